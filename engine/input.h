@@ -1,0 +1,117 @@
+// Touch and key input.
+//
+// Touch listeners sit on a node (scene-graph priority: nodes drawn later get
+// a touch first) or on a fixed priority (negative before the scene graph,
+// positive after, lower first). Key listeners get key-released events; every
+// enabled key listener gets each key event. One engine-wide switch turns all
+// dispatch off and on.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace eng {
+
+class Node;
+
+struct Touch {
+  int id = 0;
+  Vec2 location;       // where the touch is now, design units, y up
+  Vec2 startLocation;  // where it began
+  Vec2 previousLocation;
+};
+
+enum class KeyCode { Back, Menu, Other };
+
+class TouchListener {
+ public:
+  std::function<bool(Touch*)> onBegan;
+  std::function<void(Touch*)> onMoved;
+  std::function<void(Touch*)> onEnded;
+  std::function<void(Touch*)> onCancelled;
+  bool swallow = false;
+  bool enabled = true;
+
+ private:
+  friend class Input;
+  Node* node_ = nullptr;
+  int fixedPriority_ = 0;
+  uint64_t seq_ = 0;
+  bool removed_ = false;
+  bool claimed_ = false;  // owns the current touch
+};
+
+class KeyListener {
+ public:
+  std::function<void(KeyCode)> onReleased;
+  bool enabled = true;
+
+ private:
+  friend class Input;
+  Node* node_ = nullptr;
+  uint64_t seq_ = 0;
+  bool removed_ = false;
+};
+
+class Input {
+ public:
+  static Input& get();
+
+  // A listener on a node lives while the node lives; it is heard only
+  // while the node is in the running tree and not paused.
+  TouchListener* addTouchListener(Node* node);
+  TouchListener* addTouchListenerFixed(int priority);
+  KeyListener* addKeyListener(Node* node);
+  void removeListener(TouchListener* l);
+  void removeListener(KeyListener* l);
+  void removeListenersOf(Node* node);
+
+  // The engine-wide switch. Switching on while a change of screen runs
+  // takes effect when it ends.
+  void setEnabled(bool on);
+  bool isEnabled() const { return enabled_; }
+
+  // Queue events for the next frame (screen coordinates in design units).
+  void queueTouchBegan(int id, Vec2 p);
+  void queueTouchMoved(int id, Vec2 p);
+  void queueTouchEnded(int id, Vec2 p);
+  void queueTouchCancelled(int id, Vec2 p);
+  void queueKey(KeyCode k);
+
+  // Frame step (1): deliver what was queued.
+  void dispatchQueued();
+
+  // Used by the director around changes of screen.
+  void beginTransition();
+  void endTransition();
+  void reset();
+
+ private:
+  enum class EvType { Began, Moved, Ended, Cancelled, Key };
+  struct Event {
+    EvType type;
+    int id;
+    Vec2 p;
+    KeyCode key;
+  };
+  void deliverTouch(const Event& e);
+  void deliverKey(KeyCode k);
+  void compact();
+
+  std::vector<std::unique_ptr<TouchListener>> touch_;
+  std::vector<std::unique_ptr<KeyListener>> keys_;
+  std::vector<Event> queue_;
+  std::vector<Event> work_;
+  std::vector<TouchListener*> order_;
+  std::vector<Node*> drawOrder_;
+  bool enabled_ = true;
+  bool inTransition_ = false;
+  bool enableAtEnd_ = false;
+  int delivering_ = 0;
+  uint64_t seq_ = 0;
+  Touch touches_[4];
+};
+
+}  // namespace eng

@@ -1,0 +1,507 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/frame_steps.h"
+#include "engine/input.h"
+
+namespace eng {
+
+namespace {
+uint64_t g_arrival = 0;
+uint64_t g_timerSeq = 0;
+uint64_t g_sceneSerial = 0;
+Scene* g_building = nullptr;
+
+// Removes `n` from a list that may be walked right now: slots are nulled and
+// compacted after the walk.
+void nullOut(std::vector<Node*>& list, Node* n) {
+  for (auto& p : list)
+    if (p == n) p = nullptr;
+}
+void compact(std::vector<Node*>& list) { list.erase(std::remove(list.begin(), list.end(), nullptr), list.end()); }
+}  // namespace
+
+// ---------------------------------------------------------------- runners
+
+// Nodes with actions, in the order in which they got their first action.
+class ActionRunner {
+ public:
+  static std::vector<Node*>& nodes() {
+    static std::vector<Node*> v;
+    return v;
+  }
+  static void step(double dt) {
+    auto& list = nodes();
+    const uint64_t frame = Director::get().frames();
+    // Nodes that get their first action now are appended; their actions
+    // were added during this frame and wait for the next one anyway.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+      Node* n = list[i];
+      if (!n || !n->isActive()) continue;
+      RefPtr<Node> keep(n);
+      CallbackScope scope(n);
+      ++n->stepping_;
+      const size_t na = n->actions_.size();
+      for (size_t j = 0; j < na && j < n->actions_.size(); ++j) {
+        Node::ActionSlot& slot = n->actions_[j];
+        if (!slot.action || slot.addedFrame >= frame) continue;
+        ActionPtr a = slot.action;
+        a->step(dt);
+        if (a->isDone()) {
+          // The slot may have moved or been stopped during the step.
+          for (auto& s : n->actions_)
+            if (s.action == a) s.action.reset();
+          a->stop();
+        }
+        if (!n->isActive()) break;
+      }
+      --n->stepping_;
+      n->compactActions();
+    }
+    compact(list);
+  }
+};
+
+// Timers and per-frame updates.
+class Scheduler {
+ public:
+  static std::vector<Node*>& timerNodes() {
+    static std::vector<Node*> v;
+    return v;
+  }
+  static std::vector<Node*>& updateNodes() {
+    static std::vector<Node*> v;
+    return v;
+  }
+  struct Due {
+    Node* node;
+    uint64_t seq;
+    double overshoot;
+  };
+  static std::vector<Due>& due() {
+    static std::vector<Due> v;
+    return v;
+  }
+
+  static void updates(double dt) {
+    auto& list = updateNodes();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+      Node* n = list[i];
+      if (!n || !n->isActive() || !n->wantsUpdate_) continue;
+      RefPtr<Node> keep(n);
+      CallbackScope scope(n);
+      n->update(static_cast<float>(dt));
+    }
+    compact(list);
+  }
+
+  static void timers(double dt) {
+    auto& list = timerNodes();
+    auto& d = due();
+    d.clear();
+    const uint64_t frame = Director::get().frames();
+    for (Node* n : list) {
+      if (!n || !n->isActive()) continue;
+      for (auto& t : n->timers_) {
+        if (t.addedFrame >= frame || !t.fn) continue;
+        t.elapsed += dt;
+        double threshold = t.fired ? t.interval : t.delay;
+        if (t.elapsed >= threshold - kTimeEps) d.push_back({n, t.seq, t.elapsed - threshold});
+      }
+    }
+    if (d.empty()) return;
+    // Earliest due first; equal ones in the order they were scheduled.
+    std::stable_sort(d.begin(), d.end(), [](const Due& x, const Due& y) {
+      if (std::fabs(x.overshoot - y.overshoot) > kTimeEps) return x.overshoot > y.overshoot;
+      return x.seq < y.seq;
+    });
+    for (auto& e : d) e.node->retain();
+    for (auto& e : d) {
+      Node* n = e.node;
+      if (n->isActive()) fire(n, e.seq);
+    }
+    for (auto& e : d) e.node->release();
+    d.clear();
+    compact(list);
+  }
+
+  static void fire(Node* n, uint64_t seq) {
+    auto it = std::find_if(n->timers_.begin(), n->timers_.end(), [&](const Node::Timer& t) { return t.seq == seq; });
+    if (it == n->timers_.end()) return;
+    double threshold = it->fired ? it->interval : it->delay;
+    it->elapsed -= threshold;
+    if (it->elapsed < 0) it->elapsed = 0;
+    it->fired = true;
+    CallbackScope scope(n);
+    if (it->remaining == 0) {
+      // Taken out first, so the callback may schedule its key again.
+      auto fn = std::move(it->fn);
+      n->timers_.erase(it);
+      if (n->timers_.empty()) nullOut(timerNodes(), n);
+      fn(static_cast<float>(threshold));
+      return;
+    }
+    if (it->remaining != kRepeatForever) --it->remaining;
+    // Call through a copy: the callback may unschedule itself.
+    auto fn = it->fn;
+    fn(static_cast<float>(threshold));
+  }
+};
+
+namespace detail {
+void stepActions(double dt) { ActionRunner::step(dt); }
+void stepUpdates(double dt) { Scheduler::updates(dt); }
+void stepTimers(double dt) { Scheduler::timers(dt); }
+void resetRunners() {
+  ActionRunner::nodes().clear();
+  Scheduler::timerNodes().clear();
+  Scheduler::updateNodes().clear();
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- node
+
+Node* Node::create() {
+  Node* n = new Node();
+  n->autorelease();
+  n->init();
+  return n;
+}
+
+Node::Node() { arrival_ = ++g_arrival; }
+
+Node::~Node() {
+  if (!actions_.empty()) nullOut(ActionRunner::nodes(), this);
+  if (!timers_.empty()) nullOut(Scheduler::timerNodes(), this);
+  if (wantsUpdate_) nullOut(Scheduler::updateNodes(), this);
+  Input::get().removeListenersOf(this);
+  for (Node* c : children_) {
+    c->parent_ = nullptr;
+    c->release();
+  }
+}
+
+void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0); }
+
+void Node::addChild(Node* child, int z) {
+  if (!child || child->parent_ || child == this) return;
+  child->retain();
+  child->parent_ = this;
+  child->z_ = z;
+  child->arrival_ = ++g_arrival;
+  insertChild(child);
+  if (running_) child->setRunningTree(true);
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+  if (child) child->tag_ = tag;
+  addChild(child, z);
+}
+
+void Node::addChild(Node* child, int z, const std::string& name) {
+  if (child) child->name_ = name;
+  addChild(child, z);
+}
+
+void Node::insertChild(Node* child) {
+  auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
+    if (a->z_ != b->z_) return a->z_ < b->z_;
+    return a->arrival_ < b->arrival_;
+  });
+  children_.insert(pos, child);
+}
+
+void Node::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+void Node::removeChild(Node* child) {
+  if (!child || child->parent_ != this) return;
+  detachChild(child, true);
+}
+
+void Node::detachChild(Node* child, bool /*cleanup*/) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it == children_.end()) return;
+  children_.erase(it);
+  if (child->running_) child->setRunningTree(false);
+  child->parent_ = nullptr;
+  child->release();
+}
+
+void Node::removeAllChildren() {
+  while (!children_.empty()) detachChild(children_.back(), true);
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (Node* c : children_)
+    if (c->tag_ == tag) return c;
+  return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  for (Node* c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+Scene* Node::scene() const {
+  const Node* n = this;
+  while (n->parent_) n = n->parent_;
+  return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+void Node::setPosition(Vec2 p) { position_ = p; }
+
+Affine Node::nodeToParentTransform() const {
+  const Vec2 ap(anchor_.x * size_.width, anchor_.y * size_.height);
+  const double rad = rotation_ * M_PI / 180.0;
+  // Clockwise rotation in a y-up space.
+  const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+  Affine m;
+  m.a = cs * scaleX_;
+  m.b = -sn * scaleX_;
+  m.c = sn * scaleY_;
+  m.d = cs * scaleY_;
+  Vec2 origin = ignoreAnchor_ ? position_ + ap : position_;
+  // Place the anchor at the origin, then scale and rotate about it.
+  m.tx = origin.x - (m.a * ap.x + m.c * ap.y);
+  m.ty = origin.y - (m.b * ap.x + m.d * ap.y);
+  return m;
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine m = nodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) m = m.then(p->nodeToParentTransform());
+  return m;
+}
+
+Rect Node::boundingBox() const {
+  return nodeToParentTransform().applyRect(Rect(0, 0, size_.width, size_.height));
+}
+
+void Node::setOpacity(int o) { opacity_ = std::clamp(o, 0, 255); }
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_) return false;
+  return true;
+}
+
+void Node::setLocalZOrder(int z) {
+  z_ = z;
+  arrival_ = ++g_arrival;
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_->insertChild(this);
+  }
+}
+
+void Node::visitSelf(std::vector<Node*>& out) const { out.push_back(const_cast<Node*>(this)); }
+
+void Node::collectDrawOrder(std::vector<Node*>& out) const {
+  if (!visible_) return;
+  size_t i = 0;
+  for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectDrawOrder(out);
+  visitSelf(out);
+  for (; i < children_.size(); ++i) children_[i]->collectDrawOrder(out);
+}
+
+void Node::collectTree(std::vector<Node*>& out) const {
+  size_t i = 0;
+  for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectTree(out);
+  out.push_back(const_cast<Node*>(this));
+  for (; i < children_.size(); ++i) children_[i]->collectTree(out);
+}
+
+void Node::onEnter() {
+  running_ = true;
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
+}
+
+void Node::onExit() {
+  running_ = false;
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+}
+
+void Node::setRunningTree(bool on) {
+  RefPtr<Node> keep(this);
+  if (on)
+    onEnter();
+  else
+    onExit();
+}
+
+// ---- actions ----
+
+Action* Node::runAction(ActionPtr action) {
+  if (!action) return nullptr;
+  if (actions_.empty()) {
+    auto& list = ActionRunner::nodes();
+    nullOut(list, this);
+    list.push_back(this);
+  }
+  actions_.push_back({action, Director::get().frames()});
+  action->startWithTarget(this);
+  return action.get();
+}
+
+void Node::compactActions() {
+  if (stepping_) return;
+  actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const ActionSlot& s) { return !s.action; }),
+                 actions_.end());
+  if (actions_.empty()) nullOut(ActionRunner::nodes(), this);
+}
+
+void Node::stopAllActions() {
+  for (auto& s : actions_) {
+    if (!s.action) continue;
+    ActionPtr a = std::move(s.action);
+    a->stop();
+  }
+  compactActions();
+}
+
+void Node::stopAction(Action* action) {
+  for (auto& s : actions_)
+    if (s.action.get() == action) {
+      ActionPtr a = std::move(s.action);
+      a->stop();
+      break;
+    }
+  compactActions();
+}
+
+void Node::stopActionByTag(int tag) {
+  for (auto& s : actions_)
+    if (s.action && s.action->tag() == tag) {
+      ActionPtr a = std::move(s.action);
+      a->stop();
+      break;
+    }
+  compactActions();
+}
+
+Action* Node::getActionByTag(int tag) const {
+  for (auto& s : actions_)
+    if (s.action && s.action->tag() == tag) return s.action.get();
+  return nullptr;
+}
+
+int Node::numberOfRunningActions() const {
+  int n = 0;
+  for (auto& s : actions_)
+    if (s.action) ++n;
+  return n;
+}
+
+// ---- timers ----
+
+void Node::schedule(std::function<void(float)> fn, double interval, unsigned repeat, double delay,
+                    const std::string& key) {
+  if (isScheduled(key)) return;
+  if (timers_.empty()) {
+    auto& list = Scheduler::timerNodes();
+    nullOut(list, this);
+    list.push_back(this);
+  }
+  Timer t;
+  t.key = key;
+  t.fn = std::move(fn);
+  t.interval = interval < 0 ? 0 : interval;
+  t.delay = delay < 0 ? 0 : delay;
+  t.remaining = repeat;
+  t.seq = ++g_timerSeq;
+  t.addedFrame = Director::get().frames();
+  timers_.push_back(std::move(t));
+}
+
+void Node::scheduleOnce(std::function<void()> fn, double delay, const std::string& key) {
+  schedule([f = std::move(fn)](float) { f(); }, 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) {
+  auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
+  if (it == timers_.end()) return;
+  timers_.erase(it);
+  if (timers_.empty()) nullOut(Scheduler::timerNodes(), this);
+}
+
+void Node::unscheduleAllCallbacks() {
+  timers_.clear();
+  nullOut(Scheduler::timerNodes(), this);
+  unscheduleUpdate();
+}
+
+bool Node::isScheduled(const std::string& key) const {
+  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
+}
+
+void Node::scheduleUpdate() {
+  if (wantsUpdate_) return;
+  wantsUpdate_ = true;
+  Scheduler::updateNodes().push_back(this);
+}
+
+void Node::unscheduleUpdate() {
+  if (!wantsUpdate_) return;
+  wantsUpdate_ = false;
+  nullOut(Scheduler::updateNodes(), this);
+}
+
+// ---------------------------------------------------------------- layers, scenes
+
+Layer* Layer::create() {
+  Layer* l = new Layer();
+  l->autorelease();
+  l->init();
+  return l;
+}
+
+Layer::Layer() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Size(kDesignWidth, kDesignHeight));
+}
+
+LayerColor* LayerColor::create(Color3 c, int opacity) {
+  LayerColor* l = new LayerColor();
+  l->autorelease();
+  l->init();
+  l->setColor(c);
+  l->setOpacity(opacity);
+  return l;
+}
+
+Scene* Scene::create() {
+  Scene* s = new Scene();
+  s->autorelease();
+  s->init();
+  return s;
+}
+
+Scene::Scene() : id_(++g_sceneSerial) {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Size(kDesignWidth, kDesignHeight));
+}
+
+Scene::~Scene() {
+  // Tear the tree down first, then silence the loops the scene left behind.
+  removeAllChildren();
+  Audio::get().stopLoopsOwnedBy(id_);
+}
+
+SceneBuildScope::SceneBuildScope(Scene* scene) : prev_(g_building) { g_building = scene; }
+SceneBuildScope::~SceneBuildScope() { g_building = prev_; }
+Scene* sceneBeingBuilt() { return g_building; }
+
+}  // namespace eng

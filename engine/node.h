@@ -1,0 +1,273 @@
+// The node tree: geometry, draw order, ownership, actions and timers.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/types.h"
+
+namespace eng {
+
+class Action;
+class Scene;
+using ActionPtr = std::shared_ptr<Action>;
+
+// Repeat count meaning "without end" for timers.
+constexpr unsigned kRepeatForever = 0xffffffffu;
+
+class Node : public Ref {
+ public:
+  static Node* create();
+  Node();
+  ~Node() override;
+
+  // Set-up hook of the node's class; `create` functions call it once.
+  virtual bool init() { return true; }
+
+  // ---- tree ----
+  // A parent retains its children. Children are kept in draw order:
+  // ascending local draw order, equal orders in order of arrival.
+  void addChild(Node* child);
+  void addChild(Node* child, int localZOrder);
+  void addChild(Node* child, int localZOrder, int tag);
+  void addChild(Node* child, int localZOrder, const std::string& name);
+  void removeFromParent();
+  void removeChild(Node* child);
+  void removeAllChildren();
+  Node* parent() const { return parent_; }
+  const std::vector<Node*>& children() const { return children_; }
+  Node* getChildByTag(int tag) const;
+  Node* getChildByName(const std::string& name) const;
+  Scene* scene() const;  // the scene at the root of the node's tree, if any
+
+  // ---- geometry ----
+  void setPosition(Vec2 p);
+  void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+  void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+  void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+  Vec2 position() const { return position_; }
+  void setAnchorPoint(Vec2 a) { anchor_ = a; }
+  Vec2 anchorPoint() const { return anchor_; }
+  virtual void setContentSize(Size s) { size_ = s; }
+  Size contentSize() const { return size_; }
+  void setScale(float s) { scaleX_ = scaleY_ = s; }
+  void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+  void setScaleX(float s) { scaleX_ = s; }
+  void setScaleY(float s) { scaleY_ = s; }
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  float scale() const { return scaleX_; }
+  // Degrees, clockwise.
+  void setRotation(float deg) { rotation_ = deg; }
+  float rotation() const { return rotation_; }
+  // Layers and scenes place their bottom-left corner at the position but
+  // scale and rotate about their anchor.
+  void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v; }
+  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+
+  Affine nodeToParentTransform() const;
+  Affine nodeToWorldTransform() const;
+  Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+  Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+  Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+  // The content box in the parent's space.
+  Rect boundingBox() const;
+
+  // ---- look ----
+  void setOpacity(int o);
+  int opacity() const { return opacity_; }
+  void setColor(Color3 c) { color_ = c; }
+  Color3 color() const { return color_; }
+  virtual void setVisible(bool v) { visible_ = v; }
+  bool isVisible() const { return visible_; }
+  // Visible itself and through all its ancestors.
+  bool isVisibleInTree() const;
+  void setTag(int t) { tag_ = t; }
+  int tag() const { return tag_; }
+  void setName(const std::string& n) { name_ = n; }
+  const std::string& name() const { return name_; }
+
+  // Changing the order moves the node in front of its equals.
+  void setLocalZOrder(int z);
+  int localZOrder() const { return z_; }
+  // Lifts the node above the tree's order (higher is drawn later).
+  void setGlobalZOrder(float g) { globalZ_ = g; }
+  float globalZOrder() const { return globalZ_; }
+
+  // What the drawing stand-in shows for this node: a picture's file name,
+  // a label's text; empty for a plain node.
+  virtual std::string pictureName() const { return {}; }
+  virtual std::string displayText() const { return {}; }
+
+  // The node and its visible descendants, back to front (before the
+  // global draw order is applied).
+  void collectDrawOrder(std::vector<Node*>& out) const;
+  // Every node of the subtree, visible or not, back to front.
+  void collectTree(std::vector<Node*>& out) const;
+
+  // ---- life in the running tree ----
+  bool isRunning() const { return running_; }
+  virtual void onEnter();
+  virtual void onExit();
+
+  // ---- actions ----
+  // The action starts stepping on the frame after this call.
+  Action* runAction(ActionPtr action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  // True from the moment an action is put on the node until its last step.
+  bool isRunningActions() const { return numberOfRunningActions() > 0; }
+  int numberOfRunningActions() const;
+
+  // Freezes actions and timers; resume goes on with the time they had left.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+
+  // ---- timers ----
+  // Delay 0 runs on the next frame. A key already pending keeps its one call.
+  void scheduleOnce(std::function<void()> fn, double delay, const std::string& key);
+  // Fires after `delay`, then every `interval`, `repeat` more times
+  // (kRepeatForever: without end).
+  void schedule(std::function<void(float)> fn, double interval, unsigned repeat, double delay,
+                const std::string& key);
+  void schedule(std::function<void(float)> fn, double interval, const std::string& key) {
+    schedule(std::move(fn), interval, kRepeatForever, 0, key);
+  }
+  void unschedule(const std::string& key);
+  void unscheduleAllCallbacks();
+  bool isScheduled(const std::string& key) const;
+  // Per-frame update: `update(dt)` is called every frame.
+  void scheduleUpdate();
+  void unscheduleUpdate();
+  virtual void update(float /*dt*/) {}
+
+  // Active means: in the running tree and not paused.
+  bool isActive() const { return running_ && !paused_; }
+
+ protected:
+  virtual void visitSelf(std::vector<Node*>& out) const;
+
+ private:
+  friend class Frame;
+  friend class Scheduler;
+  friend class ActionRunner;
+  struct ActionSlot {
+    ActionPtr action;
+    uint64_t addedFrame;
+  };
+  struct Timer {
+    std::string key;
+    std::function<void(float)> fn;
+    double interval;
+    double delay;
+    double elapsed = 0;
+    uint64_t remaining;  // passes left after the first; kRepeatForever for ever
+    bool fired = false;
+    uint64_t seq;
+    uint64_t addedFrame;
+  };
+  void insertChild(Node* child);
+  void detachChild(Node* child, bool cleanup);
+  void setRunningTree(bool running);
+  void compactActions();
+
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;
+  Vec2 position_;
+  Vec2 anchor_;
+  Size size_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  bool ignoreAnchor_ = false;
+  int opacity_ = 255;
+  Color3 color_;
+  bool visible_ = true;
+  int tag_ = -1;
+  std::string name_;
+  int z_ = 0;
+  uint64_t arrival_ = 0;
+  float globalZ_ = 0;
+  bool running_ = false;
+  bool paused_ = false;
+
+  std::vector<ActionSlot> actions_;
+  int stepping_ = 0;
+  std::vector<Timer> timers_;
+  bool wantsUpdate_ = false;
+};
+
+// A full-screen layer (768 x 1024) that scales about its centre.
+class Layer : public Node {
+ public:
+  static Layer* create();
+  Layer();
+};
+
+// A full-screen layer filled with one colour.
+class LayerColor : public Layer {
+ public:
+  static LayerColor* create(Color3 c, int opacity);
+};
+
+// The root of a screen. Every scene has a serial id that outlives it, so
+// that sounds can name the scene that started them.
+class Scene : public Node {
+ public:
+  static Scene* create();
+  Scene();
+  ~Scene() override;
+  uint64_t id() const { return id_; }
+  // The class name of the scene's main layer (for the record).
+  const std::string& className() const { return className_; }
+  void setClassName(const std::string& n) { className_ = n; }
+
+  // Builds a scene holding one freshly set-up layer of class L. Sounds the
+  // set-up plays belong to the new scene.
+  template <class L>
+  static Scene* createWith(const char* className);
+
+ private:
+  uint64_t id_;
+  std::string className_;
+};
+
+// While alive, sounds played are owned by `scene` (a scene being built).
+class SceneBuildScope {
+ public:
+  explicit SceneBuildScope(Scene* scene);
+  ~SceneBuildScope();
+  SceneBuildScope(const SceneBuildScope&) = delete;
+  SceneBuildScope& operator=(const SceneBuildScope&) = delete;
+
+ private:
+  Scene* prev_;
+};
+Scene* sceneBeingBuilt();
+
+template <class L>
+Scene* Scene::createWith(const char* className) {
+  Scene* s = Scene::create();
+  s->setClassName(className);
+  SceneBuildScope scope(s);
+  L* layer = new L();
+  layer->autorelease();
+  layer->init();
+  s->addChild(layer);
+  return s;
+}
+
+// Makes a node of class T with `new`, runs its set-up and hands it to the pool.
+template <class T, class... Args>
+T* createNode(Args&&... args) {
+  T* p = new T();
+  p->autorelease();
+  p->init(std::forward<Args>(args)...);
+  return p;
+}
+
+}  // namespace eng

@@ -1,0 +1,336 @@
+// The frame order, the scheduler, changes of screen and input rules.
+#include <gtest/gtest.h>
+
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/driver.h"
+#include "engine/input.h"
+
+using namespace eng;
+
+namespace {
+
+struct FrameTest : ::testing::Test {
+  Driver drv;
+  Scene* first = nullptr;
+  Node* node = nullptr;
+  std::vector<std::string> log;
+  void SetUp() override {
+    drv.boot([&] {
+      first = Scene::create();
+      node = Node::create();
+      first->addChild(node);
+      Director::get().runWithScene(first);
+    });
+  }
+  double now() const { return Director::get().time(); }
+};
+
+TEST_F(FrameTest, AtTSecondsMeansTheFirstFrameAtOrAfterT) {
+  struct Case {
+    double delay;
+    uint64_t frame;
+  } cases[] = {{0.0, 1}, {0.1, 6}, {1.0, 60}, {6.6, 396}, {7.7, 462}, {0.01, 1}, {0.02, 2}};
+  for (auto& c : cases) {
+    uint64_t at = 0;
+    uint64_t start = Director::get().frames();
+    node->scheduleOnce([&] { at = Director::get().frames() - start; }, c.delay, "k");
+    drv.advance(c.delay + 0.1);
+    EXPECT_EQ(at, c.frame) << "delay " << c.delay;
+  }
+}
+
+TEST_F(FrameTest, OneFrameRunsInputActionsUpdatesTimersThenTheScreenChange) {
+  struct Probe : Node {
+    std::vector<std::string>* log;
+    void update(float) override { log->push_back("update"); }
+  };
+  auto* p = new Probe();
+  p->autorelease();
+  p->log = &log;
+  first->addChild(p);
+  p->scheduleUpdate();
+  auto* l = Input::get().addKeyListener(p);
+  l->onReleased = [&](KeyCode) { log.push_back("key"); };
+  p->scheduleOnce([&] { log.push_back("timer"); }, 0, "t");
+  p->runAction(call([&] { log.push_back("action"); }));
+  drv.backKey();
+  drv.advanceFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"key", "action", "update", "timer"}));
+}
+
+TEST_F(FrameTest, AnActionStartedDuringAFrameStepsOnTheNextOne) {
+  uint64_t ranAt = 0;
+  node->scheduleOnce([&] { node->runAction(call([&] { ranAt = Director::get().frames(); })); }, 0, "t");
+  drv.advanceFrames(3);
+  EXPECT_EQ(ranAt, 2u);
+}
+
+TEST_F(FrameTest, NodesStepInTheOrderTheyGotTheirFirstAction) {
+  Node* a = Node::create();
+  Node* b = Node::create();
+  first->addChild(a);
+  first->addChild(b);
+  b->runAction(call([&] { log.push_back("b1"); }));
+  a->runAction(call([&] { log.push_back("a1"); }));
+  b->runAction(call([&] { log.push_back("b2"); }));
+  drv.advanceFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b1", "b2", "a1"}));
+}
+
+TEST_F(FrameTest, SchedulerRules) {
+  int once = 0, rep = 0, again = 0;
+  node->scheduleOnce([&] { ++once; }, 0.5, "same");
+  node->scheduleOnce([&] { once += 100; }, 0.2, "same");  // already pending: one call stays
+  node->schedule([&](float) { ++rep; }, 0.25, 2, 1.0, "rep");  // at 1.0, 1.25, 1.5
+  std::function<void()> self = [&] {
+    if (++again < 3) node->scheduleOnce(self, 0.1, "self");
+  };
+  node->scheduleOnce(self, 0.1, "self");
+  drv.advance(3);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(rep, 3);
+  EXPECT_EQ(again, 3);
+  EXPECT_FALSE(node->isScheduled("rep"));
+}
+
+TEST_F(FrameTest, CancelOneKeyOrAllOfANode) {
+  int a = 0, b = 0;
+  node->schedule([&](float) { ++a; }, 0.1, "a");
+  node->schedule([&](float) { ++b; }, 0.1, "b");
+  drv.advance(0.5);
+  node->unschedule("a");
+  drv.advance(0.5);
+  int aAt = a, bAt = b;
+  node->unscheduleAllCallbacks();
+  drv.advance(0.5);
+  EXPECT_EQ(a, aAt);
+  EXPECT_EQ(b, bAt);
+  EXPECT_GT(b, a);
+}
+
+TEST_F(FrameTest, ANodeRemovedByItsOwnCallbackLivesToTheEndOfIt) {
+  Node* child = Node::create();
+  first->addChild(child);
+  bool afterRemoval = false;
+  child->runAction(call([&] {
+    child->removeFromParent();
+    child->setTag(5);  // still valid here
+    afterRemoval = true;
+  }));
+  drv.advanceFrames(2);
+  EXPECT_TRUE(afterRemoval);
+  EXPECT_EQ(first->children().size(), 1u);
+}
+
+TEST_F(FrameTest, NoCallbackRunsOnANodeThatIsGone) {
+  int fired = 0;
+  Node* child = Node::create();
+  first->addChild(child);
+  child->scheduleOnce([&] { ++fired; }, 0.5, "t");
+  child->runAction(seq({delay(0.5), call([&] { ++fired; })}));
+  node->scheduleOnce([&] { child->removeFromParent(); }, 0.2, "rm");
+  drv.advance(1);
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(FrameTest, ANodeMovedToAnotherParentInItsCallbackKeepsRunning) {
+  Node* a = Node::create();
+  Node* b = Node::create();
+  first->addChild(a);
+  first->addChild(b);
+  Node* child = Node::create();
+  a->addChild(child);
+  int ticks = 0;
+  child->runAction(seq({call([&] {
+                          child->retain();
+                          child->removeFromParent();
+                          b->addChild(child);
+                          child->release();
+                        }),
+                        delay(0.2), call([&] { ++ticks; })}));
+  drv.advance(0.5);
+  EXPECT_EQ(child->parent(), b);
+  EXPECT_EQ(ticks, 1);
+}
+
+// ---- changes of screen ----
+
+struct Marked : Layer {
+  std::vector<double>* starts;
+  bool init() override {
+    scheduleOnce([this] { starts->push_back(Director::get().time()); }, 1.0, "one");
+    return true;
+  }
+};
+
+Scene* makeScene(std::vector<double>* starts) {
+  Scene* s = Scene::create();
+  auto* l = new Marked();
+  l->autorelease();
+  l->starts = starts;
+  l->init();
+  s->addChild(l);
+  return s;
+}
+
+TEST_F(FrameTest, ASceneTimersCountFromTheStartOfItsTransition) {
+  std::vector<double> starts;
+  node->scheduleOnce([&] { Director::get().replaceScene(makeScene(&starts), Transition::CrossFade, 0.5); }, 2.0, "go");
+  drv.advance(4);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NEAR(starts[0], 3.0, 1e-9);
+}
+
+TEST_F(FrameTest, InputIsOffDuringATransitionAndOnAtItsEnd) {
+  std::vector<double> starts;
+  Scene* next = makeScene(&starts);
+  Director::get().replaceScene(next, Transition::CrossFade, 1.0);
+  drv.advanceFrames(1);
+  EXPECT_FALSE(Input::get().isEnabled());
+  Input::get().setEnabled(true);  // deferred to the end
+  EXPECT_FALSE(Input::get().isEnabled());
+  drv.advance(0.9);
+  EXPECT_FALSE(Input::get().isEnabled());
+  EXPECT_TRUE(Director::get().isTransitioning());
+  drv.advance(0.1);
+  EXPECT_TRUE(Input::get().isEnabled());
+  EXPECT_FALSE(Director::get().isTransitioning());
+}
+
+TEST_F(FrameTest, TheOutgoingSceneStaysLiveUntilTheFadeEnds) {
+  int ticks = 0;
+  node->schedule([&](float) { ++ticks; }, kFrame, "tick");
+  std::vector<double> starts;
+  Director::get().replaceScene(makeScene(&starts), Transition::CrossFade, 0.5);
+  drv.advanceFrames(1);  // the change starts at the end of this frame
+  int before = ticks;
+  drv.advance(0.5);
+  EXPECT_EQ(ticks - before, 30);  // every frame of the fade, the last one included
+  drv.advance(0.5);
+  EXPECT_EQ(ticks - before, 30);
+}
+
+TEST_F(FrameTest, OneChangeOfScreenAtATime) {
+  std::vector<double> s1, s2;
+  RefPtr<Node> keep(node);  // outlives its scene
+  EXPECT_TRUE(Director::get().canReplaceScene(node));
+  EXPECT_TRUE(Director::get().replaceScene(makeScene(&s1), Transition::CrossFade, 0.5, node));
+  EXPECT_FALSE(Director::get().canReplaceScene());
+  EXPECT_FALSE(Director::get().replaceScene(makeScene(&s2), Transition::CrossFade, 0.5));
+  drv.advance(0.2);
+  // The old scene is no longer the running one; and a change is running.
+  EXPECT_FALSE(Director::get().replaceScene(makeScene(&s2), Transition::CrossFade, 0.5, node));
+  drv.advance(2);
+  EXPECT_FALSE(Director::get().canReplaceScene(node));  // node's scene is gone
+  EXPECT_EQ(s1.size(), 1u);
+  EXPECT_TRUE(s2.empty());
+  EXPECT_EQ(drv.record().details(RecKind::Scene).size(), 2u);
+}
+
+TEST_F(FrameTest, BackgroundStopsTheFrameLoop) {
+  int fired = 0;
+  node->scheduleOnce([&] { ++fired; }, 1.0, "t");
+  drv.advance(0.5);
+  drv.background();
+  drv.advance(5);
+  EXPECT_EQ(fired, 0);
+  EXPECT_NEAR(Director::get().time(), 0.5, 1e-9);
+  drv.foreground();
+  drv.advance(0.5);
+  EXPECT_EQ(fired, 1);
+}
+
+// ---- input ----
+
+TEST_F(FrameTest, EveryKeyListenerHearsTheKeyEvenIfOneSwitchesInputOff) {
+  int heard = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto* l = Input::get().addKeyListener(node);
+    l->onReleased = [&](KeyCode) {
+      ++heard;
+      Input::get().setEnabled(false);
+    };
+  }
+  drv.backKey();
+  drv.backKey();  // the second event finds input off
+  drv.advanceFrames(1);
+  EXPECT_EQ(heard, 3);
+}
+
+TEST_F(FrameTest, ASecondTouchInTheSameFrameAfterInputWentOffIsDropped) {
+  int began = 0;
+  auto* l = Input::get().addTouchListener(node);
+  l->onBegan = [&](Touch*) {
+    ++began;
+    Input::get().setEnabled(false);
+    return true;
+  };
+  drv.tap(10, 10);
+  drv.tap(20, 20);
+  drv.advanceFrames(1);
+  EXPECT_EQ(began, 1);
+}
+
+TEST_F(FrameTest, NodesDrawnLaterGetATouchFirstAndSwallowingStopsIt) {
+  Node* back = Node::create();
+  Node* front = Node::create();
+  first->addChild(front, 5);
+  first->addChild(back, 1);
+  auto* lb = Input::get().addTouchListener(back);
+  auto* lf = Input::get().addTouchListener(front);
+  lb->onBegan = [&](Touch*) {
+    log.push_back("back");
+    return true;
+  };
+  lf->onBegan = [&](Touch*) {
+    log.push_back("front");
+    return true;
+  };
+  drv.tap(1, 1);
+  drv.advanceFrames(1);
+  lf->swallow = true;
+  drv.tap(1, 1);
+  drv.advanceFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"front", "back", "front"}));
+}
+
+TEST_F(FrameTest, GeometryOfLayersAndZeroAreaBoxes) {
+  Layer* layer = Layer::create();
+  first->addChild(layer);
+  layer->setScaleY(0.8f);
+  Node* n = Node::create();
+  layer->addChild(n);
+  n->setPosition(100, 1000);
+  Vec2 w = n->convertToWorldSpace(Vec2(0, 0));
+  EXPECT_NEAR(w.x, 100, 1e-3);
+  EXPECT_NEAR(w.y, 512 + (1000 - 512) * 0.8, 1e-3);
+  EXPECT_NEAR(n->convertToNodeSpace(w).y, 0, 1e-3);
+
+  Node* box = Node::create();
+  box->setContentSize(Size(0, 50));
+  EXPECT_FALSE(box->boundingBox().contains(Vec2(0, 10)));
+  box->setContentSize(Size(20, 50));
+  box->setAnchorPoint(Vec2(0.5f, 0.5f));
+  box->setPosition(100, 100);
+  EXPECT_TRUE(box->boundingBox().contains(Vec2(105, 120)));
+  box->setScale(0);
+  EXPECT_FALSE(box->boundingBox().contains(Vec2(100, 100)));
+}
+
+TEST_F(FrameTest, DrawOrderKeepsArrivalAndMovesAChangedNodeInFront) {
+  Node* a = Node::create();
+  Node* b = Node::create();
+  Node* c = Node::create();
+  first->addChild(a, 1);
+  first->addChild(b, 1);
+  first->addChild(c, 0);
+  a->setLocalZOrder(1);  // in front of its equal b now
+  const auto& ch = first->children();
+  ASSERT_EQ(ch.size(), 4u);
+  EXPECT_EQ(ch[2], b);
+  EXPECT_EQ(ch[3], a);
+  EXPECT_EQ(ch[1], c);
+}
+
+}  // namespace
