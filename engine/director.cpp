@@ -20,8 +20,8 @@ const char* transitionName(Transition t) {
 }
 
 Director& Director::get() {
-  static Director d;
-  return d;
+  static Director* d = new Director();  // never destroyed: see Input::get
+  return *d;
 }
 
 void Director::advance(double seconds) {

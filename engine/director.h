@@ -50,6 +50,19 @@ class Director {
   Scene* outgoingScene() const { return outgoing_.get(); }
   bool isTransitioning() const { return outgoing_ || pending_; }
 
+  // ---- the view ----
+  // The GL view stand-in: made once per process, kept across relaunches.
+  bool hasView() const { return !view_.empty(); }
+  void setView(const std::string& name) { view_ = name; }
+  const std::string& viewName() const { return view_; }
+  void setDisplayStats(bool on) { stats_ = on; }
+  bool displayStats() const { return stats_; }
+  void setAnimationInterval(double s) { interval_ = s; }
+  double animationInterval() const { return interval_; }
+  // The design resolution is fixed at 768 x 1024, stretched to fill.
+  void setDesignResolution(float w, float h) { design_ = Size(w, h); }
+  Size designResolution() const { return design_; }
+
   // ---- background ----
   void stopAnimation() { stopped_ = true; }
   void startAnimation() { stopped_ = false; }
@@ -79,6 +92,10 @@ class Director {
   double duration_ = 0;
   double transElapsed_ = 0;
   Node* current_ = nullptr;
+  std::string view_;
+  bool stats_ = true;
+  double interval_ = kFrame;
+  Size design_ = Size(kDesignWidth, kDesignHeight);
 };
 
 // Marks `n` as the running callback's node for its lifetime.

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/frame_steps.h"
 #include "engine/input.h"
+#include "engine/snapshot.h"
 
 namespace eng {
 
@@ -79,6 +80,8 @@ Node* Driver::findByPicture(const std::string& file, Node* root) const {
   auto v = findAll([&](Node* n) { return n->pictureName() == file; }, root);
   return v.empty() ? nullptr : v.front();
 }
+
+bool Driver::snapshot(const std::string& path) const { return writeSnapshot(path); }
 
 Vec2 Driver::screenCentre(Node* n) const {
   Size s = n->contentSize();

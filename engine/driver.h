@@ -40,6 +40,8 @@ class Driver {
   Vec2 screenCentre(Node* n) const;
 
   Record& record() const { return Record::get(); }
+  // Writes the running scene as an SVG picture (see snapshot.h).
+  bool snapshot(const std::string& path) const;
 };
 
 // Resets every singleton of the layer to its start state.

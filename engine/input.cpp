@@ -8,8 +8,10 @@
 namespace eng {
 
 Input& Input::get() {
-  static Input in;
-  return in;
+  // Never destroyed: scenes still held at exit unregister their listeners
+  // while the process tears its statics down.
+  static Input* in = new Input();
+  return *in;
 }
 
 TouchListener* Input::addTouchListener(Node* node) {

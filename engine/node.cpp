@@ -32,8 +32,8 @@ void compact(std::vector<Node*>& list) { list.erase(std::remove(list.begin(), li
 class ActionRunner {
  public:
   static std::vector<Node*>& nodes() {
-    static std::vector<Node*> v;
-    return v;
+    static auto* v = new std::vector<Node*>();  // never destroyed
+    return *v;
   }
   static void step(double dt) {
     auto& list = nodes();
@@ -72,12 +72,12 @@ class ActionRunner {
 class Scheduler {
  public:
   static std::vector<Node*>& timerNodes() {
-    static std::vector<Node*> v;
-    return v;
+    static auto* v = new std::vector<Node*>();  // never destroyed
+    return *v;
   }
   static std::vector<Node*>& updateNodes() {
-    static std::vector<Node*> v;
-    return v;
+    static auto* v = new std::vector<Node*>();  // never destroyed
+    return *v;
   }
   struct Due {
     Node* node;
@@ -85,8 +85,8 @@ class Scheduler {
     double overshoot;
   };
   static std::vector<Due>& due() {
-    static std::vector<Due> v;
-    return v;
+    static auto* v = new std::vector<Due>();
+    return *v;
   }
 
   static void updates(double dt) {

@@ -8,8 +8,8 @@ namespace eng {
 
 namespace {
 std::vector<Ref*>& pool() {
-  static std::vector<Ref*> p;
-  return p;
+  static auto* p = new std::vector<Ref*>();  // never destroyed
+  return *p;
 }
 }  // namespace
 

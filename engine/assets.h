@@ -1,0 +1,16 @@
+// Where asset files are looked up by name.
+#pragma once
+#include <string>
+
+namespace eng {
+
+// The folder that asset names are relative to (the player's --assets DIR).
+// Empty means names are used as they are.
+void setAssetRoot(const std::string& dir);
+const std::string& assetRoot();
+// The file an asset name stands for; absolute names are kept.
+std::string assetPath(const std::string& name);
+// A regular file of that name exists under the root.
+bool assetExists(const std::string& name);
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/record.h"
+
+#include <cstdio>
+
+#include "engine/director.h"
+
+namespace eng {
+
+const char* recKindName(RecKind k) {
+  switch (k) {
+    case RecKind::Scene:
+      return "scene";
+    case RecKind::Play:
+      return "play";
+    case RecKind::Stop:
+      return "stop";
+    case RecKind::StopAll:
+      return "stopall";
+    case RecKind::Tap:
+      return "tap";
+    case RecKind::Key:
+      return "key";
+    case RecKind::Java:
+      return "java";
+    case RecKind::Url:
+      return "url";
+    case RecKind::Message:
+      return "message";
+    case RecKind::Store:
+      return "store";
+    case RecKind::Flush:
+      return "flush";
+    case RecKind::Log:
+      return "log";
+    case RecKind::Skeleton:
+      return "skeleton";
+  }
+  return "?";
+}
+
+std::string RecEvent::line() const {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f ", time);
+  std::string s = stamp;
+  s += recKindName(kind);
+  // Kinds without detail (stopall, flush) end at the kind.
+  if (!detail.empty()) {
+    s += ' ';
+    s += detail;
+  }
+  return s;
+}
+
+Record& Record::get() {
+  static Record* r = new Record();  // never destroyed: see Input::get
+  return *r;
+}
+
+void Record::add(RecKind kind, std::string detail) {
+  if (!enabled_) return;
+  events_.push_back(RecEvent{Director::get().time(), kind, std::move(detail)});
+}
+
+std::vector<std::string> Record::details(RecKind kind) const {
+  std::vector<std::string> out;
+  for (const auto& e : events_)
+    if (e.kind == kind) out.push_back(e.detail);
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,329 @@
+#include "engine/skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "engine/platform.h"
+#include "engine/record.h"
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+std::string num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return !in.bad();
+}
+
+// The largest keyframe "time" anywhere under `v`. A "time" that is not a
+// number makes the file malformed.
+bool maxKeyTime(const json& v, double& best) {
+  if (v.is_object()) {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (it.key() == "time") {
+        if (!it.value().is_number()) return false;
+        best = std::max(best, it.value().get<double>());
+      } else if (!maxKeyTime(it.value(), best)) {
+        return false;
+      }
+    }
+  } else if (v.is_array()) {
+    for (const auto& e : v)
+      if (!maxKeyTime(e, best)) return false;
+  }
+  return true;
+}
+
+std::map<std::string, SkeletonDataPtr>& cache() {
+  static std::map<std::string, SkeletonDataPtr> c;
+  return c;
+}
+
+uint64_t g_skeletonSerial = 0;
+
+}  // namespace
+
+// ---------------------------------------------------------------- data
+
+SkeletonDataPtr SkeletonData::load(const std::string& name, float scale) {
+  const std::string jsonPath = assetPath(name + ".json");
+  const std::string key = jsonPath + "@" + num(scale);
+  auto it = cache().find(key);
+  if (it != cache().end()) return it->second;
+  SkeletonDataPtr d = loadFiles(name, jsonPath, assetPath(name + ".atlas"), scale);
+  if (!d->empty()) cache()[key] = d;
+  return d;
+}
+
+SkeletonDataPtr SkeletonData::loadFiles(const std::string& name, const std::string& jsonPath,
+                                        const std::string& atlasPath, float scale) {
+  auto d = std::make_shared<SkeletonData>();
+  d->name_ = name;
+  d->scale_ = scale;
+  auto fail = [&](const std::string& why) {
+    log("skeleton", name + ": " + why);
+    d->animations_.clear();
+    d->slots_.clear();
+    return d;
+  };
+
+  std::string text, atlas;
+  if (!readFile(jsonPath, text)) return fail("cannot read " + jsonPath);
+  // The atlas only matters to drawing; it must still be there.
+  if (!readFile(atlasPath, atlas)) return fail("cannot read " + atlasPath);
+
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return fail("malformed " + jsonPath);
+
+  if (root.contains("slots")) {
+    const json& slots = root["slots"];
+    if (!slots.is_array()) return fail("malformed slots in " + jsonPath);
+    for (const auto& s : slots) {
+      if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
+        return fail("malformed slots in " + jsonPath);
+      d->slots_.push_back(s["name"].get<std::string>());
+    }
+  }
+  if (root.contains("animations")) {
+    const json& anims = root["animations"];
+    if (!anims.is_object()) return fail("malformed animations in " + jsonPath);
+    for (auto it = anims.begin(); it != anims.end(); ++it) {
+      double len = 0;
+      if (!it.value().is_object() || !maxKeyTime(it.value(), len))
+        return fail("malformed animation " + it.key() + " in " + jsonPath);
+      d->animations_[it.key()] = len;
+    }
+  }
+  return d;
+}
+
+double SkeletonData::duration(const std::string& anim) const {
+  auto it = animations_.find(anim);
+  return it == animations_.end() ? 0 : it->second;
+}
+
+std::vector<std::string> SkeletonData::animationNames() const {
+  std::vector<std::string> out;
+  for (const auto& a : animations_) out.push_back(a.first);
+  return out;
+}
+
+bool SkeletonData::hasSlot(const std::string& slot) const {
+  return std::find(slots_.begin(), slots_.end(), slot) != slots_.end();
+}
+
+// ---------------------------------------------------------------- node
+
+SkeletonNode* SkeletonNode::create(SkeletonDataPtr data) {
+  auto* n = new SkeletonNode();
+  n->autorelease();
+  n->initWithData(std::move(data));
+  return n;
+}
+
+SkeletonNode::SkeletonNode() : serial_(++g_skeletonSerial) {}
+
+bool SkeletonNode::initWithData(SkeletonDataPtr data) {
+  data_ = data ? std::move(data) : std::make_shared<SkeletonData>();
+  scheduleUpdate();
+  return true;
+}
+
+std::string SkeletonNode::recordName() const { return name().empty() ? "skel" + std::to_string(serial_) : name(); }
+
+void SkeletonNode::record(const std::string& what) { Record::get().add(RecKind::Skeleton, recordName() + " " + what); }
+
+void SkeletonNode::setAnimation(int track, const std::string& name, bool loop, std::function<void()> onComplete) {
+  const bool known = data_->hasAnimation(name);
+  record("set " + std::to_string(track) + " " + name + (loop ? " loop" : " once") + (known ? "" : " missing"));
+  if (!known) {
+    log("skeleton", recordName() + ": no animation " + name + " in " + data_->name());
+    return;
+  }
+  Track& t = tracks_[track];
+  t.entries.clear();
+  Entry e;
+  e.name = name;
+  e.loop = loop;
+  e.length = data_->duration(name);
+  e.onComplete = std::move(onComplete);
+  t.entries.push_back(std::move(e));
+}
+
+void SkeletonNode::addAnimation(int track, const std::string& name, bool loop, double delay,
+                                std::function<void()> onComplete) {
+  const bool known = data_->hasAnimation(name);
+  record("add " + std::to_string(track) + " " + name + (loop ? " loop " : " once ") + num(delay) +
+         (known ? "" : " missing"));
+  if (!known) {
+    log("skeleton", recordName() + ": no animation " + name + " in " + data_->name());
+    return;
+  }
+  Track& t = tracks_[track];
+  Entry e;
+  e.name = name;
+  e.loop = loop;
+  e.length = data_->duration(name);
+  e.delay = std::max(0.0, delay);
+  e.onComplete = std::move(onComplete);
+  // On an empty track the entry plays at once, after its delay.
+  if (t.entries.empty()) e.time = -e.delay;
+  t.entries.push_back(std::move(e));
+  if (t.entries.size() == 2) planNext(t);
+}
+
+void SkeletonNode::clearTracks() {
+  record("clear");
+  tracks_.clear();
+}
+
+void SkeletonNode::clearTrack(int track) {
+  record("clear " + std::to_string(track));
+  tracks_.erase(track);
+}
+
+void SkeletonNode::setTimeScale(float s) {
+  record("timescale " + num(s));
+  timeScale_ = s;
+}
+
+void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
+  const bool known = data_->hasSlot(slot);
+  record("slot " + slot + " " + num(c.r) + " " + num(c.g) + " " + num(c.b) + " " + num(c.a) +
+         (known ? "" : " missing"));
+  if (!known) {
+    log("skeleton", recordName() + ": no slot " + slot + " in " + data_->name());
+    return;
+  }
+  slotColors_[slot] = c;
+}
+
+SlotColor SkeletonNode::slotColor(const std::string& slot) const {
+  auto it = slotColors_.find(slot);
+  return it == slotColors_.end() ? SlotColor{} : it->second;
+}
+
+const SkeletonNode::Track* SkeletonNode::findTrack(int track) const {
+  auto it = tracks_.find(track);
+  return it == tracks_.end() || it->second.entries.empty() ? nullptr : &it->second;
+}
+
+std::string SkeletonNode::currentAnimation(int track) const {
+  const Track* t = findTrack(track);
+  return t ? t->entries[0].name : std::string();
+}
+
+bool SkeletonNode::currentLoops(int track) const {
+  const Track* t = findTrack(track);
+  return t && t->entries[0].loop;
+}
+
+double SkeletonNode::animationTime(int track) const {
+  const Track* t = findTrack(track);
+  if (!t) return 0;
+  const Entry& e = t->entries[0];
+  if (e.time <= 0 || e.length <= 0) return 0;
+  if (!e.loop) return std::min(e.time, e.length);
+  return std::fmod(e.time, e.length);
+}
+
+bool SkeletonNode::isComplete(int track) const {
+  const Track* t = findTrack(track);
+  return t && !t->entries[0].loop && t->entries[0].time >= t->entries[0].length - kTimeEps;
+}
+
+std::vector<std::string> SkeletonNode::queuedAnimations(int track) const {
+  std::vector<std::string> out;
+  if (const Track* t = findTrack(track))
+    for (size_t i = 1; i < t->entries.size(); ++i) out.push_back(t->entries[i].name);
+  return out;
+}
+
+// Fixes when the entry next in line starts, on the time of the current one.
+void SkeletonNode::planNext(Track& t) {
+  if (t.entries.size() < 2) return;
+  const Entry& cur = t.entries[0];
+  double end;
+  if (cur.loop && cur.length > 0) {
+    const double cycles = std::floor(std::max(cur.time, 0.0) / cur.length + kTimeEps);
+    end = (cycles + 1) * cur.length;
+  } else {
+    end = std::max(cur.length, cur.time);
+  }
+  t.entries[1].startAt = end + t.entries[1].delay;
+}
+
+void SkeletonNode::completions(int index, Entry& e, double from, double to, std::vector<Completion>& out) {
+  if (to < 0) return;
+  if (!e.loop || e.length <= 0) {
+    if (!e.completedOnce && to >= e.length - kTimeEps) {
+      e.completedOnce = true;
+      out.push_back({index, e.name, e.onComplete});
+    }
+    return;
+  }
+  const double before = std::floor(std::max(from, 0.0) / e.length + kTimeEps);
+  const double after = std::floor(to / e.length + kTimeEps);
+  for (double n = before; n < after; ++n) out.push_back({index, e.name, e.onComplete});
+}
+
+void SkeletonNode::advanceTrack(int index, Track& t, double dt, std::vector<Completion>& out) {
+  double left = dt;
+  while (!t.entries.empty()) {
+    Entry& cur = t.entries[0];
+    const double from = cur.time;
+    if (t.entries.size() > 1) {
+      const double need = t.entries[1].startAt - from;
+      if (left >= need - kTimeEps) {
+        completions(index, cur, from, t.entries[1].startAt, out);
+        left = std::max(0.0, left - std::max(need, 0.0));
+        t.entries.erase(t.entries.begin());
+        planNext(t);
+        continue;
+      }
+    }
+    cur.time = from + left;
+    completions(index, cur, from, cur.time, out);
+    break;
+  }
+}
+
+void SkeletonNode::update(float dt) {
+  // The director's frame arrives as a float; take the exact frame so long
+  // chains of entries stay on frame boundaries.
+  double step = std::fabs(dt - kFrame) < 1e-6 ? kFrame : dt;
+  step *= timeScale_;
+  if (step <= 0) return;
+  std::vector<Completion> done;
+  for (auto& kv : tracks_) advanceTrack(kv.first, kv.second, step, done);
+  if (done.empty()) return;
+  // Callbacks may change the tracks or drop the node: run them afterwards.
+  RefPtr<SkeletonNode> keep(this);
+  CallbackScope scope(this);
+  for (auto& c : done) {
+    if (c.fn) c.fn();
+    auto listener = completeListener_;
+    if (listener) listener(c.track, c.name);
+  }
+}
+
+}  // namespace eng

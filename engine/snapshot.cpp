@@ -1,0 +1,232 @@
+#include "engine/snapshot.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/png.h"
+#include "engine/progress.h"
+#include "engine/scrollview.h"
+#include "engine/sprite.h"
+
+namespace eng {
+
+namespace {
+
+std::string esc(const std::string& s) {
+  std::string o;
+  o.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': o += "&amp;"; break;
+      case '<': o += "&lt;"; break;
+      case '>': o += "&gt;"; break;
+      case '"': o += "&quot;"; break;
+      default: o += c;
+    }
+  }
+  return o;
+}
+
+std::string num(double v) {
+  if (v == 0) v = 0;  // no "-0"
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+std::string hex(Color3 c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+  return buf;
+}
+
+std::string matrix(const Affine& m) {
+  return "matrix(" + num(m.a) + " " + num(m.b) + " " + num(m.c) + " " + num(m.d) + " " + num(m.tx) + " " +
+         num(m.ty) + ")";
+}
+
+// Maps a y-down box of height h onto the node's y-up space, then to the
+// y-down picture.
+Affine boxToPicture(const Node* n) {
+  Affine g;
+  g.d = -1;
+  g.ty = n->contentSize().height;
+  Affine flip;
+  flip.d = -1;
+  flip.ty = kDesignHeight;
+  return g.then(n->nodeToWorldTransform()).then(flip);
+}
+
+class Writer {
+ public:
+  std::ostringstream out;
+
+  void node(const Node* n) {
+    const std::string pic = n->pictureName();
+    const auto* label = dynamic_cast<const Label*>(n);
+    const bool fill = dynamic_cast<const LayerColor*>(n) != nullptr;
+    if (pic.empty() && !label && !fill) return;
+    const Size s = n->contentSize();
+
+    std::string clip = clipFor(n);
+    if (!clip.empty()) out << "<g clip-path=\"url(#" << clip << ")\">";
+    out << "<g transform=\"" << matrix(boxToPicture(n)) << "\" opacity=\"" << num(n->opacity() / 255.0) << "\"";
+    if (!n->name().empty()) out << " data-name=\"" << esc(n->name()) << "\"";
+    if (n->tag() != -1) out << " data-tag=\"" << n->tag() << "\"";
+    if (!pic.empty()) out << " data-picture=\"" << esc(pic) << "\"";
+    if (label) out << " data-text=\"" << esc(label->string()) << "\"";
+    out << " data-color=\"" << hex(n->color()) << "\">\n";
+
+    if (s.width <= 0 || s.height <= 0) {
+      marker(n, pic);
+    } else if (fill) {
+      out << " <rect width=\"" << num(s.width) << "\" height=\"" << num(s.height) << "\" fill=\""
+          << hex(n->color()) << "\"/>\n";
+    } else if (label) {
+      text(label);
+    } else {
+      picture(n, pic);
+    }
+    out << "</g>";
+    if (!clip.empty()) out << "</g>";
+    out << "\n";
+  }
+
+ private:
+  std::map<const Node*, std::string> clips_;
+  std::map<std::string, std::string> hrefs_;
+  int ids_ = 0;
+
+  std::string clipFor(const Node* n) {
+    const ScrollView* sv = nullptr;
+    for (const Node* p = n->parent(); p && !sv; p = p->parent()) sv = dynamic_cast<const ScrollView*>(p);
+    if (!sv) return {};
+    auto it = clips_.find(sv);
+    if (it != clips_.end()) return it->second;
+    std::string id = "clip" + std::to_string(++ids_);
+    Size s = sv->contentSize();
+    out << "<clipPath id=\"" << id << "\"><rect transform=\"" << matrix(boxToPicture(sv)) << "\" width=\""
+        << num(s.width) << "\" height=\"" << num(s.height) << "\"/></clipPath>\n";
+    clips_[sv] = id;
+    return id;
+  }
+
+  // The image link for a picture, empty when no readable PNG exists.
+  const std::string& href(const std::string& pic) {
+    auto it = hrefs_.find(pic);
+    if (it != hrefs_.end()) return it->second;
+    std::string& h = hrefs_[pic];
+    int w, hh;
+    const std::string path = assetPath(pic);
+    if (readPngSize(path, w, hh)) {
+      char buf[PATH_MAX];
+      h = "file://" + std::string(::realpath(path.c_str(), buf) ? buf : path.c_str());
+    }
+    return h;
+  }
+
+  void marker(const Node* n, const std::string& pic) {
+    Vec2 a(n->anchorPoint().x * n->contentSize().width, n->anchorPoint().y * n->contentSize().height);
+    a.y = n->contentSize().height - a.y;
+    out << " <circle cx=\"" << num(a.x) << "\" cy=\"" << num(a.y)
+        << "\" r=\"6\" fill=\"none\" stroke=\"#ff0\" vector-effect=\"non-scaling-stroke\"/>\n";
+    out << " <text x=\"" << num(a.x + 8) << "\" y=\"" << num(a.y) << "\" font-size=\"12\" fill=\"#ff0\">" << esc(pic)
+        << "</text>\n";
+  }
+
+  void picture(const Node* n, const std::string& pic) {
+    const Size s = n->contentSize();
+    const std::string w = num(s.width), h = num(s.height);
+    const auto* timer = dynamic_cast<const ProgressTimer*>(n);
+    std::string clipId;
+    if (timer && timer->type() == ProgressTimer::Type::Bar) {
+      Rect r = timer->shownRect();
+      clipId = "bar" + std::to_string(++ids_);
+      out << " <clipPath id=\"" << clipId << "\"><rect x=\"" << num(r.minX()) << "\" y=\""
+          << num(s.height - r.maxY()) << "\" width=\"" << num(r.size.width) << "\" height=\""
+          << num(r.size.height) << "\"/></clipPath>\n";
+    }
+    out << " <g" << (clipId.empty() ? "" : " clip-path=\"url(#" + clipId + ")\"") << ">\n";
+    const std::string& link = href(pic);
+    if (!link.empty()) {
+      std::string flip;
+      if (const auto* sp = dynamic_cast<const Sprite*>(n)) {
+        if (sp->isFlippedX()) flip += "matrix(-1 0 0 1 " + w + " 0)";
+        if (sp->isFlippedY()) flip += std::string(flip.empty() ? "" : " ") + "matrix(1 0 0 -1 0 " + h + ")";
+      }
+      out << "  <image href=\"" << esc(link) << "\" width=\"" << w << "\" height=\"" << h
+          << "\" preserveAspectRatio=\"none\"" << (flip.empty() ? "" : " transform=\"" + flip + "\"") << "/>\n";
+    }
+    if (n->color() != Color3(255, 255, 255))
+      out << "  <rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << hex(n->color())
+          << "\" style=\"mix-blend-mode:multiply\"/>\n";
+    out << " </g>\n";
+    out << " <rect width=\"" << w << "\" height=\"" << h
+        << "\" fill=\"none\" stroke=\"#888\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>\n";
+    std::string caption = pic;
+    if (timer) caption += " " + num(timer->percentage()) + "%";
+    out << " <text x=\"" << num(s.width / 2) << "\" y=\"" << num(s.height / 2)
+        << "\" font-size=\"10\" fill=\"#ccc\" text-anchor=\"middle\">" << esc(caption) << "</text>\n";
+  }
+
+  void text(const Label* l) {
+    const Size s = l->contentSize();
+    const float pad = float(l->outlineWidth());
+    const std::vector<std::string> lines = l->lines();
+    const float lh = l->lineHeight(), block = lh * lines.size();
+    float top = pad;
+    if (l->verticalAlignment() == TextVAlignment::Center) top = (s.height - block) / 2;
+    if (l->verticalAlignment() == TextVAlignment::Bottom) top = s.height - pad - block;
+    float x = pad;
+    const char* anchor = "start";
+    if (l->horizontalAlignment() == TextHAlignment::Center) x = s.width / 2, anchor = "middle";
+    if (l->horizontalAlignment() == TextHAlignment::Right) x = s.width - pad, anchor = "end";
+    out << " <text font-family=\"monospace\" font-size=\"" << num(l->fontSize()) << "\" fill=\""
+        << hex(l->color()) << "\" text-anchor=\"" << anchor << "\" xml:space=\"preserve\"";
+    if (l->hasOutline()) {
+      Color4 o = l->outlineColor();
+      out << " stroke=\"" << hex(Color3(o.r, o.g, o.b)) << "\" stroke-opacity=\"" << num(o.a / 255.0)
+          << "\" stroke-width=\"" << l->outlineWidth() << "\" paint-order=\"stroke\"";
+    }
+    out << ">";
+    for (size_t i = 0; i < lines.size(); ++i)
+      out << "<tspan x=\"" << num(x) << "\" y=\"" << num(top + lh * (i + 0.5f))
+          << "\" dominant-baseline=\"central\">" << esc(lines[i]) << "</tspan>";
+    out << "</text>\n";
+  }
+};
+
+}  // namespace
+
+std::string snapshotSvg(const Node* root) {
+  if (!root) root = Director::get().runningScene();
+  Writer w;
+  w.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(kDesignWidth) << "\" height=\""
+        << num(kDesignHeight) << "\" viewBox=\"0 0 " << num(kDesignWidth) << " " << num(kDesignHeight) << "\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"#000\"/>\n";
+  if (root) {
+    std::vector<Node*> order;
+    root->collectDrawOrder(order);
+    for (const Node* n : order) w.node(n);
+  }
+  w.out << "</svg>\n";
+  return w.out.str();
+}
+
+bool writeSnapshot(const std::string& path, const Node* root) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+  f << snapshotSvg(root);
+  return bool(f.flush());
+}
+
+}  // namespace eng

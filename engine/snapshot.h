@@ -1,0 +1,24 @@
+// The drawing stand-in: the running scene as an SVG picture in design units
+// (768 x 1024, y flipped so that the picture is upright).
+//
+// Every visible node in draw order is drawn under its full world transform
+// as its content box, with its own opacity and colour: a picture as its
+// file name, placed as an image where a readable PNG of that name exists
+// under the asset root; a label as its text (monospace, so that the text
+// matches the metrics model); a colour layer filled. A node that holds
+// neither is left out, and a box of no size (a particle system) is a small
+// marker with its file name. Nodes inside a scroll view are clipped to the
+// view box of the nearest one.
+#pragma once
+#include <string>
+
+namespace eng {
+
+class Node;
+
+// The SVG text of the tree under `root` (the running scene when null).
+std::string snapshotSvg(const Node* root = nullptr);
+// Writes it; false when the file cannot be written.
+bool writeSnapshot(const std::string& path, const Node* root = nullptr);
+
+}  // namespace eng

@@ -1,0 +1,88 @@
+#include "engine/sprite.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/assets.h"
+#include "engine/platform.h"
+#include "engine/png.h"
+
+namespace eng {
+
+Picture loadPicture(const std::string& file) {
+  Picture p;
+  p.file = file;
+  int w = 0, h = 0;
+  if (!file.empty() && readPngSize(assetPath(file), w, h)) {
+    p.size = Size(float(w), float(h));
+    p.found = true;
+  } else {
+    p.size = Size(kPlaceholderSide, kPlaceholderSide);
+    log("engine", "missing picture " + file);
+  }
+  return p;
+}
+
+Sprite* Sprite::create(const std::string& file) {
+  Sprite* s = makeAuto<Sprite>();
+  s->setTexture(file);
+  return s;
+}
+
+Sprite* Sprite::createEmpty() { return makeAuto<Sprite>(); }
+
+Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+
+void Sprite::setTexture(const std::string& file) { setPicture(loadPicture(file)); }
+
+void Sprite::setPicture(const Picture& p) {
+  picture_ = p;
+  setContentSize(p.size);
+}
+
+Animation Animation::fromPrefix(const std::string& prefix, int count, double delayPerFrame) {
+  Animation a;
+  a.delay_ = delayPerFrame;
+  for (int i = 1; i <= count; ++i) a.addFrame(prefix + std::to_string(i) + ".png");
+  return a;
+}
+
+namespace {
+
+class Animate : public ActionImpl<Animate, IntervalAction> {
+ public:
+  explicit Animate(const Animation& a)
+      : ActionImpl(a.duration()), frames_(std::make_shared<std::vector<Picture>>(a.frames())) {}
+
+  void startWithTarget(Node* t) override {
+    IntervalAction::startWithTarget(t);
+    sprite_ = dynamic_cast<Sprite*>(t);
+    shown_ = -1;
+  }
+
+  void update(double t) override {
+    const int n = int(frames_->size());
+    if (!sprite_ || n == 0) return;
+    // A small slack keeps a frame boundary that falls on a clock tick from
+    // landing one tick late through rounding.
+    int i = int(std::floor(t * n + 1e-9));
+    if (i < 0) i = 0;
+    if (i >= n) i = n - 1;
+    if (i != shown_) {
+      shown_ = i;
+      sprite_->setPicture((*frames_)[i]);
+    }
+  }
+
+ private:
+  // Shared between clones: a repeat copies the action, not the frames.
+  std::shared_ptr<const std::vector<Picture>> frames_;
+  Sprite* sprite_ = nullptr;
+  int shown_ = -1;
+};
+
+}  // namespace
+
+ActionPtr animate(const Animation& animation) { return std::make_shared<Animate>(animation); }
+
+}  // namespace eng

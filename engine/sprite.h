@@ -1,0 +1,71 @@
+// Sprites: pictures from asset files by name, and frame animations.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/node.h"
+
+namespace eng {
+
+// A picture file as the layer knows it: its name and size. A missing,
+// truncated or malformed file has the placeholder size 100 x 100.
+struct Picture {
+  std::string file;
+  Size size;
+  bool found = false;
+};
+constexpr float kPlaceholderSide = 100;
+
+// Reads the picture's size from its PNG header; a file that cannot be read
+// gives the placeholder and one "engine" log line naming it.
+Picture loadPicture(const std::string& file);
+
+class Sprite : public Node {
+ public:
+  static Sprite* create(const std::string& file);
+  // No picture, size 0 x 0, until setTexture.
+  static Sprite* createEmpty();
+  Sprite();
+
+  // Shows another picture; the content size follows it.
+  void setTexture(const std::string& file);
+  void setPicture(const Picture& p);
+  bool hasPicture() const { return !picture_.file.empty(); }
+  bool pictureFound() const { return picture_.found; }
+  std::string pictureName() const override { return picture_.file; }
+
+  // Mirrors the sprite's own picture; its children are not mirrored.
+  void setFlippedX(bool f) { flipX_ = f; }
+  void setFlippedY(bool f) { flipY_ = f; }
+  bool isFlippedX() const { return flipX_; }
+  bool isFlippedY() const { return flipY_; }
+
+ private:
+  Picture picture_;
+  bool flipX_ = false, flipY_ = false;
+};
+
+// Frames shown one after another, `delayPerFrame` seconds each.
+class Animation {
+ public:
+  // The frames "<prefix>1.png" .. "<prefix><count>.png"; a count below 1
+  // gives no frames and so no length.
+  static Animation fromPrefix(const std::string& prefix, int count, double delayPerFrame);
+  void addFrame(const std::string& file) { frames_.push_back(loadPicture(file)); }
+  void setDelayPerFrame(double d) { delay_ = d; }
+  double delayPerFrame() const { return delay_; }
+  double duration() const { return delay_ * frames_.size(); }
+  const std::vector<Picture>& frames() const { return frames_; }
+
+ private:
+  std::vector<Picture> frames_;
+  double delay_ = 0;
+};
+
+// Plays the animation on a sprite; at its end the sprite keeps the last
+// frame (the picture it had before is not put back). On a node that is not
+// a sprite it only takes its time.
+ActionPtr animate(const Animation& animation);
+
+}  // namespace eng
