@@ -1,0 +1,101 @@
+#include "app/AppDelegate.h"
+
+#include <cstdio>
+
+#include "app/globals.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/platform.h"
+#include "engine/store.h"
+#include "screens/VTR_MainScreen.h"
+#include "shell/bridge.h"
+
+namespace vtr {
+
+std::map<std::string, eng::SkeletonDataPtr> Charactr1;
+std::map<std::string, eng::SkeletonDataPtr> Charactr2;
+
+namespace {
+std::unique_ptr<AppDelegate> g_app;
+
+void cacheSkeleton(std::map<std::string, eng::SkeletonDataPtr>& cache, const std::string& name) {
+  auto it = cache.find(name);
+  if (it != cache.end() && it->second && !it->second->empty()) return;
+  eng::SkeletonDataPtr data = eng::SkeletonData::load(name, 1.0f);
+  cache.erase(name);
+  cache.emplace(name, data);
+}
+}  // namespace
+
+void vantrelle_app_init() {
+  eng::log("main", "vantrelle_app_init");
+  g_app.reset();
+  g_app = std::make_unique<AppDelegate>();
+}
+
+AppDelegate* appDelegate() { return g_app.get(); }
+
+void installGame() {
+  eng::setStartupHook(&vantrelle_app_init);
+  installRewardCallbacks();
+}
+
+void AppDelegate::initGLContextAttrs() {
+  eng::GLContextAttrs a;
+  a.red = a.green = a.blue = a.alpha = 8;
+  a.depth = 24;
+  a.stencil = 8;
+  a.multisample = 0;
+  setGLContextAttrs(a);
+}
+
+void writeFirstRunDefaults() {
+  eng::Store& st = eng::Store::get();
+  char key[32];
+  for (int n = 2; n <= 60; ++n) {
+    std::snprintf(key, sizeof key, "Level_Complete_%d", n);
+    st.setInt(key, 0);
+  }
+  st.flush();
+  std::snprintf(key, sizeof key, "Level_Complete_%d", Selected_Level);
+  st.setInt(key, 1);
+  st.flush();
+  st.setInt("Coin", 500);
+  st.flush();
+  st.setInt("StoryModeLevelDone", 1);
+  st.flush();
+  st.setInt("Open_Level", Open_Level_No);
+  st.flush();
+  st.setBool("isFirst", true);
+  st.flush();
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  eng::Director& d = eng::Director::get();
+  if (!d.hasView()) d.setView("vantrelle");
+  d.setDisplayStats(false);
+  d.setAnimationInterval(1.0 / 60);
+
+  if (!eng::Store::get().getBool("isFirst")) writeFirstRunDefaults();
+
+  BridgeClass::showAd();
+
+  isIphon5 = true;
+  i5Width = 88;
+  IPHONESCALE = 0.8f;
+  I5Height = 130.0f;
+
+  cacheSkeleton(Charactr1, "Princess");
+  cacheSkeleton(Charactr2, "New_Prince_R");
+
+  current_level = eng::Store::get().getInt("Open_Level");
+  eng::Audio::get().setMusicVolume(0.2f);
+  d.setDesignResolution(768, 1024);
+  d.runWithScene(VTR_MainScreen::createScene());
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { eng::Director::get().stopAnimation(); }
+void AppDelegate::applicationWillEnterForeground() { eng::Director::get().startAnimation(); }
+
+}  // namespace vtr

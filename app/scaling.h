@@ -1,0 +1,19 @@
+// Design-space scale: positions in design units times (sx, sy). Under the
+// fixed 768 x 1024 design resolution both are 1 on every device.
+#pragma once
+#include "engine/director.h"
+
+namespace vtr {
+
+inline float scaleX() {
+  eng::Size w = eng::Director::get().winSize();
+  return w.width / (w.width < w.height ? 768.0f : 1024.0f);
+}
+inline float scaleY() {
+  eng::Size w = eng::Director::get().winSize();
+  return w.height / (w.width > w.height ? 768.0f : 1024.0f);
+}
+inline float uniformScale() { return (scaleX() + scaleY()) / 2; }
+inline eng::Vec2 designPoint(float x, float y) { return eng::Vec2(x * scaleX(), y * scaleY()); }
+
+}  // namespace vtr

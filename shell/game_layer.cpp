@@ -1,0 +1,25 @@
+#include "shell/game_layer.h"
+
+namespace vtr {
+
+void GameLayer::listenTouches() {
+  if (touches_) return;
+  touches_ = eng::Input::get().addTouchListener(this);
+  touches_->onBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
+  touches_->onMoved = [this](eng::Touch* t) { onTouchMoved(t); };
+  touches_->onEnded = [this](eng::Touch* t) { onTouchEnded(t); };
+  touches_->onCancelled = [this](eng::Touch* t) { onTouchEnded(t); };
+}
+
+void GameLayer::setKeyboardEnabled(bool on) {
+  if (!keys_) {
+    if (!on) return;
+    keys_ = eng::Input::get().addKeyListener(this);
+    keys_->onReleased = [this](eng::KeyCode k) { onKeyReleased(k); };
+  }
+  keys_->enabled = on;
+}
+
+void setAllInput(bool on) { eng::Input::get().setEnabled(on); }
+
+}  // namespace vtr

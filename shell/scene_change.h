@@ -1,0 +1,21 @@
+// Every change of screen of the game goes through here: it asks the layer
+// first whether a change can happen now (none running, the caller in the
+// running scene) and builds the next screen only then, so that a second
+// tap, a racing timer or a late back key never starts a second change.
+#pragma once
+#include <string>
+
+#include "app/level_table.h"
+#include "engine/director.h"
+
+namespace vtr {
+
+bool canChangeScene(eng::Node* from);
+// False, and nothing built, when no change can happen now.
+bool changeScene(eng::Node* from, SceneFactory build, eng::Transition t, double seconds);
+// Through the level table; a class that is not built yet starts nothing and
+// writes one log line.
+bool changeSceneToClass(eng::Node* from, const std::string& className, eng::Transition t, double seconds);
+bool isSceneBuilt(const std::string& className);
+
+}  // namespace vtr

@@ -1,0 +1,141 @@
+// The host and advertising bridge: requests, the reward callbacks and the
+// one registered listener, with callbacks from another thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/boot.h"
+#include "app/globals.h"
+#include "app/jni_callbacks.h"
+#include "engine/java.h"
+#include "shell/bridge.h"
+
+using namespace vtr;
+using eng::RecKind;
+
+namespace {
+
+struct Counting : PelloraRewardListener {
+  std::atomic<int> loaded{0}, failed{0}, earned{0};
+  void onRewardAdLoaded() override { ++loaded; }
+  void onRewardAdFailedToLoad() override {
+    ++failed;
+    markRewardFailed();
+  }
+  void onUserEarnedReward() override {
+    ++earned;
+    Reward_status = 1;
+  }
+};
+
+struct BridgeTest : ::testing::Test {
+  eng::Driver drv;
+  void SetUp() override {
+    bootGame(drv);
+    Pellora::removePelloraRewardListener();
+    eng::java::clearMissing();
+  }
+  void TearDown() override {
+    Pellora::removePelloraRewardListener();
+    eng::java::clearMissing();
+  }
+};
+
+TEST_F(BridgeTest, RequestsCallTheirStaticJavaMethods) {
+  drv.record().clear();
+  BridgeClass::showAd();
+  BridgeClass::ShowBannerAd();
+  BridgeClass::hideAd();
+  BridgeClass::showFullAd();
+  BridgeClass::CallRewardVideoAd();
+  BridgeClass::MoreGame(7);
+  BridgeClass::exitGame();
+  EXPECT_EQ(drv.record().details(RecKind::Java),
+            (std::vector<std::string>{"com/sdk/pellora/Pellora.bannerAdBottom", "com/sdk/pellora/Pellora.bannerAdBottom",
+                                      "com/sdk/pellora/Pellora.hideBanner", "com/sdk/pellora/Pellora.interstitialAd",
+                                      "com/sdk/pellora/Pellora.RewardVideoAD", "com/sdk/pellora/Pellora.moreApps",
+                                      "org/vantrelle/host/AppActivity.popup1"}));
+}
+
+TEST_F(BridgeTest, AMissingJavaMethodIsASilentNoOp) {
+  eng::java::markMissing("com/sdk/pellora/Pellora", "RewardVideoAD");
+  BridgeClass::CallRewardVideoAd();
+  EXPECT_EQ(Reward_status, 0);
+}
+
+TEST_F(BridgeTest, HostCallbacksDriveTheRewardStatus) {
+  struct Case {
+    std::vector<HostCallback> calls;
+    int want;
+  } cases[] = {
+      {{HostCallback::RewardedAdOpened}, 0},
+      {{HostCallback::EarnedReward, HostCallback::RewardedAdClosed}, 1},
+      {{HostCallback::RewardedAdOpened, HostCallback::RewardedAdClosed}, 2},
+      {{HostCallback::RewardedAdFailedToShow}, -1},
+      // A failure after an earned reward that no poll took leaves it earned.
+      {{HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}, 1},
+  };
+  for (auto& c : cases) {
+    Reward_status = 0;
+    for (auto h : c.calls) onHostCallback(h);
+    EXPECT_EQ(Reward_status, c.want);
+  }
+}
+
+TEST_F(BridgeTest, SdkCallbacksReachOnlyTheRegisteredListener) {
+  Counting a, b;
+  onHostCallback(HostCallback::UserEarnedReward);  // nobody registered: dropped
+  EXPECT_EQ(Reward_status, 0);
+  Pellora::setPelloraRewardListener(&a);
+  Pellora::setPelloraRewardListener(&b);  // replaces a
+  onHostCallback(HostCallback::RewardAdLoaded);
+  onHostCallback(HostCallback::UserEarnedReward);
+  EXPECT_EQ(a.loaded + a.earned, 0);
+  EXPECT_EQ(b.loaded, 1);
+  EXPECT_EQ(b.earned, 1);
+  // A failure to load does not wipe the reward that is waiting.
+  onHostCallback(HostCallback::RewardAdFailedToLoad);
+  EXPECT_EQ(Reward_status, 1);
+  Pellora::removePelloraRewardListenerIf(&a);  // not the registered one
+  EXPECT_EQ(Pellora::registeredListener(), &b);
+  Pellora::removePelloraRewardListenerIf(&b);
+  EXPECT_EQ(Pellora::registeredListener(), nullptr);
+}
+
+TEST_F(BridgeTest, CallbacksFromAnotherThreadNeverReachAListenerAfterItIsCleared) {
+  // A listener that checks it is alive whenever it is called.
+  struct Guarded : PelloraRewardListener {
+    std::atomic<bool> alive{true};
+    std::atomic<int> lateCalls{0};
+    void onRewardAdLoaded() override { lateCalls += !alive; }
+    void onRewardAdFailedToLoad() override { lateCalls += !alive; }
+    void onUserEarnedReward() override { lateCalls += !alive; }
+  };
+  for (int round = 0; round < 50; ++round) {
+    Guarded g;
+    Pellora::setPelloraRewardListener(&g);
+    std::atomic<bool> stop{false};
+    std::thread sdk([&] {
+      while (!stop) onHostCallback(HostCallback::RewardAdLoaded);
+    });
+    Pellora::removePelloraRewardListenerIf(&g);
+    g.alive = false;  // from here on any call is a call into a dead screen
+    for (int i = 0; i < 200; ++i) std::this_thread::yield();
+    stop = true;
+    sdk.join();
+    EXPECT_EQ(g.lateCalls, 0);
+  }
+}
+
+TEST_F(BridgeTest, ARewardFromAnotherThreadReachesTheHandshake) {
+  std::thread host([] {
+    onHostCallback(HostCallback::RewardedAdOpened);
+    onHostCallback(HostCallback::EarnedReward);
+    onHostCallback(HostCallback::RewardedAdClosed);
+  });
+  host.join();
+  EXPECT_EQ(Reward_status, 1);
+}
+
+}  // namespace
