@@ -315,6 +315,13 @@ void Node::collectDrawOrder(std::vector<Node*>& out) const {
   for (; i < children_.size(); ++i) children_[i]->collectDrawOrder(out);
 }
 
+std::vector<Node*> Node::drawList() const {
+  std::vector<Node*> out;
+  collectDrawOrder(out);
+  std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) { return a->globalZ_ < b->globalZ_; });
+  return out;
+}
+
 void Node::collectTree(std::vector<Node*>& out) const {
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectTree(out);

@@ -104,6 +104,9 @@ class Node : public Ref {
   // The node and its visible descendants, back to front (before the
   // global draw order is applied).
   void collectDrawOrder(std::vector<Node*>& out) const;
+  // The visible nodes back to front with the global draw order applied:
+  // what a screen shows, in the order it is drawn.
+  std::vector<Node*> drawList() const;
   // Every node of the subtree, visible or not, back to front.
   void collectTree(std::vector<Node*>& out) const;
 

@@ -214,9 +214,7 @@ std::string snapshotSvg(const Node* root) {
         << num(kDesignHeight) << "\" viewBox=\"0 0 " << num(kDesignWidth) << " " << num(kDesignHeight) << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#000\"/>\n";
   if (root) {
-    std::vector<Node*> order;
-    root->collectDrawOrder(order);
-    for (const Node* n : order) w.node(n);
+    for (const Node* n : root->drawList()) w.node(n);
   }
   w.out << "</svg>\n";
   return w.out.str();

@@ -1,0 +1,235 @@
+#include "screens/GameOver.h"
+
+#include <string>
+
+#include "app/globals.h"
+#include "app/level_table.h"
+#include "app/scaling.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/platform.h"
+#include "engine/store.h"
+#include "screens/Level_Screen.h"
+#include "shell/helpers.h"
+#include "shell/scene_change.h"
+
+namespace vtr {
+
+using namespace eng;
+
+namespace {
+const char* const kFont = "DIMBO REGULAR.TTF";
+const Color3 kPlum(99, 31, 55);
+}  // namespace
+
+Scene* GameOver::createScene() { return Scene::createWith<GameOver>("GameOver"); }
+
+GameOver::~GameOver() { Pellora::removePelloraRewardListenerIf(this); }
+
+bool GameOver::init() {
+  Pellora::setPelloraRewardListener(this);
+  Audio::get().stopAllEffects();
+  countdown_ = 5;
+  isClickOnReward = false;
+
+  const float sx = scaleX(), sy = scaleY(), us = uniformScale();
+  const auto handler = [this](Ref* sender, TouchType type) { MainButtonClick(sender, type); };
+
+  background_ = Sprite::create("GO_BG.png");
+  background_->setPosition(designPoint(384, 512));
+  background_->setScale(1);
+  addChild(background_);
+
+  title_ = Sprite::create("GO_Game_Over_Text.png");
+  title_->setPosition(designPoint(386, 844 + i5Width));
+  title_->setScale(0, sy);
+  addChild(title_);
+  title_->runAction(seq({delay(0.2), call([this] { Entry_Sound(); }), scaleTo(0.2, us)}));
+
+  coinResume_ = Button::create("GO_200_Coin_Game_Resume.png");
+  coinResume_->setTag(kCoinResumeTag);
+  coinResume_->setEnabled(false);
+  coinResume_->setVisible(false);
+  coinResume_->setPosition(1380 * sx, 349 * sy);
+  coinResume_->addTouchEventListener(handler);
+  addChild(coinResume_);
+  coinResume_->runAction(seq({delay(0.2), easeBackOut(moveTo(0.5, Vec2(380 * sx, 349 * sy)))}));
+  if (Store::get().getInt("Coin") > kResumePrice - 1) {
+    coinResume_->setEnabled(true);
+    coinResume_->setVisible(true);
+  }
+
+  videoResume_ = Button::create("GO_See_Video_Game_Resume.png");
+  videoResume_->setTag(kVideoResumeTag);
+  videoResume_->setEnabled(true);
+  videoResume_->setPosition(-1380, 207);
+  videoResume_->addTouchEventListener(handler);
+  addChild(videoResume_);
+  videoResume_->runAction(seq({delay(0.2), easeBackOut(moveTo(0.5, Vec2(380 * sx, 207 * sy)))}));
+
+  ring_ = Sprite::create("GO_Second_Bar_Up_Part.png");
+  ring_->setPosition(designPoint(385, 559));
+  ring_->setScale(1);
+  addChild(ring_);
+  ringTimer_ = ProgressTimer::create(Sprite::create("GO_Second_Bar_Back_Part.png"));
+  ringTimer_->setType(ProgressTimer::Type::Radial);
+  ringTimer_->setMidpoint(Vec2(0.5f, 0.5f));
+  ringTimer_->setPosition(ring_->contentSize().width / 2, ring_->contentSize().height / 2);
+  ringTimer_->setPercentage(100);
+  ring_->addChild(ringTimer_);
+
+  continue_ = Label::createWithTTF("Continue", kFont, 100);
+  continue_->setPosition(designPoint(384, 745));
+  continue_->setScale(0);
+  addChild(continue_);
+  continue_->runAction(seq({delay(0.2), easeOut(scaleTo(0.2, us), 0.15)}));
+
+  noThanks_ = Label::createWithTTF("No Thanks", kFont, 60);
+  noThanks_->setPosition(designPoint(384, 95));
+  noThanks_->setTextColor(kPlum);
+  noThanks_->setScale(0);
+  addChild(noThanks_);
+  noThanks_->runAction(seq({delay(0.2), easeOut(scaleTo(0.2, us), 0.15)}));
+
+  counter_ = Label::createWithTTF("5", kFont, 200);
+  counter_->setPosition(designPoint(379, 546));
+  counter_->setTextColor(kPlum);
+  addChild(counter_);
+
+  coinPlate_ = Sprite::create("GO_Coin.png");
+  coinPlate_->setPosition(designPoint(630, 975 + i5Width));
+  coinPlate_->setScale(1.6f, 1.4f);
+  addChild(coinPlate_);
+  coinLabel_ = Label::createWithTTF(std::to_string(Store::get().getInt("Coin")), kFont, 30);
+  coinLabel_->setTextColor(kPlum);
+  coinLabel_->setPosition(designPoint(92, 30));
+  coinPlate_->addChild(coinLabel_);
+
+  plus_ = Sprite::create("GO_Coin_Bar_Plus.png");
+  plus_->setPosition(designPoint(745, 973 + i5Width));
+  plus_->setScale(1.4f, 1.4f);
+  addChild(plus_);
+
+  scheduleOnce([this] { KeyBackON(); }, 2.0, "KeyBackON");
+
+  // This screen keeps the full height of its background where the others
+  // scale the layer by IPHONESCALE.
+  if (isIphon5) {
+    setScaleY(0.8f);
+    background_->setScaleY(1.2f);
+  }
+
+  listenTouches();
+  setAllInput(false);
+  scheduleOnce([this] { Touch_Enable(); }, 1.0, "Touch_Enable");
+  schedule([this](float) { Timer_Counter(); }, 1.0, 4, 1.0, "Timer_Counter");
+  schedule([this](float) { checkVideoAdsShown1(); }, 0.1, kRepeatForever, 0.1, "checkVideoAdsShown1");
+  return true;
+}
+
+bool GameOver::canRestart() {
+  return isSceneBuilt(restartScene(_CurrentStoryLevel, _whichStoryPart)) && canChangeScene(this);
+}
+
+bool GameOver::Replace_Level() {
+  return changeSceneToClass(this, restartScene(_CurrentStoryLevel, _whichStoryPart), Transition::CrossFade,
+                            0.5);
+}
+
+void GameOver::stopCountdownAndPoll() {
+  unschedule("Timer_Counter");
+  unschedule("checkVideoAdsShown1");
+}
+
+void GameOver::Timer_Counter() {
+  --countdown_;
+  counter_->setString(std::to_string(countdown_));
+  ringTimer_->setPercentage(ringTimer_->percentage() - 20);
+  if (countdown_ == 0) changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 1.0);
+}
+
+void GameOver::checkVideoAdsShown1() {
+  if (popup_status != 2 || Reward_status != 1 || !isClickOnReward) return;
+  // An earned reward waits while no restart can start (the countdown's
+  // fade already runs, or the pair names no scene).
+  if (!canRestart()) return;
+  Reward_status = 0;
+  isClickOnReward = false;
+  popup_status = 0;
+  Replace_Level();
+  Audio::get().playEffect("New_RewardWon.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void GameOver::MainButtonClick(Ref* sender, TouchType type) {
+  if (type != TouchType::Ended) return;
+  log("vantrelle", "Button clicked ENDED");
+  Tap_Sound();
+  auto* button = dynamic_cast<Button*>(sender);
+  if (!button) return;
+  if (button->tag() == kVideoResumeTag) {
+    button->stopAllActions();
+    button->setRotation(0);
+    Tap_Sound();
+    Scale_In_out(button, 0, 1);
+    button->setColor(Color3(100, 100, 100));
+    isClickOnReward = true;
+    popup_status = 2;
+    Reward_status = 0;
+    BridgeClass::CallRewardVideoAd();
+    button->setEnabled(false);
+  } else if (button->tag() == kCoinResumeTag) {
+    // Coins are spent only on a restart that will happen.
+    if (!canRestart()) return;
+    unscheduleAllCallbacks();
+    Store& st = Store::get();
+    st.setInt("Coin", st.getInt("Coin") - kResumePrice);
+    st.flush();
+    coinLabel_->setString(std::to_string(st.getInt("Coin")));
+    button->stopAllActions();
+    button->setRotation(0);
+    Tap_Sound();
+    Scale_In_out(button, 0, 1);
+    button->setColor(Color3(100, 100, 100));
+    button->setEnabled(false);
+    Replace_Level();
+  }
+}
+
+bool GameOver::onTouchBegan(Touch* t) {
+  touchPoint_ = touchPoint(t);
+  return true;
+}
+
+void GameOver::onTouchMoved(Touch* t) { touchPoint_ = touchPoint(t); }
+
+void GameOver::onTouchEnded(Touch* t) {
+  touchPoint_ = touchPoint(t);
+  if (!noThanks_->boundingBox().contains(touchPoint_) || noThanks_->isRunningActions()) return;
+  if (!canChangeScene(this)) return;
+  Tap_Sound();
+  Scale_In_out(noThanks_, 0.3f, 1);
+  stopCountdownAndPoll();
+  changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
+}
+
+void GameOver::onKeyReleased(KeyCode key) {
+  if (key != KeyCode::Back) return;
+  changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
+  setKeyboardEnabled(false);
+  setAllInput(false);
+}
+
+void GameOver::onRewardAdLoaded() {}
+void GameOver::onRewardAdFailedToLoad() { markRewardFailed(); }
+void GameOver::onUserEarnedReward() { Reward_status = 1; }
+
+void GameOver::Touch_Enable() {
+  setKeyboardEnabled(true);
+  setAllInput(true);
+}
+
+void GameOver::KeyBackON() { setKeyboardEnabled(true); }
+
+void GameOver::Entry_Sound() { Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f); }
+
+}  // namespace vtr

@@ -1,0 +1,246 @@
+#include "screens/Level_Complete_View.h"
+
+#include <string>
+
+#include "app/globals.h"
+#include "app/level_table.h"
+#include "app/scaling.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/platform.h"
+#include "engine/store.h"
+#include "screens/Level_Screen.h"
+#include "shell/helpers.h"
+#include "shell/scene_change.h"
+
+namespace vtr {
+
+using namespace eng;
+
+namespace {
+const char* const kFont = "DIMBO REGULAR.TTF";
+const Color3 kPlum(99, 31, 55);
+const char* const kPollKey = "checkVideoAdsShown1";
+}  // namespace
+
+Scene* Level_Complete_View::createScene() {
+  return Scene::createWith<Level_Complete_View>("Level_Complete_View");
+}
+
+Level_Complete_View::~Level_Complete_View() { Pellora::removePelloraRewardListenerIf(this); }
+
+bool Level_Complete_View::init() {
+  Pellora::setPelloraRewardListener(this);
+  Audio::get().stopAllEffects();
+
+  Store& st = Store::get();
+  isClickOnReward = false;
+  if (_CurrentStoryLevel >= current_level) {
+    st.setInt("Open_Level", _CurrentStoryLevel + 1);
+    st.flush();
+    current_level = st.getInt("Open_Level");
+  }
+
+  const float sx = scaleX(), sy = scaleY(), us = uniformScale();
+  const auto handler = [this](Ref* sender, TouchType type) { MainButtonClick(sender, type); };
+  auto growIn = [&](double wait) {
+    return seq({delay(wait), call([this] { Entry_Sound(); }), easeBackOut(scaleTo(0.2, us))});
+  };
+  auto slideIn = [&](Button* b, float toX) {
+    b->runAction(seq({delay(0.2), easeBackOut(moveTo(0.5, Vec2(toX * sx, 108 * sy)))}));
+  };
+
+  background_ = Sprite::create("GO_BG.png");
+  background_->setPosition(designPoint(384, 512));
+  background_->setScale(1);
+  addChild(background_);
+
+  rays_ = Sprite::create("LCS_Win_Back_Rays.png");
+  rays_->setPosition(designPoint(384, 552 + i5Width));
+  rays_->setScale(1);
+  addChild(rays_);
+  rays_->runAction(repeatForever(rotateBy(6.0, 360)));
+
+  winText_ = Sprite::create("LCS_Win_Text_Image.png");
+  winText_->setPosition(designPoint(384, 585 + i5Width));
+  winText_->setScale(0);
+  addChild(winText_);
+  winText_->runAction(growIn(0.2));
+
+  claim_ = Button::create("LCS_Claim_Coin.png");
+  claim_->setTag(kClaimTag);
+  claim_->setEnabled(true);
+  claim_->setScale(0);
+  claim_->setPosition(designPoint(385, 289));
+  claim_->addTouchEventListener(handler);
+  addChild(claim_);
+  claim_->runAction(growIn(0.4));
+
+  replay_ = Button::create("LCS_Restart_Button.png");
+  replay_->setTag(kReplayTag);
+  replay_->setEnabled(true);
+  replay_->setPosition(-1202, 108);
+  replay_->addTouchEventListener(handler);
+  addChild(replay_);
+  slideIn(replay_, 202);
+
+  next_ = Button::create("LCS_Next_Button.png");
+  next_->setTag(kNextTag);
+  next_->setEnabled(true);
+  next_->setPosition(1565, 108);
+  next_->addTouchEventListener(handler);
+  addChild(next_);
+  slideIn(next_, 565);
+
+  coinPlate_ = Sprite::create("GO_Coin.png");
+  coinPlate_->setPosition(designPoint(630, 975 + i5Width));
+  coinPlate_->setScale(1.6f, 1.4f);
+  addChild(coinPlate_);
+  coinLabel_ = Label::createWithTTF(std::to_string(st.getInt("Coin")), kFont, 30);
+  coinLabel_->setTextColor(kPlum);
+  coinLabel_->setPosition(designPoint(92, 30));
+  coinPlate_->addChild(coinLabel_);
+
+  plus_ = Sprite::create("GO_Coin_Bar_Plus.png");
+  plus_->setPosition(designPoint(745, 973 + i5Width));
+  plus_->setScale(1.4f, 1.4f);
+  addChild(plus_);
+
+  st.setInt("Coin", st.getInt("Coin") + kLevelBonus);
+  st.flush();
+
+  coins_ = ParticleSystem::create("CoinFollower.plist");
+  coins_->setPositionType(ParticleSystem::PositionType::Free);
+  coins_->setPosition(designPoint(385, 289));
+  addChild(coins_, 300);
+  coins_->resetSystem();
+  coins_->runAction(seq({delay(0.4), moveTo(1.2, designPoint(600, 975 + i5Width)),
+                         call([this] { showCoins(); }), delay(0.6), call([this] { coins_->stopSystem(); })}));
+
+  const int done = st.getInt("StoryModeLevelDone");
+  if (_CurrentStoryLevel == 1) {
+    if (done == 1) {
+      st.setInt("StoryModeLevelDone", 2);
+      st.flush();
+    }
+  } else if (done + 13 == _CurrentStoryLevel) {
+    st.setInt("StoryModeLevelDone", done + 1);
+    st.flush();
+  }
+
+  setScaleY(IPHONESCALE);
+
+  scheduleOnce([this] { KeyBackON(); }, 2.0, "KeyBackON");
+  BridgeClass::showFullAd();
+
+  listenTouches();
+  setAllInput(false);
+  scheduleOnce([this] { Touch_Enable(); }, 1.0, "Touch_Enable");
+  schedule([this](float) { checkVideoAdsShown1(); }, 0.1, kRepeatForever, 0.1, kPollKey);
+  return true;
+}
+
+void Level_Complete_View::showCoins() { coinLabel_->setString(std::to_string(Store::get().getInt("Coin"))); }
+
+void Level_Complete_View::Next_Level() {
+  unschedule(kPollKey);
+  // After the last level this names no scene and the screen stays.
+  const std::string next = nextLevelFirstScene(_CurrentStoryLevel);
+  if (!next.empty()) changeSceneToClass(this, next, Transition::CrossFade, 0.5);
+}
+
+void Level_Complete_View::Replace_Level() {
+  unschedule(kPollKey);
+  const std::string first = firstSceneOfLevel(_CurrentStoryLevel);
+  if (!first.empty()) changeSceneToClass(this, first, Transition::CrossFade, 0.5);
+}
+
+void Level_Complete_View::Reward_Btn_Action1() {
+  claim_->stopAllActions();
+  claim_->setRotation(0);
+  log("vantrelle", "Berrel Reward Called.!!");
+  Reward_status = 0;
+  Tap_Sound();
+  Scale_In_out(claim_, 0, 1);
+  claim_->setColor(Color3(100, 100, 100));
+  isClickOnReward = true;
+  popup_status = 1;
+  BridgeClass::CallRewardVideoAd();
+  claim_->setEnabled(false);
+}
+
+void Level_Complete_View::checkVideoAdsShown1() {
+  if (popup_status != 1) return;
+  if (Reward_status == 1 && isClickOnReward) {
+    Reward_status = 0;
+    isClickOnReward = false;
+    coins_->setPosition(designPoint(385, 289));
+    coins_->resetSystem();
+    coins_->setVisible(true);
+    coins_->runAction(seq({moveTo(1.0, designPoint(661, 975)), hide()}));
+    Audio::get().playEffect("New_RewardWon.mp3", false, 1.0f, 0.0f, 1.0f);
+    Store& st = Store::get();
+    st.setInt("Coin", st.getInt("Coin") + kVideoBonus);
+    st.flush();
+    showCoins();
+    unschedule(kPollKey);
+    return;
+  }
+  // One step, so an earned reward landing now is not wiped.
+  int failed = -1;
+  Reward_status.compare_exchange_strong(failed, 0);
+}
+
+void Level_Complete_View::MainButtonClick(Ref* sender, TouchType type) {
+  if (type != TouchType::Ended) return;
+  log("vantrelle", "Button clicked ENDED");
+  Tap_Sound();
+  auto* button = dynamic_cast<Node*>(sender);
+  if (!button) return;
+  // A second tap on the same button keeps its one pending call.
+  switch (button->tag()) {
+    case kNextTag:
+      scheduleOnce([this] { Next_Level(); }, 1.0, "Next_Level");
+      break;
+    case kReplayTag:
+      scheduleOnce([this] { Replace_Level(); }, 1.0, "Replace_Level");
+      break;
+    case kClaimTag:
+      scheduleOnce([this] { Reward_Btn_Action1(); }, 1.0, "Reward_Btn_Action1");
+      break;
+    default:
+      break;
+  }
+}
+
+bool Level_Complete_View::onTouchBegan(Touch* t) {
+  touchPoint_ = touchPoint(t);
+  return true;
+}
+
+void Level_Complete_View::onTouchMoved(Touch* t) { touchPoint_ = touchPoint(t); }
+void Level_Complete_View::onTouchEnded(Touch* t) { touchPoint_ = touchPoint(t); }
+
+void Level_Complete_View::onKeyReleased(KeyCode key) {
+  if (key != KeyCode::Back) return;
+  changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
+  setKeyboardEnabled(false);
+  setAllInput(false);
+}
+
+void Level_Complete_View::onRewardAdLoaded() {}
+void Level_Complete_View::onRewardAdFailedToLoad() { markRewardFailed(); }
+void Level_Complete_View::onUserEarnedReward() { Reward_status = 1; }
+
+void Level_Complete_View::Touch_Enable() {
+  setKeyboardEnabled(true);
+  setAllInput(true);
+}
+
+void Level_Complete_View::KeyBackON() { setKeyboardEnabled(true); }
+
+void Level_Complete_View::Entry_Sound() {
+  Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+}  // namespace vtr

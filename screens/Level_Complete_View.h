@@ -1,0 +1,58 @@
+// The reward screen at the end of a level: records the progress, pays 50
+// coins, and offers the next level, a replay and 200 coins for a video.
+#pragma once
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/particle.h"
+#include "engine/sprite.h"
+#include "shell/bridge.h"
+#include "shell/game_layer.h"
+
+namespace vtr {
+
+class Level_Complete_View : public GameLayer, public PelloraRewardListener {
+ public:
+  static constexpr int kClaimTag = 1;
+  static constexpr int kReplayTag = 2;
+  static constexpr int kNextTag = 3;
+  static constexpr int kLevelBonus = 50;
+  static constexpr int kVideoBonus = 200;
+
+  static eng::Scene* createScene();
+
+  ~Level_Complete_View() override;
+  bool init() override;
+  void onKeyReleased(eng::KeyCode key) override;
+  bool onTouchBegan(eng::Touch* t) override;
+  void onTouchMoved(eng::Touch* t) override;
+  void onTouchEnded(eng::Touch* t) override;
+  void onRewardAdLoaded() override;
+  void onRewardAdFailedToLoad() override;
+  void onUserEarnedReward() override;
+  virtual void MainButtonClick(eng::Ref* sender, eng::TouchType type);
+
+  void Next_Level();
+  void Replace_Level();
+  void Reward_Btn_Action1();
+  void checkVideoAdsShown1();
+  void Touch_Enable();
+  void KeyBackON();
+  void Entry_Sound();
+
+ private:
+  void showCoins();
+
+  eng::ParticleSystem* coins_ = nullptr;
+  eng::Sprite* coinPlate_ = nullptr;
+  eng::Sprite* plus_ = nullptr;
+  eng::Label* coinLabel_ = nullptr;
+  eng::Sprite* background_ = nullptr;
+  eng::Sprite* rays_ = nullptr;
+  eng::Sprite* winText_ = nullptr;
+  eng::Button* next_ = nullptr;
+  eng::Button* replay_ = nullptr;
+  eng::Button* claim_ = nullptr;
+  eng::Vec2 touchPoint_;
+};
+
+}  // namespace vtr

@@ -1,0 +1,421 @@
+// The level-select screen, reached from the title as a player would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/boot.h"
+#include "app/globals.h"
+#include "engine/audio.h"
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/pageview.h"
+#include "engine/particle.h"
+#include "engine/store.h"
+#include "shell/scene_change.h"
+
+using namespace eng;
+
+namespace {
+
+struct LevelSelect : ::testing::Test {
+  Driver drv;
+  double screenStart = 0;  // when the level select started fading up
+
+  void SetUp() override { vtr::bootGame(drv); }
+  void TearDown() override {
+    resetLayer();
+    Store::get().close();
+  }
+
+  void advanceTo(double t) {
+    double now = Director::get().time();
+    if (t > now) drv.advance(t - now);
+  }
+  // Seconds since the level select started.
+  void advanceToScreenTime(double t) { advanceTo(screenStart + t); }
+
+  void tapNode(Node* n) {
+    ASSERT_NE(n, nullptr);
+    Vec2 p = drv.screenCentre(n);
+    drv.tap(p.x, p.y);
+  }
+  void tapPicture(const std::string& file) { tapNode(drv.findByPicture(file)); }
+
+  // Title: wait for the buttons to slide in, tap play, and wait until the
+  // level select has faded up (1.0 s from its start).
+  void openFromTitle() {
+    ASSERT_EQ(drv.scene()->className(), "VTR_MainScreen");
+    drv.advance(1.1);
+    const size_t seen = drv.record().size();
+    tapPicture("VTR_MS_Play.png");
+    screenStart = 0;
+    for (int frame = 0; frame < 300 && screenStart == 0; ++frame) {
+      drv.advanceFrames(1);
+      const auto& ev = drv.record().events();
+      for (size_t i = seen; i < ev.size(); ++i)
+        if (ev[i].kind == RecKind::Scene && ev[i].detail == "Level_Screen fadeup 1.000") screenStart = ev[i].time;
+    }
+    ASSERT_GT(screenStart, 0);
+    advanceToScreenTime(1.05);
+    ASSERT_EQ(drv.scene()->className(), "Level_Screen");
+  }
+
+  Button* levelButton(int level) {
+    for (Node* n : drv.findAll([](Node* n) { return dynamic_cast<Button*>(n) != nullptr; }))
+      if (n->tag() == level) return static_cast<Button*>(n);
+    return nullptr;
+  }
+  PageView* pageView() {
+    auto v = drv.findAll([](Node* n) { return dynamic_cast<PageView*>(n) != nullptr; });
+    return v.empty() ? nullptr : static_cast<PageView*>(v.front());
+  }
+  void tapLevel(int level) { tapNode(levelButton(level)); }
+
+  // One swipe across the pages: left turns to the next page.
+  void swipe(bool toNext) {
+    const float from = toNext ? 600 : 150, to = toNext ? 150 : 600;
+    drv.touchBegan(from, 300);
+    drv.advanceFrames(1);
+    drv.touchMoved((from + to) / 2, 300);
+    drv.advanceFrames(1);
+    drv.touchMoved(to, 300);
+    drv.advanceFrames(1);
+    drv.touchEnded(to, 300);
+    drv.advance(0.5);
+  }
+  void showPage(int page) {
+    for (int i = 0; i < page; ++i) swipe(true);
+    ASSERT_EQ(pageView()->currentPageIndex(), page);
+  }
+
+  // Sound files played, oldest first, without their ids.
+  std::vector<std::string> plays() {
+    std::vector<std::string> out;
+    for (const std::string& d : drv.record().details(RecKind::Play)) out.push_back(d.substr(0, d.find(' ')));
+    return out;
+  }
+  int count(const std::vector<std::string>& v, const std::string& s) {
+    int n = 0;
+    for (auto& x : v) n += x == s;
+    return n;
+  }
+  std::vector<std::string> scenes() { return drv.record().details(RecKind::Scene); }
+};
+
+TEST_F(LevelSelect, ButtonsShowDoneCurrentAndLockedFromTheOpenLevel) {
+  struct Case {
+    int openLevel;  // 0: as the fresh install leaves it
+    int lastDone;
+    int current;
+  };
+  const Case cases[] = {{0, 59, 60}, {7, 6, 7}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openLevel);
+    vtr::bootGame(drv);
+    if (c.openLevel) vtr::current_level = c.openLevel;
+    openFromTitle();
+    for (int level = 1; level <= 60; ++level) {
+      SCOPED_TRACE(level);
+      Button* b = levelButton(level);
+      ASSERT_NE(b, nullptr);
+      Node* green = b->getChildByName("Green_Font");
+      Node* red = b->getChildByName("Red_Font");
+      ASSERT_NE(green, nullptr);
+      ASSERT_NE(red, nullptr);
+      EXPECT_EQ(green->displayText(), std::to_string(level));
+      EXPECT_EQ(red->displayText(), std::to_string(level));
+      if (level <= c.lastDone) {
+        EXPECT_EQ(b->pictureName(), "LS_Complete_Level.png");
+        EXPECT_TRUE(green->isVisible());
+        EXPECT_FALSE(red->isVisible());
+      } else if (level == c.current) {
+        EXPECT_EQ(b->pictureName(), "LS_Current_Level.png");
+        EXPECT_FALSE(green->isVisible());
+        EXPECT_TRUE(red->isVisible());
+      } else {
+        EXPECT_EQ(b->pictureName(), "LS_Lock_Level.png");
+        EXPECT_FALSE(green->isVisible());
+        EXPECT_FALSE(red->isVisible());
+      }
+    }
+  }
+}
+
+TEST_F(LevelSelect, LevelsSitOnThreePagesOfTwenty) {
+  openFromTitle();
+  PageView* pv = pageView();
+  ASSERT_NE(pv, nullptr);
+  ASSERT_EQ(pv->pageCount(), 3);
+  struct Case {
+    int level, page;
+    float x, y;
+  };
+  const Case cases[] = {{1, 0, 97, 720},   {5, 0, 664, 720},  {7, 0, 238, 550},  {20, 0, 664, 210},
+                        {21, 1, 97, 720},  {25, 1, 664, 720}, {38, 1, 385, 210}, {48, 2, 385, 550},
+                        {56, 2, 97, 210},  {60, 2, 664, 210}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Button* b = levelButton(c.level);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parent(), pv->page(c.page));
+    EXPECT_FLOAT_EQ(b->position().x, c.x);
+    EXPECT_FLOAT_EQ(b->position().y, c.y);
+  }
+}
+
+TEST_F(LevelSelect, ALockedLevelShowsTheMessageBoxAndKeepsInputOn) {
+  vtr::current_level = 7;
+  openFromTitle();
+  drv.record().clear();
+  tapLevel(8);
+  drv.advance(1.5);
+  EXPECT_EQ(drv.record().details(RecKind::Message), std::vector<std::string>{"Level is lock Lock"});
+  EXPECT_EQ(plays(), std::vector<std::string>{"button_press.mp3"});
+  EXPECT_TRUE(Input::get().isEnabled());
+  EXPECT_TRUE(scenes().empty());
+
+  // The screen still answers.
+  tapLevel(9);
+  drv.advance(0.1);
+  EXPECT_EQ(drv.record().details(RecKind::Message).size(), 2u);
+  EXPECT_EQ(drv.scene()->className(), "Level_Screen");
+}
+
+TEST_F(LevelSelect, AnOpenLevelSparklesThenStartsItsFirstSceneOneSecondLater) {
+  openFromTitle();
+  drv.record().clear();
+  tapLevel(11);
+  drv.advance(0.1);
+  EXPECT_EQ(plays(), (std::vector<std::string>{"button_press.mp3", "selection_sparkle.mp3"}));
+  auto* sparkle = dynamic_cast<ParticleSystem*>(drv.findByPicture("Tool_Complete.plist"));
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_TRUE(sparkle->isActive());
+  EXPECT_FLOAT_EQ(sparkle->position().x, 97);
+  EXPECT_FLOAT_EQ(sparkle->position().y, 380);
+  EXPECT_FALSE(Input::get().isEnabled());
+
+  // A second tap within the second is not answered.
+  drv.advance(0.4);
+  tapLevel(12);
+  drv.advance(0.3);
+  EXPECT_EQ(count(plays(), "button_press.mp3"), 1);
+  EXPECT_TRUE(scenes().empty());
+
+  drv.advance(0.3);  // 1.1 s after the tap
+  const std::vector<std::string> logs = drv.record().details(RecKind::Log);
+  if (vtr::isSceneBuilt("River_1_1")) {
+    EXPECT_EQ(scenes(), std::vector<std::string>{"River_1_1 crossfade 0.500"});
+  } else {
+    // Not built yet: one log line and nothing starts.
+    EXPECT_EQ(count(logs, "vantrelle scene not built: River_1_1"), 1);
+    drv.advance(1.0);
+    EXPECT_TRUE(scenes().empty());
+    EXPECT_EQ(drv.scene()->className(), "Level_Screen");
+  }
+}
+
+TEST_F(LevelSelect, ALevelWithoutAWorldSparklesAndLeavesTheScreenUsable) {
+  openFromTitle();
+  showPage(2);
+  drv.record().clear();
+  tapLevel(55);
+  drv.advance(1.5);
+  EXPECT_EQ(plays(), (std::vector<std::string>{"button_press.mp3", "selection_sparkle.mp3"}));
+  EXPECT_EQ(vtr::store_level_page, 2);
+  EXPECT_TRUE(vtr::is_from_main);
+  EXPECT_TRUE(Input::get().isEnabled());
+  EXPECT_TRUE(scenes().empty());
+  for (const std::string& line : drv.record().details(RecKind::Log))
+    EXPECT_EQ(line.find("scene not built"), std::string::npos) << line;
+
+  tapLevel(56);
+  drv.advance(0.1);
+  EXPECT_EQ(count(plays(), "button_press.mp3"), 2);
+}
+
+TEST_F(LevelSelect, ALevelTapRemembersItsPage) {
+  struct Case {
+    int openLevel, level, page;
+    bool fromMain;
+  };
+  const Case cases[] = {{60, 25, 1, true}, {3, 25, 1, true}, {60, 45, 2, true},
+                        {60, 20, 0, false}, {3, 5, 0, false}, {3, 21, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "open " << c.openLevel << " level " << c.level);
+    vtr::bootGame(drv);
+    vtr::current_level = c.openLevel;
+    openFromTitle();
+    showPage(c.page);
+    tapLevel(c.level);
+    drv.advance(0.1);
+    EXPECT_EQ(vtr::store_level_page, c.page);
+    EXPECT_EQ(vtr::is_from_main, c.fromMain);
+  }
+}
+
+TEST_F(LevelSelect, TheNextVisitOpensOnTheRememberedPage) {
+  // Open level 3: 25 and 5 are locked, so their taps leave input on.
+  vtr::current_level = 3;
+  openFromTitle();
+  showPage(1);
+  tapLevel(25);
+  advanceToScreenTime(1.6);
+  drv.backKey();
+  drv.advance(0.6);
+  openFromTitle();
+
+  PageView* pv = pageView();
+  EXPECT_FALSE(vtr::is_from_main);
+  EXPECT_EQ(pv->currentPageIndex(), 1);
+  // The scroll takes 3 s from the screen's start.
+  advanceToScreenTime(2.5);
+  EXPECT_GT(pv->innerContainerPosition().x, -768);
+  advanceToScreenTime(3.1);
+  EXPECT_FLOAT_EQ(pv->innerContainerPosition().x, -768);
+
+  // Level 5 clears the flag: the visit after shows page 0.
+  swipe(false);
+  tapLevel(5);
+  drv.advance(0.1);
+  EXPECT_FALSE(vtr::is_from_main);
+  drv.backKey();
+  drv.advance(0.6);
+  openFromTitle();
+  EXPECT_EQ(pageView()->currentPageIndex(), 0);
+  advanceToScreenTime(3.1);
+  EXPECT_FLOAT_EQ(pageView()->innerContainerPosition().x, 0);
+}
+
+TEST_F(LevelSelect, TheSoundSwitchMutesEveryLaterScreenUntilSwitchedOn) {
+  openFromTitle();
+  tapPicture("LS_Setting_Button.png");
+  drv.advance(0.5);
+  tapPicture("LS_Sound_On_Button.png");
+  drv.advance(0.1);
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(Audio::get().musicVolume(), 0.0f);
+  EXPECT_EQ(vtr::isMusic, 1);
+  EXPECT_NE(drv.findByPicture("LS_Sound_Off_Button.png"), nullptr);
+
+  // Still silent on the title and on the next level select.
+  advanceToScreenTime(1.6);
+  drv.backKey();
+  drv.advance(0.6);
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 0.0f);
+  openFromTitle();
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 0.0f);
+  EXPECT_NE(drv.findByPicture("LS_Sound_Off_Button.png"), nullptr);
+  EXPECT_EQ(drv.findByPicture("LS_Sound_On_Button.png"), nullptr);
+
+  tapPicture("LS_Setting_Button.png");
+  drv.advance(0.5);
+  tapPicture("LS_Sound_Off_Button.png");
+  drv.advance(0.1);
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(Audio::get().musicVolume(), 0.2f);
+  EXPECT_EQ(vtr::isMusic, 0);
+  EXPECT_NE(drv.findByPicture("LS_Sound_On_Button.png"), nullptr);
+}
+
+TEST_F(LevelSelect, ANewLaunchStartsWithSoundOn) {
+  openFromTitle();
+  tapPicture("LS_Setting_Button.png");
+  drv.advance(0.5);
+  tapPicture("LS_Sound_On_Button.png");
+  drv.advance(0.1);
+  ASSERT_FLOAT_EQ(Audio::get().effectsVolume(), 0.0f);
+
+  vtr::bootGame(drv);
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(Audio::get().musicVolume(), 0.2f);
+  openFromTitle();
+  EXPECT_NE(drv.findByPicture("LS_Sound_On_Button.png"), nullptr);
+}
+
+TEST_F(LevelSelect, HomeAndSoundTakeNoTapWhileTheSliderIsClosed) {
+  openFromTitle();
+  // Where home and sound stand once the slider is open (layer y 851.83).
+  const float y = 512 + (851.83f - 512) * 0.8f;
+  drv.record().clear();
+  drv.tap(170.4f, y);
+  drv.tap(259, y);
+  drv.advance(1.5);
+  EXPECT_TRUE(plays().empty());
+  EXPECT_TRUE(scenes().empty());
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 1.0f);
+}
+
+TEST_F(LevelSelect, ASecondSettingsTapIsIgnoredWhileItsPulseRuns) {
+  struct Case {
+    double gap;
+    int presses;
+    int tag;  // 10 open, -1 closed
+    float homeScale;
+  };
+  const Case cases[] = {{0.1, 1, 10, 1.0f}, {0.35, 2, -1, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gap);
+    vtr::bootGame(drv);
+    openFromTitle();
+    Node* settings = drv.findByPicture("LS_Setting_Button.png");
+    Node* home = drv.findByPicture("LS_Home_Button.png");
+    ASSERT_NE(home, nullptr);
+    drv.record().clear();
+    tapNode(settings);
+    drv.advance(c.gap);
+    tapNode(settings);
+    drv.advance(1.0);
+    EXPECT_EQ(count(plays(), "button_press.mp3"), c.presses);
+    EXPECT_EQ(settings->tag(), c.tag);
+    EXPECT_FLOAT_EQ(home->scaleX(), c.homeScale);
+  }
+}
+
+TEST_F(LevelSelect, TheBackKeyAnswersFromOneAndAHalfSeconds) {
+  openFromTitle();
+  drv.record().clear();
+  for (double t : {1.2, 1.45}) {
+    advanceToScreenTime(t);
+    drv.backKey();
+    drv.advance(0.02);
+  }
+  EXPECT_TRUE(scenes().empty());
+  advanceToScreenTime(1.6);
+  drv.backKey();
+  drv.advance(0.1);
+  EXPECT_EQ(scenes(), std::vector<std::string>{"VTR_MainScreen crossfade 0.500"});
+  drv.advance(0.5);
+  EXPECT_EQ(drv.scene()->className(), "VTR_MainScreen");
+}
+
+TEST_F(LevelSelect, HomeTurnsThePageBackToTheTitle) {
+  openFromTitle();
+  tapPicture("LS_Setting_Button.png");
+  drv.advance(0.5);
+  drv.record().clear();
+  tapPicture("LS_Home_Button.png");
+  drv.advance(0.1);
+  EXPECT_EQ(plays(), std::vector<std::string>{"button_press.mp3"});
+  EXPECT_TRUE(scenes().empty());  // the pulse runs first
+  drv.advance(0.2);
+  EXPECT_EQ(scenes(), std::vector<std::string>{"VTR_MainScreen pageturn 1.000"});
+  drv.advance(1.0);
+  EXPECT_EQ(drv.scene()->className(), "VTR_MainScreen");
+}
+
+TEST_F(LevelSelect, HomeAndTheBackKeyTogetherChangeTheScreenOnce) {
+  openFromTitle();
+  tapPicture("LS_Setting_Button.png");
+  advanceToScreenTime(1.7);
+  drv.record().clear();
+  tapPicture("LS_Home_Button.png");
+  drv.advance(0.05);
+  drv.backKey();
+  drv.advance(2.0);
+  EXPECT_EQ(scenes(), std::vector<std::string>{"VTR_MainScreen crossfade 0.500"});
+  EXPECT_EQ(drv.scene()->className(), "VTR_MainScreen");
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// The game-over screen, driven as a device would: a level of two scenes
+// fails in its second scene and the player waits, pays, watches or leaves.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/boot.h"
+#include "app/globals.h"
+#include "app/jni_callbacks.h"
+#include "app/level_table.h"
+#include "engine/audio.h"
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/java.h"
+#include "engine/label.h"
+#include "engine/progress.h"
+#include "engine/store.h"
+#include "screens/GameOver.h"
+#include "shell/bridge.h"
+#include "shell/game_layer.h"
+#include "shell/helpers.h"
+#include "shell/scene_change.h"
+
+using namespace eng;
+using vtr::HostCallback;
+
+namespace {
+
+std::map<std::string, int> g_builds;
+
+// Stands in for a world scene: writes the chain state as a scene of its
+// place does and silences effects as its HUD panel would.
+template <int Level, int Pos>
+class ChainScene : public vtr::GameLayer {
+ public:
+  static Scene* createScene() { return Scene::createWith<ChainScene>(vtr::sceneAt(Level, Pos).c_str()); }
+  bool init() override {
+    if (Pos == 1) {
+      vtr::isTotalSubLevel = vtr::chainLength(Level);
+      vtr::_whichSubPalace = 1;
+      vtr::_CurrentStoryLevel = Level;
+      vtr::isLevelTemp = 1;
+    }
+    vtr::_whichStoryPart = Pos;
+    Audio::get().stopAllEffects();
+    ++g_builds[vtr::sceneAt(Level, Pos)];
+    return true;
+  }
+};
+
+// Level 3: MarketView_3_Pig, MarketView_4_drunkman.
+// Refused once the world builds these classes itself.
+const bool g_registered = vtr::registerScene("MarketView_3_Pig", &ChainScene<3, 1>::createScene) &&
+                          vtr::registerScene("MarketView_4_drunkman", &ChainScene<3, 2>::createScene);
+
+struct GameOverTest : ::testing::Test {
+  Driver drv;
+  double t0 = 0;
+
+  void SetUp() override {
+    ASSERT_TRUE(g_registered) << "the stand-in scenes lost their class names to real ones";
+    java::clearMissing();
+    g_builds.clear();
+    vtr::bootGame(drv);
+  }
+  void TearDown() override {
+    java::clearMissing();
+    resetLayer();
+  }
+
+  void enterScene(const std::string& cls) {
+    ASSERT_TRUE(vtr::changeSceneToClass(nullptr, cls, Transition::CrossFade, 0.5)) << cls;
+    drv.advance(0.6);
+  }
+  // Plays level 3 into its second scene (scene 1's bar filled) and fails
+  // there with `coins` in the store.
+  void failInSecondScene(int coins) {
+    Store::get().setInt("Coin", coins);
+    Store::get().flush();
+    enterScene("MarketView_3_Pig");
+    ++vtr::_whichSubPalace;  // scene 1's right verdict
+    enterScene("MarketView_4_drunkman");
+    g_builds.clear();
+    vtr::Game_Over();
+    drv.advanceFrames(1);  // the fade to the game-over screen starts
+    ASSERT_EQ(drv.scene()->className(), "GameOver");
+    t0 = Director::get().time();
+  }
+  // Advances to `s` seconds after the game-over screen started.
+  void at(double s) {
+    drv.advanceFrames(static_cast<uint64_t>((t0 + s - Director::get().time()) * 60 + 0.5));
+  }
+
+  // Seconds after the start at which the record shows this change of screen; -1: never.
+  double changeAt(const std::string& line) {
+    for (const auto& e : drv.record().events())
+      if (e.kind == RecKind::Scene && e.detail == line && e.time >= t0 - 1e-9) return e.time - t0;
+    return -1;
+  }
+  int scenesSinceStart() {
+    int n = 0;
+    for (const auto& e : drv.record().events()) n += e.kind == RecKind::Scene && e.time > t0 + 1e-9;
+    return n;
+  }
+  int plays(const std::string& file) {
+    int n = 0;
+    for (const auto& d : drv.record().details(RecKind::Play)) n += d.rfind(file + " ", 0) == 0;
+    return n;
+  }
+  int javaCalls(const std::string& what) {
+    int n = 0;
+    for (const auto& d : drv.record().details(RecKind::Java)) n += d == what;
+    return n;
+  }
+  Label* labelWith(float size) {
+    auto v = drv.findAll([&](Node* n) {
+      auto* l = dynamic_cast<Label*>(n);
+      return l && l->fontSize() == size;
+    });
+    return v.empty() ? nullptr : static_cast<Label*>(v.front());
+  }
+  Button* button(int tag) { return dynamic_cast<Button*>(drv.findByTag(tag)); }
+  void tapNode(Node* n) {
+    ASSERT_NE(n, nullptr);
+    Vec2 p = drv.screenCentre(n);
+    drv.tap(p.x, p.y);
+  }
+};
+
+TEST_F(GameOverTest, CountsDownFromFiveThenFadesToTheLevelSelect) {
+  failInSecondScene(500);
+  struct Step {
+    double at;
+    const char* digit;
+    float ring;
+  };
+  const Step steps[] = {{0.95, "5", 100}, {1.0, "4", 80}, {2.0, "3", 60},
+                        {3.0, "2", 40},   {4.0, "1", 20}, {4.95, "1", 20}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.at);
+    at(s.at);
+    ASSERT_NE(labelWith(200), nullptr);
+    EXPECT_EQ(labelWith(200)->string(), s.digit);
+    auto rings = drv.findAll([](Node* n) { return dynamic_cast<ProgressTimer*>(n) != nullptr; });
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<ProgressTimer*>(rings[0])->percentage(), s.ring);
+  }
+  EXPECT_EQ(changeAt("Level_Screen crossfade 1.000"), -1);
+  at(5.0);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+  EXPECT_EQ(scenesSinceStart(), 1);
+  // The title widened with its entry sound on the way.
+  EXPECT_EQ(plays("Button_Scale.mp3"), 1);
+}
+
+TEST_F(GameOverTest, CoinResumeNeedsTwoHundredCoinsAndRestartsTheFailedScene) {
+  struct Case {
+    int coins;
+    bool offered;
+    int coinsAfter;
+  };
+  for (const Case& c : {Case{200, true, 0}, Case{500, true, 300}, Case{199, false, 199}}) {
+    SCOPED_TRACE(c.coins);
+    SetUp();
+    failInSecondScene(c.coins);
+    at(1.0);
+    Button* b = button(1001);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->isVisible(), c.offered);
+    EXPECT_EQ(labelWith(30)->string(), std::to_string(c.coins));
+    tapNode(b);
+    at(1.1);
+    EXPECT_EQ(Store::get().getInt("Coin"), c.coinsAfter);
+    if (c.offered) {
+      EXPECT_NEAR(changeAt("MarketView_4_drunkman crossfade 0.500"), 1.0 + 1.0 / 60, 1e-6);
+      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+      // Only the failed scene is rebuilt: the chain state of scene 1 stays.
+      EXPECT_EQ(g_builds["MarketView_3_Pig"], 0);
+      EXPECT_EQ(vtr::_CurrentStoryLevel, 3);
+      EXPECT_EQ(vtr::_whichStoryPart, 2);
+      EXPECT_EQ(vtr::_whichSubPalace, 2);
+      at(6.0);  // the countdown went with the screen
+      EXPECT_EQ(changeAt("Level_Screen crossfade 1.000"), -1);
+      EXPECT_EQ(Store::get().getInt("Coin"), c.coinsAfter);
+    } else {
+      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 0);
+      at(5.0);
+      EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(GameOverTest, CoinResumeWithNoSceneForThePairChargesNothing) {
+  failInSecondScene(500);
+  // A story entry leaves a pair the table does not hold.
+  vtr::_CurrentStoryLevel = 1;
+  vtr::_whichStoryPart = 2;
+  at(1.0);
+  drv.record().clear();
+  tapNode(button(1001));
+  at(1.5);
+  EXPECT_EQ(Store::get().getInt("Coin"), 500);
+  EXPECT_TRUE(drv.record().details(RecKind::Store).empty());
+  EXPECT_TRUE(button(1001)->isEnabled());
+  // The screen lives on and its countdown still leads out.
+  at(5.0);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+}
+
+TEST_F(GameOverTest, VideoResumeGoesThroughTheRewardHandshake) {
+  struct Case {
+    const char* name;
+    std::vector<HostCallback> callbacks;
+    bool granted;
+    int rewardStatus;  // after the callbacks, as the poll leaves it
+  };
+  const Case cases[] = {
+      {"earned then closed",
+       {HostCallback::RewardedAdOpened, HostCallback::EarnedReward, HostCallback::RewardedAdClosed},
+       true,
+       0},
+      {"earned through the SDK", {HostCallback::UserEarnedReward}, true, 0},
+      {"closed without reward", {HostCallback::RewardedAdOpened, HostCallback::RewardedAdClosed}, false, 2},
+      {"failed to load", {HostCallback::RewardAdFailedToLoad}, false, -1},
+      {"failed to show", {HostCallback::RewardedAdFailedToShow}, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    failInSecondScene(100);
+    at(1.0);
+    tapNode(button(1002));
+    at(1.1);
+    EXPECT_EQ(javaCalls("com/sdk/pellora/Pellora.RewardVideoAD"), 1);
+    EXPECT_FALSE(button(1002)->isEnabled());
+    EXPECT_EQ(vtr::popup_status, 2);
+    EXPECT_TRUE(vtr::isClickOnReward);
+    at(3.0);
+    // The countdown ran on while the video was asked for.
+    EXPECT_EQ(labelWith(200)->string(), "2");
+    for (HostCallback cb : c.callbacks) vtr::onHostCallback(cb);
+    at(3.1);
+    EXPECT_EQ(vtr::Reward_status, c.rewardStatus);
+    if (c.granted) {
+      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+      EXPECT_GT(changeAt("MarketView_4_drunkman crossfade 0.500"), 3.0);
+      EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+      EXPECT_FALSE(vtr::isClickOnReward);
+      EXPECT_EQ(vtr::popup_status, 0);
+      // A second payout during the fade grants nothing more.
+      vtr::onHostCallback(HostCallback::EarnedReward);
+      at(3.4);
+      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+      EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+    } else {
+      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 0);
+      EXPECT_EQ(plays("New_RewardWon.mp3"), 0);
+      EXPECT_FALSE(button(1002)->isEnabled());
+      at(5.0);
+      EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+    }
+    EXPECT_EQ(Store::get().getInt("Coin"), 100);
+    TearDown();
+  }
+}
+
+TEST_F(GameOverTest, VideoRewardFromAnotherThreadRestartsAtTheNextPoll) {
+  failInSecondScene(100);
+  at(1.0);
+  tapNode(button(1002));
+  at(3.0);
+  std::thread host([] {
+    vtr::onHostCallback(HostCallback::EarnedReward);
+    vtr::onHostCallback(HostCallback::RewardedAdClosed);
+  });
+  host.join();
+  at(3.1);
+  EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+}
+
+TEST_F(GameOverTest, VideoRewardWithNoSceneForThePairIsNotUsed) {
+  failInSecondScene(100);
+  vtr::_CurrentStoryLevel = 1;
+  vtr::_whichStoryPart = 2;
+  at(1.0);
+  tapNode(button(1002));
+  at(2.0);
+  vtr::onHostCallback(HostCallback::EarnedReward);
+  at(2.5);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 0);
+  EXPECT_TRUE(vtr::isClickOnReward);
+  EXPECT_EQ(vtr::Reward_status, 1);
+  at(5.0);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+}
+
+TEST_F(GameOverTest, MissingVideoMethodIsASilentNoOp) {
+  java::markMissing(vtr::kPelloraClass, "RewardVideoAD");
+  failInSecondScene(100);
+  at(1.0);
+  tapNode(button(1002));
+  at(1.1);
+  EXPECT_EQ(javaCalls("com/sdk/pellora/Pellora.RewardVideoAD missing"), 1);
+  EXPECT_FALSE(button(1002)->isEnabled());
+  at(5.0);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+}
+
+TEST_F(GameOverTest, NoThanksLeavesForTheLevelSelectOnceItHasPoppedIn) {
+  failInSecondScene(500);
+  auto noThanks = [&] {
+    auto v = drv.findAll([](Node* n) { return n->displayText() == "No Thanks"; });
+    return v.empty() ? nullptr : v.front();
+  };
+  at(0.3);  // still popping in, and the fade holds input off
+  Vec2 p = drv.screenCentre(noThanks());
+  drv.tap(p.x, p.y);
+  at(1.5);
+  EXPECT_EQ(scenesSinceStart(), 0);
+  tapNode(noThanks());
+  at(1.6);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 0.500"), 1.5 + 1.0 / 60, 1e-6);
+  EXPECT_GE(plays("button_press.mp3"), 1);
+  at(6.0);
+  EXPECT_EQ(scenesSinceStart(), 1);
+}
+
+TEST_F(GameOverTest, BackKeyWorksFromOneSecond) {
+  failInSecondScene(500);
+  at(0.7);
+  drv.backKey();
+  at(0.9);
+  EXPECT_EQ(scenesSinceStart(), 0);
+  at(1.2);
+  drv.backKey();
+  at(1.3);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 0.500"), 1.2 + 1.0 / 60, 1e-6);
+  at(6.0);
+  EXPECT_EQ(scenesSinceStart(), 1);
+}
+
+TEST_F(GameOverTest, ClearsItsListenerRegistrationWhenGone) {
+  failInSecondScene(500);
+  vtr::PelloraRewardListener* mine = vtr::Pellora::registeredListener();
+  ASSERT_NE(mine, nullptr);
+  at(5.0);
+  at(6.5);  // the countdown's fade is over and the screen destroyed
+  EXPECT_EQ(vtr::Pellora::registeredListener(), nullptr);
+  // A payout with nobody registered changes nothing.
+  vtr::Reward_status = 0;
+  vtr::onHostCallback(HostCallback::UserEarnedReward);
+  EXPECT_EQ(vtr::Reward_status, 0);
+}
+
+}  // namespace

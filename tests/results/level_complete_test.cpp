@@ -1,0 +1,347 @@
+// The level-complete screen, driven as a device would: a level ends, the
+// progress is recorded, and the player goes on, replays or claims a video.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/boot.h"
+#include "app/globals.h"
+#include "app/jni_callbacks.h"
+#include "app/level_table.h"
+#include "engine/audio.h"
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/particle.h"
+#include "engine/store.h"
+#include "screens/Level_Complete_View.h"
+#include "shell/bridge.h"
+#include "shell/game_layer.h"
+#include "shell/helpers.h"
+#include "shell/scene_change.h"
+
+using namespace eng;
+using vtr::HostCallback;
+
+namespace {
+
+std::map<std::string, int> g_starts;
+
+// Stands in for a level's first scene: writes the chain state as the first
+// scene of a level does.
+template <int Level>
+class FirstScene : public vtr::GameLayer {
+ public:
+  static Scene* createScene() { return Scene::createWith<FirstScene>(vtr::sceneAt(Level, 1).c_str()); }
+  bool init() override {
+    vtr::isTotalSubLevel = vtr::chainLength(Level);
+    vtr::_whichSubPalace = 1;
+    vtr::_CurrentStoryLevel = Level;
+    vtr::_whichStoryPart = 1;
+    vtr::isLevelTemp = 1;
+    ++g_starts[vtr::sceneAt(Level, 1)];
+    return true;
+  }
+};
+
+// Refused once the worlds build these classes themselves.
+const bool g_registered = vtr::registerScene("MarketView_5_castle_window", &FirstScene<4>::createScene) &&
+                          vtr::registerScene("MarketView_21_Cat", &FirstScene<10>::createScene) &&
+                          vtr::registerScene("River_1_1", &FirstScene<11>::createScene) &&
+                          vtr::registerScene("Road_10_1", &FirstScene<50>::createScene);
+
+std::string tempStore() {
+  char tmpl[] = "/tmp/vtr-results-XXXXXX";
+  return std::string(mkdtemp(tmpl)) + "/store.db";
+}
+
+struct LevelCompleteTest : ::testing::Test {
+  Driver drv;
+  std::string store = tempStore();
+  double t0 = 0;
+
+  void SetUp() override {
+    ASSERT_TRUE(g_registered) << "the stand-in scenes lost their class names to real ones";
+    boot();
+  }
+  void TearDown() override {
+    resetLayer();
+    Store::get().close();
+    std::remove(store.c_str());
+    rmdir(store.substr(0, store.rfind('/')).c_str());
+  }
+  void boot() {
+    g_starts.clear();
+    vtr::BootOptions o;
+    o.store = store;
+    vtr::bootGame(drv, o);
+  }
+  // Launches again with these values stored.
+  void relaunchWith(const std::map<std::string, int>& values) {
+    for (const auto& [k, v] : values) Store::get().setInt(k, v);
+    Store::get().flush();
+    resetLayer();
+    Store::get().close();
+    boot();
+  }
+  // The last scene of `level` ends: the chain state is the level's.
+  void finishLevel(int level) {
+    vtr::_CurrentStoryLevel = level;
+    vtr::_whichStoryPart = vtr::chainLength(level);
+    vtr::isTotalSubLevel = vtr::chainLength(level);
+    drv.record().clear();
+    ASSERT_TRUE(
+        vtr::changeScene(nullptr, &vtr::Level_Complete_View::createScene, Transition::CrossFade, 0.5));
+    drv.advanceFrames(1);
+    ASSERT_EQ(drv.scene()->className(), "Level_Complete_View");
+    t0 = Director::get().time();
+  }
+  void at(double s) {
+    drv.advanceFrames(static_cast<uint64_t>((t0 + s - Director::get().time()) * 60 + 0.5));
+  }
+
+  double changeAt(const std::string& line) {
+    for (const auto& e : drv.record().events())
+      if (e.kind == RecKind::Scene && e.detail == line && e.time > t0 + 1e-9) return e.time - t0;
+    return -1;
+  }
+  int scenesSinceStart() {
+    int n = 0;
+    for (const auto& e : drv.record().events()) n += e.kind == RecKind::Scene && e.time > t0 + 1e-9;
+    return n;
+  }
+  int count(RecKind k, const std::string& detail) {
+    int n = 0;
+    for (const auto& d : drv.record().details(k)) n += d == detail;
+    return n;
+  }
+  int plays(const std::string& file) {
+    int n = 0;
+    for (const auto& d : drv.record().details(RecKind::Play)) n += d.rfind(file + " ", 0) == 0;
+    return n;
+  }
+  std::string coinLabel() {
+    auto v = drv.findAll([](Node* n) {
+      auto* l = dynamic_cast<Label*>(n);
+      return l && l->fontSize() == 30;
+    });
+    return v.size() == 1 ? v[0]->displayText() : "?";
+  }
+  ParticleSystem* coins() {
+    auto v = drv.findAll([](Node* n) { return n->pictureName() == "CoinFollower.plist"; });
+    return v.size() == 1 ? dynamic_cast<ParticleSystem*>(v[0]) : nullptr;
+  }
+  void tapButton(int tag) {
+    auto v = drv.findAll([&](Node* n) { return n->tag() == tag && dynamic_cast<Button*>(n); });
+    ASSERT_EQ(v.size(), 1u) << tag;
+    Vec2 p = drv.screenCentre(v[0]);
+    drv.tap(p.x, p.y);
+  }
+  Button* claim() {
+    auto v = drv.findAll([](Node* n) { return n->tag() == 1 && dynamic_cast<Button*>(n); });
+    return v.size() == 1 ? static_cast<Button*>(v[0]) : nullptr;
+  }
+  // Taps the claim button at 1.0 s; the video is asked for at 2.0 s.
+  void askForVideo() {
+    at(1.0);
+    tapButton(1);
+    at(2.1);
+    ASSERT_EQ(count(RecKind::Java, "com/sdk/pellora/Pellora.RewardVideoAD"), 1);
+  }
+};
+
+TEST_F(LevelCompleteTest, PaysFiftyCoinsShownWhenTheCoinsLandAndAsksForAnInterstitial) {
+  Store::get().setInt("Coin", 100);
+  finishLevel(3);
+  EXPECT_EQ(coinLabel(), "100");
+  EXPECT_EQ(Store::get().getInt("Coin"), 150);
+  EXPECT_EQ(count(RecKind::Java, "com/sdk/pellora/Pellora.interstitialAd"), 1);
+  at(1.55);
+  EXPECT_EQ(coinLabel(), "100");
+  at(1.65);
+  EXPECT_EQ(coinLabel(), "150");
+  at(2.3);
+  ASSERT_NE(coins(), nullptr);
+  EXPECT_FALSE(coins()->isActive());
+  EXPECT_NEAR(coins()->position().x, 600, 0.01);
+  EXPECT_NEAR(coins()->position().y, 975 + 88, 0.01);
+}
+
+TEST_F(LevelCompleteTest, FinishingTheFrontierLevelOpensTheNextOne) {
+  struct Case {
+    int openAtLaunch, level, openAfter;
+  };
+  for (const Case& c : {Case{12, 12, 13}, Case{12, 13, 14}, Case{12, 5, 12}, Case{60, 50, 60}}) {
+    SCOPED_TRACE(std::to_string(c.openAtLaunch) + " " + std::to_string(c.level));
+    relaunchWith({{"Open_Level", c.openAtLaunch}});
+    ASSERT_EQ(vtr::current_level, c.openAtLaunch);
+    finishLevel(c.level);
+    EXPECT_EQ(Store::get().getInt("Open_Level"), c.openAfter);
+    EXPECT_EQ(vtr::current_level, c.openAfter);
+  }
+}
+
+TEST_F(LevelCompleteTest, StoryProgressFollowsItsRule) {
+  struct Case {
+    int doneBefore, level, doneAfter;
+  };
+  const Case cases[] = {{1, 1, 2},  {2, 1, 2},  {2, 15, 3}, {2, 14, 2},
+                        {2, 16, 2}, {3, 16, 4}, {1, 14, 2}, {37, 50, 38}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.doneBefore) + " " + std::to_string(c.level));
+    relaunchWith({{"StoryModeLevelDone", c.doneBefore}});
+    finishLevel(c.level);
+    EXPECT_EQ(Store::get().getInt("StoryModeLevelDone"), c.doneAfter);
+  }
+}
+
+TEST_F(LevelCompleteTest, NextAndReplayStartTheirSceneOneSecondAfterTheTap) {
+  struct Case {
+    int level, tag;
+    const char* scene;
+  };
+  const Case cases[] = {{3, 3, "MarketView_5_castle_window"},
+                        {10, 3, "River_1_1"},
+                        {49, 3, "Road_10_1"},
+                        {10, 2, "MarketView_21_Cat"},
+                        {50, 2, "Road_10_1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    finishLevel(c.level);
+    at(1.0);
+    tapButton(c.tag);
+    at(1.9);
+    EXPECT_EQ(scenesSinceStart(), 0);
+    at(2.1);
+    EXPECT_NEAR(changeAt(std::string(c.scene) + " crossfade 0.500"), 2.0 + 1.0 / 60, 1e-6);
+    EXPECT_EQ(g_starts[c.scene], 1);
+    at(3.0);
+    g_starts.clear();
+  }
+}
+
+TEST_F(LevelCompleteTest, SecondButtonWithinTheSecondStartsNoSecondChange) {
+  finishLevel(3);
+  at(1.0);
+  tapButton(3);
+  at(1.3);
+  tapButton(3);
+  at(1.5);
+  tapButton(2);
+  at(3.5);
+  EXPECT_EQ(scenesSinceStart(), 1);
+  EXPECT_NEAR(changeAt("MarketView_5_castle_window crossfade 0.500"), 2.0 + 1.0 / 60, 1e-6);
+  EXPECT_EQ(g_starts["MarketView_5_castle_window"], 1);
+}
+
+TEST_F(LevelCompleteTest, AfterTheLastLevelNextStartsNothingAndNoRewardFollows) {
+  finishLevel(50);
+  at(1.0);
+  tapButton(3);
+  at(2.5);
+  EXPECT_EQ(scenesSinceStart(), 0);
+  EXPECT_EQ(drv.scene()->className(), "Level_Complete_View");
+  const int coinsBefore = Store::get().getInt("Coin");
+  tapButton(1);
+  at(3.6);
+  EXPECT_EQ(count(RecKind::Java, "com/sdk/pellora/Pellora.RewardVideoAD"), 1);
+  vtr::onHostCallback(HostCallback::EarnedReward);
+  at(4.5);
+  EXPECT_EQ(Store::get().getInt("Coin"), coinsBefore);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 0);
+}
+
+TEST_F(LevelCompleteTest, VideoClaimPaysTwoHundredCoinsOnce) {
+  finishLevel(3);  // 500 + 50
+  askForVideo();
+  EXPECT_EQ(count(RecKind::Log, "vantrelle Berrel Reward Called.!!"), 1);
+  EXPECT_FALSE(claim()->isEnabled());
+  EXPECT_EQ(vtr::popup_status, 1);
+  at(3.0);
+  vtr::onHostCallback(HostCallback::RewardedAdOpened);
+  vtr::onHostCallback(HostCallback::EarnedReward);
+  vtr::onHostCallback(HostCallback::RewardedAdClosed);
+  at(3.1);
+  EXPECT_EQ(Store::get().getInt("Coin"), 750);
+  EXPECT_EQ(coinLabel(), "750");
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+  EXPECT_FALSE(vtr::isClickOnReward);
+  EXPECT_EQ(vtr::popup_status, 1);
+  at(4.2);
+  ASSERT_NE(coins(), nullptr);
+  EXPECT_NEAR(coins()->position().x, 661, 0.01);
+  EXPECT_NEAR(coins()->position().y, 975, 0.01);
+  EXPECT_FALSE(coins()->isVisible());
+  // Another payout on this screen pays nothing.
+  vtr::onHostCallback(HostCallback::EarnedReward);
+  vtr::isClickOnReward = true;
+  at(5.0);
+  EXPECT_EQ(Store::get().getInt("Coin"), 750);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+}
+
+TEST_F(LevelCompleteTest, FailedVideoIsForgottenSoALaterRewardStillCounts) {
+  finishLevel(3);
+  askForVideo();
+  vtr::onHostCallback(HostCallback::RewardAdFailedToLoad);
+  EXPECT_EQ(vtr::Reward_status, -1);
+  at(2.3);
+  EXPECT_EQ(vtr::Reward_status, 0);
+  EXPECT_EQ(Store::get().getInt("Coin"), 550);
+  vtr::onHostCallback(HostCallback::EarnedReward);
+  at(2.5);
+  EXPECT_EQ(Store::get().getInt("Coin"), 750);
+}
+
+TEST_F(LevelCompleteTest, VideoClosedWithoutRewardPaysNothing) {
+  finishLevel(3);
+  askForVideo();
+  vtr::onHostCallback(HostCallback::RewardedAdOpened);
+  vtr::onHostCallback(HostCallback::RewardedAdClosed);
+  at(4.0);
+  EXPECT_EQ(vtr::Reward_status, 2);
+  EXPECT_TRUE(vtr::isClickOnReward);
+  EXPECT_EQ(Store::get().getInt("Coin"), 550);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 0);
+}
+
+TEST_F(LevelCompleteTest, RewardFromAnotherThreadReachesThePoll) {
+  finishLevel(3);
+  askForVideo();
+  std::thread sdk([] { vtr::onHostCallback(HostCallback::UserEarnedReward); });
+  sdk.join();
+  at(2.3);
+  EXPECT_EQ(Store::get().getInt("Coin"), 750);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+}
+
+TEST_F(LevelCompleteTest, BackKeyWorksFromOneSecond) {
+  finishLevel(3);
+  at(0.7);
+  drv.backKey();
+  at(0.9);
+  EXPECT_EQ(scenesSinceStart(), 0);
+  at(1.2);
+  drv.backKey();
+  at(1.3);
+  EXPECT_NEAR(changeAt("Level_Screen crossfade 0.500"), 1.2 + 1.0 / 60, 1e-6);
+}
+
+TEST_F(LevelCompleteTest, GameOverBuiltLaterKeepsTheRegistrationAfterThisScreenGoes) {
+  finishLevel(3);
+  vtr::PelloraRewardListener* mine = vtr::Pellora::registeredListener();
+  ASSERT_NE(mine, nullptr);
+  at(1.0);
+  vtr::Game_Over();
+  at(2.0);  // the fade is over and this screen destroyed
+  ASSERT_EQ(drv.scene()->className(), "GameOver");
+  EXPECT_NE(vtr::Pellora::registeredListener(), nullptr);
+  EXPECT_NE(vtr::Pellora::registeredListener(), mine);
+}
+
+}  // namespace
