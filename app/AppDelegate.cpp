@@ -25,6 +25,12 @@ void cacheSkeleton(std::map<std::string, eng::SkeletonDataPtr>& cache, const std
   cache.erase(name);
   cache.emplace(name, data);
 }
+
+// A host that loads the library finds the start-up hook in place.
+const struct InstallAtLoad {
+  InstallAtLoad() { installGame(); }
+} g_installAtLoad;
+
 }  // namespace
 
 void vantrelle_app_init() {

@@ -53,6 +53,8 @@ std::unique_ptr<CountingApp> g_app;
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The game installs its own hook when the library loads.
+    setStartupHook(nullptr);
     resetLayer();
     g_calls.clear();
   }

@@ -1,0 +1,104 @@
+#include "worlds/market/MarketView_1_Bull.h"
+
+#include "app/globals.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "shell/helpers.h"
+
+namespace vtr {
+
+using namespace eng;
+
+GUI_Panal* gui_Market1 = nullptr;
+Main_Character_Prince* Character_Market1 = nullptr;
+
+namespace {
+const MarketRow kRow{1, "MarketView_1_Bull", 1, 1, "Level_Complete_View", 0.5, 2, 185};
+}
+
+VTR_MARKET_SCENE(MarketView_1_Bull)
+
+MarketView_1_Bull::MarketView_1_Bull() : MarketScene(kRow, gui_Market1, Character_Market1) {}
+
+bool MarketView_1_Bull::init() {
+  beginSetUp();
+  addBackground();
+  startWalkSound();
+  addHero(Vec2(-165, 330));
+  walkIn({Vec2(-165, 330), Vec2(126, 350), 4.0, 0.5, 3, true,
+          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
+  hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
+  logHeroAnimations();
+  bull_ = addSkeleton("Bull", Vec2(1300, 352), 0.45f, 0.45f);
+  addToolButtons();
+  endSetUp(Delay_Duration, [this] { Bull_Enter(); }, 2.8);
+  return true;
+}
+
+void MarketView_1_Bull::Bull_Enter() {
+  bull_->addAnimation(0, "Walk2", true);
+  bull_->runAction(seq({moveTo(3.0, Vec2(575, 352)), call([this] {
+                          bull_->clearTracks();
+                          bull_->addAnimation(0, "Bull_Attack_Prince", true);
+                        })}));
+}
+
+void MarketView_1_Bull::Right_Tool() {
+  SkeletonNode* h = heroSkeleton();
+  h->clearTracks();
+  h->setAnimation(0, "Bull_Red_Cloth", false);
+  bull_->runAction(seq({
+      call([this] {
+        bull_->clearTracks();
+        bull_->addAnimation(0, "Bull_Attack_Cloth", false);
+        Audio::get().playEffect("snd_bull_roar.mp3");
+      }),
+      delay(2.133),
+      call([this] {
+        bull_->clearTracks();
+        bull_->addAnimation(0, "Bull_Attack_Cloth1", false);
+        bull_->runAction(seq({delay(0.7), repeat(SoundAction::create("snd_throwknife.mp3", 0.82f), 1)}));
+      }),
+      moveTo(1.9, Vec2(-200, 352)),
+      call([this] { Wrong_Right_Check(true, 2); }),
+      delay(0.2),
+      call([this] {
+        Audio::get().playEffect("Ch_Yay.mp3");
+        hero_->Character_Thinking_Emoji(0.1f, 1.0f, 3, 0);
+        SkeletonNode* s = heroSkeleton();
+        s->clearTracks();
+        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        s->setAnimation(0, "Walk1_Side_Happy", false);
+        s->addAnimation(0, "Walk2_Side_Happy", true);
+        s->runAction(moveBy(8.0, Vec2(1000, 0)));
+      }),
+      delay(5.0),
+      call([this] { Next_Palace(); }),
+  }));
+}
+
+void MarketView_1_Bull::Wrong_Tool() {
+  SkeletonNode* h = heroSkeleton();
+  h->clearTracks();
+  h->setAnimation(0, "Bull_Attack_Stone", false);
+  bull_->runAction(seq({
+      call([this] {
+        bull_->clearTracks();
+        bull_->addAnimation(0, "Bull_Attack_Prince", false);
+        Audio::get().playEffect("snd_attack.mp3");
+      }),
+      delay(3.133),
+      call([this] {
+        bull_->clearTracks();
+        bull_->addAnimation(0, "Bull_Attack_Prince1", false);
+        bull_->runAction(seq({delay(0.7), call([] { Audio::get().playEffect("snd_slap.mp3"); }), delay(1.0),
+                              call([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); })}));
+      }),
+      moveTo(1.9, Vec2(-200, 352)),
+      call([this] { Wrong_Right_Check(false, 1); }),
+      delay(1.0),
+      call([this] { failToGameOver(); }),
+  }));
+}
+
+}  // namespace vtr
