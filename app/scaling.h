@@ -5,15 +5,15 @@
 
 namespace vtr {
 
-inline float scaleX() {
+inline float designScaleX() {
   eng::Size w = eng::Director::get().winSize();
   return w.width / (w.width < w.height ? 768.0f : 1024.0f);
 }
-inline float scaleY() {
+inline float designScaleY() {
   eng::Size w = eng::Director::get().winSize();
   return w.height / (w.width > w.height ? 768.0f : 1024.0f);
 }
-inline float uniformScale() { return (scaleX() + scaleY()) / 2; }
-inline eng::Vec2 designPoint(float x, float y) { return eng::Vec2(x * scaleX(), y * scaleY()); }
+inline float uniformScale() { return (designScaleX() + designScaleY()) / 2; }
+inline eng::Vec2 designPoint(float x, float y) { return eng::Vec2(x * designScaleX(), y * designScaleY()); }
 
 }  // namespace vtr

@@ -32,7 +32,7 @@ bool GameOver::init() {
   countdown_ = 5;
   isClickOnReward = false;
 
-  const float sx = scaleX(), sy = scaleY(), us = uniformScale();
+  const float sx = designScaleX(), sy = designScaleY(), us = uniformScale();
   const auto handler = [this](Ref* sender, TouchType type) { MainButtonClick(sender, type); };
 
   background_ = Sprite::create("GO_BG.png");

@@ -41,7 +41,7 @@ bool Level_Complete_View::init() {
     current_level = st.getInt("Open_Level");
   }
 
-  const float sx = scaleX(), sy = scaleY(), us = uniformScale();
+  const float sx = designScaleX(), sy = designScaleY(), us = uniformScale();
   const auto handler = [this](Ref* sender, TouchType type) { MainButtonClick(sender, type); };
   auto growIn = [&](double wait) {
     return seq({delay(wait), call([this] { Entry_Sound(); }), easeBackOut(scaleTo(0.2, us))});

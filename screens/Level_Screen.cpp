@@ -38,7 +38,7 @@ void say(const char* fmt, ...) {
 }  // namespace
 
 bool Level_Screen::init() {
-  const float sx = scaleX(), sy = scaleY();
+  const float sx = designScaleX(), sy = designScaleY();
 
   background_ = Sprite::create("LS_bg.png");
   background_->setPosition(designPoint(384, 512));

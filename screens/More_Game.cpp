@@ -14,17 +14,17 @@ using namespace eng;
 More_Game* MoreApp_Call = nullptr;
 bool isPromotionOpen = false;
 
+namespace {
+// Store pages of the six listed apps, in list order.
 const char* const kMoreAppUrls[More_Game::kEntries] = {
     "market://details?id=org.vantrelle.tilegarden",  "market://details?id=org.vantrelle.skyferry",
     "market://details?id=org.vantrelle.lanternmaze", "market://details?id=org.vantrelle.bakerybus",
     "market://details?id=org.vantrelle.pebblepets",  "market://details?id=org.vantrelle.moonharbor"};
-
-namespace {
 const char* const kTitles[More_Game::kEntries] = {"Tile Garden", "Sky Ferry",   "Lantern Maze",
                                                   "Bakery Bus",  "Pebble Pets", "Moon Harbor"};
 const char* const kDescriptions[More_Game::kEntries] = {
-    "Match tiles and grow a garden.",  "Carry travellers between islands.", "Light the way out of the maze.",
-    "Deliver bread before it cools.",  "Raise a family of pebble pets.",    "Guide boats home by moonlight."};
+    "Match tiles and grow a garden.", "Carry travellers between islands.", "Light the way out of the maze.",
+    "Deliver bread before it cools.", "Raise a family of pebble pets.",    "Guide boats home by moonlight."};
 }  // namespace
 
 More_Game* More_Game::create() { return createNode<More_Game>(); }
@@ -34,7 +34,7 @@ More_Game::~More_Game() {
 }
 
 bool More_Game::init() {
-  const float sx = scaleX(), sy = scaleY(), us = uniformScale();
+  const float sx = vtr::designScaleX(), sy = vtr::designScaleY(), us = uniformScale();
   isPromotionOpen = false;
   container_ = Layer::create();
   container_->setPositionY(-1800);

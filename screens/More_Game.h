@@ -48,9 +48,6 @@ class More_Game : public GameLayer {
   eng::Vec2 touchPoint_;
 };
 
-// Store pages of the six listed apps, in list order.
-extern const char* const kMoreAppUrls[More_Game::kEntries];
-
 extern More_Game* MoreApp_Call;  // the overlay of the newest title
 extern bool isPromotionOpen;     // the overlay's panel is open
 

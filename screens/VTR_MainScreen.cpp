@@ -51,7 +51,7 @@ bool VTR_MainScreen::init() {
 
   skyTop_ = Sprite::create("VTR_MS_Sky_Up_Part.png");
   skyTop_->setPosition(designPoint(384, 512));
-  skyTop_->setScale(scaleX(), scaleY());
+  skyTop_->setScale(designScaleX(), designScaleY());
   addChild(skyTop_);
 
   tree_ = skeleton("Main_Screen_Tree");
@@ -76,7 +76,7 @@ bool VTR_MainScreen::init() {
   addChild(character_);
 
   cat_ = skeleton("Cat_Main_Screen");
-  cat_->setPosition(666 * scaleX() + 150, 284 * scaleY());
+  cat_->setPosition(666 * designScaleX() + 150, 284 * designScaleY());
   cat_->setScale(0.4f * us);
   cat_->setAnimation(0, "Walk_2", false);
   cat_->addAnimation(0, "Walk_3", false);
@@ -86,7 +86,7 @@ bool VTR_MainScreen::init() {
   addChild(cat_);
 
   princess_ = skeleton("Princess_Main_Screen");
-  princess_->setPosition(19 * scaleX() - 200, 258 * scaleY());
+  princess_->setPosition(19 * designScaleX() - 200, 258 * designScaleY());
   princess_->setScale(0.6f * us);
   princess_->setAnimation(0, "Walk_2", false);
   princess_->addAnimation(0, "Walk_3", false);

@@ -87,7 +87,7 @@ bool Main_Character_Prince::init() {
   if (it != cache.end()) data = it->second;
 
   Character_Skeleton = eng::SkeletonNode::create(data);
-  Character_Skeleton->setScale(0.55f * scaleX(), 0.45f * scaleY());
+  Character_Skeleton->setScale(0.55f * designScaleX(), 0.45f * designScaleY());
   Character_Skeleton->setPosition(designPoint(-150, 305));
   Character_Skeleton->setAnimation(kTrack, kIdle, true);
   addChild(Character_Skeleton);
@@ -183,7 +183,7 @@ void Main_Character_Prince::Character_SlotHide(const std::string& name, int coun
 }
 
 void Main_Character_Prince::Character_SetScale(float sx, float sy) {
-  Character_Skeleton->setScale(sx * scaleX(), sy * scaleY());
+  Character_Skeleton->setScale(sx * designScaleX(), sy * designScaleY());
 }
 
 void Main_Character_Prince::Character_AxeAnimation() {

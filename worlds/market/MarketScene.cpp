@@ -36,8 +36,8 @@ Sprite* MarketScene::addBackground(bool onlyYScale) {
   std::snprintf(file, sizeof file, "MV_bg_%d.png", row_.n);
   background_ = Sprite::create(file);
   background_->setPosition(designPoint(384, 512));
-  if (!onlyYScale) background_->setScaleX(scaleX());
-  background_->setScaleY(scaleY());
+  if (!onlyYScale) background_->setScaleX(designScaleX());
+  background_->setScaleY(designScaleY());
   addChild(background_, 0);
   return background_;
 }
@@ -70,7 +70,7 @@ void MarketScene::walkIn(const WalkIn& w) {
 
 SkeletonNode* MarketScene::addSkeleton(const char* name, Vec2 at, float sx, float sy, int z) {
   SkeletonNode* s = SkeletonNode::create(SkeletonData::load(name, 1.0f));
-  s->setScale(sx * scaleX(), sy * scaleY());
+  s->setScale(sx * designScaleX(), sy * designScaleY());
   s->setPosition(designPoint(at.x, at.y));
   addChild(s, z);
   return s;
@@ -79,7 +79,7 @@ SkeletonNode* MarketScene::addSkeleton(const char* name, Vec2 at, float sx, floa
 Sprite* MarketScene::addSprite(const char* file, Vec2 at, int z) {
   Sprite* s = Sprite::create(file);
   s->setPosition(designPoint(at.x, at.y));
-  s->setScale(scaleX(), scaleY());
+  s->setScale(designScaleX(), designScaleY());
   addChild(s, z);
   return s;
 }
