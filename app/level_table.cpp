@@ -141,6 +141,17 @@ SceneFactory findScene(const std::string& className) {
     return it == r.end() ? nullptr : it->second;
 }
 
+SceneFactory swapScene(const std::string& className, SceneFactory f) {
+    if (scenePlace(className).level == 0) return nullptr;
+    auto& r = registry();
+    SceneFactory old = findScene(className);
+    if (f)
+        r[className] = f;
+    else
+        r.erase(className);
+    return old;
+}
+
 SceneRegistrar::SceneRegistrar(const char* className, SceneFactory f) {
     registerScene(className, f);
 }

@@ -73,6 +73,10 @@ bool registerScene(const char* className, SceneFactory f);
 // Factory registered under className; nullptr when none (also for "").
 SceneFactory findScene(const std::string& className);
 
+// Puts `f` (null: nothing) in place of a class's factory and returns the one
+// it replaces: lets a test stand a small scene in for a world's class.
+SceneFactory swapScene(const std::string& className, SceneFactory f);
+
 struct SceneRegistrar {
     SceneRegistrar(const char* className, SceneFactory f);
 };

@@ -21,6 +21,8 @@
 #include "engine/record.h"
 #include "engine/snapshot.h"
 #include "engine/store.h"
+#include "screens/DecorationScreen.h"
+#include "screens/StoryLevelScreen.h"
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
 
@@ -45,7 +47,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: vantrelle-play [--store PATH] [--assets DIR] [--seed N] [--trace]\n"
                "                      [--snapshot FILE.svg --at SECONDS] [--seconds S]\n"
-               "                      [--level N | --all] [--fail K] [--resume coins|video|none]\n");
+               "                      [--level N | --all] [--fail K] [--resume coins|video|none]\n"
+               "                      [--screen story|decoration]\n");
 }
 
 class Player {
@@ -261,6 +264,8 @@ bool parse(int argc, char** argv, Options& o) {
   }
   if (!o.snapshot.empty() && o.at < 0) return false;
   if (o.fail < 0 || o.fail > vtr::kMaxChainLength) return false;
+  if (!o.screen.empty() && o.screen != "story" && o.screen != "decoration") return false;
+  if (!o.screen.empty() && !o.levels.empty()) return false;
   return true;
 }
 
@@ -290,6 +295,12 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   std::vector<std::string> lines;
+  if (!opt.screen.empty()) {
+    // Nothing in the game opens these two; the player shows them directly.
+    eng::Director::get().replaceScene(
+        opt.screen == "story" ? vtr::StoryLevelScreen::createScene() : vtr::DecorationScreen::createScene(),
+        eng::Transition::CrossFade, 0.5);
+  }
   if (opt.levels.empty()) {
     p.step(std::max(opt.seconds, opt.at));
   } else {

@@ -18,6 +18,8 @@ struct Row {
   float y2;
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
+
 // Typed from the market table.
 const Row kRows[] = {
     {"MarketView_1_Bull", "Level_Complete_View", 0.5, 2, 7.7, 185},

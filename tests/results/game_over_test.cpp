@@ -51,17 +51,27 @@ class ChainScene : public vtr::GameLayer {
   }
 };
 
-// Level 3: MarketView_3_Pig, MarketView_4_drunkman.
-// Refused once the world builds these classes itself.
-const bool g_registered = vtr::registerScene("MarketView_3_Pig", &ChainScene<3, 1>::createScene) &&
-                          vtr::registerScene("MarketView_4_drunkman", &ChainScene<3, 2>::createScene);
+// Level 3: MarketView_3_Pig, MarketView_4_drunkman, stood in for while a
+// test runs.
+struct StandIns {
+  vtr::SceneFactory pig = nullptr, drunk = nullptr;
+  void in() {
+    pig = vtr::swapScene("MarketView_3_Pig", &ChainScene<3, 1>::createScene);
+    drunk = vtr::swapScene("MarketView_4_drunkman", &ChainScene<3, 2>::createScene);
+  }
+  void out() {
+    vtr::swapScene("MarketView_3_Pig", pig);
+    vtr::swapScene("MarketView_4_drunkman", drunk);
+  }
+};
 
 struct GameOverTest : ::testing::Test {
   Driver drv;
   double t0 = 0;
+  StandIns standIns;
 
   void SetUp() override {
-    ASSERT_TRUE(g_registered) << "the stand-in scenes lost their class names to real ones";
+    standIns.in();
     java::clearMissing();
     g_builds.clear();
     vtr::bootGame(drv);
@@ -69,6 +79,7 @@ struct GameOverTest : ::testing::Test {
   void TearDown() override {
     java::clearMissing();
     resetLayer();
+    standIns.out();
   }
 
   void enterScene(const std::string& cls) {

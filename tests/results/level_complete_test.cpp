@@ -49,11 +49,20 @@ class FirstScene : public vtr::GameLayer {
   }
 };
 
-// Refused once the worlds build these classes themselves.
-const bool g_registered = vtr::registerScene("MarketView_5_castle_window", &FirstScene<4>::createScene) &&
-                          vtr::registerScene("MarketView_21_Cat", &FirstScene<10>::createScene) &&
-                          vtr::registerScene("River_1_1", &FirstScene<11>::createScene) &&
-                          vtr::registerScene("Road_10_1", &FirstScene<50>::createScene);
+// Stood in for the worlds' first scenes while a test runs.
+struct StandIns {
+  const std::pair<const char*, vtr::SceneFactory> kScenes[4] = {{"MarketView_5_castle_window", &FirstScene<4>::createScene},
+                                                                {"MarketView_21_Cat", &FirstScene<10>::createScene},
+                                                                {"River_1_1", &FirstScene<11>::createScene},
+                                                                {"Road_10_1", &FirstScene<50>::createScene}};
+  vtr::SceneFactory old[4] = {};
+  void in() {
+    for (int i = 0; i < 4; ++i) old[i] = vtr::swapScene(kScenes[i].first, kScenes[i].second);
+  }
+  void out() {
+    for (int i = 0; i < 4; ++i) vtr::swapScene(kScenes[i].first, old[i]);
+  }
+};
 
 std::string tempStore() {
   char tmpl[] = "/tmp/vtr-results-XXXXXX";
@@ -65,12 +74,15 @@ struct LevelCompleteTest : ::testing::Test {
   std::string store = tempStore();
   double t0 = 0;
 
+  StandIns standIns;
+
   void SetUp() override {
-    ASSERT_TRUE(g_registered) << "the stand-in scenes lost their class names to real ones";
+    standIns.in();
     boot();
   }
   void TearDown() override {
     resetLayer();
+    standIns.out();
     Store::get().close();
     std::remove(store.c_str());
     rmdir(store.substr(0, store.rfind('/')).c_str());
