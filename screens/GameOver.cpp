@@ -24,10 +24,9 @@ const Color3 kPlum(99, 31, 55);
 
 Scene* GameOver::createScene() { return Scene::createWith<GameOver>("GameOver"); }
 
-GameOver::~GameOver() { Pellora::removePelloraRewardListenerIf(this); }
 
 bool GameOver::init() {
-  Pellora::setPelloraRewardListener(this);
+  listenForRewards();
   Audio::get().stopAllEffects();
   countdown_ = 5;
   isClickOnReward = false;
@@ -212,24 +211,5 @@ void GameOver::onTouchEnded(Touch* t) {
   changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
 }
 
-void GameOver::onKeyReleased(KeyCode key) {
-  if (key != KeyCode::Back) return;
-  changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
-  setKeyboardEnabled(false);
-  setAllInput(false);
-}
-
-void GameOver::onRewardAdLoaded() {}
-void GameOver::onRewardAdFailedToLoad() { markRewardFailed(); }
-void GameOver::onUserEarnedReward() { Reward_status = 1; }
-
-void GameOver::Touch_Enable() {
-  setKeyboardEnabled(true);
-  setAllInput(true);
-}
-
-void GameOver::KeyBackON() { setKeyboardEnabled(true); }
-
-void GameOver::Entry_Sound() { Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace vtr

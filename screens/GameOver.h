@@ -6,12 +6,11 @@
 #include "engine/label.h"
 #include "engine/progress.h"
 #include "engine/sprite.h"
-#include "shell/bridge.h"
-#include "shell/game_layer.h"
+#include "shell/reward_screen.h"
 
 namespace vtr {
 
-class GameOver : public GameLayer, public PelloraRewardListener {
+class GameOver : public RewardScreen {
  public:
   static constexpr int kCoinResumeTag = 1001;
   static constexpr int kVideoResumeTag = 1002;
@@ -19,24 +18,16 @@ class GameOver : public GameLayer, public PelloraRewardListener {
 
   static eng::Scene* createScene();
 
-  ~GameOver() override;
   bool init() override;
-  void onKeyReleased(eng::KeyCode key) override;
   bool onTouchBegan(eng::Touch* t) override;
   void onTouchMoved(eng::Touch* t) override;
   void onTouchEnded(eng::Touch* t) override;
-  void onRewardAdLoaded() override;
-  void onRewardAdFailedToLoad() override;
-  void onUserEarnedReward() override;
   virtual void MainButtonClick(eng::Ref* sender, eng::TouchType type);
 
   // Restarts the failed scene; false when none starts.
   bool Replace_Level();
   void Timer_Counter();
   void checkVideoAdsShown1();
-  void Touch_Enable();
-  void KeyBackON();
-  void Entry_Sound();
 
  private:
   // The failed scene is in the table, built, and a change of screen can

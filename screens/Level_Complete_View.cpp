@@ -27,10 +27,9 @@ Scene* Level_Complete_View::createScene() {
   return Scene::createWith<Level_Complete_View>("Level_Complete_View");
 }
 
-Level_Complete_View::~Level_Complete_View() { Pellora::removePelloraRewardListenerIf(this); }
 
 bool Level_Complete_View::init() {
-  Pellora::setPelloraRewardListener(this);
+  listenForRewards();
   Audio::get().stopAllEffects();
 
   Store& st = Store::get();
@@ -221,26 +220,5 @@ bool Level_Complete_View::onTouchBegan(Touch* t) {
 void Level_Complete_View::onTouchMoved(Touch* t) { touchPoint_ = touchPoint(t); }
 void Level_Complete_View::onTouchEnded(Touch* t) { touchPoint_ = touchPoint(t); }
 
-void Level_Complete_View::onKeyReleased(KeyCode key) {
-  if (key != KeyCode::Back) return;
-  changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
-  setKeyboardEnabled(false);
-  setAllInput(false);
-}
-
-void Level_Complete_View::onRewardAdLoaded() {}
-void Level_Complete_View::onRewardAdFailedToLoad() { markRewardFailed(); }
-void Level_Complete_View::onUserEarnedReward() { Reward_status = 1; }
-
-void Level_Complete_View::Touch_Enable() {
-  setKeyboardEnabled(true);
-  setAllInput(true);
-}
-
-void Level_Complete_View::KeyBackON() { setKeyboardEnabled(true); }
-
-void Level_Complete_View::Entry_Sound() {
-  Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f);
-}
 
 }  // namespace vtr

@@ -5,12 +5,11 @@
 #include "engine/label.h"
 #include "engine/particle.h"
 #include "engine/sprite.h"
-#include "shell/bridge.h"
-#include "shell/game_layer.h"
+#include "shell/reward_screen.h"
 
 namespace vtr {
 
-class Level_Complete_View : public GameLayer, public PelloraRewardListener {
+class Level_Complete_View : public RewardScreen {
  public:
   static constexpr int kClaimTag = 1;
   static constexpr int kReplayTag = 2;
@@ -20,24 +19,16 @@ class Level_Complete_View : public GameLayer, public PelloraRewardListener {
 
   static eng::Scene* createScene();
 
-  ~Level_Complete_View() override;
   bool init() override;
-  void onKeyReleased(eng::KeyCode key) override;
   bool onTouchBegan(eng::Touch* t) override;
   void onTouchMoved(eng::Touch* t) override;
   void onTouchEnded(eng::Touch* t) override;
-  void onRewardAdLoaded() override;
-  void onRewardAdFailedToLoad() override;
-  void onUserEarnedReward() override;
   virtual void MainButtonClick(eng::Ref* sender, eng::TouchType type);
 
   void Next_Level();
   void Replace_Level();
   void Reward_Btn_Action1();
   void checkVideoAdsShown1();
-  void Touch_Enable();
-  void KeyBackON();
-  void Entry_Sound();
 
  private:
   void showCoins();

@@ -1,0 +1,28 @@
+// What the two result screens (game over, level complete) share: they take
+// the rewarded-ad callbacks while they live, go back to the level list on
+// the back key, and switch their input on the same way.
+#pragma once
+#include "shell/bridge.h"
+#include "shell/game_layer.h"
+
+namespace vtr {
+
+class RewardScreen : public GameLayer, public PelloraRewardListener {
+ public:
+  // Clears the registration only while this screen holds it.
+  ~RewardScreen() override;
+  void onKeyReleased(eng::KeyCode key) override;
+  void onRewardAdLoaded() override;
+  void onRewardAdFailedToLoad() override;
+  void onUserEarnedReward() override;
+
+  void Touch_Enable();
+  void KeyBackON();
+  void Entry_Sound();
+
+ protected:
+  // The first step of set-up: the screen becomes the registered listener.
+  void listenForRewards();
+};
+
+}  // namespace vtr
