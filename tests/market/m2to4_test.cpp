@@ -1,0 +1,370 @@
+// The hen, the pig and the drunk man: what each tool's path plays and where
+// it leaves the characters, the hen's picture-only bubbles, the drunk man's
+// buttons under the hero, level 3 from the pig through the drunk man, and a
+// resume from the game-over screen of each scene.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/label.h"
+#include "engine/progress.h"
+#include "engine/skeleton.h"
+#include "screens/GameOver.h"
+#include "shell/GUI_Panal.h"
+#include "shell/Main_Character_Prince.h"
+#include "tests/market/market_harness.h"
+
+namespace {
+
+constexpr double kFrameSlack = 1.5 / 60;
+
+struct Fixture : markettest::MarketFixture {
+  // Every change of screen after scene start, as "<Class> <transition> <seconds>" and scene time.
+  std::vector<std::pair<std::string, double>> screens() const {
+    std::vector<std::pair<std::string, double>> out;
+    for (auto& e : drv.record().events())
+      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) out.push_back({e.detail, e.time - sceneStart});
+    return out;
+  }
+  // Plays of `file` from scene time `from` on, as times after `from`.
+  std::vector<double> playsSince(const std::string& file, double from) const {
+    std::vector<double> out;
+    for (double t : playsOf(file))
+      if (t >= from - 1e-9) out.push_back(t - from);
+    return out;
+  }
+  // The skeletons of the running scene built from `data` ("Hen", "Pig" ...), in the order they were added.
+  std::vector<eng::SkeletonNode*> skeletons(const std::string& data) const {
+    std::vector<eng::SkeletonNode*> out;
+    for (eng::Node* n : drv.findAll([&](eng::Node* n) {
+           auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+           return s && s->data().name() == data;
+         }))
+      out.push_back(static_cast<eng::SkeletonNode*>(n));
+    return out;
+  }
+  eng::SkeletonNode* heroSkeleton() const {
+    for (eng::Node* c : scene()->children())
+      if (auto* h = dynamic_cast<vtr::Main_Character_Prince*>(c)) return h->Character_Skeleton;
+    return nullptr;
+  }
+  // The HUD bars of the running scene, in slot order.
+  std::vector<float> bars() const {
+    std::vector<float> out;
+    for (eng::Node* c : scene()->children())
+      if (dynamic_cast<vtr::GUI_Panal*>(c))
+        for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+          out.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
+    return out;
+  }
+  // Moves scene time 0 to the start of the fade that brought in `screen`.
+  void followTo(const std::string& screen) {
+    for (auto& [s, t] : screens())
+      if (s == screen) {
+        sceneStart += t;
+        return;
+      }
+    FAIL() << "no change of screen to " << screen;
+  }
+};
+
+// ---------------------------------------------------------------- paths
+
+struct Sound {
+  const char* file;
+  std::vector<double> at;  // from the tap
+};
+
+struct PathRow {
+  const char* name;
+  const char* cls;
+  double buttons;
+  int tag;
+  std::vector<Sound> sounds;
+  double verdict;  // from the tap
+  const char* mark;
+  double end;  // from the tap
+  const char* screen;
+};
+
+// Typed from the three scenes' paths.
+const PathRow kPaths[] = {
+    {"HenRight", "MarketView_2_Han", 10.3, 1,
+     {{"snd_grasshoper.mp3", {2.0}}, {"Ch_Yahoo_Sfx.mp3", {5.7}}, {"Ch_Walk.mp3", {5.7}}},
+     5.5, "CM_Right.png", 10.7, "Level_Complete_View crossfade 0.500"},
+    {"HenWrong", "MarketView_2_Han", 10.3, 2, {{"snd_hen_baby.mp3", {0.0}}, {"Ch_Stuck_1.mp3", {1.0}}}, 3.0,
+     "CM_Wrong.png", 4.0, "GameOver crossfade 0.500"},
+    {"PigRight", "MarketView_3_Pig", 7.7, 1,
+     {{"snd_tiger.mp3", {0.0}}, {"Ch_ahhaann.mp3", {4.0}}, {"Ch_Walk.mp3", {4.0}}}, 4.0, "CM_Right.png", 9.5,
+     "MarketView_4_drunkman crossfade 1.000"},
+    {"PigWrong", "MarketView_3_Pig", 7.7, 2,
+     {{"snd_wood_punch.mp3", {1.0, 1.43}}, {"snd_roar_1.mp3", {1.96}}, {"Ch_Stuck_1.mp3", {3.6}}}, 3.6,
+     "CM_Wrong.png", 4.6, "GameOver crossfade 0.500"},
+    {"DrunkRight", "MarketView_4_drunkman", 6.8, 2, {{"snd_wood_punch.mp3", {5.8}}, {"Ch_Walk.mp3", {7.5}}},
+     7.5, "CM_Right.png", 12.5, "Level_Complete_View crossfade 0.500"},
+    {"DrunkWrong", "MarketView_4_drunkman", 6.8, 1,
+     {{"snd_sward.mp3", {2.2}},
+      {"snd_drink_syrup.mp3", {3.1}},
+      {"Ch_Ouch_Boy_Sfx.mp3", {4.66}},
+      {"Glass_Broken.mp3", {4.66}}},
+     5.99, "CM_Wrong.png", 6.99, "GameOver crossfade 0.500"},
+};
+
+void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
+
+struct M2to4Path : Fixture, ::testing::WithParamInterface<PathRow> {};
+
+TEST_P(M2to4Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
+  const PathRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.tag);
+
+  until(tap + r.verdict - 0.05);
+  EXPECT_EQ(drv.findByPicture(r.mark), nullptr) << "verdict too early";
+  until(tap + r.verdict + 0.05);
+  eng::Node* mark = drv.findByPicture(r.mark);
+  ASSERT_NE(mark, nullptr) << "no verdict by " << r.verdict;
+  EXPECT_EQ(mark->position(), tool(r.tag)->position());
+
+  until(tap + r.end + 1.0);
+  for (const Sound& s : r.sounds) {
+    std::vector<double> got = playsSince(s.file, tap);
+    ASSERT_EQ(got.size(), s.at.size()) << s.file;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+  }
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, r.screen);
+  EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
+  // Nothing of the scene sounds on the next screen, the looped walk least of all.
+  EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
+  for (const Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M2to4Path, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- where the characters end up
+
+struct Place {
+  const char* skeleton;  // skeleton data, or "hero"
+  int index;             // among the scene's skeletons of that data
+  float x, y;
+  float scaleX;  // 1 facing as drawn, -1 mirrored, 0 not checked
+};
+
+struct PlaceRow {
+  const char* name;
+  const char* cls;
+  double buttons;
+  int tag;
+  double at;  // from the tap
+  std::vector<Place> places;
+};
+
+// Typed from the three scenes' paths.
+const PlaceRow kPlaces[] = {
+    // The hen turns and runs off after the grasshopper.
+    {"HenRightAtVerdict", "MarketView_2_Han", 10.3, 1, 5.5,
+     {{"Hen", 0, 896.4f, 385, 1}, {"Grass_Hopper", 0, 827.6f, 352.45f, -1}}},
+    // The hero is still on his way out when the fade starts.
+    {"HenRightAtEnd", "MarketView_2_Han", 10.3, 1, 10.7, {{"hero", 0, 729, 350, 0}}},
+    // Only the chick left of the bowl turns round; the hen stays put.
+    {"HenWrongAtVerdict", "MarketView_2_Han", 10.3, 2, 3.0,
+     {{"HenBaby", 0, 330, 375, 1},
+      {"HenBaby", 1, 460, 394, -1},
+      {"HenBaby", 2, 439, 367, -1},
+      {"Hen", 0, 596.4f, 385, -1}}},
+    {"PigRightAtVerdict", "MarketView_3_Pig", 7.7, 1, 4.0, {{"Pig", 0, 1076, 393, -1}}},
+    {"PigRightAtEnd", "MarketView_3_Pig", 7.7, 1, 9.5, {{"hero", 0, 885.8f, 350.8f, 0}}},
+    {"PigWrongAtVerdict", "MarketView_3_Pig", 7.7, 2, 3.6, {{"Pig", 0, 218, 393, 1}}},
+    {"DrunkRightAtVerdict", "MarketView_4_drunkman", 6.8, 2, 7.5,
+     {{"Drunk_Man", 0, 515, 384, 1}, {"hero", 0, 327, 350, 0}}},
+    {"DrunkRightAtEnd", "MarketView_4_drunkman", 6.8, 2, 12.5, {{"hero", 0, 887.8f, 350, 0}}},
+    {"DrunkWrongAtVerdict", "MarketView_4_drunkman", 6.8, 1, 5.99, {{"Drunk_Man", 0, 515, 384, 1}}},
+};
+
+void PrintTo(const PlaceRow& r, std::ostream* os) { *os << r.name; }
+
+struct M2to4Place : Fixture, ::testing::WithParamInterface<PlaceRow> {};
+
+TEST_P(M2to4Place, CharactersStandWhereThePathLeavesThem) {
+  const PlaceRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.tag);
+  // Held now: at the end time the scene is already fading out, no longer the running one.
+  std::vector<eng::SkeletonNode*> nodes;
+  for (const Place& p : r.places) {
+    if (std::string(p.skeleton) == "hero") {
+      nodes.push_back(heroSkeleton());
+    } else {
+      auto all = skeletons(p.skeleton);
+      ASSERT_LT(p.index, static_cast<int>(all.size())) << p.skeleton;
+      nodes.push_back(all[p.index]);
+    }
+    ASSERT_NE(nodes.back(), nullptr) << p.skeleton;
+  }
+  until(tap + r.at);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Place& p = r.places[i];
+    EXPECT_NEAR(nodes[i]->position().x, p.x, 3) << p.skeleton << " " << p.index;
+    EXPECT_NEAR(nodes[i]->position().y, p.y, 1) << p.skeleton << " " << p.index;
+    if (p.scaleX != 0) {
+      EXPECT_FLOAT_EQ(nodes[i]->scaleX(), p.scaleX) << p.skeleton << " " << p.index;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M2to4Place, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<PlaceRow>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- the hen's bubbles
+
+using M2to4Hen = Fixture;
+
+TEST_F(M2to4Hen, ThinksInTwoPicturesWithoutText) {
+  start("MarketView_2_Han");
+  // (scene time, the emoji shown then or null)
+  const std::vector<std::pair<double, const char*>> moments = {
+      {4.2, nullptr}, {5.0, "Emoji_7.png"}, {6.8, nullptr}, {8.0, "Emoji_13.png"}, {10.4, nullptr}};
+  for (auto& [t, emoji] : moments) {
+    until(t);
+    for (const char* e : {"Emoji_7.png", "Emoji_13.png"}) {
+      eng::Node* n = drv.findByPicture(e);
+      bool shown = n && n->isVisibleInTree() && n->parent()->scaleX() > 0;
+      EXPECT_EQ(shown, emoji && std::string(emoji) == e) << e << " at " << t;
+    }
+    eng::Node* bubble = drv.findByPicture("Common_Thinking_Popup.png");
+    if (bubble) {
+      EXPECT_TRUE(drv.findAll([](eng::Node* n) { return dynamic_cast<eng::Label*>(n); }, bubble).empty())
+          << "a text in the bubble at " << t;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- draw order
+
+struct OrderRow {
+  const char* cls;
+  bool heroAboveTools;
+};
+
+void PrintTo(const OrderRow& r, std::ostream* os) { *os << r.cls; }
+
+struct M2to4Order : Fixture, ::testing::WithParamInterface<OrderRow> {};
+
+TEST_P(M2to4Order, TheDrunkManSceneDrawsTheHeroAboveTheToolsAndTheDrunkMan) {
+  start(GetParam().cls);
+  const auto& kids = scene()->children();
+  auto indexOf = [&](eng::Node* n) {
+    for (size_t i = 0; i < kids.size(); ++i)
+      if (kids[i] == n) return static_cast<int>(i);
+    return -1;
+  };
+  const int hero = indexOf(heroSkeleton()->parent());
+  ASSERT_GE(hero, 0);
+  for (int tag = 1; tag <= 2; ++tag) EXPECT_EQ(hero > indexOf(tool(tag)), GetParam().heroAboveTools) << tag;
+  auto drunk = skeletons("Drunk_Man");
+  if (!drunk.empty()) {
+    EXPECT_GT(hero, indexOf(drunk[0]));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M2to4Order,
+                         ::testing::Values(OrderRow{"MarketView_2_Han", false}, OrderRow{"MarketView_3_Pig", false},
+                                           OrderRow{"MarketView_4_drunkman", true}),
+                         [](const ::testing::TestParamInfo<OrderRow>& i) { return std::string(i.param.cls); });
+
+// ---------------------------------------------------------------- level 3
+
+using M2to4Level3 = Fixture;
+
+TEST_F(M2to4Level3, PigThenDrunkManFillBothBarsInOrder) {
+  start("MarketView_3_Pig");
+  EXPECT_EQ(bars(), (std::vector<float>{0, 0}));
+  until(8.0);
+  double tap = tapTool(1);
+  until(tap + 9.5 + 0.05);
+  followTo("MarketView_4_drunkman crossfade 1.000");
+
+  // The 1.0 s fade keeps every touch off until it ends.
+  until(0.95);
+  EXPECT_FALSE(eng::Input::get().isEnabled());
+  until(1.05);
+  EXPECT_TRUE(eng::Input::get().isEnabled());
+  EXPECT_EQ(bars(), (std::vector<float>{100, 0}));
+  EXPECT_EQ(vtr::_whichStoryPart, 2);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, 3);
+  EXPECT_EQ(vtr::isTotalSubLevel, 2);
+
+  // Its own opening counts from the start of that fade.
+  until(6.75);
+  EXPECT_FALSE(tool(2)->isEnabled());
+  until(7.0);
+  ASSERT_EQ(playsSince("Ch_Huh_Sfx.mp3", 0).size(), 1u);
+  EXPECT_NEAR(playsSince("Ch_Huh_Sfx.mp3", 0)[0], 4.5, kFrameSlack);
+  tap = tapTool(2);
+  until(tap + 8.0);
+  EXPECT_EQ(bars(), (std::vector<float>{100, 100}));
+  until(tap + 13.0);
+  EXPECT_EQ(screens().back().first, "Level_Complete_View crossfade 0.500");
+}
+
+// ---------------------------------------------------------------- resume
+
+struct ResumeRow {
+  const char* cls;
+  double buttons;
+  int wrong;
+  double gameOverAt;  // from the tap
+  std::vector<float> bars;
+  float heroX;  // at 1.6 s, on the walk-in
+};
+
+// A resume rebuilds the failed scene alone: a chain head writes the whole
+// chain state again, a later scene only its place.
+const ResumeRow kResumes[] = {
+    {"MarketView_2_Han", 10.3, 2, 4.0, {0}, -39.6f},
+    {"MarketView_3_Pig", 7.7, 2, 4.6, {0, 0}, -16.8f},
+    {"MarketView_4_drunkman", 6.8, 1, 6.99, {100, 0}, -39.2f},
+};
+
+void PrintTo(const ResumeRow& r, std::ostream* os) { *os << r.cls; }
+
+struct M2to4Resume : Fixture, ::testing::WithParamInterface<ResumeRow> {};
+
+TEST_P(M2to4Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
+  const ResumeRow& r = GetParam();
+  start(r.cls);
+  const vtr::ScenePlace place = vtr::scenePlace(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.wrong);
+  until(tap + r.gameOverAt + 0.05);
+  followTo("GameOver crossfade 0.500");
+  until(1.5);
+  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
+  ASSERT_NE(resume, nullptr);
+  drv.tap(drv.screenCentre(resume));
+  drv.advance(1.5);
+  followTo(std::string(r.cls) + " crossfade 0.500");
+
+  until(1.6);
+  EXPECT_EQ(bars(), r.bars);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
+  EXPECT_EQ(vtr::_whichStoryPart, place.position);
+  EXPECT_EQ(vtr::isTotalSubLevel, static_cast<int>(r.bars.size()));
+  // The walk-in starts over.
+  ASSERT_EQ(playsSince("Ch_Walk.mp3", 0).size(), 1u);
+  EXPECT_NEAR(playsSince("Ch_Walk.mp3", 0)[0], 1.5, kFrameSlack);
+  EXPECT_NEAR(heroSkeleton()->position().x, r.heroX, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M2to4Resume, ::testing::ValuesIn(kResumes),
+                         [](const ::testing::TestParamInfo<ResumeRow>& i) { return std::string(i.param.cls); });
+
+}  // namespace
