@@ -133,9 +133,9 @@ void MarketScene::playTapSound() { Audio::get().playEffect("tap_button.mp3"); }
 
 void MarketScene::Next_Palace() { leaveTo(row_.next, row_.fade); }
 
-void MarketScene::swapWalkSound(const char* file, bool loop) {
-  Audio::get().stopEffect(walkSoundId_);
-  walkSoundId_ = Audio::get().playEffect(file, loop);
+void MarketScene::Fire_Animation(Node* node) {
+  Animation flame = Animation::fromPrefix("MV_Fire_Anim_", 6, randomReal(0.1, 0.3));
+  node->runAction(repeat(animate(flame), 4294967295u));
 }
 
 }  // namespace vtr

@@ -88,9 +88,11 @@ class MarketScene : public LevelScene {
 
   void playTapSound() override;
 
-  // Stops the effect in the walk sound id, then plays `file` (looped or not)
-  // and keeps its id there.
-  void swapWalkSound(const char* file, bool loop);
+  // The flame of the garbage and fire scenes: "MV_Fire_Anim_1.png" ..
+  // "MV_Fire_Anim_6.png", each shown for one time drawn from [0.1, 0.3) s at
+  // the call, repeated without end in practice.
+  void Fire_Animation(eng::Node* node);
+
   eng::SkeletonNode* heroSkeleton() const { return hero_->Character_Skeleton; }
 
   MarketRow row_;

@@ -55,11 +55,6 @@ bool MarketView_19_Garbage::init() {
   return true;
 }
 
-void MarketView_19_Garbage::Fire_Animation(Node* node) {
-  Animation flame = Animation::fromPrefix("MV_Fire_Anim_", 6, randomReal(0.1, 0.3));
-  node->runAction(repeat(animate(flame), 4294967295u));
-}
-
 void MarketView_19_Garbage::Right_Tool() {
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();

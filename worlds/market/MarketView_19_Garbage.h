@@ -15,8 +15,6 @@ class MarketView_19_Garbage : public MarketScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
-  // Flickers the flame on `node` without end, at a pace drawn once per call.
-  void Fire_Animation(eng::Node* node);
 
  private:
   eng::SkeletonNode* garbage_ = nullptr;

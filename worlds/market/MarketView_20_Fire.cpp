@@ -83,11 +83,6 @@ bool MarketView_20_Fire::init() {
   return true;
 }
 
-void MarketView_20_Fire::Fire_Animation(Node* node) {
-  Animation flame = Animation::fromPrefix("MV_Fire_Anim_", 6, randomReal(0.1, 0.3));
-  node->runAction(repeat(animate(flame), 4294967295u));
-}
-
 void MarketView_20_Fire::Right_Tool() {
   rain_->resetSystem();
   SkeletonNode* h = heroSkeleton();

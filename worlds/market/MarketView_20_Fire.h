@@ -15,8 +15,6 @@ class MarketView_20_Fire : public MarketScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
-  // Flickers the flame on `node` without end, at a pace drawn once per call.
-  void Fire_Animation(eng::Node* node);
 
  private:
   eng::Sprite* apple1_ = nullptr;
