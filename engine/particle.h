@@ -28,6 +28,8 @@ class ParticleSystem : public Node {
   // Starts emitting again from the beginning.
   void resetSystem();
   double duration() const { return duration_; }
+  // Seconds of emission from the next reset on (-1: without end).
+  void setDuration(double seconds) { duration_ = seconds; }
 
   void setPositionType(PositionType t) { positionType_ = t; }
   PositionType positionType() const { return positionType_; }

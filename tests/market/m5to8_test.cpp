@@ -1,0 +1,574 @@
+// The castle window, the soldier, the thief and the goat: what each tool's
+// path plays and where it leaves the characters, the opening walk loops
+// (two at once in the soldier and thief scenes), the octopus that shows at
+// once, the thief's half-speed spell with its sparks and hall, the goat's
+// grass and flower, levels 4 and 5 through, and a resume of each scene.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/particle.h"
+#include "engine/progress.h"
+#include "engine/skeleton.h"
+#include "engine/store.h"
+#include "screens/GameOver.h"
+#include "shell/GUI_Panal.h"
+#include "shell/Main_Character_Prince.h"
+#include "tests/market/market_harness.h"
+
+namespace {
+
+constexpr double kFrameSlack = 1.5 / 60;
+
+struct Fixture : markettest::MarketFixture {
+  std::vector<std::pair<std::string, double>> screens() const {
+    std::vector<std::pair<std::string, double>> out;
+    for (auto& e : drv.record().events())
+      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) out.push_back({e.detail, e.time - sceneStart});
+    return out;
+  }
+  // Plays of `file` from scene time `from` on, as times after `from`.
+  std::vector<double> playsSince(const std::string& file, double from) const {
+    std::vector<double> out;
+    for (double t : playsOf(file))
+      if (t >= from - 1e-9) out.push_back(t - from);
+    return out;
+  }
+  int loopsOf(const std::string& file) const {
+    int n = 0;
+    for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
+    return n;
+  }
+  eng::SkeletonNode* skeleton(const std::string& data) const {
+    for (eng::Node* n : drv.findAll([&](eng::Node* n) {
+           auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+           return s && s->data().name() == data;
+         }))
+      return static_cast<eng::SkeletonNode*>(n);
+    return nullptr;
+  }
+  vtr::Main_Character_Prince* hero() const {
+    for (eng::Node* c : scene()->children())
+      if (auto* h = dynamic_cast<vtr::Main_Character_Prince*>(c)) return h;
+    return nullptr;
+  }
+  eng::SkeletonNode* heroSkeleton() const { return hero()->Character_Skeleton; }
+  // Back to front, as the scene draws them.
+  int drawIndex(eng::Node* n) const {
+    std::vector<eng::Node*> all;
+    scene()->collectTree(all);
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i] == n) return static_cast<int>(i);
+    return -1;
+  }
+  std::vector<float> bars() const {
+    std::vector<float> out;
+    for (eng::Node* c : scene()->children())
+      if (dynamic_cast<vtr::GUI_Panal*>(c))
+        for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+          out.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
+    return out;
+  }
+  // Moves scene time 0 to the start of the fade that brought in `screen`.
+  void followTo(const std::string& screen) {
+    for (auto& [s, t] : screens())
+      if (s == screen) {
+        sceneStart += t;
+        return;
+      }
+    FAIL() << "no change of screen to " << screen;
+  }
+};
+
+// ---------------------------------------------------------------- paths
+
+struct Sound {
+  const char* file;
+  std::vector<double> at;  // from the tap; empty: never
+};
+
+struct PathRow {
+  const char* name;
+  const char* cls;
+  double buttons;
+  int tag;
+  std::vector<Sound> sounds;
+  double verdict;  // from the tap
+  const char* mark;
+  double end;  // from the tap
+  const char* screen;
+};
+
+// Typed from the four scenes' paths.
+const PathRow kPaths[] = {
+    {"CastleRight", "MarketView_5_castle_window", 7.7, 1,
+     {{"snd_throwknife.mp3", {0.3}}, {"Ch_Yay.mp3", {2.62}}, {"Ch_Walk.mp3", {2.62}}}, 2.62, "CM_Right.png", 8.62,
+     "MarketView_6_soldier_security crossfade 0.500"},
+    {"CastleWrong", "MarketView_5_castle_window", 7.7, 2, {{"snd_swordraw.mp3", {0.5}}, {"Ch_Huh_Sfx.mp3", {3.18}}},
+     3.18, "CM_Wrong.png", 8.18, "GameOver crossfade 0.500"},
+    {"SoldierRight", "MarketView_6_soldier_security", 5.8, 2, {{"Ch_Walk.mp3", {0.3}}}, 0.1, "CM_Right.png", 3.1,
+     "Level_Complete_View crossfade 0.500"},
+    {"SoldierWrong", "MarketView_6_soldier_security", 5.8, 1,
+     {{"snd_wind.mp3", {2.05}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.05}}}, 2.05, "CM_Wrong.png", 5.05,
+     "GameOver crossfade 0.500"},
+    {"ThiefRight", "MarketView_7_theif", 7.5, 1,
+     {{"snd_magicSound.mp3", {2.8}}, {"snd_fall.mp3", {4.0}}, {"Ch_Yahoo_Sfx.mp3", {9.0}}, {"Ch_Walk.mp3", {9.0}}},
+     9.0, "CM_Right.png", 14.0, "MarketView_8_Goat crossfade 0.500"},
+    {"ThiefWrong", "MarketView_7_theif", 7.5, 2,
+     {{"snd_throwknife.mp3", {1.0}}, {"snd_gun.mp3", {1.2}}, {"Ch_Stuck_1.mp3", {2.82}}}, 2.82, "CM_Wrong.png",
+     3.82, "GameOver crossfade 0.500"},
+    {"GoatRight", "MarketView_8_Goat", 10.3, 2,
+     {{"snd_eatting.mp3", {1.0, 3.43}}, {"Ch_Walk.mp3", {5.6}}, {"Ch_Yay.mp3", {5.6}}, {"snd_male_no.mp3", {}}},
+     5.6, "CM_Right.png", 10.6, "Level_Complete_View crossfade 0.500"},
+    {"GoatWrong", "MarketView_8_Goat", 10.3, 1,
+     {{"snd_flower_take.mp3", {0.6}}, {"snd_eatting.mp3", {2.7}}, {"snd_male_no.mp3", {3.7, 4.47}}}, 6.36,
+     "CM_Wrong.png", 7.36, "GameOver crossfade 0.500"},
+};
+
+void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
+
+struct M5to8Path : Fixture, ::testing::WithParamInterface<PathRow> {};
+
+TEST_P(M5to8Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
+  const PathRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.tag);
+
+  until(tap + r.verdict - 0.05);
+  EXPECT_EQ(drv.findByPicture(r.mark), nullptr) << "verdict too early";
+  until(tap + r.verdict + 0.05);
+  eng::Node* mark = drv.findByPicture(r.mark);
+  ASSERT_NE(mark, nullptr) << "no verdict by " << r.verdict;
+  EXPECT_EQ(mark->position(), tool(r.tag)->position());
+  until(tap + r.verdict + 0.15);  // the grey tint takes 0.1 s
+  EXPECT_EQ(tool(r.tag)->color(), eng::Color3(100, 100, 100));
+  EXPECT_EQ(tool(3 - r.tag)->color(), eng::Color3(255, 255, 255));
+
+  until(tap + r.end + 1.0);
+  for (const Sound& s : r.sounds) {
+    std::vector<double> got = playsSince(s.file, tap);
+    ASSERT_EQ(got.size(), s.at.size()) << s.file;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+  }
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, r.screen);
+  EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
+  EXPECT_EQ(loopsOf("Ch_Walk.mp3"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M5to8Path, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- the opening's walk loops
+
+struct LoopCount {
+  double at;  // scene time
+  int loops;  // looped "Ch_Walk.mp3" playing then
+};
+
+struct OpeningRow {
+  const char* cls;
+  std::vector<Sound> sounds;  // scene times
+  std::vector<LoopCount> loops;
+};
+
+// The hero's loop runs from 1.5 s to his arrival step; the soldier's and the
+// thief's run beside it until each of them stands.
+const OpeningRow kOpenings[] = {
+    {"MarketView_5_castle_window",
+     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}},
+     {{1.45, 0}, {1.55, 1}, {4.45, 1}, {4.55, 0}}},
+    {"MarketView_6_soldier_security",
+     {{"Ch_Walk.mp3", {1.5, 1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}},
+     {{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}}},
+    {"MarketView_7_theif",
+     {{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}},
+     {{1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}}},
+    {"MarketView_8_Goat",
+     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}},
+     {{1.45, 0}, {1.55, 1}, {4.45, 1}, {4.55, 0}}},
+};
+
+void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
+
+struct M5to8Opening : Fixture, ::testing::WithParamInterface<OpeningRow> {};
+
+TEST_P(M5to8Opening, WalkLoopsStopWhenTheirWalkersStand) {
+  const OpeningRow& r = GetParam();
+  start(r.cls);
+  for (const LoopCount& c : r.loops) {
+    until(c.at);
+    EXPECT_EQ(loopsOf("Ch_Walk.mp3"), c.loops) << "at " << c.at;
+  }
+  until(5.0);
+  for (const Sound& s : r.sounds) {
+    std::vector<double> got = playsSince(s.file, 0);
+    ASSERT_EQ(got.size(), s.at.size()) << s.file;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M5to8Opening, ::testing::ValuesIn(kOpenings),
+                         [](const ::testing::TestParamInfo<OpeningRow>& i) { return std::string(i.param.cls); });
+
+// ---------------------------------------------------------------- where the characters end up
+
+struct Place {
+  const char* skeleton;  // skeleton data, or "hero"
+  float x, y;
+};
+
+struct PlaceRow {
+  const char* name;
+  const char* cls;
+  double buttons;
+  int tag;
+  double at;  // from the tap
+  std::vector<Place> places;
+};
+
+// Typed from the four scenes' paths.
+const PlaceRow kPlaces[] = {
+    {"CastleOctopusOut", "MarketView_5_castle_window", 7.7, 2, 0.1, {{"Octopus", 121, 336}, {"hero", 126, 350}}},
+    // The walk-off first jumps the hero from where he stood.
+    {"CastleRightBeforeWalk", "MarketView_5_castle_window", 7.7, 1, 2.55, {{"hero", 126, 350}}},
+    {"CastleRightMidWalk", "MarketView_5_castle_window", 7.7, 1, 5.62, {{"hero", 544.5f, 330}}},
+    {"SoldierWrongWind", "MarketView_6_soldier_security", 5.8, 1, 2.1,
+     {{"hero", 417, 359}, {"Soldier", 620, 445}}},
+    {"SoldierRightDrumHalfway", "MarketView_6_soldier_security", 5.8, 2, 1.6, {{"Drum", 654.6f, 357.86f}}},
+    {"ThiefRightGone", "MarketView_7_theif", 7.5, 1, 13.05, {{"hero", 1000, 360}, {"Thief", 612, 381}}},
+    {"ThiefWrongVerdict", "MarketView_7_theif", 7.5, 2, 2.9, {{"hero", 129, 360}, {"Thief", 612, 381}}},
+    // The worker never comes on the right path.
+    {"GoatRightBeforeWalk", "MarketView_8_Goat", 10.3, 2, 5.55,
+     {{"hero", 129, 355}, {"Goat", 529, 386}, {"Worker", 1200, 448}}},
+    {"GoatRightAtEnd", "MarketView_8_Goat", 10.3, 2, 10.55, {{"hero", 723.5f, 330}, {"Worker", 1200, 448}}},
+    {"GoatWrongPicking", "MarketView_8_Goat", 10.3, 1, 1.65, {{"hero", 200, 410}, {"Worker", 1200, 448}}},
+    {"GoatWrongWorkerHalfway", "MarketView_8_Goat", 10.3, 1, 2.7, {{"Worker", 946.8f, 448}}},
+    {"GoatWrongFed", "MarketView_8_Goat", 10.3, 1, 3.75, {{"hero", 200, 320}, {"Worker", 693.6f, 448}}},
+};
+
+void PrintTo(const PlaceRow& r, std::ostream* os) { *os << r.name; }
+
+struct M5to8Place : Fixture, ::testing::WithParamInterface<PlaceRow> {};
+
+TEST_P(M5to8Place, CharactersStandWhereThePathLeavesThem) {
+  const PlaceRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.tag);
+  std::vector<eng::SkeletonNode*> nodes;
+  for (const Place& p : r.places) {
+    nodes.push_back(std::string(p.skeleton) == "hero" ? heroSkeleton() : skeleton(p.skeleton));
+    ASSERT_NE(nodes.back(), nullptr) << p.skeleton;
+  }
+  until(tap + r.at);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    // A move may start a frame after its step: up to one frame of travel.
+    EXPECT_NEAR(nodes[i]->position().x, r.places[i].x, 3) << r.places[i].skeleton;
+    EXPECT_NEAR(nodes[i]->position().y, r.places[i].y, 1) << r.places[i].skeleton;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M5to8Place, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<PlaceRow>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- the castle window
+
+using M5to8Castle = Fixture;
+
+TEST_F(M5to8Castle, TheOctopusShowsAtOnceAndTheShopSpillsItsApples) {
+  start("MarketView_5_castle_window");
+  eng::SkeletonNode* octopus = skeleton("Octopus");
+  eng::Node* shopUp = drv.findByPicture("MV_Shop_Up.png");
+  std::vector<eng::Node*> apples = drv.findAll([](eng::Node* n) { return n->pictureName() == "MV_Apple.png"; });
+  ASSERT_NE(octopus, nullptr);
+  ASSERT_NE(shopUp, nullptr);
+  ASSERT_EQ(apples.size(), 2u);
+
+  struct Moment {
+    double at;
+    eng::Vec2 octopus;
+    int opacity;
+    float shopTilt;
+    eng::Vec2 shopUp, apple1, apple2;
+  };
+  const eng::Vec2 a0(315, 599);
+  const Moment moments[] = {
+      {3.9, {7000, 7000}, 0, 0, {405.6f, 656.23f}, a0, a0},
+      {4.05, {121, 336}, 0, 0, {405.6f, 656.23f}, a0, a0},
+      // The fade to full opacity lasts no time at all.
+      {4.12, {121, 336}, 255, 0, {405.6f, 656.23f}, a0, a0},
+      {4.95, {121, 336}, 255, -20, {363.6f, 586.82f}, {462, 505.69f}, {501.6f, 500.28f}},
+  };
+  for (const Moment& m : moments) {
+    until(m.at);
+    EXPECT_EQ(octopus->position(), m.octopus) << m.at;
+    EXPECT_EQ(octopus->opacity(), m.opacity) << m.at;
+    EXPECT_FLOAT_EQ(shopUp->rotation(), m.shopTilt) << m.at;
+    EXPECT_NEAR(shopUp->position().x, m.shopUp.x, 0.01) << m.at;
+    EXPECT_NEAR(shopUp->position().y, m.shopUp.y, 0.01) << m.at;
+    EXPECT_NEAR(apples[0]->position().x, m.apple1.x, 0.01) << m.at;
+    EXPECT_NEAR(apples[0]->position().y, m.apple1.y, 0.01) << m.at;
+    EXPECT_NEAR(apples[1]->position().x, m.apple2.x, 0.01) << m.at;
+    EXPECT_NEAR(apples[1]->position().y, m.apple2.y, 0.01) << m.at;
+  }
+}
+
+TEST_F(M5to8Castle, TheSwordBringsTheHeroInFrontOfTheForeground) {
+  start("MarketView_5_castle_window");
+  std::vector<eng::Node*> apples = drv.findAll([](eng::Node* n) { return n->pictureName() == "MV_Apple.png"; });
+  ASSERT_EQ(apples.size(), 2u);
+  eng::Node* foreground = drv.findByPicture("MV_bg_5_1.png");
+  eng::Node* octopus = skeleton("Octopus");
+  ASSERT_NE(foreground, nullptr);
+  // Button, apple, button, apple; then the octopus, the hero and the foreground.
+  EXPECT_LT(drawIndex(tool(1)), drawIndex(apples[0]));
+  EXPECT_LT(drawIndex(apples[0]), drawIndex(tool(2)));
+  EXPECT_LT(drawIndex(tool(2)), drawIndex(apples[1]));
+  EXPECT_LT(drawIndex(apples[1]), drawIndex(octopus));
+  EXPECT_LT(drawIndex(octopus), drawIndex(hero()));
+  EXPECT_LT(drawIndex(hero()), drawIndex(foreground));
+
+  until(8.0);
+  tapTool(1);
+  EXPECT_GT(drawIndex(hero()), drawIndex(foreground));
+  EXPECT_GT(drawIndex(hero()), drawIndex(octopus));
+}
+
+// ---------------------------------------------------------------- the soldier
+
+using M5to8Soldier = Fixture;
+
+TEST_F(M5to8Soldier, TheDrumStandsInForTheHeroAndBothDrawOverTheTools) {
+  start("MarketView_6_soldier_security");
+  eng::SkeletonNode* drum = skeleton("Drum");
+  eng::SkeletonNode* soldier = skeleton("Soldier");
+  ASSERT_NE(drum, nullptr);
+  EXPECT_FALSE(drum->isVisible());
+  for (int tag = 1; tag <= 2; ++tag) {
+    EXPECT_GT(drawIndex(drum), drawIndex(tool(tag)));
+    EXPECT_GT(drawIndex(soldier), drawIndex(tool(tag)));
+  }
+  EXPECT_GT(drawIndex(drum), drawIndex(hero()));
+  until(6.0);
+  tapTool(2);
+  EXPECT_FALSE(heroSkeleton()->isVisible());
+  EXPECT_TRUE(drum->isVisible());
+  EXPECT_EQ(drum->position(), eng::Vec2(109.2f, 357.86f));
+}
+
+// ---------------------------------------------------------------- the thief
+
+using M5to8Thief = Fixture;
+
+TEST_F(M5to8Thief, TheSpellPlaysAtHalfSpeedWithItsSparksAndHall) {
+  start("MarketView_7_theif");
+  eng::Node* hall = drv.findByPicture("MV_Hall_7.png");
+  ASSERT_NE(hall, nullptr);
+  EXPECT_FLOAT_EQ(hall->scaleX(), 1);
+  EXPECT_FLOAT_EQ(hall->scaleY(), 2.15f);
+  auto* magic = dynamic_cast<eng::ParticleSystem*>(drv.findByPicture("MD_20_Particle_1.plist"));
+  ASSERT_NE(magic, nullptr);
+  // It hangs on the hero skeleton, so it goes where the hero goes.
+  EXPECT_EQ(magic->parent(), heroSkeleton());
+  EXPECT_EQ(magic->localZOrder(), 2);
+  EXPECT_EQ(magic->position(), eng::Vec2(720, 200));
+  EXPECT_FLOAT_EQ(magic->rotation(), 25);
+  EXPECT_FALSE(magic->isActive());
+
+  until(7.6);
+  const double tap = tapTool(1);
+  struct Moment {
+    double at;  // from the tap
+    float timeScale;
+    bool sparks;
+    int hall;  // opacity; -1 while fading
+  };
+  const Moment moments[] = {
+      {0.05, 0.5f, false, 0}, {2.75, 0.5f, false, 0}, {2.85, 0.5f, true, 0},   {3.75, 0.5f, true, 0},
+      {3.9, 0.5f, false, 0},  {4.5, 0.5f, false, -1}, {5.05, 0.5f, false, 255}, {8.95, 0.5f, false, 255},
+      {9.05, 1.0f, false, -1}, {9.35, 1.0f, false, 0},
+  };
+  for (const Moment& m : moments) {
+    until(tap + m.at);
+    EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), m.timeScale) << m.at;
+    EXPECT_EQ(magic->isActive(), m.sparks) << m.at;
+    if (m.hall >= 0) {
+      EXPECT_EQ(hall->opacity(), m.hall) << m.at;
+    } else {
+      EXPECT_GT(hall->opacity(), 0) << m.at;
+      EXPECT_LT(hall->opacity(), 255) << m.at;
+    }
+  }
+}
+
+TEST_F(M5to8Thief, TheGunLeavesTheHallHiddenAndTheSpeedAlone) {
+  start("MarketView_7_theif");
+  eng::Node* hall = drv.findByPicture("MV_Hall_7.png");
+  auto* magic = dynamic_cast<eng::ParticleSystem*>(drv.findByPicture("MD_20_Particle_1.plist"));
+  until(7.6);
+  const double tap = tapTool(2);
+  for (double at : {1.0, 2.0, 3.0, 3.8}) {
+    until(tap + at);
+    EXPECT_EQ(hall->opacity(), 0) << at;
+    EXPECT_FALSE(magic->isActive()) << at;
+    EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 1) << at;
+  }
+}
+
+// ---------------------------------------------------------------- the goat
+
+struct GoatRow {
+  const char* name;
+  int tag;
+  double at;  // from the tap
+  float grassScale;
+  bool flowerShown;
+};
+
+// The grass is only for the right path, the flower only leaves on the wrong one.
+const GoatRow kGoat[] = {
+    {"BeforeTap", 0, 0, 0, true},
+    {"GrassAtOnce", 2, 0.05, 1, true},
+    {"GrassAtEnd", 2, 10.5, 1, true},
+    {"FlowerStillInPot", 1, 0.85, 0, true},
+    {"FlowerTaken", 1, 0.95, 0, false},
+    {"FlowerWrongAtEnd", 1, 7.3, 0, false},
+};
+
+void PrintTo(const GoatRow& r, std::ostream* os) { *os << r.name; }
+
+struct M5to8Goat : Fixture, ::testing::WithParamInterface<GoatRow> {};
+
+TEST_P(M5to8Goat, GrassAndFlowerShowOnlyOnTheirPaths) {
+  const GoatRow& r = GetParam();
+  start("MarketView_8_Goat");
+  eng::Node* grass = drv.findByPicture("MV_Grass.png");
+  eng::Node* flower = drv.findByPicture("MV_Flower.png");
+  ASSERT_NE(grass, nullptr);
+  ASSERT_NE(flower, nullptr);
+  EXPECT_EQ(flower->parent(), drv.findByPicture("MV_Pot.png"));
+  until(10.5);
+  double tap = now();
+  if (r.tag) tap = tapTool(r.tag);
+  until(tap + r.at);
+  EXPECT_FLOAT_EQ(grass->scaleX(), r.grassScale);
+  EXPECT_EQ(flower->isVisibleInTree(), r.flowerShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M5to8Goat, ::testing::ValuesIn(kGoat),
+                         [](const ::testing::TestParamInfo<GoatRow>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- levels 4 and 5
+
+struct LevelRow {
+  int level;
+  const char* first;
+  double firstButtons;
+  int firstRight;
+  double firstEnd;  // from the tap
+  const char* second;
+  double secondButtons;
+  int secondRight;
+  double secondEnd;
+};
+
+const LevelRow kLevels[] = {
+    {4, "MarketView_5_castle_window", 7.7, 1, 8.62, "MarketView_6_soldier_security", 5.8, 2, 3.1},
+    {5, "MarketView_7_theif", 7.5, 1, 14.0, "MarketView_8_Goat", 10.3, 2, 10.6},
+};
+
+void PrintTo(const LevelRow& r, std::ostream* os) { *os << r.level; }
+
+struct M5to8Level : Fixture, ::testing::WithParamInterface<LevelRow> {};
+
+TEST_P(M5to8Level, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
+  const LevelRow& r = GetParam();
+  start(r.first);
+  const int coins = eng::Store::get().getInt("Coin");
+  EXPECT_EQ(bars(), (std::vector<float>{0, 0}));
+  EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
+  until(r.firstButtons + 0.3);
+  double tap = tapTool(r.firstRight);
+  until(tap + r.firstEnd + 0.05);
+  followTo(std::string(r.second) + " crossfade 0.500");
+
+  until(0.6);
+  EXPECT_EQ(bars(), (std::vector<float>{100, 0}));
+  EXPECT_EQ(vtr::_whichStoryPart, 2);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
+  EXPECT_EQ(vtr::isTotalSubLevel, 2);
+  until(r.secondButtons + 0.3);
+  tap = tapTool(r.secondRight);
+  until(tap + r.secondEnd - 0.1);
+  EXPECT_EQ(bars(), (std::vector<float>{100, 100}));
+  until(tap + r.secondEnd + 1.0);
+  EXPECT_EQ(screens().back().first, "Level_Complete_View crossfade 0.500");
+  EXPECT_EQ(eng::Store::get().getInt("Coin"), coins + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M5to8Level, ::testing::ValuesIn(kLevels),
+                         [](const ::testing::TestParamInfo<LevelRow>& i) {
+                           return "Level" + std::to_string(i.param.level);
+                         });
+
+// ---------------------------------------------------------------- resume
+
+struct ResumeRow {
+  const char* cls;
+  double buttons;
+  int wrong;
+  double gameOverAt;  // from the tap
+  std::vector<float> bars;
+};
+
+// A chain head writes the whole chain state again; a second scene only its place.
+const ResumeRow kResumes[] = {
+    {"MarketView_5_castle_window", 7.7, 2, 8.18, {0, 0}},
+    {"MarketView_6_soldier_security", 5.8, 1, 5.05, {100, 0}},
+    {"MarketView_7_theif", 7.5, 2, 3.82, {0, 0}},
+    {"MarketView_8_Goat", 10.3, 1, 7.36, {100, 0}},
+};
+
+void PrintTo(const ResumeRow& r, std::ostream* os) { *os << r.cls; }
+
+struct M5to8Resume : Fixture, ::testing::WithParamInterface<ResumeRow> {};
+
+TEST_P(M5to8Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
+  const ResumeRow& r = GetParam();
+  start(r.cls);
+  const vtr::ScenePlace place = vtr::scenePlace(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.wrong);
+  until(tap + r.gameOverAt + 0.05);
+  followTo("GameOver crossfade 0.500");
+  until(1.5);
+  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
+  ASSERT_NE(resume, nullptr);
+  drv.tap(drv.screenCentre(resume));
+  drv.advance(1.5);
+  followTo(std::string(r.cls) + " crossfade 0.500");
+
+  until(1.6);
+  EXPECT_EQ(bars(), r.bars);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
+  EXPECT_EQ(vtr::_whichStoryPart, place.position);
+  EXPECT_EQ(vtr::isTotalSubLevel, 2);
+  // The opening starts over, its walk loop included.
+  ASSERT_FALSE(playsSince("Ch_Walk.mp3", 0).empty());
+  EXPECT_NEAR(playsSince("Ch_Walk.mp3", 0)[0], 1.5, kFrameSlack);
+  until(r.buttons - 0.1);
+  EXPECT_FALSE(tool(1)->isEnabled());
+  until(r.buttons + 0.3);
+  EXPECT_TRUE(tool(1)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, M5to8Resume, ::testing::ValuesIn(kResumes),
+                         [](const ::testing::TestParamInfo<ResumeRow>& i) { return std::string(i.param.cls); });
+
+}  // namespace
