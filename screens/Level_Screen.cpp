@@ -9,6 +9,7 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "shell/helpers.h"
 #include "engine/label.h"
 #include "engine/platform.h"
 #include "screens/VTR_MainScreen.h"
@@ -24,7 +25,6 @@ namespace {
 const int kSliderOpen = 10;
 const int kSliderClosed = -1;
 
-void press(const char* file) { Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void say(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* fmt, ...) {
@@ -165,7 +165,7 @@ void Level_Screen::OnButtonClick(Ref* sender, TouchType type) {
   say("page no %d", store_level_page);
   say("current_level= %d", current_level);
 
-  press("button_press.mp3");
+  playOnce("button_press.mp3");
   is_from_main = level > 20;
 
   if (level > current_level) {
@@ -179,7 +179,7 @@ void Level_Screen::OnButtonClick(Ref* sender, TouchType type) {
   }
   sparkle_->setPosition(places_[(level - 1) % kPerPage]);
   sparkle_->resetSystem();
-  press("selection_sparkle.mp3");
+  playOnce("selection_sparkle.mp3");
   if (!hasScene) return;  // levels past the last world sparkle and open nothing
   runAction(seq({delay(1.0), call([this, level] { Open_Level(level); })}));
   say("Open Level");
@@ -200,7 +200,7 @@ bool Level_Screen::onTouchBegan(Touch* t) {
 }
 
 void Level_Screen::Settings_Click() {
-  press("button_press.mp3");
+  playOnce("button_press.mp3");
   if (settings_->tag() == kSliderClosed) {
     slider_->runAction(seq({scaleTo(0.3, 1.0f), call([this] {
                               home_->runAction(scaleTo(0.1, 1.0f));
@@ -217,7 +217,7 @@ void Level_Screen::Settings_Click() {
 }
 
 void Level_Screen::Home_Click() {
-  press("button_press.mp3");
+  playOnce("button_press.mp3");
   home_->runAction(seq({scaleTo(0.1, 1.1f), scaleTo(0.1, 1.0f), call([this] {
                           changeScene(this, &VTR_MainScreen::createScene, Transition::PageTurnBackward, 1.0);
                         }),
@@ -225,7 +225,7 @@ void Level_Screen::Home_Click() {
 }
 
 void Level_Screen::Sound_Click() {
-  press("button_press.mp3");
+  playOnce("button_press.mp3");
   sound_->runAction(seq({scaleTo(0.2, 1.1f), scaleTo(0.2, 1.0f)}));
   Audio& audio = Audio::get();
   if (isMusic == 1) {

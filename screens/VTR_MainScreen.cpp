@@ -8,6 +8,7 @@
 #include "screens/Level_Screen.h"
 #include "screens/More_Game.h"
 #include "shell/bridge.h"
+#include "shell/helpers.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -27,7 +28,6 @@ ActionPtr pulse(double wait, std::function<void()> then, double busy) {
   return seq({scaleTo(0.09, 0.9f), scaleTo(0.09, 1.0f), delay(wait), call(std::move(then)), delay(busy)});
 }
 
-void press(const char* file) { Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 }  // namespace
 
 bool VTR_MainScreen::init() {
@@ -135,15 +135,15 @@ bool VTR_MainScreen::onTouchBegan(Touch* t) {
   // A busy button lets the tap through to the next one.
   auto takes = [&](Sprite* b) { return b->boundingBox().contains(touchPoint_) && !b->isRunningActions(); };
   if (takes(play_)) {
-    press("button_press.mp3");
-    press("selection_sparkle.mp3");
+    playOnce("button_press.mp3");
+    playOnce("selection_sparkle.mp3");
     sparkle_->resetSystem();
     play_->runAction(pulse(1.0, [this] { Replace_Level(); }, 5.0));
   } else if (takes(moreGames_)) {
-    press("button_press.mp3");
+    playOnce("button_press.mp3");
     moreGames_->runAction(pulse(0, [this] { MoreGame(); }, 3.0));
   } else if (takes(rate_)) {
-    press("button_press.mp3");
+    playOnce("button_press.mp3");
     rate_->runAction(pulse(0, [this] { RateApp(); }, 3.0));
   }
   return true;

@@ -3,6 +3,7 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "shell/helpers.h"
 #include "engine/platform.h"
 
 namespace vtr {
@@ -10,7 +11,6 @@ namespace vtr {
 using namespace eng;
 
 namespace {
-void play(const char* file) { Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 const char* const kPraises[7] = {"amzing.ogg",  "Excellent.ogg", "GOOD_JOB.ogg", "owsome.ogg",
                                  "perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg"};
@@ -61,10 +61,10 @@ void Hand_Indication::Particle(Vec2 position, float wait, bool falling) {
   runAction(seq({delay(wait), call([this, falling] {
                    if (falling) {
                      starBurst_->resetSystem();
-                     play("ending particle.ogg");
+                     playOnce("ending particle.ogg");
                    } else {
                      toolBurst_->resetSystem();
-                     play("tool_particle.ogg");
+                     playOnce("tool_particle.ogg");
                      appriciation();
                    }
                  })}));
@@ -76,7 +76,7 @@ void Hand_Indication::appriciation() {
   log("vantrelle", "sound----2");
   praiseGuard_->runAction(delay(kPraiseGap));
   log("vantrelle", "sound----3");
-  play(kPraises[randomInt(1, 7) - 1]);
+  playOnce(kPraises[randomInt(1, 7) - 1]);
 }
 
 }  // namespace vtr

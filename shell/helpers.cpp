@@ -8,10 +8,6 @@
 
 namespace vtr {
 
-namespace {
-void playOnce(const std::string& file) { eng::Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-}  // namespace
-
 void Game_Over(eng::Node* from) {
   eng::Director& dir = eng::Director::get();
   if (!from) from = dir.currentNode();
@@ -22,6 +18,8 @@ void Game_Over(eng::Node* from) {
   eng::Audio::get().stopAllEffects();
   changeScene(from, &GameOver::createScene, eng::Transition::CrossFade, 0.5);
 }
+
+void playOnce(const std::string& file) { eng::Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void Tap_Sound() { playOnce("button_press.mp3"); }
 void ButtonEntry_Sound() { playOnce("Button_Scale.mp3"); }

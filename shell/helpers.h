@@ -15,6 +15,9 @@ namespace vtr {
 // nothing at all, sounds included.
 void Game_Over(eng::Node* from = nullptr);
 
+// Plays a sound effect once (no loop, pitch 1, pan 0, gain 1).
+void playOnce(const std::string& file);
+
 // "button_press.mp3", the tool buttons' tap.
 void Tap_Sound();
 // "Button_Scale.mp3", the tool buttons growing in.

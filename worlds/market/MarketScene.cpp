@@ -84,13 +84,14 @@ Sprite* MarketScene::addSprite(const char* file, Vec2 at, int z) {
   return s;
 }
 
-void MarketScene::addToolButtons() {
+void MarketScene::addToolButtons(const std::function<void(int tag)>& afterEach) {
   toolPositions_[0] = designPoint(301, 185);
   toolPositions_[1] = designPoint(467, row_.y2);
   for (int tag = 1; tag <= 2; ++tag) {
     char file[32];
     std::snprintf(file, sizeof file, "MV_Thumb_%d_%d.png", row_.n, tag);
     addToolButton(tag, file, toolPositions_[tag - 1]);
+    if (afterEach) afterEach(tag);
   }
 }
 
@@ -132,6 +133,11 @@ void MarketScene::onKeyReleased(KeyCode key) {
 void MarketScene::playTapSound() { Audio::get().playEffect("tap_button.mp3"); }
 
 void MarketScene::Next_Palace() { leaveTo(row_.next, row_.fade); }
+
+void MarketScene::leaveScene(std::initializer_list<uint32_t> keptIds) {
+  for (uint32_t id : keptIds) Audio::get().stopEffect(id);
+  leaveTo(row_.next, row_.fade);
+}
 
 void MarketScene::Fire_Animation(Node* node) {
   Animation flame = Animation::fromPrefix("MV_Fire_Anim_", 6, randomReal(0.1, 0.3));

@@ -4,6 +4,8 @@
 // props, characters, entrance and the two tool timelines.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,9 @@ class MarketScene : public LevelScene {
   bool onTouchBegan(eng::Touch*) override { return true; }
   // End pattern A: stop all sound effects and cross-fade to the next scene.
   virtual void Next_Palace();
+  // End pattern B, a step with the same body; `keptIds` are looped effects
+  // the step stops by their ids first.
+  void leaveScene(std::initializer_list<uint32_t> keptIds = {});
 
   // The frame dispatches on the tag; market tools take no tag.
   void Right_Tool(int) final { Right_Tool(); }
@@ -77,8 +82,9 @@ class MarketScene : public LevelScene {
   // Step 7: a skeleton from "<name>.json" / "<name>.atlas".
   eng::SkeletonNode* addSkeleton(const char* name, eng::Vec2 at, float scaleX, float scaleY, int z = 0);
   eng::Sprite* addSprite(const char* file, eng::Vec2 at, int z = 0);
-  // Step 8: tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png".
-  void addToolButtons();
+  // Step 8: tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png"; `afterEach`
+  // adds what a scene puts right after each button (so it draws above it).
+  void addToolButtons(const std::function<void(int tag)>& afterEach = {});
   // Steps 9 to 13: layer scale, `Button_Come` at `buttonsAt`, the touch
   // listener, all input off, `Touch_Enable` at 1.0 s, `EnabledKeyBack` at
   // 1.5 s and the scene's entrance at its time.

@@ -16,7 +16,6 @@ Main_Character_Prince* Character_Market10 = nullptr;
 namespace {
 const MarketRow kRow{10, "MarketView_10_Fruit_Shop", 6, 2, "Level_Complete_View", 0.5, 2, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_10_Fruit_Shop)
@@ -73,17 +72,17 @@ void MarketView_10_Fruit_Shop::Right_Tool() {
       repeat(SoundAction::create("snd_eatting.mp3", 1.0f), 2),
       delay(2.0),
       call([this] {
-        play("belching.mp3");
+        playOnce("belching.mp3");
         Wrong_Right_Check(true, 2);
       }),
       delay(2.0),
       call([this] {
-        play("Ch_Yahoo_Sfx.mp3");
+        playOnce("Ch_Yahoo_Sfx.mp3");
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
         hero_->Character_Walk(0, designPoint(505, 352), designPoint(1000, 352), 4.0f);
       }),
       delay(5.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 
@@ -109,7 +108,7 @@ void MarketView_10_Fruit_Shop::Wrong_Tool() {
       call([h] {
         h->clearTracks();
         h->addAnimation(0, "Side_Sad", true);
-        play("Ch_Huh_Sfx.mp3");
+        playOnce("Ch_Huh_Sfx.mp3");
       }),
       repeat(SoundAction::create("snd_grasshoper.mp3", 3.84f), 2),
       call([this] { Wrong_Right_Check(false, 1); }),

@@ -18,7 +18,6 @@ Main_Character_Prince* Character_Market11 = nullptr;
 namespace {
 const MarketRow kRow{11, "MarketView_11_Rain", 7, 1, "MarketView_12_Homeless", 0.5, 2, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_11_Rain)
@@ -73,7 +72,7 @@ bool MarketView_11_Rain::init() {
   heroSkeleton()->clearTracks();
   heroSkeleton()->addAnimation(0, "Side_Sad", true);
   // Played while the scene is built, so it is heard during the incoming fade.
-  play("Ch_Scare.mp3");
+  playOnce("Ch_Scare.mp3");
   hero_->Character_Thinking_Popup_WO_Anim(2.0f, 2.0f);
 
   // Starts above the top of the screen; its place is not stretched.
@@ -101,7 +100,7 @@ void MarketView_11_Rain::Right_Tool() {
   h->runAction(seq({
       delay(1.0),
       call([this, h] {
-        play("Ch_Yahoo_Sfx.mp3");
+        playOnce("Ch_Yahoo_Sfx.mp3");
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 12, 0);
         h->clearTracks();
         h->addAnimation(0, "Rain_Umbrella2_Walk2", true);
@@ -110,11 +109,7 @@ void MarketView_11_Rain::Right_Tool() {
       moveTo(5.0, designPoint(900, 345)),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(1.0),
-      call([this] {
-        Audio::get().stopEffect(rainSoundId_);
-        Audio::get().stopEffect(walkSoundId_);
-        leaveTo(row_.next, row_.fade);
-      }),
+      call([this] { leaveScene({rainSoundId_, walkSoundId_}); }),
   }));
 }
 
@@ -145,7 +140,7 @@ void MarketView_11_Rain::Wrong_Tool() {
         h->addAnimation(0, "Rain_Scared_After_Fire_Tree1", false);
         h->addAnimation(0, "Rain_Scared_After_Fire_Tree2_Loop", true);
         background_->runAction(SoundAction::create("snd_Storm_exclamation.mp3", 5.33f));
-        play("Ch_Scare.mp3");
+        playOnce("Ch_Scare.mp3");
         // Tree part 1 stays as it is.
         strike(0, 0);
         strike(1, 0.2);

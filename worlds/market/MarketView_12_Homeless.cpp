@@ -16,7 +16,6 @@ Main_Character_Prince* Character_Market12 = nullptr;
 namespace {
 const MarketRow kRow{12, "MarketView_12_Homeless", 7, 2, "MarketView_13_Tornedo", 0.5, 1, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_12_Homeless)
@@ -54,7 +53,7 @@ void MarketView_12_Homeless::Right_Tool() {
         h->clearTracks();
         h->addAnimation(0, "Homeless_Banana_Give1", false);
         h->addAnimation(0, "Homeless_Banana_Give2_Idle", false);
-        play("snd_give_apple.mp3");
+        playOnce("snd_give_apple.mp3");
       }),
       delay(3.0),
       call([this, h] {
@@ -62,15 +61,12 @@ void MarketView_12_Homeless::Right_Tool() {
         h->clearTracks();
         h->addAnimation(0, "Walk2_1", false);
         h->addAnimation(0, "Walk2_2", true);
-        play("Ch_Yay.mp3");
+        playOnce("Ch_Yay.mp3");
         hero_->Character_Thinking_Emoji(0, 0.7f, 12, 0);
         toolWalkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
       }),
       moveTo(3.0, designPoint(900, 360)),
-      call([this] {
-        Audio::get().stopEffect(toolWalkSoundId_);
-        leaveTo(row_.next, row_.fade);
-      }),
+      call([this] { leaveScene({toolWalkSoundId_}); }),
   }));
 }
 
@@ -88,14 +84,14 @@ void MarketView_12_Homeless::Wrong_Tool() {
         h->clearTracks();
         h->addAnimation(0, "Homeless_Bag_Give1", false);
         h->addAnimation(0, "Homeless_Bag_Give2_Loop", true);
-        play("snd_give_apple.mp3");
+        playOnce("snd_give_apple.mp3");
         Audio::get().stopEffect(toolWalkSoundId_);
         // He throws the bag back over the hero.
         homeless_->runAction(seq({delay(4.0), SoundAction::create("snd_throw_beg.mp3", 0.73f), call([this] {
                                     homeless_->setLocalZOrder(2);
-                                    play("snd_throw_beg.mp3");
+                                    playOnce("snd_throw_beg.mp3");
                                   }),
-                                  delay(0.2), call([] { play("Ch_Huh_Sfx.mp3"); })}));
+                                  delay(0.2), call([] { playOnce("Ch_Huh_Sfx.mp3"); })}));
       }),
       delay(8.0),
       call([this] { Wrong_Right_Check(false, 2); }),

@@ -6,6 +6,7 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "shell/helpers.h"
 #include "engine/sprite.h"
 
 namespace vtr {
@@ -21,7 +22,6 @@ const MarketRow kRow{13, "MarketView_13_Tornedo", 7, 3, "Level_Complete_View", 0
 const Vec2 kAppleHome(315, 599);
 const Vec2 kShopUpHome(405.6f, 656.23f);
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_13_Tornedo)
@@ -34,15 +34,8 @@ bool MarketView_13_Tornedo::init() {
 
   // The buttons come first so that every prop and the hero draw above them;
   // an apple follows each button, both on one point until the tornado.
-  toolPositions_[0] = designPoint(301, 185);
-  toolPositions_[1] = designPoint(467, row_.y2);
   Sprite* apples[2];
-  for (int tag = 1; tag <= 2; ++tag) {
-    char file[32];
-    std::snprintf(file, sizeof file, "MV_Thumb_13_%d.png", tag);
-    addToolButton(tag, file, toolPositions_[tag - 1]);
-    apples[tag - 1] = addSprite("MV_Apple.png", kAppleHome);
-  }
+  addToolButtons([&](int tag) { apples[tag - 1] = addSprite("MV_Apple.png", kAppleHome); });
   apple1_ = apples[0];
   apple2_ = apples[1];
   apple1Landing_ = designPoint(462, 505.69f);
@@ -64,9 +57,9 @@ bool MarketView_13_Tornedo::init() {
   // The standard walk-in with one more step: the sad sigh 3.0 s after the scare.
   h->runAction(seq({moveTo(4.0, designPoint(132, 393)), delay(0.5), call([this] {
                       Audio::get().stopEffect(walkSoundId_);
-                      play("Ch_Scare.mp3");
+                      playOnce("Ch_Scare.mp3");
                     }),
-                    delay(3.0), call([] { play("Ch_sad.mp3"); })}));
+                    delay(3.0), call([] { playOnce("Ch_sad.mp3"); })}));
   hero_->Character_Thinking_Popup(7.0f);
   endSetUp(Delay_Duration, [this] { tornado_animation(); }, 4.2);
   return true;
@@ -77,7 +70,7 @@ void MarketView_13_Tornedo::tornado_animation() {
   spin.addFrame("MV_13_Tornado_1.png");
   spin.addFrame("MV_13_Tornado_2.png");
   spin.setDelayPerFrame(0.1);
-  play("snd_wind.mp3");
+  playOnce("snd_wind.mp3");
   tornado_->runAction(seq({spawn({moveTo(1.5, designPoint(436, 607)), repeat(animate(spin), 10)}), hide()}));
   shopUp_->runAction(
       seq({delay(1.3), spawn({rotateTo(0.2, -20), moveTo(0.2, designPoint(374.4f, 560))})}));
@@ -100,7 +93,7 @@ void MarketView_13_Tornedo::Right_Tool() {
       }),
       delay(4.0),
       call([this, h] {
-        play("snd_pullHandle.mp3");
+        playOnce("snd_pullHandle.mp3");
         shopUp_->runAction(seq({moveTo(0.3, designPoint(kShopUpHome.x, kShopUpHome.y)), rotateTo(0.3, 0)}));
         apple1_->setPosition(designPoint(kAppleHome.x, kAppleHome.y));
         apple2_->setPosition(designPoint(kAppleHome.x, kAppleHome.y));
@@ -112,11 +105,11 @@ void MarketView_13_Tornedo::Right_Tool() {
       call([this] {
         hero_->Character_Walk(0, designPoint(132, 393), designPoint(950, 393), 8.0f);
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        play("Ch_ahhaann.mp3");
+        playOnce("Ch_ahhaann.mp3");
       }),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(5.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 
@@ -145,7 +138,7 @@ void MarketView_13_Tornedo::Wrong_Tool() {
       }),
       delay(1.0),
       call([this] {
-        play("Ch_Huh_Sfx.mp3");
+        playOnce("Ch_Huh_Sfx.mp3");
         Wrong_Right_Check(false, 1);
       }),
       delay(1.0),

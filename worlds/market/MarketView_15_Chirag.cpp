@@ -16,7 +16,6 @@ Main_Character_Prince* Character_Market15 = nullptr;
 namespace {
 const MarketRow kRow{15, "MarketView_15_Chirag", 8, 2, "MarketView_16_Food_Shop", 0.5, 2, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_15_Chirag)
@@ -41,7 +40,7 @@ void MarketView_15_Chirag::Right_Tool() {
   SkeletonNode* h = heroSkeleton();
   h->runAction(seq({
       call([this, h] {
-        play("Ch_Yay.mp3");
+        playOnce("Ch_Yay.mp3");
         h->clearTracks();
         h->setAnimation(0, "Chirag_Rope1", false);
         h->addAnimation(0, "Chirag_Rope2", false);
@@ -54,7 +53,7 @@ void MarketView_15_Chirag::Right_Tool() {
         h->clearTracks();
         h->addAnimation(0, "Chirag_Rope2_Walk2", true);
         walkOffSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        play("Ch_Yahoo_Sfx.mp3");
+        playOnce("Ch_Yahoo_Sfx.mp3");
       }),
       moveTo(5.0, designPoint(950, 380)),
       call([this] { Wrong_Right_Check(true, 2); }),
@@ -77,12 +76,12 @@ void MarketView_15_Chirag::Wrong_Tool() {
       }),
       delay(0.5),
       call([] {
-        play("snd_sward.mp3");
-        play("Ch_Ouch_Boy_Sfx.mp3");
+        playOnce("snd_sward.mp3");
+        playOnce("Ch_Ouch_Boy_Sfx.mp3");
       }),
       delay(0.5),
       call([this] {
-        play("Ch_Stuck_2.mp3");
+        playOnce("Ch_Stuck_2.mp3");
         Wrong_Right_Check(false, 1);
       }),
       delay(1.0),

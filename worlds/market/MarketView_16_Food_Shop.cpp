@@ -18,7 +18,6 @@ Main_Character_Prince* Character_Market16 = nullptr;
 namespace {
 const MarketRow kRow{16, "MarketView_16_Food_Shop", 8, 3, "Level_Complete_View", 0.5, 1, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_16_Food_Shop)
@@ -32,15 +31,8 @@ bool MarketView_16_Food_Shop::init() {
 
   // The buttons come before the food and the hero, which draw above them;
   // a burger follows each button.
-  toolPositions_[0] = designPoint(301, 185);
-  toolPositions_[1] = designPoint(467, row_.y2);
   Sprite* burgers[2];
-  for (int tag = 1; tag <= 2; ++tag) {
-    char file[32];
-    std::snprintf(file, sizeof file, "MV_Thumb_16_%d.png", tag);
-    addToolButton(tag, file, toolPositions_[tag - 1]);
-    burgers[tag - 1] = addSprite("MV_16_Burger.png", Vec2(0, 0));
-  }
+  addToolButtons([&](int tag) { burgers[tag - 1] = addSprite("MV_16_Burger.png", Vec2(0, 0)); });
   burger1_ = burgers[0];
   burger2_ = burgers[1];
   burger1_->setPosition(designPoint(352.8f, 667.94f));
@@ -66,12 +58,12 @@ void MarketView_16_Food_Shop::Right_Tool() {
         h->addAnimation(0, "Food_Shop_Eat_Burger2", false);
         h->addAnimation(0, "Food_Shop_Eat_Burger3", false);
         background_->runAction(seq({delay(1.0), repeat(SoundAction::create("snd_eatting.mp3", 2.0f), 3), delay(2.0),
-                                    call([] { play("belching.mp3"); })}));
+                                    call([] { playOnce("belching.mp3"); })}));
       }),
       delay(11.0),
       call([this] {
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        play("Ch_Yahoo_Sfx.mp3");
+        playOnce("Ch_Yahoo_Sfx.mp3");
         hero_->Character_Walk(0, designPoint(133, 356), designPoint(900, 350), 8.0f);
       }),
       call([this] { Wrong_Right_Check(true, 1); }),
@@ -100,7 +92,7 @@ void MarketView_16_Food_Shop::Wrong_Tool() {
       delay(2.0),
       call([this] {
         hero_->Character_Thinking_Emoji(0, 1.0f, 7, 0);
-        play("Ch_Huh_Sfx.mp3");
+        playOnce("Ch_Huh_Sfx.mp3");
         Wrong_Right_Check(false, 2);
       }),
       delay(1.0),

@@ -17,7 +17,6 @@ namespace {
 const MarketRow kRow{18, "MarketView_18_Sculptor", 9, 2, "MarketView_19_Garbage", 1.0, 1, 183};
 constexpr uint32_t kEndless = 4294967295u;
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_18_Sculptor)
@@ -67,8 +66,8 @@ void MarketView_18_Sculptor::Right_Tool() {
   sculptor_->addAnimation(0, "Tool2_2_Loop", true);
   scheduleOnce([this] { Frame_Animation(); }, 1.6, "Frame_Animation");
   auto tap = [] { return seq({SoundAction::create("HammerTap.mp3", 0.4f), delay(0.2)}); };
-  auto cycle = seq({tap(), tap(), call([] { play("Shovel.mp3"); }), delay(0.76),
-                    call([] { play("Shovel.mp3"); }), delay(0.74)});
+  auto cycle = seq({tap(), tap(), call([] { playOnce("Shovel.mp3"); }), delay(0.76),
+                    call([] { playOnce("Shovel.mp3"); }), delay(0.74)});
   background_->runAction(seq({delay(0.8), repeat(cycle, kEndless)}));
   sculptor_->runAction(seq({
       delay(7.0),
@@ -80,7 +79,7 @@ void MarketView_18_Sculptor::Right_Tool() {
         stones_[2]->runAction(fadeIn(1.0));
         stones_[1]->runAction(fadeOut(1.0));
         hero_->Character_Thinking_Emoji(2.0f, 1.0f, 12, 0);
-        runAction(seq({delay(2.0), call([] { play("Ch_AHHAN.mp3"); })}));
+        runAction(seq({delay(2.0), call([] { playOnce("Ch_AHHAN.mp3"); })}));
       }),
       call([this] { Wrong_Right_Check(true, 1); }),
       delay(5.0),
@@ -114,7 +113,7 @@ void MarketView_18_Sculptor::Wrong_Tool() {
         SkeletonNode* h = heroSkeleton();
         h->clearTracks();
         h->setAnimation(0, "Side_Sad", true);
-        play("Ch_Upset_Boy_Sfx.mp3");
+        playOnce("Ch_Upset_Boy_Sfx.mp3");
       }),
       call([this] { Wrong_Right_Check(false, 2); }),
       delay(3.0),

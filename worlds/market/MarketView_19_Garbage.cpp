@@ -17,7 +17,6 @@ Main_Character_Prince* Character_Market19 = nullptr;
 namespace {
 const MarketRow kRow{19, "MarketView_19_Garbage", 9, 3, "MarketView_20_Fire", 0.5, 2, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_19_Garbage)
@@ -66,7 +65,7 @@ void MarketView_19_Garbage::Right_Tool() {
       moveTo(2.0, designPoint(380, 380)),
       call([this, h] {
         h->clearTracks();
-        play("snd_waterpourlite_snd.mp3");
+        playOnce("snd_waterpourlite_snd.mp3");
         h->addAnimation(0, "Garbage_Vaccuum3", false);
         h->addAnimation(0, "Garbage_Vaccuum4", false);
         garbage_->clearTracks();
@@ -77,7 +76,7 @@ void MarketView_19_Garbage::Right_Tool() {
       delay(2.0),
       call([this] {
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        play("Ch_Yahoo_Sfx.mp3");
+        playOnce("Ch_Yahoo_Sfx.mp3");
         hero_->Character_Walk(0.0f, designPoint(380, 380), designPoint(950, 380), 5.0f);
       }),
       delay(5.0),
@@ -92,11 +91,11 @@ void MarketView_19_Garbage::Wrong_Tool() {
   h->addAnimation(0, "Garbage_Matches2", false);
   h->addAnimation(0, "Scared1_1", false);
   h->addAnimation(0, "Scared1_2", true);
-  play("Snd_Match_Box_Ignite.mp3");
+  playOnce("Snd_Match_Box_Ignite.mp3");
   h->runAction(seq({
       delay(2.767),
       call([this] {
-        play("Ch_Scare.mp3");
+        playOnce("Ch_Scare.mp3");
         fireSoundId_ = Audio::get().playEffect("Fire_On_wood.mp3");
         fires_[0]->runAction(scaleTo(0.5, designScaleX(), designScaleY()));
         Fire_Animation(fires_[0]);
@@ -110,7 +109,7 @@ void MarketView_19_Garbage::Wrong_Tool() {
           fire->runAction(
               seq({delay(waits[i - 1]), scaleTo(0.2, 1.0f * designScaleX(), heights[i - 1] * designScaleY()),
                    call([this, fire, smoke] {
-                     play("Ch_Scare.mp3");
+                     playOnce("Ch_Scare.mp3");
                      Fire_Animation(fire);
                      smoke->resetSystem();
                    })}));

@@ -22,7 +22,6 @@ const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},         {288, 585},    
                           {394.8f, 404.85f}, {576, 452.62f},     {717.6f, 435.49f},  {304.8f, 341.75f},
                           {458.4f, 336.34f}, {639.6f, 342.65f}};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_20_Fire)
@@ -33,12 +32,12 @@ bool MarketView_20_Fire::init() {
   beginSetUp();
   addBackground();
   // The tool buttons go in between the apples, before every other prop.
-  toolPositions_[0] = designPoint(301, 185);
-  toolPositions_[1] = designPoint(467, kRow.y2);
-  addToolButton(1, "MV_Thumb_20_1.png", toolPositions_[0]);
-  apple1_ = addSprite("MV_Apple.png", Vec2(462, 505.69f));
-  addToolButton(2, "MV_Thumb_20_2.png", toolPositions_[1]);
-  apple2_ = addSprite("MV_Apple.png", Vec2(501.6f, 500.28f));
+  addToolButtons([this](int tag) {
+    if (tag == 1)
+      apple1_ = addSprite("MV_Apple.png", Vec2(462, 505.69f));
+    else
+      apple2_ = addSprite("MV_Apple.png", Vec2(501.6f, 500.28f));
+  });
   fruitBox_ = addSprite("MV_Fruit_Box.png", Vec2(618, 507.49f));
   shop_ = addSprite("MV_Shop.png", Vec2(405.6f, 603.04f));
   shopRoof_ = addSprite("MV_Shop_Up.png", Vec2(363.6f, 586.82f));
@@ -103,7 +102,7 @@ void MarketView_20_Fire::Right_Tool() {
         Audio::get().stopEffect(fireSoundId_);
         Audio::get().stopEffect(rainSoundId_);
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        play("Ch_Yay.mp3");
+        playOnce("Ch_Yay.mp3");
         hero_->Character_Walk(1.0f, designPoint(83, 350), designPoint(950, 350), 8.0f);
       }),
       call([this] { Wrong_Right_Check(true, 2); }),
@@ -131,10 +130,10 @@ void MarketView_20_Fire::Wrong_Tool() {
         // Queued behind the looping pour: it runs out its cycle first.
         h->addAnimation(0, "Fire_Fuel3_Scared1", false);
         h->addAnimation(0, "Fire_Fuel3_Scared2", true);
-        play("Ch_Scare.mp3");
+        playOnce("Ch_Scare.mp3");
       }),
       delay(1.2),
-      call([] { play("Ch_Scare.mp3"); }),
+      call([] { playOnce("Ch_Scare.mp3"); }),
       delay(4.0),
       call([this] { Wrong_Right_Check(false, 1); }),
       call([this] {

@@ -18,7 +18,6 @@ Main_Character_Prince* Character_Market21 = nullptr;
 namespace {
 const MarketRow kRow{21, "MarketView_21_Cat", 10, 1, "MarketView_22_Sleeping_Dog", 0.5, 2, 183};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_21_Cat)
@@ -66,7 +65,7 @@ void MarketView_21_Cat::Button_Come() {
 void MarketView_21_Cat::Right_Tool() {
   cat_->clearTracks();
   cat_->addAnimation(0, "Look_Down3_Jump", false);
-  play("snd_cat_speak.mp3");
+  playOnce("snd_cat_speak.mp3");
   trampoline_->setVisible(true);
   background_->runAction(seq({delay(0.6), SoundAction::create("snd_fall.mp3", 0.26f)}));
   heroSkeleton()->runAction(seq({
@@ -75,7 +74,7 @@ void MarketView_21_Cat::Right_Tool() {
         trampoline_->runAction(seq({delay(0.3), hide()}));
         // Only the end's stop of all effects ends this walk loop.
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        play("Ch_Yay.mp3");
+        playOnce("Ch_Yay.mp3");
         cat_->setPosition(designPoint(415, 310));
         hero_->Character_Walk(1.0f, designPoint(83, 320), designPoint(980, 320), 8.5f);
         hero_->Character_Thinking_Emoji(1.0f, 1.0f, 3, 0);
@@ -115,9 +114,9 @@ void MarketView_21_Cat::Wrong_Tool() {
                               repeat(SoundAction::create("snd_grasshoper.mp3", 3.84f), 2)}));
       }),
       delay(2.0),
-      call([] { play("Ch_Ouch_Boy_Sfx.mp3"); }),
+      call([] { playOnce("Ch_Ouch_Boy_Sfx.mp3"); }),
       delay(2.0),
-      call([] { play("Ch_sad.mp3"); }),
+      call([] { playOnce("Ch_sad.mp3"); }),
       delay(6.0),
       call([this] { Wrong_Right_Check(false, 1); }),
       call([this] { failToGameOver(); }),

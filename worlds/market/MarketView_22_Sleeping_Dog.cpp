@@ -16,7 +16,6 @@ Main_Character_Prince* Character_Market22 = nullptr;
 namespace {
 const MarketRow kRow{22, "MarketView_22_Sleeping_Dog", 10, 2, "MarketView_23_FireCraker", 0.5, 2, 185};
 
-void play(const char* file) { Audio::get().playEffect(file); }
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_22_Sleeping_Dog)
@@ -70,16 +69,12 @@ void MarketView_22_Sleeping_Dog::Right_Tool() {
         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
         h->clearTracks();
         h->addAnimation(0, "Run", true);
-        play("Ch_Yahoo_Sfx.mp3");
+        playOnce("Ch_Yahoo_Sfx.mp3");
       }),
       moveTo(2.0, designPoint(1000, 360)),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(1.0),
-      call([this] {
-        Audio::get().stopEffect(deviceSoundId_);
-        Audio::get().stopEffect(sleepSoundId_);
-        leaveTo(row_.next, row_.fade);
-      }),
+      call([this] { leaveScene({deviceSoundId_, sleepSoundId_}); }),
   }));
 }
 

@@ -92,7 +92,7 @@ void MarketView_23_FireCraker::Right_Tool() {
       delay(1.0),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(5.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 

@@ -82,7 +82,7 @@ void MarketView_24_Witch::Right_Tool() {
         hero_->Character_Walk(0.0f, designPoint(425, 350), designPoint(1000, 350), 5.0f);
       }),
       delay(4.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 

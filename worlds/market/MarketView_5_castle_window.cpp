@@ -30,14 +30,7 @@ bool MarketView_5_castle_window::init() {
   shopUp_ = addSprite("MV_Shop_Up.png", Vec2(405.6f, 656.23f));
   // Each button is followed by an apple, so the apples, the octopus, the
   // hero and the foreground all draw over the buttons.
-  toolPositions_[0] = designPoint(301, 185);
-  toolPositions_[1] = designPoint(467, row_.y2);
-  for (int tag = 1; tag <= 2; ++tag) {
-    char file[32];
-    std::snprintf(file, sizeof file, "MV_Thumb_5_%d.png", tag);
-    addToolButton(tag, file, toolPositions_[tag - 1]);
-    apples_[tag - 1] = addSprite("MV_Apple.png", Vec2(315, 599));
-  }
+  addToolButtons([this](int tag) { apples_[tag - 1] = addSprite("MV_Apple.png", Vec2(315, 599)); });
   appleLanding_[0] = designPoint(462, 505.69f);
   appleLanding_[1] = designPoint(501.6f, 500.28f);
   octopus_ = addSkeleton("Octopus", Vec2(7000, 7000), 0.5f, 0.5f);

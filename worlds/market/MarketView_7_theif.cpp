@@ -88,7 +88,7 @@ void MarketView_7_theif::Right_Tool() {
       call([this] { Wrong_Right_Check(true, 1); }),
       moveTo(4.0, designPoint(1000, 360)),
       delay(1.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 

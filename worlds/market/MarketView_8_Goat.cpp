@@ -78,7 +78,7 @@ void MarketView_8_Goat::Right_Tool() {
         hero_->Character_Walk(0, designPoint(127, 330), designPoint(850, 330), 6.0f);
       }),
       delay(5.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 

@@ -114,7 +114,7 @@ void MarketView_9_GrandMother::Right_Tool() {
         Wrong_Right_Check(true, 2);
       }),
       delay(6.0),
-      call([this] { leaveTo(row_.next, row_.fade); }),
+      call([this] { leaveScene(); }),
   }));
 }
 
