@@ -4,7 +4,10 @@
 // back key's timing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/input.h"
+#include "shell/GUI_Panal.h"
 #include "tests/market/market_harness.h"
 
 namespace {
@@ -59,6 +62,17 @@ struct MarketTable : markettest::MarketFixture, ::testing::WithParamInterface<Ro
     for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
     return nextScreen();
   }
+  // Once the fade is over, every looped sound playing belongs to the screen
+  // that is showing.
+  void expectNoLoopLeftBehind() {
+    drv.advance(1.2);
+    uint64_t showing = eng::Director::get().runningScene()->id();
+    for (auto& e : eng::Audio::get().playing()) {
+      if (e.loop) {
+        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
+      }
+    }
+  }
   eng::Node* leaving(const std::string& picture) const {
     return drv.findByPicture(picture, eng::Director::get().outgoingScene());
   }
@@ -86,6 +100,53 @@ TEST_P(MarketTable, ToolsComeAtTheirTimeInTheirPlaces) {
   EXPECT_NE(std::string(tool(1)->pictureName()).find("MV_Thumb_"), std::string::npos);
 }
 
+TEST_P(MarketTable, SetUpWritesItsPlaceBuildsTheHudAndHidesTheTools) {
+  startRow();
+  const Row& r = GetParam();
+  vtr::ScenePlace at = vtr::scenePlace(r.cls);
+  EXPECT_EQ(vtr::_whichStoryPart, at.position);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, at.level);
+  EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(at.level));
+  EXPECT_EQ(vtr::isWhichPrince, 2);
+  int panels = 0;
+  for (eng::Node* c : scene()->children())
+    if (dynamic_cast<vtr::GUI_Panal*>(c)) {
+      ++panels;
+      EXPECT_EQ(c->localZOrder(), 100);
+    }
+  EXPECT_EQ(panels, 1);
+  int n = 0;
+  std::sscanf(r.cls, "MarketView_%d", &n);
+  for (int tag = 1; tag <= 2; ++tag) {
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "MV_Thumb_%d_%d.png", n, tag);
+    EXPECT_EQ(tool(tag)->pictureName(), picture);
+    EXPECT_FALSE(tool(tag)->isEnabled());
+    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0);
+  }
+  // A tap where the tools will be, before they come, does nothing.
+  until(r.buttons - 0.4);
+  drv.tap(301, 512 + (185 - 512) * 0.8f);
+  drv.tap(467, 512 + (r.y2 - 512) * 0.8f);
+  drv.advance(0.1);
+  EXPECT_TRUE(playsOf("tap_button.mp3").empty());
+  EXPECT_TRUE(eng::Input::get().isEnabled());
+}
+
+TEST_P(MarketTable, TheLockComesBeforeTheDispatchOnTheTag) {
+  startRow();
+  until(GetParam().buttons + 0.3);
+  // Only the two tool buttons reach the handler; any other tag locks and runs nothing.
+  eng::Node* stranger = eng::Node::create();
+  stranger->setTag(3);
+  scene()->MainButtonClick(stranger, eng::TouchType::Ended);
+  EXPECT_FALSE(eng::Input::get().isEnabled());
+  drv.advance(20);
+  EXPECT_TRUE(nextScreen().first.empty());
+  EXPECT_EQ(drv.findByPicture("CM_Right.png"), nullptr);
+  EXPECT_EQ(drv.findByPicture("CM_Wrong.png"), nullptr);
+}
+
 TEST_P(MarketTable, TheRightToolLeadsOnAndLocksEverythingElse) {
   startRow();
   const Row& r = GetParam();
@@ -101,6 +162,7 @@ TEST_P(MarketTable, TheRightToolLeadsOnAndLocksEverythingElse) {
   EXPECT_EQ(playsOf("tap_button.mp3").size(), 1u);
   EXPECT_NE(leaving("CM_Right.png"), nullptr);
   EXPECT_EQ(vtr::_whichSubPalace, vtr::scenePlace(r.cls).position + 1);
+  expectNoLoopLeftBehind();
 }
 
 TEST_P(MarketTable, TheWrongToolEndsOnTheGameOverScreen) {
@@ -111,6 +173,7 @@ TEST_P(MarketTable, TheWrongToolEndsOnTheGameOverScreen) {
   auto [screen, at] = awaitNextScreen();
   EXPECT_EQ(screen, "GameOver crossfade 0.500");
   EXPECT_NE(leaving("CM_Wrong.png"), nullptr);
+  expectNoLoopLeftBehind();
 }
 
 TEST_P(MarketTable, TheBackKeyLeavesOnlyFromOneSecond) {
