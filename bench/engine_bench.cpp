@@ -45,5 +45,3 @@ void BM_FrameOf200EasedNodes(benchmark::State& state) {
 BENCHMARK(BM_FrameOf200EasedNodes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -117,11 +117,19 @@ class Scheduler {
       }
     }
     if (d.empty()) return;
-    // Earliest due first; equal ones in the order they were scheduled.
-    std::stable_sort(d.begin(), d.end(), [](const Due& x, const Due& y) {
+    // Earliest due first; equal ones in the order they were scheduled. An
+    // insertion sort: stable like std::stable_sort, without its buffer on
+    // the heap every frame (few timers fall due together).
+    auto earlier = [](const Due& x, const Due& y) {
       if (std::fabs(x.overshoot - y.overshoot) > kTimeEps) return x.overshoot > y.overshoot;
       return x.seq < y.seq;
-    });
+    };
+    for (size_t i = 1; i < d.size(); ++i) {
+      Due x = d[i];
+      size_t j = i;
+      for (; j > 0 && earlier(x, d[j - 1]); --j) d[j] = d[j - 1];
+      d[j] = x;
+    }
     for (auto& e : d) e.node->retain();
     for (auto& e : d) {
       Node* n = e.node;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -9,12 +10,34 @@
 
 namespace eng {
 
+namespace {
+// Each file is read once per process, as a texture cache would: its size,
+// or that it cannot be read, by the path it resolves to.
+struct PictureSize {
+  bool found;
+  int w, h;
+};
+std::unordered_map<std::string, PictureSize>& pictureSizes() {
+  static auto* sizes = new std::unordered_map<std::string, PictureSize>();
+  return *sizes;
+}
+}  // namespace
+
 Picture loadPicture(const std::string& file) {
   Picture p;
   p.file = file;
-  int w = 0, h = 0;
-  if (!file.empty() && readPngSize(assetPath(file), w, h)) {
-    p.size = Size(float(w), float(h));
+  PictureSize known{false, 0, 0};
+  if (!file.empty()) {
+    std::string path = assetPath(file);
+    auto it = pictureSizes().find(path);
+    if (it == pictureSizes().end()) {
+      known.found = readPngSize(path, known.w, known.h);
+      it = pictureSizes().emplace(std::move(path), known).first;
+    }
+    known = it->second;
+  }
+  if (known.found) {
+    p.size = Size(float(known.w), float(known.h));
     p.found = true;
   } else {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);

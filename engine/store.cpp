@@ -66,6 +66,8 @@ void Store::open(const std::string& path) {
   log("store", "cannot read \"" + path + "\"; starting with an empty store");
   unlink(path.c_str());
   unlink((path + "-journal").c_str());
+  unlink((path + "-wal").c_str());
+  unlink((path + "-shm").c_str());
   if (!openDb(path)) log("store", "cannot create \"" + path + "\"; values stay in memory only");
 }
 
@@ -77,12 +79,14 @@ bool Store::openDb(const std::string& path) {
     sqlite3_close(db);
     return false;
   }
-  // The rollback journal with full sync: a commit is atomic against a kill
-  // at any moment, and a commit cut short leaves a hot journal that the next
-  // open rolls back. Unlike WAL it leaves no side files between runs.
+  // Write-ahead log: a commit is atomic against a kill of the process at any
+  // moment (a commit cut short is not in the log, the next open ignores it),
+  // and with normal sync it waits on the disk only at checkpoints, not at
+  // every flush. A power cut may lose the newest commits, never the
+  // store's consistency.
   std::map<std::string, std::string> types, texts;
   bool ok =
-      exec(db, "PRAGMA journal_mode=DELETE") && exec(db, "PRAGMA synchronous=FULL") &&
+      exec(db, "PRAGMA journal_mode=WAL") && exec(db, "PRAGMA synchronous=NORMAL") &&
       exec(db,
            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)") &&
       readAll(db, types, texts);

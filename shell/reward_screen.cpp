@@ -9,6 +9,11 @@ namespace vtr {
 
 RewardScreen::~RewardScreen() { Pellora::removePelloraRewardListenerIf(this); }
 
+void RewardScreen::onExit() {
+  Pellora::removePelloraRewardListenerIf(this);
+  GameLayer::onExit();
+}
+
 void RewardScreen::listenForRewards() { Pellora::setPelloraRewardListener(this); }
 
 void RewardScreen::onKeyReleased(eng::KeyCode key) {

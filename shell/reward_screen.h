@@ -11,6 +11,10 @@ class RewardScreen : public GameLayer, public PelloraRewardListener {
  public:
   // Clears the registration only while this screen holds it.
   ~RewardScreen() override;
+  // Clears it as the screen leaves the running tree, before any destructor
+  // runs: a callback on another thread must never call into a screen that
+  // is being destroyed.
+  void onExit() override;
   void onKeyReleased(eng::KeyCode key) override;
   void onRewardAdLoaded() override;
   void onRewardAdFailedToLoad() override;

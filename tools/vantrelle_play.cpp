@@ -3,41 +3,36 @@
 // on the virtual clock. It prints what a device would show and hear.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "app/boot.h"
-#include "app/jni_callbacks.h"
 #include "app/level_table.h"
-#include "engine/button.h"
 #include "engine/director.h"
 #include "engine/driver.h"
-#include "engine/pageview.h"
 #include "engine/platform.h"
 #include "engine/record.h"
 #include "engine/snapshot.h"
 #include "engine/store.h"
 #include "screens/DecorationScreen.h"
 #include "screens/StoryLevelScreen.h"
-#include "shell/level_scene.h"
 #include "shell/scene_change.h"
 
 namespace {
 
 using eng::Director;
-using eng::Node;
-
-enum class Resume { None, Coins, Video };
+using vtr::Resume;
 
 struct Options {
   std::string store, assets, snapshot, screen;
   double at = -1;
   double seconds = 5;
   bool trace = false;
+  bool all = false;  // every level, those not built only named
   std::vector<int> levels;
   int fail = 0;
   Resume resume = Resume::None;
@@ -53,170 +48,21 @@ void usage() {
 
 class Player {
  public:
-  explicit Player(const Options& o) : opt_(o) {}
+  explicit Player(const Options& o) : opt_(o) {
+    play.fail = o.fail;
+    play.resume = o.resume;
+    play.afterFrame = [this] { snapshotIfDue(); };
+  }
 
   eng::Driver drv;
+  vtr::Autoplay play{drv};
 
-  // Advances one frame at a time, taking the snapshot when its time comes.
-  void step(double seconds) {
-    uint64_t frames = static_cast<uint64_t>(seconds * 60 + 0.5);
-    for (uint64_t i = 0; i < frames; ++i) {
-      drv.advanceFrames(1);
-      snapshotIfDue();
-    }
-  }
+  void step(double seconds) { play.step(seconds); }
+  // Takes the snapshot when its time comes.
   void snapshotIfDue() {
     if (snapDone_ || opt_.snapshot.empty() || Director::get().time() + 1e-9 < opt_.at) return;
     snapDone_ = true;
     if (!eng::writeSnapshot(opt_.snapshot)) std::fprintf(stderr, "cannot write %s\n", opt_.snapshot.c_str());
-  }
-
-  // Waits (in frames) until `ready` holds; false after `limit` seconds.
-  bool waitFor(const std::function<bool()>& ready, double limit) {
-    for (double t = 0; t < limit; t += eng::kFrame) {
-      if (ready()) return true;
-      step(eng::kFrame);
-    }
-    return ready();
-  }
-
-  std::string sceneClass() const {
-    eng::Scene* s = Director::get().runningScene();
-    return s ? s->className() : "";
-  }
-  bool settledOn(const std::string& cls) const {
-    return sceneClass() == cls && !Director::get().isTransitioning();
-  }
-
-  void tapNode(Node* n) {
-    eng::Vec2 p = drv.screenCentre(n);
-    drv.tap(p.x, p.y);
-    step(eng::kFrame);
-  }
-
-  Node* findButton(int tag) {
-    auto v = drv.findAll([&](Node* n) { return n->tag() == tag && dynamic_cast<eng::Button*>(n); });
-    return v.empty() ? nullptr : v.front();
-  }
-
-  // From the title or a result screen to a settled level select.
-  bool toLevelSelect() {
-    for (int tries = 0; tries < 4; ++tries) {
-      if (settledOn("Level_Screen")) {
-        step(1.6);  // its back key and page scroll settle
-        return true;
-      }
-      if (settledOn("VTR_MainScreen")) {
-        step(1.2);
-        Node* play = drv.findByPicture("VTR_MS_Play.png");
-        if (!play) return false;
-        tapNode(play);
-      } else {
-        step(1.1);
-        drv.backKey();
-      }
-      waitFor([&] { return settledOn("Level_Screen"); }, 8);
-    }
-    return settledOn("Level_Screen");
-  }
-
-  void turnToPage(int page) {
-    auto views = drv.findAll([](Node* n) { return dynamic_cast<eng::PageView*>(n) != nullptr; });
-    if (views.empty()) return;
-    auto* pv = static_cast<eng::PageView*>(views.front());
-    for (int guard = 0; guard < 6 && pv->currentPageIndex() != page; ++guard) {
-      eng::Vec2 c = drv.screenCentre(pv);
-      float dir = pv->currentPageIndex() < page ? -1.0f : 1.0f;
-      drv.touchBegan(c.x - dir * 250, c.y);
-      step(eng::kFrame);
-      for (int k = 1; k <= 10; ++k) {
-        drv.touchMoved(c.x - dir * 250 + dir * 50 * k, c.y);
-        step(eng::kFrame);
-      }
-      drv.touchEnded(c.x + dir * 250, c.y);
-      step(1.0);
-    }
-  }
-
-  // Plays one level; returns its report line and whether it ended as asked.
-  std::pair<std::string, bool> playLevel(int level) {
-    char line[256];
-    if (!toLevelSelect()) return {"level " + std::to_string(level) + " could not reach the level select", false};
-    turnToPage((level - 1) / 20);
-    Node* button = findButton(level);
-    if (!button) return {"level " + std::to_string(level) + " has no button", false};
-    tapNode(button);
-    bool left = waitFor([&] { return sceneClass() != "Level_Screen"; }, 3);
-    if (!left) {
-      bool built = vtr::isSceneBuilt(vtr::firstSceneOfLevel(level));
-      std::snprintf(line, sizeof line, built ? "level %d did not start" : "level %d not built", level);
-      return {line, false};
-    }
-    int position = 1;
-    bool failed = false, resumed = false;
-    for (int guard = 0; guard < 12; ++guard) {
-      if (!waitFor([&] { return vtr::runningLevelScene() && !Director::get().isTransitioning() &&
-                                vtr::runningLevelScene()->toolsReady(); },
-                   60))
-        return {"level " + std::to_string(level) + " stuck in " + sceneClass(), false};
-      std::string cls = sceneClass();
-      vtr::LevelScene* scene = vtr::runningLevelScene();
-      bool wrong = !failed && opt_.fail == position;
-      eng::Button* pick = nullptr;
-      for (eng::Button* b : scene->toolButtons())
-        if (b && scene->isRightTag(b->tag()) != wrong) {
-          pick = b;
-          break;
-        }
-      if (!pick) return {"level " + std::to_string(level) + " has no tool to tap in " + cls, false};
-      tapNode(pick);
-      if (!waitFor([&] { return sceneClass() != cls; }, 60))
-        return {"level " + std::to_string(level) + " never left " + cls, false};
-      waitFor([&] { return !Director::get().isTransitioning(); }, 5);
-      std::string next = sceneClass();
-      if (next == "GameOver") {
-        failed = true;
-        if (opt_.resume == Resume::None) {
-          std::snprintf(line, sizeof line, "level %d game over in scene %d (%s)", level, position, cls.c_str());
-          return {line, opt_.fail == position};
-        }
-        if (!resumeFromGameOver()) {
-          std::snprintf(line, sizeof line, "level %d game over in scene %d (%s), resume failed", level, position,
-                        cls.c_str());
-          return {line, false};
-        }
-        resumed = true;
-        continue;
-      }
-      if (next == "Level_Complete_View" || next == "Level_Screen") {
-        eng::Store& st = eng::Store::get();
-        std::snprintf(line, sizeof line, "level %d complete: coins %d, open level %d", level, st.getInt("Coin"),
-                      st.getInt("Open_Level"));
-        bool asked = opt_.fail == 0 || (resumed && opt_.resume != Resume::None);
-        return {line, asked};
-      }
-      ++position;
-    }
-    return {"level " + std::to_string(level) + " did not end", false};
-  }
-
-  bool resumeFromGameOver() {
-    step(1.0);
-    if (opt_.resume == Resume::Coins) {
-      Node* coin = findButton(1001);
-      if (!coin || !coin->isVisibleInTree()) return false;
-      tapNode(coin);
-    } else {
-      Node* video = findButton(1002);
-      if (!video) return false;
-      tapNode(video);
-      step(0.2);
-      // The host answers the request: the video opens, pays and closes.
-      vtr::onHostCallback(vtr::HostCallback::RewardedAdOpened);
-      vtr::onHostCallback(vtr::HostCallback::EarnedReward);
-      vtr::onHostCallback(vtr::HostCallback::RewardedAdClosed);
-    }
-    return waitFor([&] { return vtr::runningLevelScene() != nullptr; }, 5);
   }
 
  private:
@@ -232,6 +78,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--trace") {
       o.trace = true;
     } else if (a == "--all") {
+      o.all = true;
       for (int l = 1; l <= vtr::kLevelCount; ++l) o.levels.push_back(l);
     } else if (a == "--store" || a == "--assets" || a == "--snapshot" || a == "--screen" || a == "--seed" ||
                a == "--at" || a == "--seconds" || a == "--level" || a == "--fail" || a == "--resume") {
@@ -305,7 +152,13 @@ int main(int argc, char** argv) {
     p.step(std::max(opt.seconds, opt.at));
   } else {
     for (int level : opt.levels) {
-      auto [line, good] = p.playLevel(level);
+      // Under --all a level whose scenes are not built is only named: a tap
+      // on it would leave the level select with its input off.
+      if (opt.all && !vtr::isSceneBuilt(vtr::firstSceneOfLevel(level))) {
+        std::printf("level %d not built\n", level);
+        continue;
+      }
+      auto [line, good] = p.play.playLevel(level);
       lines.push_back(line);
       ok = ok && good;
       std::printf("%s\n", line.c_str());
@@ -318,7 +171,7 @@ int main(int argc, char** argv) {
   eng::resetLayer();
   eng::Store::get().close();
   if (!tmpDir.empty()) {
-    std::remove(opt.store.c_str());
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((opt.store + side).c_str());
     rmdir(tmpDir.c_str());
   }
   return ok ? 0 : 1;

@@ -28,7 +28,7 @@ class StoreTest : public ::testing::Test {
   }
   void TearDown() override {
     unlink(path_.c_str());
-    unlink((path_ + "-journal").c_str());
+    for (const char* side : {"-journal", "-wal", "-shm"}) unlink((path_ + side).c_str());
     rmdir(dir_.c_str());
   }
   std::vector<std::string> logs() const { return eng::Record::get().details(eng::RecKind::Log); }

@@ -1,0 +1,63 @@
+// Plays the game as a person would, on the virtual clock: from the title or
+// a result screen to the level select, a level's button, then one tool in
+// every scene of the level's chain, by tapping at screen coordinates and
+// pressing back. Shared by the headless player, the benchmarks, the soak and
+// the store crash test.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/driver.h"
+
+namespace vtr {
+
+// How a game over is left: not at all, for coins, or after a rewarded video.
+enum class Resume { None, Coins, Video };
+
+struct LevelOutcome {
+  std::string line;  // what the player prints for the level
+  bool asked = false;  // the level ended as the options asked
+};
+
+class Autoplay {
+ public:
+  explicit Autoplay(eng::Driver& drv) : drv_(drv) {}
+
+  // The scene (1-based place in the chain) that gets a wrong tool once;
+  // 0: every tool is right.
+  int fail = 0;
+  Resume resume = Resume::None;
+  // Runs after every frame the autoplay advances.
+  std::function<void()> afterFrame;
+  // Stops all further frames; waits then fail at once.
+  void halt() { halted_ = true; }
+  bool halted() const { return halted_; }
+
+  // Advances one frame at a time.
+  void step(double seconds);
+  // Waits (in frames) until `ready` holds; false after `limit` seconds.
+  bool waitFor(const std::function<bool()>& ready, double limit);
+
+  std::string sceneClass() const;
+  bool settledOn(const std::string& cls) const;
+  void tapNode(eng::Node* n);
+  eng::Node* findButton(int tag);
+
+  // From the title or a result screen to a settled level select.
+  bool toLevelSelect();
+  void turnToPage(int page);
+  // Plays one level from wherever the game is.
+  LevelOutcome playLevel(int level);
+  bool resumeFromGameOver();
+
+ private:
+  eng::Driver& drv_;
+  bool halted_ = false;
+};
+
+// Every scene of the level's chain is built.
+bool isLevelBuilt(int level);
+std::vector<int> builtLevels();
+
+}  // namespace vtr

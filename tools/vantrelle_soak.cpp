@@ -1,0 +1,615 @@
+// The random-input soak: from a seed, it plays random sessions on a store
+// file, as a restless person and a flaky host would: taps at random points
+// and on random buttons, swipes, back keys, background and foreground,
+// reward callbacks from a second thread, whole levels played with wrong
+// tools, resumes and replays, and relaunches. After every frame it checks
+// what must always hold, and stops at the first broken rule with the seed and
+// the events that led there.
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/boot.h"
+#include "app/globals.h"
+#include "app/jni_callbacks.h"
+#include "app/level_table.h"
+#include "app/store_watch.h"
+#include "engine/audio.h"
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/driver.h"
+#include "engine/host.h"
+#include "engine/platform.h"
+#include "engine/record.h"
+#include "engine/store.h"
+
+namespace {
+
+using eng::Director;
+using vtr::HostCallback;
+
+constexpr uint64_t kLongRun = 1000000;
+constexpr size_t kShownEvents = 40;
+// A session with no change of screen for this long is stuck (a level that
+// is not built yet leaves the level list without input); the person kills
+// the app and starts it again.
+constexpr double kStuckSeconds = 300;
+
+const char* const kShellScreens[] = {"VTR_MainScreen", "Level_Screen",     "GameOver",
+                                     "Level_Complete_View", "StoryLevelScreen", "DecorationScreen"};
+
+struct Options {
+  uint32_t seed = 1;
+  uint64_t events = 20000;
+  std::string store;
+  bool verbose = false;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: vantrelle-soak [--seed N] [--events M | --long] [--store PATH] [--verbose]\n"
+               "  --long     %llu events\n"
+               "  --verbose  print every event as it runs\n",
+               static_cast<unsigned long long>(kLongRun));
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+    char* end = nullptr;
+    if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--long") {
+      o.events = kLongRun;
+    } else if (a == "--seed" && v) {
+      o.seed = static_cast<uint32_t>(std::strtoul(v, &end, 10));
+      ++i;
+    } else if (a == "--events" && v) {
+      o.events = std::strtoull(v, &end, 10);
+      ++i;
+    } else if (a == "--store" && v) {
+      o.store = v;
+      ++i;
+    } else {
+      return false;
+    }
+    if (end && *end) return false;
+  }
+  return true;
+}
+
+const char* callbackName(HostCallback c) {
+  switch (c) {
+    case HostCallback::RewardedAdOpened: return "rewardedAdOpened";
+    case HostCallback::RewardedAdClosed: return "rewardedAdClosed";
+    case HostCallback::RewardedAdFailedToShow: return "rewardedAdFailedToShow";
+    case HostCallback::EarnedReward: return "earnedReward";
+    case HostCallback::RewardAdLoaded: return "rewardAdLoaded";
+    case HostCallback::RewardAdFailedToLoad: return "rewardAdFailedToLoad";
+    case HostCallback::UserEarnedReward: return "userEarnedReward";
+  }
+  return "?";
+}
+
+// The host's second thread: it delivers the callbacks it is handed while the
+// game thread goes on running frames.
+class CallbackThread {
+ public:
+  CallbackThread() : thread_([this] { run(); }) {}
+  ~CallbackThread() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      quit_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  // Returns once the last of them is on its way, so that it lands while the
+  // game thread runs its next frame.
+  void post(std::vector<HostCallback> calls) {
+    std::unique_lock<std::mutex> lock(m_);
+    for (HostCallback c : calls) queue_.push_back(c);
+    cv_.notify_all();
+    cv_.wait(lock, [this] { return queue_.empty(); });
+  }
+  // Until every posted callback has been delivered.
+  void waitIdle() {
+    std::unique_lock<std::mutex> lock(m_);
+    cv_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      cv_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      HostCallback c = queue_.front();
+      queue_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      cv_.notify_all();
+      vtr::onHostCallback(c);
+      lock.lock();
+      busy_ = false;
+      cv_.notify_all();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<HostCallback> queue_;
+  bool busy_ = false;
+  bool quit_ = false;
+  std::thread thread_;
+};
+
+enum class Ev { Tap, TapButton, Swipe, Back, Wait, Background, Callback, RewardFlow, PlayLevel, Relaunch };
+
+struct Event {
+  uint64_t index = 0;
+  uint64_t frame = 0;
+  std::string text;  // what it did, on which screen
+};
+
+class Soak {
+ public:
+  explicit Soak(const Options& o) : opt_(o), rng_(o.seed), store_(o.store) {
+    play_.afterFrame = [this] { afterFrame(); };
+    for (const std::string& c : vtr::allSceneClasses()) known_.insert(c);
+    for (const char* c : kShellScreens) known_.insert(c);
+    built_ = vtr::builtLevels();
+  }
+
+  int run() {
+    // First, so that a sanitizer that stops the run leaves the seed behind.
+    std::printf("soak: seed %u, %llu events, store %s\n", opt_.seed, static_cast<unsigned long long>(opt_.events),
+                store_.c_str());
+    std::fflush(stdout);
+    eng::seedRandom(opt_.seed);
+    auto wall0 = std::chrono::steady_clock::now();
+    launch();
+    for (uint64_t i = 0; i < opt_.events && failure_.empty(); ++i) event(i);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    totalFrames_ += Director::get().frames();
+    eng::resetLayer();
+    eng::Store::get().close();
+    if (!failure_.empty()) {
+      report();
+      return 1;
+    }
+    summary(wall);
+    return 0;
+  }
+
+ private:
+  // ---- the events ----
+  uint32_t draw() { return static_cast<uint32_t>(rng_()); }
+
+  void event(uint64_t i) {
+    if (late_) {
+      callbacks_.waitIdle();
+      late_ = false;
+    }
+    // Every event draws the same count of numbers, whatever it turns out to
+    // be, so a seed gives the same events however the game answers.
+    const uint32_t pick = draw() % 1000, u0 = draw(), u1 = draw(), u2 = draw(), u3 = draw();
+    Ev kind = pick < 200   ? Ev::Tap
+              : pick < 500 ? Ev::TapButton
+              : pick < 530 ? Ev::Swipe
+              : pick < 610 ? Ev::Back
+              : pick < 760 ? Ev::Wait
+              : pick < 790 ? Ev::Background
+              : pick < 910 ? Ev::Callback
+              : pick < 950 ? Ev::RewardFlow
+              : pick < 990 ? Ev::PlayLevel
+                           : Ev::Relaunch;
+    current_ = Event{i, Director::get().frames(), ""};
+    const std::string where = sceneClass();
+    char buf[160];
+    int after = 1 + static_cast<int>(u3 % 30);  // frames that follow the event
+    switch (kind) {
+      case Ev::Tap: {
+        float x = static_cast<float>(u0 % 7680) / 10, y = static_cast<float>(u1 % 10240) / 10;
+        std::snprintf(buf, sizeof buf, "tap %.1f %.1f", x, y);
+        note(buf, where);
+        drv_.tap(x, y);
+        break;
+      }
+      case Ev::TapButton: {
+        eng::Node* n = pickTarget(u0, u2);
+        if (!n) {
+          note("tap a button: none on screen", where);
+          break;
+        }
+        eng::Vec2 p = drv_.screenCentre(n);
+        std::string name = n->pictureName();
+        std::snprintf(buf, sizeof buf, "tap %s (tag %d) at %.1f %.1f", name.empty() ? "node" : name.c_str(), n->tag(),
+                      p.x, p.y);
+        note(buf, where);
+        drv_.tap(p);
+        break;
+      }
+      case Ev::Swipe: {
+        float x0 = static_cast<float>(u0 % 768), x1 = static_cast<float>(u1 % 768), y = static_cast<float>(u2 % 1024);
+        std::snprintf(buf, sizeof buf, "swipe %.0f -> %.0f at %.0f", x0, x1, y);
+        note(buf, where);
+        drv_.touchBegan(x0, y);
+        frames(1);
+        for (int k = 1; k <= 10 && failure_.empty(); ++k) {
+          drv_.touchMoved(x0 + (x1 - x0) * k / 10, y);
+          frames(1);
+        }
+        drv_.touchEnded(x1, y);
+        break;
+      }
+      case Ev::Back:
+        note("back key", where);
+        drv_.backKey();
+        break;
+      case Ev::Wait:
+        after = 1 + static_cast<int>(u0 % 600);
+        std::snprintf(buf, sizeof buf, "wait %d frames", after);
+        note(buf, where);
+        break;
+      case Ev::Background: {
+        bool call = u1 % 2 == 0;
+        std::snprintf(buf, sizeof buf, "background, %s, foreground", call ? "a reward closes meanwhile" : "nothing");
+        note(buf, where);
+        eng::host::background();
+        frames(1 + static_cast<int>(u0 % 120));  // none runs while in the background
+        if (call) {
+          callbacks_.post({HostCallback::EarnedReward, HostCallback::RewardedAdClosed});
+          callbacks_.waitIdle();
+        }
+        eng::host::foreground();
+        break;
+      }
+      case Ev::Callback: {
+        HostCallback c = static_cast<HostCallback>(u0 % 7);
+        std::snprintf(buf, sizeof buf, "host callback %s", callbackName(c));
+        note(buf, where);
+        callbacks_.post({c});
+        posted_ = true;
+        ++stats_.callbacks;
+        break;
+      }
+      case Ev::RewardFlow: {
+        std::vector<HostCallback> calls = {HostCallback::RewardedAdOpened,
+                                           u1 % 4 == 0 ? HostCallback::RewardedAdFailedToShow : HostCallback::EarnedReward,
+                                           HostCallback::RewardedAdClosed};
+        if (u1 % 3 == 0) calls.push_back(HostCallback::UserEarnedReward);
+        std::string names;
+        for (HostCallback c : calls) names += std::string(names.empty() ? "" : ", ") + callbackName(c);
+        note("host callbacks " + names, where);
+        callbacks_.post(calls);
+        posted_ = true;
+        stats_.callbacks += calls.size();
+        break;
+      }
+      case Ev::PlayLevel: {
+        if (built_.empty()) {
+          note("play a level: none built", where);
+          break;
+        }
+        int level = built_[u0 % built_.size()];
+        play_.fail = static_cast<int>(u1 % (vtr::chainLength(level) + 1));
+        play_.resume = static_cast<vtr::Resume>(u2 % 3);
+        static const char* const kResume[] = {"none", "coins", "video"};
+        std::snprintf(buf, sizeof buf, "play level %d, wrong tool in scene %d, resume %s", level, play_.fail,
+                      kResume[u2 % 3]);
+        note(buf, where);
+        vtr::LevelOutcome out = play_.playLevel(level);
+        current_.text += " -> " + out.line;
+        break;
+      }
+      case Ev::Relaunch:
+        note("relaunch", where);
+        relaunch();
+        break;
+    }
+    if (opt_.verbose) std::printf("%s\n", line(current_).c_str());
+    frames(after);
+    if (posted_) {
+      callbacks_.waitIdle();
+      posted_ = false;
+    }
+    recent_.push_back(current_);
+    if (recent_.size() > kShownEvents) recent_.pop_front();
+    if (failure_.empty() && Director::get().time() - lastChange_ > kStuckSeconds) {
+      Event stuck{i, Director::get().frames(), ""};
+      current_ = stuck;
+      note("relaunch: no change of screen for 300 s", sceneClass());
+      ++stats_.stuck;
+      relaunch();
+      recent_.push_back(current_);
+      if (recent_.size() > kShownEvents) recent_.pop_front();
+    }
+  }
+
+  void note(const std::string& what, const std::string& where) { current_.text = what + " [" + where + "]"; }
+
+  static std::string line(const Event& e) {
+    char head[64];
+    std::snprintf(head, sizeof head, "#%llu f%llu ", static_cast<unsigned long long>(e.index),
+                  static_cast<unsigned long long>(e.frame));
+    return head + e.text;
+  }
+
+  // A button of the running screen, else any picture it shows.
+  eng::Node* pickTarget(uint32_t which, uint32_t kind) {
+    eng::Scene* s = Director::get().runningScene();
+    if (!s) return nullptr;
+    std::vector<eng::Node*> buttons = drv_.findAll([](eng::Node* n) {
+      auto* b = dynamic_cast<eng::Button*>(n);
+      return b && b->isEnabled() && b->isVisibleInTree();
+    });
+    if (!buttons.empty() && kind % 4 != 0) return buttons[which % buttons.size()];
+    std::vector<eng::Node*> shown;
+    for (eng::Node* n : s->drawList())
+      if (!n->pictureName().empty()) shown.push_back(n);
+    if (shown.empty()) return buttons.empty() ? nullptr : buttons[which % buttons.size()];
+    return shown[which % shown.size()];
+  }
+
+  void frames(int n) {
+    for (int k = 0; k < n && failure_.empty(); ++k) {
+      drv_.advanceFrames(1);
+      afterFrame();
+      if (posted_ && k == 0) {
+        // The callbacks land during that frame; the next event waits for them.
+        callbacks_.waitIdle();
+        posted_ = false;
+      }
+    }
+  }
+
+  // ---- launch and the store ----
+  void launch() {
+    if (!store_.empty()) {
+      StoreState onDisk;
+      std::string why;
+      if (access(store_.c_str(), F_OK) == 0 && !vtr::readStoreFile(store_, onDisk, &why)) {
+        fail("the store does not reopen before the launch: " + why);
+        return;
+      }
+      if (launched_ && onDisk != watch_.flushed()) {
+        fail("the store reopens with " + vtr::describeState(onDisk) + "\n  but the last flush left " +
+             vtr::describeState(watch_.flushed()));
+        return;
+      }
+      watch_.start(onDisk);
+    }
+    totalFrames_ += Director::get().frames();
+    vtr::BootOptions o;
+    o.store = store_;
+    vtr::bootGame(drv_, o);
+    launched_ = true;
+    prevOutgoing_ = false;
+    lastChange_ = Director::get().time();
+    afterFrame();
+    // What the launch read back must be what the file held.
+    for (const auto& [k, v] : watch_.memory())
+      if (vtr::canonicalValue(eng::Store::get().getString(k)) != v) {
+        fail("after the launch the store reads " + k + "=" + eng::Store::get().getString(k) + ", the file holds " + v);
+        break;
+      }
+  }
+
+  void relaunch() {
+    ++stats_.relaunches;
+    if (eng::Director::get().isAnimationStopped()) eng::host::foreground();
+    launch();
+  }
+
+  void checkStoreFile(const char* when) {
+    StoreState onDisk;
+    std::string why;
+    if (!vtr::readStoreFile(store_, onDisk, &why)) {
+      fail(std::string("the store does not reopen ") + when + ": " + why);
+      return;
+    }
+    if (onDisk != watch_.flushed())
+      fail(std::string("the store reopens ") + when + " with " + vtr::describeState(onDisk) +
+           "\n  but the last flush left " + vtr::describeState(watch_.flushed()));
+  }
+
+  // ---- the rules, after every frame ----
+  void afterFrame() {
+    if (late_) {
+      callbacks_.waitIdle();
+      late_ = false;
+    }
+    if (!failure_.empty()) return;
+    Director& d = Director::get();
+    eng::Record& rec = eng::Record::get();
+    int changes = 0;
+    bool flushed = false;
+    for (const eng::RecEvent& e : rec.events()) {
+      if (e.kind == eng::RecKind::Scene) {
+        ++changes;
+        std::string to = e.detail.substr(0, e.detail.find(' '));
+        countChange(to);
+        // "<class> <transition> <seconds>": the frame it ends in.
+        double seconds = std::strtod(e.detail.substr(e.detail.rfind(' ') + 1).c_str(), nullptr);
+        changeEnd_ = d.frames() + static_cast<uint64_t>(std::ceil(seconds * 60 - 1e-6));
+      }
+      if (e.kind == eng::RecKind::Flush) flushed = true;
+    }
+    watch_.follow(rec.events());
+    rec.clear();
+    if (changes > 1) fail(std::to_string(changes) + " changes of screen started in one frame");
+    if (changes > 0 && prevOutgoing_) fail("a change of screen started while another one still ran");
+    if (changes > 0) lastChange_ = d.time();
+    prevOutgoing_ = d.outgoingScene() != nullptr;
+
+    eng::Scene* running = d.runningScene();
+    eng::Scene* outgoing = d.outgoingScene();
+    if (!running) {
+      fail("no scene runs");
+    } else {
+      if (!known_.count(running->className())) fail("the running scene is of no known class: " + running->className());
+      stats_.scenes.insert(running->className());
+      vtr::ScenePlace p = vtr::scenePlace(running->className());
+      if (p.level) stats_.levels.insert(p.level);
+    }
+    // A scene held only until its change starts owns nothing yet; one
+    // waiting like that after a frame would be asked for between frames.
+    const bool pending = d.isTransitioning() && !outgoing;
+    if (!pending)
+      for (const eng::Audio::Effect& e : eng::Audio::get().playing()) {
+        if (!e.loop) continue;
+        bool alive = (running && e.ownerScene == running->id()) || (outgoing && e.ownerScene == outgoing->id());
+        if (!alive)
+          fail("the looped sound " + e.file + " #" + std::to_string(e.id) + " plays, its scene is gone");
+      }
+
+    eng::Store& st = eng::Store::get();
+    if (st.getInt("Coin") < 0) fail("Coin is " + std::to_string(st.getInt("Coin")));
+    int open = st.getInt("Open_Level");
+    if (!st.has("Open_Level") || open < 1 || open > 60) fail("Open_Level is " + st.getString("Open_Level", "(none)"));
+    if (failure_.empty() && !store_.empty() && flushed) checkStoreFile("after a flush");
+    if (failure_.empty() && !store_.empty() && ++sinceCheck_ >= 5000) {
+      sinceCheck_ = 0;
+      checkStoreFile("between flushes");
+    }
+    // The SDK's callbacks keep coming while a result screen goes: one lands
+    // during each of the last frames of its way out, when it is destroyed
+    // (the callback that changes nothing, so that a replay stays the same).
+    const uint64_t next = d.frames() + 1;
+    if (outgoing && next + 1 >= changeEnd_ &&
+        (outgoing->className() == "GameOver" || outgoing->className() == "Level_Complete_View")) {
+      callbacks_.post({HostCallback::RewardAdLoaded});
+      late_ = true;
+      ++stats_.callbacks;
+    }
+  }
+
+  void countChange(const std::string& to) {
+    if (to == "Level_Complete_View") ++stats_.levelEnds;
+    if (to == "GameOver") ++stats_.gameOvers;
+    if (int level = vtr::scenePlace(to).level) {
+      if (lastScreen_ == "GameOver") ++stats_.resumes;
+      if (lastScreen_ == "Level_Complete_View") ++(level == lastLevel_ ? stats_.replays : stats_.nextLevels);
+      lastLevel_ = level;
+    }
+    lastScreen_ = to;
+  }
+
+  std::string sceneClass() const {
+    eng::Scene* s = Director::get().runningScene();
+    return s ? s->className() : "(none)";
+  }
+
+  void fail(const std::string& why) {
+    if (!failure_.empty()) return;
+    char at[96];
+    std::snprintf(at, sizeof at, " (frame %llu, %.3f s, in %s)", static_cast<unsigned long long>(Director::get().frames()),
+                  Director::get().time(), sceneClass().c_str());
+    failure_ = why + at;
+    play_.halt();
+  }
+
+  void report() const {
+    std::fprintf(stderr, "vantrelle-soak: broken after event #%llu: %s\n",
+                 static_cast<unsigned long long>(current_.index), failure_.c_str());
+    std::fprintf(stderr, "seed %u, %llu events; the last of them:\n", opt_.seed,
+                 static_cast<unsigned long long>(current_.index + 1));
+    for (const Event& e : recent_) std::fprintf(stderr, "  %s\n", line(e).c_str());
+    if (recent_.empty() || recent_.back().index != current_.index)
+      std::fprintf(stderr, "  %s\n", line(current_).c_str());
+    std::fprintf(stderr, "replay: vantrelle-soak --seed %u --events %llu --verbose\n", opt_.seed,
+                 static_cast<unsigned long long>(current_.index + 1));
+  }
+
+  void summary(double wall) const {
+    std::printf("clean: %llu frames (%.0f s simulated) in %.1f s\n", static_cast<unsigned long long>(totalFrames_),
+                totalFrames_ * eng::kFrame, wall);
+    std::string levels;
+    for (int l : stats_.levels) levels += " " + std::to_string(l);
+    std::string built;
+    for (int l : built_) built += " " + std::to_string(l);
+    std::printf("levels built:%s\nlevels played:%s\n", built.c_str(), levels.empty() ? " none" : levels.c_str());
+    std::printf("screens seen: %zu; level ends %d, game overs %d, resumes %d, replays %d, next levels %d, "
+                "relaunches %d (%d stuck), host callbacks %zu\n",
+                stats_.scenes.size(), stats_.levelEnds, stats_.gameOvers, stats_.resumes, stats_.replays,
+                stats_.nextLevels, stats_.relaunches, stats_.stuck, stats_.callbacks);
+  }
+
+  using StoreState = vtr::StoreState;
+
+  const Options& opt_;
+  std::mt19937 rng_;
+  eng::Driver drv_;
+  vtr::Autoplay play_{drv_};
+  vtr::StoreWatch watch_;
+  CallbackThread callbacks_;
+  std::set<std::string> known_;
+  std::vector<int> built_;
+  std::deque<Event> recent_;
+  Event current_;
+  std::string failure_;
+  bool prevOutgoing_ = false;
+  bool posted_ = false;
+  bool late_ = false;  // a late callback may be landing now
+  uint64_t changeEnd_ = 0;
+  bool launched_ = false;
+  double lastChange_ = 0;
+  int sinceCheck_ = 0;
+  std::string lastScreen_;
+  int lastLevel_ = 0;
+  uint64_t totalFrames_ = 0;
+  std::string store_;
+  struct Stats {
+    std::set<std::string> scenes;
+    std::set<int> levels;
+    int levelEnds = 0, gameOvers = 0, resumes = 0, replays = 0, nextLevels = 0, relaunches = 0, stuck = 0;
+    size_t callbacks = 0;
+  } stats_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!parse(argc, argv, opt)) {
+    usage();
+    return 2;
+  }
+  std::string tmpDir;
+  if (opt.store.empty()) {
+    const char* base = std::getenv("TMPDIR");
+    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vantrelle-soak-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) {
+      std::perror("mkdtemp");
+      return 1;
+    }
+    tmpDir = buf.data();
+    opt.store = tmpDir + "/store.db";
+  }
+  int rc;
+  {
+    Soak soak(opt);
+    rc = soak.run();
+  }
+  if (!tmpDir.empty()) {
+    std::remove(opt.store.c_str());
+    for (const char* side : {"-journal", "-wal", "-shm"}) std::remove((opt.store + side).c_str());
+    rmdir(tmpDir.c_str());
+  }
+  return rc;
+}
