@@ -23,19 +23,6 @@ constexpr double kSlack = 2.5 * kFrame;
 
 struct Fixture : markettest::MarketFixture {
   eng::Node* layer() const { return scene(); }
-  // Starts `cls`, waits for its tools and taps `tag`; returns the tap's scene time.
-  double startAndTap(const std::string& cls, double buttons, int tag) {
-    start(cls);
-    until(buttons + 0.3);
-    return tapTool(tag);
-  }
-  // Plays of `file` in [from, to), in seconds after `from`.
-  std::vector<double> playsBetween(const std::string& file, double from, double to) const {
-    std::vector<double> out;
-    for (double t : playsOf(file))
-      if (t >= from - 1e-9 && t < to) out.push_back(t - from);
-    return out;
-  }
   eng::Node* byPicture(const std::string& file) const { return drv.findByPicture(file, layer()); }
   std::vector<eng::SkeletonNode*> skeletonsNamed(const std::string& name) const {
     std::vector<eng::SkeletonNode*> out;

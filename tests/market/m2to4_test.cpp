@@ -22,53 +22,6 @@ namespace {
 constexpr double kFrameSlack = 1.5 / 60;
 
 struct Fixture : markettest::MarketFixture {
-  // Every change of screen after scene start, as "<Class> <transition> <seconds>" and scene time.
-  std::vector<std::pair<std::string, double>> screens() const {
-    std::vector<std::pair<std::string, double>> out;
-    for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) out.push_back({e.detail, e.time - sceneStart});
-    return out;
-  }
-  // Plays of `file` from scene time `from` on, as times after `from`.
-  std::vector<double> playsSince(const std::string& file, double from) const {
-    std::vector<double> out;
-    for (double t : playsOf(file))
-      if (t >= from - 1e-9) out.push_back(t - from);
-    return out;
-  }
-  // The skeletons of the running scene built from `data` ("Hen", "Pig" ...), in the order they were added.
-  std::vector<eng::SkeletonNode*> skeletons(const std::string& data) const {
-    std::vector<eng::SkeletonNode*> out;
-    for (eng::Node* n : drv.findAll([&](eng::Node* n) {
-           auto* s = dynamic_cast<eng::SkeletonNode*>(n);
-           return s && s->data().name() == data;
-         }))
-      out.push_back(static_cast<eng::SkeletonNode*>(n));
-    return out;
-  }
-  eng::SkeletonNode* heroSkeleton() const {
-    for (eng::Node* c : scene()->children())
-      if (auto* h = dynamic_cast<vtr::Main_Character_Prince*>(c)) return h->Character_Skeleton;
-    return nullptr;
-  }
-  // The HUD bars of the running scene, in slot order.
-  std::vector<float> bars() const {
-    std::vector<float> out;
-    for (eng::Node* c : scene()->children())
-      if (dynamic_cast<vtr::GUI_Panal*>(c))
-        for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
-          out.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
-    return out;
-  }
-  // Moves scene time 0 to the start of the fade that brought in `screen`.
-  void followTo(const std::string& screen) {
-    for (auto& [s, t] : screens())
-      if (s == screen) {
-        sceneStart += t;
-        return;
-      }
-    FAIL() << "no change of screen to " << screen;
-  }
 };
 
 // ---------------------------------------------------------------- paths

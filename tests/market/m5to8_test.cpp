@@ -24,19 +24,6 @@ namespace {
 constexpr double kFrameSlack = 1.5 / 60;
 
 struct Fixture : markettest::MarketFixture {
-  std::vector<std::pair<std::string, double>> screens() const {
-    std::vector<std::pair<std::string, double>> out;
-    for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) out.push_back({e.detail, e.time - sceneStart});
-    return out;
-  }
-  // Plays of `file` from scene time `from` on, as times after `from`.
-  std::vector<double> playsSince(const std::string& file, double from) const {
-    std::vector<double> out;
-    for (double t : playsOf(file))
-      if (t >= from - 1e-9) out.push_back(t - from);
-    return out;
-  }
   int loopsOf(const std::string& file) const {
     int n = 0;
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
@@ -50,12 +37,6 @@ struct Fixture : markettest::MarketFixture {
       return static_cast<eng::SkeletonNode*>(n);
     return nullptr;
   }
-  vtr::Main_Character_Prince* hero() const {
-    for (eng::Node* c : scene()->children())
-      if (auto* h = dynamic_cast<vtr::Main_Character_Prince*>(c)) return h;
-    return nullptr;
-  }
-  eng::SkeletonNode* heroSkeleton() const { return hero()->Character_Skeleton; }
   // Back to front, as the scene draws them.
   int drawIndex(eng::Node* n) const {
     std::vector<eng::Node*> all;
@@ -63,23 +44,6 @@ struct Fixture : markettest::MarketFixture {
     for (size_t i = 0; i < all.size(); ++i)
       if (all[i] == n) return static_cast<int>(i);
     return -1;
-  }
-  std::vector<float> bars() const {
-    std::vector<float> out;
-    for (eng::Node* c : scene()->children())
-      if (dynamic_cast<vtr::GUI_Panal*>(c))
-        for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
-          out.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
-    return out;
-  }
-  // Moves scene time 0 to the start of the fade that brought in `screen`.
-  void followTo(const std::string& screen) {
-    for (auto& [s, t] : screens())
-      if (s == screen) {
-        sceneStart += t;
-        return;
-      }
-    FAIL() << "no change of screen to " << screen;
   }
 };
 

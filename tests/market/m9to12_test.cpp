@@ -28,11 +28,6 @@ struct Cue {
 };
 
 struct M9to12 : markettest::MarketFixture {
-  double startAndTap(const std::string& cls, double buttons, int tag) {
-    start(cls);
-    until(buttons + 0.3);
-    return tapTool(tag);
-  }
   // Plays of `file` from scene time `from` on, in seconds after `origin`.
   std::vector<double> playsSince(const std::string& file, double from, double origin) const {
     std::vector<double> out;

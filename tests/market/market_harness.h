@@ -13,6 +13,10 @@
 #include "engine/director.h"
 #include "engine/record.h"
 #include "engine/store.h"
+#include "engine/progress.h"
+#include "engine/skeleton.h"
+#include "shell/GUI_Panal.h"
+#include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
 
@@ -63,6 +67,13 @@ struct MarketFixture : ::testing::Test {
     return now();
   }
 
+  // Starts `cls`, waits for its tools and taps `tag`; returns the tap's scene time.
+  double startAndTap(const std::string& cls, double buttons, int tag) {
+    start(cls);
+    until(buttons + 0.3);
+    return tapTool(tag);
+  }
+
   // Scene times at which `file` started playing (looped or not).
   std::vector<double> playsOf(const std::string& file) const {
     std::vector<double> out;
@@ -70,6 +81,56 @@ struct MarketFixture : ::testing::Test {
       if (e.kind == eng::RecKind::Play && e.detail.rfind(file + " ", 0) == 0) out.push_back(e.time - sceneStart);
     return out;
   }
+  // Plays of `file` in [from, to) of scene time, as times after `from`.
+  std::vector<double> playsBetween(const std::string& file, double from, double to = 1e9) const {
+    std::vector<double> out;
+    for (double t : playsOf(file))
+      if (t >= from - 1e-9 && t < to) out.push_back(t - from);
+    return out;
+  }
+  std::vector<double> playsSince(const std::string& file, double from) const { return playsBetween(file, from); }
+  // Every change of screen after scene start, as "<Class> <transition> <seconds>" and scene time.
+  std::vector<std::pair<std::string, double>> screens() const {
+    std::vector<std::pair<std::string, double>> out;
+    for (auto& e : drv.record().events())
+      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) out.push_back({e.detail, e.time - sceneStart});
+    return out;
+  }
+  // Moves scene time 0 to the start of the fade that brought in `screen`.
+  void followTo(const std::string& screen) {
+    for (auto& [s, t] : screens())
+      if (s == screen) {
+        sceneStart += t;
+        return;
+      }
+    FAIL() << "no change of screen to " << screen;
+  }
+  // The skeletons of the running scene built from `data` ("Hen", "Pig" ...), in the order they were added.
+  std::vector<eng::SkeletonNode*> skeletons(const std::string& data) const {
+    std::vector<eng::SkeletonNode*> out;
+    for (eng::Node* n : drv.findAll([&](eng::Node* n) {
+           auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+           return s && s->data().name() == data;
+         }))
+      out.push_back(static_cast<eng::SkeletonNode*>(n));
+    return out;
+  }
+  vtr::Main_Character_Prince* hero() const {
+    for (eng::Node* c : scene()->children())
+      if (auto* h = dynamic_cast<vtr::Main_Character_Prince*>(c)) return h;
+    return nullptr;
+  }
+  eng::SkeletonNode* heroSkeleton() const { return hero() ? hero()->Character_Skeleton : nullptr; }
+  // The HUD bars of the running scene, in slot order.
+  std::vector<float> bars() const {
+    std::vector<float> out;
+    for (eng::Node* c : scene()->children())
+      if (dynamic_cast<vtr::GUI_Panal*>(c))
+        for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+          out.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
+    return out;
+  }
+
   // The first change of screen after scene start, as "<Class> <transition> <seconds>", and its scene time.
   std::pair<std::string, double> nextScreen() const {
     for (auto& e : drv.record().events())
