@@ -43,9 +43,6 @@ class GameOver : public RewardScreen {
   eng::Label* continue_ = nullptr;
   eng::Label* noThanks_ = nullptr;
   eng::Label* counter_ = nullptr;
-  eng::Sprite* coinPlate_ = nullptr;
-  eng::Sprite* plus_ = nullptr;
-  eng::Label* coinLabel_ = nullptr;
   eng::Button* coinResume_ = nullptr;
   eng::Button* videoResume_ = nullptr;
   eng::Vec2 touchPoint_;

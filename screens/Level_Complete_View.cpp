@@ -91,19 +91,7 @@ bool Level_Complete_View::init() {
   addChild(next_);
   slideIn(next_, 565);
 
-  coinPlate_ = Sprite::create("GO_Coin.png");
-  coinPlate_->setPosition(designPoint(630, 975 + i5Width));
-  coinPlate_->setScale(1.6f, 1.4f);
-  addChild(coinPlate_);
-  coinLabel_ = Label::createWithTTF(std::to_string(st.getInt("Coin")), kFont, 30);
-  coinLabel_->setTextColor(kPlum);
-  coinLabel_->setPosition(designPoint(92, 30));
-  coinPlate_->addChild(coinLabel_);
-
-  plus_ = Sprite::create("GO_Coin_Bar_Plus.png");
-  plus_->setPosition(designPoint(745, 973 + i5Width));
-  plus_->setScale(1.4f, 1.4f);
-  addChild(plus_);
+  addCoinPlate();
 
   st.setInt("Coin", st.getInt("Coin") + kLevelBonus);
   st.flush();

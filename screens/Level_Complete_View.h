@@ -34,9 +34,6 @@ class Level_Complete_View : public RewardScreen {
   void showCoins();
 
   eng::ParticleSystem* coins_ = nullptr;
-  eng::Sprite* coinPlate_ = nullptr;
-  eng::Sprite* plus_ = nullptr;
-  eng::Label* coinLabel_ = nullptr;
   eng::Sprite* background_ = nullptr;
   eng::Sprite* rays_ = nullptr;
   eng::Sprite* winText_ = nullptr;

@@ -1,6 +1,10 @@
 #include "shell/reward_screen.h"
 
+#include <string>
+
 #include "app/globals.h"
+#include "app/scaling.h"
+#include "engine/store.h"
 #include "engine/audio.h"
 #include "screens/Level_Screen.h"
 #include "shell/scene_change.h"
@@ -12,6 +16,22 @@ RewardScreen::~RewardScreen() { Pellora::removePelloraRewardListenerIf(this); }
 void RewardScreen::onExit() {
   Pellora::removePelloraRewardListenerIf(this);
   GameLayer::onExit();
+}
+
+void RewardScreen::addCoinPlate() {
+  coinPlate_ = eng::Sprite::create("GO_Coin.png");
+  coinPlate_->setPosition(designPoint(630, 975 + i5Width));
+  coinPlate_->setScale(1.6f, 1.4f);
+  addChild(coinPlate_);
+  coinLabel_ = eng::Label::createWithTTF(std::to_string(eng::Store::get().getInt("Coin")), "DIMBO REGULAR.TTF", 30);
+  coinLabel_->setTextColor(eng::Color3(99, 31, 55));
+  coinLabel_->setPosition(designPoint(92, 30));
+  coinPlate_->addChild(coinLabel_);
+
+  plus_ = eng::Sprite::create("GO_Coin_Bar_Plus.png");
+  plus_->setPosition(designPoint(745, 973 + i5Width));
+  plus_->setScale(1.4f, 1.4f);
+  addChild(plus_);
 }
 
 void RewardScreen::listenForRewards() { Pellora::setPelloraRewardListener(this); }

@@ -2,6 +2,8 @@
 // the rewarded-ad callbacks while they live, go back to the level list on
 // the back key, and switch their input on the same way.
 #pragma once
+#include "engine/label.h"
+#include "engine/sprite.h"
 #include "shell/bridge.h"
 #include "shell/game_layer.h"
 
@@ -27,6 +29,12 @@ class RewardScreen : public GameLayer, public PelloraRewardListener {
  protected:
   // The first step of set-up: the screen becomes the registered listener.
   void listenForRewards();
+  // The coin plate at the top right with the persisted "Coin", and its plus.
+  void addCoinPlate();
+
+  eng::Sprite* coinPlate_ = nullptr;
+  eng::Sprite* plus_ = nullptr;
+  eng::Label* coinLabel_ = nullptr;
 };
 
 }  // namespace vtr
