@@ -144,13 +144,6 @@ void StoryLevelScreen::HomeRedirect(float wait) {
                  })}));
 }
 
-void StoryLevelScreen::KeyBackON() { setKeyboardEnabled(true); }
-
-void StoryLevelScreen::Touch_Enable() {
-  setKeyboardEnabled(true);
-  setAllInput(true);
-}
-
 bool StoryLevelScreen::onTouchBegan(Touch* t) {
   touchPoint_ = touchPoint(t);
   if (home_->boundingBox().contains(touchPoint_) && !home_->isRunningActions()) {

@@ -25,8 +25,6 @@ class StoryLevelScreen : public GameLayer {
 
   void OnButtonClick(eng::Ref* sender, eng::TouchType type);
   void HomeRedirect(float delay);
-  void KeyBackON();
-  void Touch_Enable();
 
  private:
   eng::Sprite* background_ = nullptr;

@@ -123,13 +123,6 @@ bool VTR_MainScreen::init() {
 void VTR_MainScreen::Replace_Level() { changeScene(this, &Level_Screen::createScene, Transition::FadeUp, 1.0); }
 void VTR_MainScreen::MoreGame() { BridgeClass::MoreGame(1); }
 void VTR_MainScreen::RateApp() { openURL(kStorePageUrl); }
-void VTR_MainScreen::KeyBackON() { setKeyboardEnabled(true); }
-
-void VTR_MainScreen::Touch_Enable() {
-  setKeyboardEnabled(true);
-  setAllInput(true);
-}
-
 bool VTR_MainScreen::onTouchBegan(Touch* t) {
   touchPoint_ = touchPoint(t);
   // A busy button lets the tap through to the next one.

@@ -19,8 +19,6 @@ class VTR_MainScreen : public GameLayer {
   void Replace_Level();
   void MoreGame();
   void RateApp();
-  void KeyBackON();
-  void Touch_Enable();
 
  private:
   eng::Sprite* skyTop_ = nullptr;

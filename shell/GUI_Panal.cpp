@@ -94,13 +94,6 @@ bool GUI_Panal::init() {
   return true;
 }
 
-void GUI_Panal::KeyBackON() { setKeyboardEnabled(true); }
-
-void GUI_Panal::Touch_Enable() {
-  setKeyboardEnabled(true);
-  setAllInput(true);
-}
-
 void GUI_Panal::Story_Complate() {
   const int k = _whichSubPalace;
   if (k >= 1 && k <= bars_) barFill_[k]->runAction(progressFromTo(0.5, 0, 100));

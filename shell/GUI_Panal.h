@@ -25,8 +25,6 @@ class GUI_Panal : public GameLayer {
   void onTouchMoved(eng::Touch* t) override;
   void onTouchEnded(eng::Touch* t) override;
 
-  void KeyBackON();
-  void Touch_Enable();
   // Fills the running scene's bar (slot `_whichSubPalace`) in 0.5 s and
   // moves `_whichSubPalace` on at once. A slot without a bar fills nothing.
   void Story_Complate();

@@ -20,6 +20,13 @@ void GameLayer::setKeyboardEnabled(bool on) {
   keys_->enabled = on;
 }
 
+void GameLayer::Touch_Enable() {
+  setKeyboardEnabled(true);
+  setAllInput(true);
+}
+
+void GameLayer::KeyBackON() { setKeyboardEnabled(true); }
+
 void setAllInput(bool on) { eng::Input::get().setEnabled(on); }
 
 }  // namespace vtr

@@ -20,6 +20,11 @@ class GameLayer : public eng::Layer {
   virtual void onTouchEnded(eng::Touch*) {}
   virtual void onKeyReleased(eng::KeyCode) {}
 
+  // The timed switches every screen and scene schedules at set-up: all
+  // input and the layer's key input on; the key input alone on.
+  void Touch_Enable();
+  void KeyBackON();
+
   // The touch in the layer's own coordinates.
   eng::Vec2 touchPoint(const eng::Touch* t) const { return convertToNodeSpace(t->location); }
 

@@ -47,13 +47,6 @@ void RewardScreen::onRewardAdLoaded() {}
 void RewardScreen::onRewardAdFailedToLoad() { markRewardFailed(); }
 void RewardScreen::onUserEarnedReward() { Reward_status = 1; }
 
-void RewardScreen::Touch_Enable() {
-  setKeyboardEnabled(true);
-  setAllInput(true);
-}
-
-void RewardScreen::KeyBackON() { setKeyboardEnabled(true); }
-
 void RewardScreen::Entry_Sound() { eng::Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace vtr

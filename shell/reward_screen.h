@@ -22,8 +22,6 @@ class RewardScreen : public GameLayer, public PelloraRewardListener {
   void onRewardAdFailedToLoad() override;
   void onUserEarnedReward() override;
 
-  void Touch_Enable();
-  void KeyBackON();
   void Entry_Sound();
 
  protected:

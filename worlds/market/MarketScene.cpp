@@ -116,12 +116,7 @@ void MarketScene::logHeroAnimations() {
 
 void MarketScene::Button_Come() { growToolButtons(true); }
 
-void MarketScene::Touch_Enable() {
-  setAllInput(true);
-  setKeyboardEnabled(true);
-}
-
-void MarketScene::EnabledKeyBack() { setKeyboardEnabled(true); }
+void MarketScene::EnabledKeyBack() { KeyBackON(); }
 
 void MarketScene::onKeyReleased(KeyCode key) {
   // The panel's listener hears the same key and leaves the level.

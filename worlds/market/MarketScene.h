@@ -48,7 +48,6 @@ class MarketScene : public LevelScene {
 
   // The frame's timers and handlers.
   virtual void Button_Come();
-  virtual void Touch_Enable();
   virtual void EnabledKeyBack();
   void onKeyReleased(eng::KeyCode key) override;
   bool onTouchBegan(eng::Touch*) override { return true; }
