@@ -93,7 +93,8 @@ void Autoplay::turnToPage(int page) {
 
 LevelOutcome Autoplay::playLevel(int level) {
   char line[256];
-  if (!toLevelSelect()) return {"level " + std::to_string(level) + " could not reach the level select", false};
+  if (!toLevelSelect())
+    return {"level " + std::to_string(level) + " could not reach the level select", false};
   turnToPage((level - 1) / 20);
   Node* button = findButton(level);
   if (!button) return {"level " + std::to_string(level) + " has no button", false};
@@ -107,9 +108,12 @@ LevelOutcome Autoplay::playLevel(int level) {
   int position = 1;
   bool failed = false, resumed = false;
   for (int guard = 0; guard < 12; ++guard) {
-    if (!waitFor([&] { return runningLevelScene() && !Director::get().isTransitioning() &&
-                              runningLevelScene()->toolsReady(); },
-                 60))
+    if (!waitFor(
+            [&] {
+              return runningLevelScene() && !Director::get().isTransitioning() &&
+                     runningLevelScene()->toolsReady();
+            },
+            60))
       return {"level " + std::to_string(level) + " stuck in " + sceneClass(), false};
     std::string cls = sceneClass();
     LevelScene* scene = runningLevelScene();
@@ -133,8 +137,8 @@ LevelOutcome Autoplay::playLevel(int level) {
         return {line, fail == position};
       }
       if (!resumeFromGameOver()) {
-        std::snprintf(line, sizeof line, "level %d game over in scene %d (%s), resume failed", level, position,
-                      cls.c_str());
+        std::snprintf(line, sizeof line, "level %d game over in scene %d (%s), resume failed", level,
+                      position, cls.c_str());
         return {line, false};
       }
       resumed = true;

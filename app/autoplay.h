@@ -16,7 +16,7 @@ namespace vtr {
 enum class Resume { None, Coins, Video };
 
 struct LevelOutcome {
-  std::string line;  // what the player prints for the level
+  std::string line;    // what the player prints for the level
   bool asked = false;  // the level ended as the options asked
 };
 

@@ -8,8 +8,8 @@
 namespace vtr {
 
 struct BootOptions {
-  std::string store;   // empty: memory only
-  std::string assets;  // empty: names as they are
+  std::string store;         // empty: memory only
+  std::string assets;        // empty: names as they are
   bool freshGlobals = true;  // globals back to their load values first
 };
 

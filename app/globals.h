@@ -12,7 +12,7 @@ extern int _whichSubPalace;     // 1-based bar that the next right verdict fills
 extern int isLevelTemp;         // a marker nothing reads
 
 // ---- hero and timing ----
-extern int isWhichPrince;    // 1: "Princess"; any other value: "New_Prince_R"
+extern int isWhichPrince;     // 1: "Princess"; any other value: "New_Prince_R"
 extern float Delay_Duration;  // seconds from scene start to the tool buttons
 extern bool Video_Show;
 extern int TempCNT;
@@ -30,8 +30,8 @@ extern int Open_Level_No;
 extern int Selected_Level;
 
 // ---- reward handshake (callbacks may arrive on another thread) ----
-extern std::atomic<int> popup_status;    // 1 level complete, 2 game over, 0 none
-extern std::atomic<int> Reward_status;   // 0 pending, 1 earned, 2 closed, -1 failed
+extern std::atomic<int> popup_status;   // 1 level complete, 2 game over, 0 none
+extern std::atomic<int> Reward_status;  // 0 pending, 1 earned, 2 closed, -1 failed
 extern std::atomic<bool> isClickOnReward;
 
 // ---- level select ----

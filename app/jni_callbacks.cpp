@@ -45,7 +45,8 @@ JNIEXPORT void JNICALL Java_com_sdk_pellora_PelloraRewardedAd_PelloraOnRewardADL
   vtr::onHostCallback(vtr::HostCallback::RewardAdLoaded);
 }
 
-JNIEXPORT void JNICALL Java_com_sdk_pellora_PelloraRewardedAd_PelloraOnRewardAdFailedToLoad(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL Java_com_sdk_pellora_PelloraRewardedAd_PelloraOnRewardAdFailedToLoad(JNIEnv*,
+                                                                                            jobject) {
   vtr::onHostCallback(vtr::HostCallback::RewardAdFailedToLoad);
 }
 

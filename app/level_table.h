@@ -35,8 +35,8 @@ std::string chainEndScreen(int level);
 
 // Level and position of a scene class; {0, 0} for a name not in the table.
 struct ScenePlace {
-    int level = 0;
-    int position = 0;
+  int level = 0;
+  int position = 0;
 };
 ScenePlace scenePlace(const std::string& className);
 
@@ -78,7 +78,7 @@ SceneFactory findScene(const std::string& className);
 SceneFactory swapScene(const std::string& className, SceneFactory f);
 
 struct SceneRegistrar {
-    SceneRegistrar(const char* className, SceneFactory f);
+  SceneRegistrar(const char* className, SceneFactory f);
 };
 
 }  // namespace vtr

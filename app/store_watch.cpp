@@ -65,8 +65,9 @@ bool readStoreFile(const std::string& path, StoreState& out, std::string* error)
   bool ok = true;
   std::string why;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK || sqlite3_step(st) != SQLITE_ROW ||
-      !sqlite3_column_text(st, 0) || std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "ok") {
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK ||
+      sqlite3_step(st) != SQLITE_ROW || !sqlite3_column_text(st, 0) ||
+      std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "ok") {
     ok = false;
     why = std::string("quick_check: ") + sqlite3_errmsg(db);
   }

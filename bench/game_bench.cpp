@@ -120,7 +120,7 @@ void tapTool(eng::Driver& drv, int tag) {
   drv.tap(drv.screenCentre(b));
 }
 
-constexpr int kIdleFrames = 60;           // waited with the tools up, before the tap
+constexpr int kIdleFrames = 60;          // waited with the tools up, before the tap
 constexpr int kTimelineLimit = 60 * 90;  // frames
 
 // Frames from the tap to the frame that asks for the next screen (that
@@ -192,7 +192,8 @@ void setCounters(benchmark::State& state, const FrameStats& run, const FrameStat
   state.counters["frames"] = static_cast<double>(run.best.size());
   state.counters["allocs_per_frame"] = run.frames ? static_cast<double>(run.allocs) / run.frames : 0;
   state.counters["most_allocs"] = static_cast<double>(run.mostAllocs);
-  state.counters["steady_allocs_per_frame"] = idle.frames ? static_cast<double>(idle.allocs) / idle.frames : 0;
+  state.counters["steady_allocs_per_frame"] =
+      idle.frames ? static_cast<double>(idle.allocs) / idle.frames : 0;
 }
 
 // ---- one frame of a level scene: tools up, then its longest tool timeline ----
@@ -386,10 +387,14 @@ struct Figure {
 
 double toMicros(double t, benchmark::TimeUnit u) {
   switch (u) {
-    case benchmark::kNanosecond: return t / 1e3;
-    case benchmark::kMicrosecond: return t;
-    case benchmark::kMillisecond: return t * 1e3;
-    case benchmark::kSecond: return t * 1e6;
+    case benchmark::kNanosecond:
+      return t / 1e3;
+    case benchmark::kMicrosecond:
+      return t;
+    case benchmark::kMillisecond:
+      return t * 1e3;
+    case benchmark::kSecond:
+      return t * 1e6;
   }
   return t;
 }
@@ -414,34 +419,51 @@ class TableReporter : public benchmark::ConsoleReporter {
 
   void printTable() const {
     std::printf("\n%-50s %16s %12s  %s\n", "figure", "value", "goal", "largest / note");
-    line("whole game, right tools, store file", "BM_WholeGame/0", [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); },
-         "%.0f sim s/s", 10000, false, true);
-    line("whole game, right tools, memory store", "BM_WholeGame/1",
-         [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 10000, false, true);
-    line("frame, busiest, level scenes", "BM_SceneFrame/", [](const Figure& f) { return f.counters.at("busiest_us"); },
-         "%.2f us", 20, true);
-    line("frame, mean over the timeline, level scenes", "BM_SceneFrame/",
-         [](const Figure& f) { return toMicros(f.time, f.unit); }, "%.2f us", 20, true);
-    line("frame, busiest, shell screens", "BM_ScreenFrame/",
-         [](const Figure& f) { return f.counters.at("busiest_us"); }, "%.2f us", 20, true);
-    line("heap allocations per steady frame", "BM_S", [](const Figure& f) {
-      auto it = f.counters.find("steady_allocs_per_frame");
-      return it == f.counters.end() ? -1.0 : it->second;
-    }, "%.2f", 0, true);
-    line("heap allocations per frame, tool timelines", "BM_SceneFrame/",
-         [](const Figure& f) { return f.counters.at("allocs_per_frame"); }, "%.2f", -1, true);
-    line("heap allocations, one timeline frame, most", "BM_SceneFrame/",
-         [](const Figure& f) { return f.counters.at("most_allocs"); }, "%.0f", -1, true);
-    line("scene set-up (createScene)", "BM_SetUp/", [](const Figure& f) { return toMicros(f.time, f.unit); },
-         "%.1f us", 200, true);
-    line("launch to the first title frame", "BM_LaunchToTitle/0",
-         [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", -1, false);
-    line("launch to the first title frame, first run", "BM_LaunchToTitle/1",
-         [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", -1, false);
-    line("engine: frame of 200 eased nodes", "BM_FrameOf200EasedNodes",
-         [](const Figure& f) { return toMicros(f.time, f.unit); }, "%.2f us", -1, false);
-    line("engine: allocations per frame, 200 eased nodes", "BM_FrameOf200EasedNodes",
-         [](const Figure& f) { return f.counters.at("allocs_per_frame"); }, "%.2f", 0, false);
+    line(
+        "whole game, right tools, store file", "BM_WholeGame/0",
+        [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 10000, false,
+        true);
+    line(
+        "whole game, right tools, memory store", "BM_WholeGame/1",
+        [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 10000, false,
+        true);
+    line(
+        "frame, busiest, level scenes", "BM_SceneFrame/",
+        [](const Figure& f) { return f.counters.at("busiest_us"); }, "%.2f us", 20, true);
+    line(
+        "frame, mean over the timeline, level scenes", "BM_SceneFrame/",
+        [](const Figure& f) { return toMicros(f.time, f.unit); }, "%.2f us", 20, true);
+    line(
+        "frame, busiest, shell screens", "BM_ScreenFrame/",
+        [](const Figure& f) { return f.counters.at("busiest_us"); }, "%.2f us", 20, true);
+    line(
+        "heap allocations per steady frame", "BM_S",
+        [](const Figure& f) {
+          auto it = f.counters.find("steady_allocs_per_frame");
+          return it == f.counters.end() ? -1.0 : it->second;
+        },
+        "%.2f", 0, true);
+    line(
+        "heap allocations per frame, tool timelines", "BM_SceneFrame/",
+        [](const Figure& f) { return f.counters.at("allocs_per_frame"); }, "%.2f", -1, true);
+    line(
+        "heap allocations, one timeline frame, most", "BM_SceneFrame/",
+        [](const Figure& f) { return f.counters.at("most_allocs"); }, "%.0f", -1, true);
+    line(
+        "scene set-up (createScene)", "BM_SetUp/", [](const Figure& f) { return toMicros(f.time, f.unit); },
+        "%.1f us", 200, true);
+    line(
+        "launch to the first title frame", "BM_LaunchToTitle/0",
+        [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", -1, false);
+    line(
+        "launch to the first title frame, first run", "BM_LaunchToTitle/1",
+        [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", -1, false);
+    line(
+        "engine: frame of 200 eased nodes", "BM_FrameOf200EasedNodes",
+        [](const Figure& f) { return toMicros(f.time, f.unit); }, "%.2f us", -1, false);
+    line(
+        "engine: allocations per frame, 200 eased nodes", "BM_FrameOf200EasedNodes",
+        [](const Figure& f) { return f.counters.at("allocs_per_frame"); }, "%.2f", 0, false);
   }
 
   std::vector<Figure> figures;
@@ -463,7 +485,8 @@ class TableReporter : public benchmark::ConsoleReporter {
       if (!worst || (atLeast ? x < v : x > v)) worst = &f, v = x;
     }
     char title[96], shown[32], target[24] = "";
-    std::snprintf(title, sizeof title, "%s%s", what, named && count > 1 ? (" (" + std::to_string(count) + ")").c_str() : "");
+    std::snprintf(title, sizeof title, "%s%s", what,
+                  named && count > 1 ? (" (" + std::to_string(count) + ")").c_str() : "");
     if (!worst) {
       std::printf("%-50s %16s\n", title, "not run");
       return;
@@ -473,7 +496,8 @@ class TableReporter : public benchmark::ConsoleReporter {
     const bool met = goal < 0 || (atLeast ? v >= goal : v <= goal + 1e-9);
     bool allSame = count > 1;
     for (const Figure& f : figures)
-      if (!f.failed && f.name.compare(0, prefix.size(), prefix) == 0 && value(f) >= 0 && value(f) != v) allSame = false;
+      if (!f.failed && f.name.compare(0, prefix.size(), prefix) == 0 && value(f) >= 0 && value(f) != v)
+        allSame = false;
     std::string note = named ? worst->name.substr(worst->name.find('/') + 1) : worst->label;
     if (named && allSame) note = "the same in all";
     if (!met) note = (atLeast ? "SHORT  " : "OVER  ") + note;

@@ -323,7 +323,8 @@ class Repeat : public Action {
       target = times_;
     } else {
       const double T = t * id * static_cast<double>(times_);
-      target = std::min<uint64_t>(times_, static_cast<uint64_t>(std::max(0.0, std::floor(T / id + kTimeEps))));
+      target =
+          std::min<uint64_t>(times_, static_cast<uint64_t>(std::max(0.0, std::floor(T / id + kTimeEps))));
       runPasses(target);
       if (pass_ < times_) inner_->update((T - static_cast<double>(pass_) * id) / id);
       return;
@@ -464,7 +465,9 @@ ActionPtr scaleBy(double d, float sx, float sy) { return std::make_shared<ScaleT
 ActionPtr fadeIn(double d) { return std::make_shared<FadeTo>(d, 255); }
 ActionPtr fadeOut(double d) { return std::make_shared<FadeTo>(d, 0); }
 ActionPtr fadeTo(double d, int opacity) { return std::make_shared<FadeTo>(d, opacity); }
-ActionPtr tintTo(double d, uint8_t r, uint8_t g, uint8_t b) { return std::make_shared<TintTo>(d, r, g, b, false); }
+ActionPtr tintTo(double d, uint8_t r, uint8_t g, uint8_t b) {
+  return std::make_shared<TintTo>(d, r, g, b, false);
+}
 ActionPtr tintBy(double d, int dr, int dg, int db) { return std::make_shared<TintTo>(d, dr, dg, db, true); }
 ActionPtr rotateTo(double d, float deg) { return std::make_shared<RotateTo>(d, deg, false); }
 ActionPtr rotateBy(double d, float deg) { return std::make_shared<RotateTo>(d, deg, true); }
@@ -476,21 +479,31 @@ ActionPtr show() { return std::make_shared<Visibility>(true); }
 ActionPtr hide() { return std::make_shared<Visibility>(false); }
 ActionPtr place(Vec2 p) { return std::make_shared<Place>(p); }
 ActionPtr removeSelf() { return std::make_shared<RemoveSelf>(); }
-ActionPtr seq(std::initializer_list<ActionPtr> steps) { return std::make_shared<Sequence>(std::vector<ActionPtr>(steps)); }
+ActionPtr seq(std::initializer_list<ActionPtr> steps) {
+  return std::make_shared<Sequence>(std::vector<ActionPtr>(steps));
+}
 ActionPtr seq(std::vector<ActionPtr> steps) { return std::make_shared<Sequence>(std::move(steps)); }
 ActionPtr spawn(std::initializer_list<ActionPtr> members) {
   return std::make_shared<Spawn>(std::vector<ActionPtr>(members));
 }
-ActionPtr repeat(ActionPtr inner, uint32_t times) { return std::make_shared<Repeat>(std::move(inner), times); }
+ActionPtr repeat(ActionPtr inner, uint32_t times) {
+  return std::make_shared<Repeat>(std::move(inner), times);
+}
 ActionPtr repeatForever(ActionPtr inner) { return std::make_shared<RepeatForever>(std::move(inner)); }
-ActionPtr easeOut(ActionPtr inner, double rate) { return std::make_shared<Ease>(std::move(inner), easeOutCurve, rate); }
-ActionPtr easeIn(ActionPtr inner, double rate) { return std::make_shared<Ease>(std::move(inner), easeInCurve, rate); }
+ActionPtr easeOut(ActionPtr inner, double rate) {
+  return std::make_shared<Ease>(std::move(inner), easeOutCurve, rate);
+}
+ActionPtr easeIn(ActionPtr inner, double rate) {
+  return std::make_shared<Ease>(std::move(inner), easeInCurve, rate);
+}
 ActionPtr easeInOut(ActionPtr inner, double rate) {
   return std::make_shared<Ease>(std::move(inner), easeInOutCurve, rate);
 }
 ActionPtr easeBackOut(ActionPtr inner) { return std::make_shared<Ease>(std::move(inner), backOutRated, 0); }
 ActionPtr easeBackIn(ActionPtr inner) { return std::make_shared<Ease>(std::move(inner), backInRated, 0); }
-ActionPtr easeBounceOut(ActionPtr inner) { return std::make_shared<Ease>(std::move(inner), bounceOutRated, 0); }
+ActionPtr easeBounceOut(ActionPtr inner) {
+  return std::make_shared<Ease>(std::move(inner), bounceOutRated, 0);
+}
 ActionPtr timedStep(double d, std::function<void()> onStart) {
   return std::make_shared<TimedStep>(d, std::move(onStart));
 }

@@ -113,10 +113,10 @@ ActionPtr repeat(ActionPtr inner, uint32_t times);
 ActionPtr repeatForever(ActionPtr inner);
 
 // ---- eases ----
-ActionPtr easeOut(ActionPtr inner, double rate);    // t^(1/rate)
-ActionPtr easeIn(ActionPtr inner, double rate);     // t^rate
+ActionPtr easeOut(ActionPtr inner, double rate);  // t^(1/rate)
+ActionPtr easeIn(ActionPtr inner, double rate);   // t^rate
 ActionPtr easeInOut(ActionPtr inner, double rate);
-ActionPtr easeBackOut(ActionPtr inner);             // overshoot 1.70158
+ActionPtr easeBackOut(ActionPtr inner);  // overshoot 1.70158
 ActionPtr easeBackIn(ActionPtr inner);
 ActionPtr easeBounceOut(ActionPtr inner);
 // The curves themselves, for tests and for game code.

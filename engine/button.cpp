@@ -21,7 +21,8 @@ Button::Button() {
   l->onCancelled = [this](Touch* t) { onEnded(t, true); };
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
   loadTextureNormal(normal);
   loadTexturePressed(pressed);
   loadTextureDisabled(disabled);
@@ -32,7 +33,9 @@ void Button::loadTextureNormal(const std::string& file) {
   setContentSize(normal_.size);
 }
 
-void Button::loadTexturePressed(const std::string& file) { pressed_ = file.empty() ? Picture() : loadPicture(file); }
+void Button::loadTexturePressed(const std::string& file) {
+  pressed_ = file.empty() ? Picture() : loadPicture(file);
+}
 
 void Button::loadTextureDisabled(const std::string& file) {
   disabled_ = file.empty() ? Picture() : loadPicture(file);
@@ -57,7 +60,8 @@ std::string Button::pictureName() const {
 bool Button::hitTest(Vec2 world) const {
   Size s = contentSize();
   // A degenerate transform (scale 0) maps the point to NaN: no hit.
-  return Rect(0, 0, s.width, s.height).contains(convertToNodeSpace(world)) && insideScrollClipping(this, world);
+  return Rect(0, 0, s.width, s.height).contains(convertToNodeSpace(world)) &&
+         insideScrollClipping(this, world);
 }
 
 void Button::report(TouchType type) {

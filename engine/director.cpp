@@ -11,10 +11,14 @@ namespace eng {
 
 const char* transitionName(Transition t) {
   switch (t) {
-    case Transition::None: return "none";
-    case Transition::CrossFade: return "crossfade";
-    case Transition::FadeUp: return "fadeup";
-    case Transition::PageTurnBackward: return "pageturn";
+    case Transition::None:
+      return "none";
+    case Transition::CrossFade:
+      return "crossfade";
+    case Transition::FadeUp:
+      return "fadeup";
+    case Transition::PageTurnBackward:
+      return "pageturn";
   }
   return "none";
 }
@@ -36,11 +40,11 @@ void Director::advanceFrames(uint64_t n) {
 void Director::runFrame() {
   ++frames_;
   inFrame_ = true;
-  Input::get().dispatchQueued();      // 1
-  detail::stepActions(kFrame);        // 2
-  detail::stepUpdates(kFrame);        // 3
-  detail::stepTimers(kFrame);         // 4
-  stepTransition();                   // 5
+  Input::get().dispatchQueued();  // 1
+  detail::stepActions(kFrame);    // 2
+  detail::stepUpdates(kFrame);    // 3
+  detail::stepTimers(kFrame);     // 4
+  stepTransition();               // 5
   inFrame_ = false;
   drainReleasePool();
 }

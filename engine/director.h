@@ -101,7 +101,9 @@ class Director {
 // Marks `n` as the running callback's node for its lifetime.
 class CallbackScope {
  public:
-  explicit CallbackScope(Node* n) : prev_(Director::get().currentNode()) { Director::get().setCurrentNode(n); }
+  explicit CallbackScope(Node* n) : prev_(Director::get().currentNode()) {
+    Director::get().setCurrentNode(n);
+  }
   ~CallbackScope() { Director::get().setCurrentNode(prev_); }
   CallbackScope(const CallbackScope&) = delete;
   CallbackScope& operator=(const CallbackScope&) = delete;

@@ -42,6 +42,7 @@ class Waves : public ActionImpl<Waves, IntervalAction> {
     // A repeat starts the next run right after this one ends.
     if (t >= 1) grid_->stopWave();
   }
+
  private:
   WaveEffect wave_;
   NodeGrid* grid_ = nullptr;

@@ -120,26 +120,40 @@ JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeStartup(JNI
   eng::host::startup();
 }
 
-JNIEXPORT jboolean JNICALL Java_org_vantrelle_host_VantrelleNative_nativeLaunch(JNIEnv* env, jclass, jstring storePath,
-                                                                              jstring assetRoot) {
+JNIEXPORT jboolean JNICALL Java_org_vantrelle_host_VantrelleNative_nativeLaunch(JNIEnv* env, jclass,
+                                                                                jstring storePath,
+                                                                                jstring assetRoot) {
   return eng::host::launch(utf(env, storePath), utf(env, assetRoot)) ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeFrame(JNIEnv*, jclass) { eng::host::frame(); }
+JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeFrame(JNIEnv*, jclass) {
+  eng::host::frame();
+}
 
 // Phase: 0 began, 1 moved, 2 ended, 3 cancelled.
-JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeTouch(JNIEnv*, jclass, jint phase, jint id,
-                                                                           jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeTouch(JNIEnv*, jclass, jint phase,
+                                                                           jint id, jfloat x, jfloat y) {
   switch (phase) {
-    case 0: eng::host::touchBegan(id, x, y); break;
-    case 1: eng::host::touchMoved(id, x, y); break;
-    case 2: eng::host::touchEnded(id, x, y); break;
-    case 3: eng::host::touchCancelled(id, x, y); break;
-    default: break;
+    case 0:
+      eng::host::touchBegan(id, x, y);
+      break;
+    case 1:
+      eng::host::touchMoved(id, x, y);
+      break;
+    case 2:
+      eng::host::touchEnded(id, x, y);
+      break;
+    case 3:
+      eng::host::touchCancelled(id, x, y);
+      break;
+    default:
+      break;
   }
 }
 
-JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeBackKey(JNIEnv*, jclass) { eng::host::backKey(); }
+JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeBackKey(JNIEnv*, jclass) {
+  eng::host::backKey();
+}
 
 JNIEXPORT void JNICALL Java_org_vantrelle_host_VantrelleNative_nativeBackground(JNIEnv*, jclass) {
   eng::host::background();

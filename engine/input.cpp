@@ -59,7 +59,8 @@ void Input::removeListenersOf(Node* node) {
 
 void Input::compact() {
   if (delivering_) return;
-  touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](auto& l) { return l->removed_; }), touch_.end());
+  touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](auto& l) { return l->removed_; }),
+               touch_.end());
   keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](auto& l) { return l->removed_; }), keys_.end());
 }
 
@@ -97,7 +98,9 @@ void Input::reset() {
 void Input::queueTouchBegan(int id, Vec2 p) { queue_.push_back({EvType::Began, id, p, KeyCode::Other}); }
 void Input::queueTouchMoved(int id, Vec2 p) { queue_.push_back({EvType::Moved, id, p, KeyCode::Other}); }
 void Input::queueTouchEnded(int id, Vec2 p) { queue_.push_back({EvType::Ended, id, p, KeyCode::Other}); }
-void Input::queueTouchCancelled(int id, Vec2 p) { queue_.push_back({EvType::Cancelled, id, p, KeyCode::Other}); }
+void Input::queueTouchCancelled(int id, Vec2 p) {
+  queue_.push_back({EvType::Cancelled, id, p, KeyCode::Other});
+}
 void Input::queueKey(KeyCode k) { queue_.push_back({EvType::Key, 0, Vec2(), k}); }
 
 void Input::dispatchQueued() {

@@ -31,14 +31,16 @@ JNIEnv* threadEnv() {
   if (!vm) return nullptr;
   JNIEnv* env = nullptr;
   jint r = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-  if (r == JNI_EDETACHED && vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) == JNI_OK)
+  if (r == JNI_EDETACHED &&
+      vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) == JNI_OK)
     return env;
   return r == JNI_OK ? env : nullptr;
 }
 
 // Looks the method up and calls it; false when the class or the method is
 // not there. No pending exception is left behind either way.
-bool callInJvm(JNIEnv* env, const std::string& classPath, const std::string& method, const std::string& signature) {
+bool callInJvm(JNIEnv* env, const std::string& classPath, const std::string& method,
+               const std::string& signature) {
   jclass cls = env->FindClass(classPath.c_str());
   if (!cls) {
     env->ExceptionClear();

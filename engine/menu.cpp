@@ -38,7 +38,8 @@ std::string MenuItemImage::pictureName() const {
 
 bool MenuItemImage::hitTest(Vec2 world) const {
   Size s = contentSize();
-  return Rect(0, 0, s.width, s.height).contains(convertToNodeSpace(world)) && insideScrollClipping(this, world);
+  return Rect(0, 0, s.width, s.height).contains(convertToNodeSpace(world)) &&
+         insideScrollClipping(this, world);
 }
 
 Menu* Menu::create() { return makeAuto<Menu>(); }

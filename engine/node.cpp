@@ -23,7 +23,9 @@ void nullOut(std::vector<Node*>& list, Node* n) {
   for (auto& p : list)
     if (p == n) p = nullptr;
 }
-void compact(std::vector<Node*>& list) { list.erase(std::remove(list.begin(), list.end(), nullptr), list.end()); }
+void compact(std::vector<Node*>& list) {
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
 }  // namespace
 
 // ---------------------------------------------------------------- runners
@@ -141,7 +143,8 @@ class Scheduler {
   }
 
   static void fire(Node* n, uint64_t seq) {
-    auto it = std::find_if(n->timers_.begin(), n->timers_.end(), [&](const Node::Timer& t) { return t.seq == seq; });
+    auto it = std::find_if(n->timers_.begin(), n->timers_.end(),
+                           [&](const Node::Timer& t) { return t.seq == seq; });
     if (it == n->timers_.end()) return;
     double threshold = it->fired ? it->interval : it->delay;
     it->elapsed -= threshold;
@@ -326,7 +329,8 @@ void Node::collectDrawOrder(std::vector<Node*>& out) const {
 std::vector<Node*> Node::drawList() const {
   std::vector<Node*> out;
   collectDrawOrder(out);
-  std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) { return a->globalZ_ < b->globalZ_; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Node* a, const Node* b) { return a->globalZ_ < b->globalZ_; });
   return out;
 }
 
@@ -371,8 +375,9 @@ Action* Node::runAction(ActionPtr action) {
 
 void Node::compactActions() {
   if (stepping_) return;
-  actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const ActionSlot& s) { return !s.action; }),
-                 actions_.end());
+  actions_.erase(
+      std::remove_if(actions_.begin(), actions_.end(), [](const ActionSlot& s) { return !s.action; }),
+      actions_.end());
   if (actions_.empty()) nullOut(ActionRunner::nodes(), this);
 }
 

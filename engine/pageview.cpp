@@ -27,9 +27,7 @@ void PageView::addPage(Node* page) {
   rebuildIndicator();
 }
 
-void PageView::onViewResized() {
-  layoutPages();
-}
+void PageView::onViewResized() { layoutPages(); }
 
 void PageView::layoutPages() {
   Size v = contentSize();

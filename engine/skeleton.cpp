@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/assets.h"
 #include "engine/director.h"
@@ -148,13 +147,19 @@ bool SkeletonNode::initWithData(SkeletonDataPtr data) {
   return true;
 }
 
-std::string SkeletonNode::recordName() const { return name().empty() ? "skel" + std::to_string(serial_) : name(); }
+std::string SkeletonNode::recordName() const {
+  return name().empty() ? "skel" + std::to_string(serial_) : name();
+}
 
-void SkeletonNode::record(const std::string& what) { Record::get().add(RecKind::Skeleton, recordName() + " " + what); }
+void SkeletonNode::record(const std::string& what) {
+  Record::get().add(RecKind::Skeleton, recordName() + " " + what);
+}
 
-void SkeletonNode::setAnimation(int track, const std::string& name, bool loop, std::function<void()> onComplete) {
+void SkeletonNode::setAnimation(int track, const std::string& name, bool loop,
+                                std::function<void()> onComplete) {
   const bool known = data_->hasAnimation(name);
-  record("set " + std::to_string(track) + " " + name + (loop ? " loop" : " once") + (known ? "" : " missing"));
+  record("set " + std::to_string(track) + " " + name + (loop ? " loop" : " once") +
+         (known ? "" : " missing"));
   if (!known) {
     log("skeleton", recordName() + ": no animation " + name + " in " + data_->name());
     return;

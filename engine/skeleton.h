@@ -35,7 +35,7 @@ class SkeletonData {
   bool hasAnimation(const std::string& anim) const { return animations_.count(anim) != 0; }
   // Seconds; 0 for an unknown name.
   double duration(const std::string& anim) const;
-  std::vector<std::string> animationNames() const;  // sorted
+  std::vector<std::string> animationNames() const;                      // sorted
   const std::vector<std::string>& slotNames() const { return slots_; }  // file order
   bool hasSlot(const std::string& slot) const;
 

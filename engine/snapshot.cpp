@@ -25,11 +25,20 @@ std::string esc(const std::string& s) {
   o.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '&': o += "&amp;"; break;
-      case '<': o += "&lt;"; break;
-      case '>': o += "&gt;"; break;
-      case '"': o += "&quot;"; break;
-      default: o += c;
+      case '&':
+        o += "&amp;";
+        break;
+      case '<':
+        o += "&lt;";
+        break;
+      case '>':
+        o += "&gt;";
+        break;
+      case '"':
+        o += "&quot;";
+        break;
+      default:
+        o += c;
     }
   }
   return o;
@@ -78,7 +87,8 @@ class Writer {
 
     std::string clip = clipFor(n);
     if (!clip.empty()) out << "<g clip-path=\"url(#" << clip << ")\">";
-    out << "<g transform=\"" << matrix(boxToPicture(n)) << "\" opacity=\"" << num(n->opacity() / 255.0) << "\"";
+    out << "<g transform=\"" << matrix(boxToPicture(n)) << "\" opacity=\"" << num(n->opacity() / 255.0)
+        << "\"";
     if (!n->name().empty()) out << " data-name=\"" << esc(n->name()) << "\"";
     if (n->tag() != -1) out << " data-tag=\"" << n->tag() << "\"";
     if (!pic.empty()) out << " data-picture=\"" << esc(pic) << "\"";
@@ -138,8 +148,8 @@ class Writer {
     a.y = n->contentSize().height - a.y;
     out << " <circle cx=\"" << num(a.x) << "\" cy=\"" << num(a.y)
         << "\" r=\"6\" fill=\"none\" stroke=\"#ff0\" vector-effect=\"non-scaling-stroke\"/>\n";
-    out << " <text x=\"" << num(a.x + 8) << "\" y=\"" << num(a.y) << "\" font-size=\"12\" fill=\"#ff0\">" << esc(pic)
-        << "</text>\n";
+    out << " <text x=\"" << num(a.x + 8) << "\" y=\"" << num(a.y) << "\" font-size=\"12\" fill=\"#ff0\">"
+        << esc(pic) << "</text>\n";
   }
 
   void picture(const Node* n, const std::string& pic) {
@@ -163,7 +173,8 @@ class Writer {
         if (sp->isFlippedY()) flip += std::string(flip.empty() ? "" : " ") + "matrix(1 0 0 -1 0 " + h + ")";
       }
       out << "  <image href=\"" << esc(link) << "\" width=\"" << w << "\" height=\"" << h
-          << "\" preserveAspectRatio=\"none\"" << (flip.empty() ? "" : " transform=\"" + flip + "\"") << "/>\n";
+          << "\" preserveAspectRatio=\"none\"" << (flip.empty() ? "" : " transform=\"" + flip + "\"")
+          << "/>\n";
     }
     if (n->color() != Color3(255, 255, 255))
       out << "  <rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << hex(n->color())
@@ -211,7 +222,8 @@ std::string snapshotSvg(const Node* root) {
   Writer w;
   w.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(kDesignWidth) << "\" height=\""
-        << num(kDesignHeight) << "\" viewBox=\"0 0 " << num(kDesignWidth) << " " << num(kDesignHeight) << "\">\n"
+        << num(kDesignHeight) << "\" viewBox=\"0 0 " << num(kDesignWidth) << " " << num(kDesignHeight)
+        << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#000\"/>\n";
   if (root) {
     for (const Node* n : root->drawList()) w.node(n);

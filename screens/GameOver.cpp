@@ -24,7 +24,6 @@ const Color3 kPlum(99, 31, 55);
 
 Scene* GameOver::createScene() { return Scene::createWith<GameOver>("GameOver"); }
 
-
 bool GameOver::init() {
   listenForRewards();
   Audio::get().stopAllEffects();
@@ -198,6 +197,5 @@ void GameOver::onTouchEnded(Touch* t) {
   stopCountdownAndPoll();
   changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 0.5);
 }
-
 
 }  // namespace vtr

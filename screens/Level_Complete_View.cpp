@@ -27,7 +27,6 @@ Scene* Level_Complete_View::createScene() {
   return Scene::createWith<Level_Complete_View>("Level_Complete_View");
 }
 
-
 bool Level_Complete_View::init() {
   listenForRewards();
   Audio::get().stopAllEffects();
@@ -207,6 +206,5 @@ bool Level_Complete_View::onTouchBegan(Touch* t) {
 
 void Level_Complete_View::onTouchMoved(Touch* t) { touchPoint_ = touchPoint(t); }
 void Level_Complete_View::onTouchEnded(Touch* t) { touchPoint_ = touchPoint(t); }
-
 
 }  // namespace vtr

@@ -9,10 +9,10 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/helpers.h"
 #include "engine/label.h"
 #include "engine/platform.h"
 #include "screens/VTR_MainScreen.h"
+#include "shell/helpers.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -24,7 +24,6 @@ Scene* Level_Screen::createScene() { return Scene::createWith<Level_Screen>("Lev
 namespace {
 const int kSliderOpen = 10;
 const int kSliderClosed = -1;
-
 
 void say(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* fmt, ...) {
@@ -49,8 +48,8 @@ bool Level_Screen::init() {
   heading_->setPosition(designPoint(384, 1200));
   heading_->setScale(sx, sy);
   addChild(heading_);
-  heading_->runAction(seq({delay(1.0), easeBackOut(moveTo(1.0, designPoint(384, 956))), scaleTo(0.2, 1.1f),
-                           scaleTo(0.2, 1.0f)}));
+  heading_->runAction(seq(
+      {delay(1.0), easeBackOut(moveTo(1.0, designPoint(384, 956))), scaleTo(0.2, 1.1f), scaleTo(0.2, 1.0f)}));
 
   pageView_ = PageView::create();
   pageView_->setContentSize(Size(768, 810));

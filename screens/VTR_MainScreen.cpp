@@ -120,7 +120,9 @@ bool VTR_MainScreen::init() {
   return true;
 }
 
-void VTR_MainScreen::Replace_Level() { changeScene(this, &Level_Screen::createScene, Transition::FadeUp, 1.0); }
+void VTR_MainScreen::Replace_Level() {
+  changeScene(this, &Level_Screen::createScene, Transition::FadeUp, 1.0);
+}
 void VTR_MainScreen::MoreGame() { BridgeClass::MoreGame(1); }
 void VTR_MainScreen::RateApp() { openURL(kStorePageUrl); }
 bool VTR_MainScreen::onTouchBegan(Touch* t) {
@@ -131,13 +133,16 @@ bool VTR_MainScreen::onTouchBegan(Touch* t) {
     playOnce("button_press.mp3");
     playOnce("selection_sparkle.mp3");
     sparkle_->resetSystem();
-    play_->runAction(pulse(1.0, [this] { Replace_Level(); }, 5.0));
+    play_->runAction(pulse(
+        1.0, [this] { Replace_Level(); }, 5.0));
   } else if (takes(moreGames_)) {
     playOnce("button_press.mp3");
-    moreGames_->runAction(pulse(0, [this] { MoreGame(); }, 3.0));
+    moreGames_->runAction(pulse(
+        0, [this] { MoreGame(); }, 3.0));
   } else if (takes(rate_)) {
     playOnce("button_press.mp3");
-    rate_->runAction(pulse(0, [this] { RateApp(); }, 3.0));
+    rate_->runAction(pulse(
+        0, [this] { RateApp(); }, 3.0));
   }
   return true;
 }

@@ -3,8 +3,8 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/helpers.h"
 #include "engine/platform.h"
+#include "shell/helpers.h"
 
 namespace vtr {
 

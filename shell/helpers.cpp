@@ -48,7 +48,9 @@ std::shared_ptr<SoundAction> SoundAction::create(const std::string& fileName, fl
 SoundAction::SoundAction(const std::string& fileName, double duration)
     : eng::IntervalAction(duration), fileName_(fileName) {}
 
-std::shared_ptr<SoundAction> SoundAction::copy() const { return std::make_shared<SoundAction>(fileName_, d_); }
+std::shared_ptr<SoundAction> SoundAction::copy() const {
+  return std::make_shared<SoundAction>(fileName_, d_);
+}
 
 void SoundAction::startWithTarget(eng::Node* target) {
   eng::IntervalAction::startWithTarget(target);

@@ -26,7 +26,8 @@ bool LevelScene::isRightTag(int tag) const {
 bool LevelScene::toolsReady() const {
   if (tools_.empty()) return false;
   for (Button* b : tools_)
-    if (!b || !b->isEnabled() || !b->isVisibleInTree() || b->isRunningActions() || b->scaleX() <= 0) return false;
+    if (!b || !b->isEnabled() || !b->isVisibleInTree() || b->isRunningActions() || b->scaleX() <= 0)
+      return false;
   return true;
 }
 
@@ -122,8 +123,10 @@ void LevelScene::Wrong_Right_Check(bool right, int tag) {
 bool LevelScene::leaveTo(const std::string& next, double fade) {
   if (!canChangeScene(this)) return false;
   Audio::get().stopAllEffects();
-  if (next == "Level_Complete_View") return changeScene(this, &Level_Complete_View::createScene, Transition::CrossFade, fade);
-  if (next == "Level_Screen") return changeScene(this, &Level_Screen::createScene, Transition::CrossFade, fade);
+  if (next == "Level_Complete_View")
+    return changeScene(this, &Level_Complete_View::createScene, Transition::CrossFade, fade);
+  if (next == "Level_Screen")
+    return changeScene(this, &Level_Screen::createScene, Transition::CrossFade, fade);
   return changeSceneToClass(this, next, Transition::CrossFade, fade);
 }
 

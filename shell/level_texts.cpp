@@ -5,9 +5,9 @@ namespace vtr {
 namespace {
 
 struct Cell {
-    int row;
-    int column;
-    const char* text;
+  int row;
+  int column;
+  const char* text;
 };
 
 // Only these 132 cells hold a text; (8, 1), (9, 1), (18, 2) and (46, 3) have
@@ -151,9 +151,9 @@ const Cell kCells[] = {
 }  // namespace
 
 std::string Level_Text(int row, int column) {
-    for (const Cell& c : kCells)
-        if (c.row == row && c.column == column) return c.text;
-    return "";
+  for (const Cell& c : kCells)
+    if (c.row == row && c.column == column) return c.text;
+  return "";
 }
 
 std::string levelText(int level, int position) { return Level_Text(level, position); }
@@ -161,17 +161,16 @@ std::string levelText(int level, int position) { return Level_Text(level, positi
 std::string freeText(int index) { return Level_Text(kFreeTextRow, index); }
 
 int bubbleFontSize(BubbleText op, const std::string& text, int level, int position) {
-    const int length = static_cast<int>(text.size());
-    if (op == BubbleText::OtherCharacter_Thinking_Text) {
-        if (level == 23 && position == 1) return 19;
-        return length > 24 ? 15 : 25;
-    }
-    // The three "?" cells are drawn large, but only by the animated popup.
-    if (op == BubbleText::Character_Thinking_Popup &&
-        ((level == 7 && position == 3) || (level == 9 && position == 2) ||
-         (level == 10 && position == 4)))
-        return 100;
-    return length > 19 ? 20 : 25;
+  const int length = static_cast<int>(text.size());
+  if (op == BubbleText::OtherCharacter_Thinking_Text) {
+    if (level == 23 && position == 1) return 19;
+    return length > 24 ? 15 : 25;
+  }
+  // The three "?" cells are drawn large, but only by the animated popup.
+  if (op == BubbleText::Character_Thinking_Popup &&
+      ((level == 7 && position == 3) || (level == 9 && position == 2) || (level == 10 && position == 4)))
+    return 100;
+  return length > 19 ? 20 : 25;
 }
 
 }  // namespace vtr

@@ -26,10 +26,10 @@ std::string freeText(int index);
 
 // The bubble operations whose label font size depends on the text.
 enum class BubbleText {
-    Character_Thinking_Popup,
-    Character_Thinking_Popup_WO_Anim,
-    Character_Thinking_Text,
-    OtherCharacter_Thinking_Text,
+  Character_Thinking_Popup,
+  Character_Thinking_Popup_WO_Anim,
+  Character_Thinking_Text,
+  OtherCharacter_Thinking_Text,
 };
 
 // Font size of a bubble label showing `text`, for a bubble popped while the

@@ -4,8 +4,8 @@
 
 #include "app/globals.h"
 #include "app/scaling.h"
-#include "engine/store.h"
 #include "engine/audio.h"
+#include "engine/store.h"
 #include "screens/Level_Screen.h"
 #include "shell/scene_change.h"
 
@@ -23,7 +23,8 @@ void RewardScreen::addCoinPlate() {
   coinPlate_->setPosition(designPoint(630, 975 + i5Width));
   coinPlate_->setScale(1.6f, 1.4f);
   addChild(coinPlate_);
-  coinLabel_ = eng::Label::createWithTTF(std::to_string(eng::Store::get().getInt("Coin")), "DIMBO REGULAR.TTF", 30);
+  coinLabel_ =
+      eng::Label::createWithTTF(std::to_string(eng::Store::get().getInt("Coin")), "DIMBO REGULAR.TTF", 30);
   coinLabel_->setTextColor(eng::Color3(99, 31, 55));
   coinLabel_->setPosition(designPoint(92, 30));
   coinPlate_->addChild(coinLabel_);
@@ -47,6 +48,8 @@ void RewardScreen::onRewardAdLoaded() {}
 void RewardScreen::onRewardAdFailedToLoad() { markRewardFailed(); }
 void RewardScreen::onUserEarnedReward() { Reward_status = 1; }
 
-void RewardScreen::Entry_Sound() { eng::Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f); }
+void RewardScreen::Entry_Sound() {
+  eng::Audio::get().playEffect("Button_Scale.mp3", false, 1.0f, 0.0f, 1.0f);
+}
 
 }  // namespace vtr

@@ -99,10 +99,14 @@ bool parse(int argc, char** argv, Options& o) {
       if (a == "--fail") o.fail = static_cast<int>(std::strtol(v, &end, 10));
       if (a == "--resume") {
         std::string r = v;
-        if (r == "coins") o.resume = Resume::Coins;
-        else if (r == "video") o.resume = Resume::Video;
-        else if (r == "none") o.resume = Resume::None;
-        else return false;
+        if (r == "coins")
+          o.resume = Resume::Coins;
+        else if (r == "video")
+          o.resume = Resume::Video;
+        else if (r == "none")
+          o.resume = Resume::None;
+        else
+          return false;
       }
       if (end && *end) return false;
     } else {

@@ -47,7 +47,7 @@ constexpr size_t kShownEvents = 40;
 // the app and starts it again.
 constexpr double kStuckSeconds = 300;
 
-const char* const kShellScreens[] = {"VTR_MainScreen", "Level_Screen",     "GameOver",
+const char* const kShellScreens[] = {"VTR_MainScreen",      "Level_Screen",     "GameOver",
                                      "Level_Complete_View", "StoryLevelScreen", "DecorationScreen"};
 
 struct Options {
@@ -93,13 +93,20 @@ bool parse(int argc, char** argv, Options& o) {
 
 const char* callbackName(HostCallback c) {
   switch (c) {
-    case HostCallback::RewardedAdOpened: return "rewardedAdOpened";
-    case HostCallback::RewardedAdClosed: return "rewardedAdClosed";
-    case HostCallback::RewardedAdFailedToShow: return "rewardedAdFailedToShow";
-    case HostCallback::EarnedReward: return "earnedReward";
-    case HostCallback::RewardAdLoaded: return "rewardAdLoaded";
-    case HostCallback::RewardAdFailedToLoad: return "rewardAdFailedToLoad";
-    case HostCallback::UserEarnedReward: return "userEarnedReward";
+    case HostCallback::RewardedAdOpened:
+      return "rewardedAdOpened";
+    case HostCallback::RewardedAdClosed:
+      return "rewardedAdClosed";
+    case HostCallback::RewardedAdFailedToShow:
+      return "rewardedAdFailedToShow";
+    case HostCallback::EarnedReward:
+      return "earnedReward";
+    case HostCallback::RewardAdLoaded:
+      return "rewardAdLoaded";
+    case HostCallback::RewardAdFailedToLoad:
+      return "rewardAdFailedToLoad";
+    case HostCallback::UserEarnedReward:
+      return "userEarnedReward";
   }
   return "?";
 }
@@ -175,8 +182,8 @@ class Soak {
 
   int run() {
     // First, so that a sanitizer that stops the run leaves the seed behind.
-    std::printf("soak: seed %u, %llu events, store %s\n", opt_.seed, static_cast<unsigned long long>(opt_.events),
-                store_.c_str());
+    std::printf("soak: seed %u, %llu events, store %s\n", opt_.seed,
+                static_cast<unsigned long long>(opt_.events), store_.c_str());
     std::fflush(stdout);
     eng::seedRandom(opt_.seed);
     auto wall0 = std::chrono::steady_clock::now();
@@ -236,14 +243,15 @@ class Soak {
         }
         eng::Vec2 p = drv_.screenCentre(n);
         std::string name = n->pictureName();
-        std::snprintf(buf, sizeof buf, "tap %s (tag %d) at %.1f %.1f", name.empty() ? "node" : name.c_str(), n->tag(),
-                      p.x, p.y);
+        std::snprintf(buf, sizeof buf, "tap %s (tag %d) at %.1f %.1f", name.empty() ? "node" : name.c_str(),
+                      n->tag(), p.x, p.y);
         note(buf, where);
         drv_.tap(p);
         break;
       }
       case Ev::Swipe: {
-        float x0 = static_cast<float>(u0 % 768), x1 = static_cast<float>(u1 % 768), y = static_cast<float>(u2 % 1024);
+        float x0 = static_cast<float>(u0 % 768), x1 = static_cast<float>(u1 % 768),
+              y = static_cast<float>(u2 % 1024);
         std::snprintf(buf, sizeof buf, "swipe %.0f -> %.0f at %.0f", x0, x1, y);
         note(buf, where);
         drv_.touchBegan(x0, y);
@@ -266,7 +274,8 @@ class Soak {
         break;
       case Ev::Background: {
         bool call = u1 % 2 == 0;
-        std::snprintf(buf, sizeof buf, "background, %s, foreground", call ? "a reward closes meanwhile" : "nothing");
+        std::snprintf(buf, sizeof buf, "background, %s, foreground",
+                      call ? "a reward closes meanwhile" : "nothing");
         note(buf, where);
         eng::host::background();
         frames(1 + static_cast<int>(u0 % 120));  // none runs while in the background
@@ -287,9 +296,10 @@ class Soak {
         break;
       }
       case Ev::RewardFlow: {
-        std::vector<HostCallback> calls = {HostCallback::RewardedAdOpened,
-                                           u1 % 4 == 0 ? HostCallback::RewardedAdFailedToShow : HostCallback::EarnedReward,
-                                           HostCallback::RewardedAdClosed};
+        std::vector<HostCallback> calls = {
+            HostCallback::RewardedAdOpened,
+            u1 % 4 == 0 ? HostCallback::RewardedAdFailedToShow : HostCallback::EarnedReward,
+            HostCallback::RewardedAdClosed};
         if (u1 % 3 == 0) calls.push_back(HostCallback::UserEarnedReward);
         std::string names;
         for (HostCallback c : calls) names += std::string(names.empty() ? "" : ", ") + callbackName(c);
@@ -403,7 +413,8 @@ class Soak {
     // What the launch read back must be what the file held.
     for (const auto& [k, v] : watch_.memory())
       if (vtr::canonicalValue(eng::Store::get().getString(k)) != v) {
-        fail("after the launch the store reads " + k + "=" + eng::Store::get().getString(k) + ", the file holds " + v);
+        fail("after the launch the store reads " + k + "=" + eng::Store::get().getString(k) +
+             ", the file holds " + v);
         break;
       }
   }
@@ -460,7 +471,8 @@ class Soak {
     if (!running) {
       fail("no scene runs");
     } else {
-      if (!known_.count(running->className())) fail("the running scene is of no known class: " + running->className());
+      if (!known_.count(running->className()))
+        fail("the running scene is of no known class: " + running->className());
       stats_.scenes.insert(running->className());
       vtr::ScenePlace p = vtr::scenePlace(running->className());
       if (p.level) stats_.levels.insert(p.level);
@@ -471,7 +483,8 @@ class Soak {
     if (!pending)
       for (const eng::Audio::Effect& e : eng::Audio::get().playing()) {
         if (!e.loop) continue;
-        bool alive = (running && e.ownerScene == running->id()) || (outgoing && e.ownerScene == outgoing->id());
+        bool alive =
+            (running && e.ownerScene == running->id()) || (outgoing && e.ownerScene == outgoing->id());
         if (!alive)
           fail("the looped sound " + e.file + " #" + std::to_string(e.id) + " plays, its scene is gone");
       }
@@ -479,7 +492,8 @@ class Soak {
     eng::Store& st = eng::Store::get();
     if (st.getInt("Coin") < 0) fail("Coin is " + std::to_string(st.getInt("Coin")));
     int open = st.getInt("Open_Level");
-    if (!st.has("Open_Level") || open < 1 || open > 60) fail("Open_Level is " + st.getString("Open_Level", "(none)"));
+    if (!st.has("Open_Level") || open < 1 || open > 60)
+      fail("Open_Level is " + st.getString("Open_Level", "(none)"));
     if (failure_.empty() && !store_.empty() && flushed) checkStoreFile("after a flush");
     if (failure_.empty() && !store_.empty() && ++sinceCheck_ >= 5000) {
       sinceCheck_ = 0;
@@ -516,8 +530,9 @@ class Soak {
   void fail(const std::string& why) {
     if (!failure_.empty()) return;
     char at[96];
-    std::snprintf(at, sizeof at, " (frame %llu, %.3f s, in %s)", static_cast<unsigned long long>(Director::get().frames()),
-                  Director::get().time(), sceneClass().c_str());
+    std::snprintf(at, sizeof at, " (frame %llu, %.3f s, in %s)",
+                  static_cast<unsigned long long>(Director::get().frames()), Director::get().time(),
+                  sceneClass().c_str());
     failure_ = why + at;
     play_.halt();
   }
@@ -535,17 +550,19 @@ class Soak {
   }
 
   void summary(double wall) const {
-    std::printf("clean: %llu frames (%.0f s simulated) in %.1f s\n", static_cast<unsigned long long>(totalFrames_),
-                totalFrames_ * eng::kFrame, wall);
+    std::printf("clean: %llu frames (%.0f s simulated) in %.1f s\n",
+                static_cast<unsigned long long>(totalFrames_), totalFrames_ * eng::kFrame, wall);
     std::string levels;
     for (int l : stats_.levels) levels += " " + std::to_string(l);
     std::string built;
     for (int l : built_) built += " " + std::to_string(l);
-    std::printf("levels built:%s\nlevels played:%s\n", built.c_str(), levels.empty() ? " none" : levels.c_str());
-    std::printf("screens seen: %zu; level ends %d, game overs %d, resumes %d, replays %d, next levels %d, "
-                "relaunches %d (%d stuck), host callbacks %zu\n",
-                stats_.scenes.size(), stats_.levelEnds, stats_.gameOvers, stats_.resumes, stats_.replays,
-                stats_.nextLevels, stats_.relaunches, stats_.stuck, stats_.callbacks);
+    std::printf("levels built:%s\nlevels played:%s\n", built.c_str(),
+                levels.empty() ? " none" : levels.c_str());
+    std::printf(
+        "screens seen: %zu; level ends %d, game overs %d, resumes %d, replays %d, next levels %d, "
+        "relaunches %d (%d stuck), host callbacks %zu\n",
+        stats_.scenes.size(), stats_.levelEnds, stats_.gameOvers, stats_.resumes, stats_.replays,
+        stats_.nextLevels, stats_.relaunches, stats_.stuck, stats_.callbacks);
   }
 
   using StoreState = vtr::StoreState;

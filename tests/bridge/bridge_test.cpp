@@ -1,5 +1,7 @@
 // The host and advertising bridge: requests, the reward callbacks and the
 // one registered listener, with callbacks from another thread.
+#include "shell/bridge.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,7 +11,6 @@
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "engine/java.h"
-#include "shell/bridge.h"
 
 using namespace vtr;
 using eng::RecKind;
@@ -52,10 +53,11 @@ TEST_F(BridgeTest, RequestsCallTheirStaticJavaMethods) {
   BridgeClass::MoreGame(7);
   BridgeClass::exitGame();
   EXPECT_EQ(drv.record().details(RecKind::Java),
-            (std::vector<std::string>{"com/sdk/pellora/Pellora.bannerAdBottom", "com/sdk/pellora/Pellora.bannerAdBottom",
-                                      "com/sdk/pellora/Pellora.hideBanner", "com/sdk/pellora/Pellora.interstitialAd",
-                                      "com/sdk/pellora/Pellora.RewardVideoAD", "com/sdk/pellora/Pellora.moreApps",
-                                      "org/vantrelle/host/AppActivity.popup1"}));
+            (std::vector<std::string>{
+                "com/sdk/pellora/Pellora.bannerAdBottom", "com/sdk/pellora/Pellora.bannerAdBottom",
+                "com/sdk/pellora/Pellora.hideBanner", "com/sdk/pellora/Pellora.interstitialAd",
+                "com/sdk/pellora/Pellora.RewardVideoAD", "com/sdk/pellora/Pellora.moreApps",
+                "org/vantrelle/host/AppActivity.popup1"}));
 }
 
 TEST_F(BridgeTest, AMissingJavaMethodIsASilentNoOp) {

@@ -225,14 +225,16 @@ TEST(StoreCrash, AKillAtAnyFrameLeavesTheLastFlushedState) {
     const ChildRun cut = runChild(store, seed, killAt, delayUs);
 
     SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed) + ", killed " +
-                 std::to_string(delayUs) + " us into frame " + std::to_string(killAt) + ", last frame reported " +
-                 std::to_string(cut.lastFrame));
+                 std::to_string(delayUs) + " us into frame " + std::to_string(killAt) +
+                 ", last frame reported " + std::to_string(cut.lastFrame));
     // The killed child did what the whole play did, up to its kill.
     ASSERT_LE(cut.flushes.size(), whole.flushes.size());
-    for (size_t i = 0; i < cut.flushes.size(); ++i) ASSERT_EQ(cut.flushes[i], whole.flushes[i]) << "flush " << i;
+    for (size_t i = 0; i < cut.flushes.size(); ++i)
+      ASSERT_EQ(cut.flushes[i], whole.flushes[i]) << "flush " << i;
 
     // The last reported state, or one the next flushing frame made.
-    std::vector<std::string> allowed = {cut.flushes.empty() ? vtr::describeState(start) : cut.flushes.back().state};
+    std::vector<std::string> allowed = {cut.flushes.empty() ? vtr::describeState(start)
+                                                            : cut.flushes.back().state};
     const size_t k = cut.flushes.size();
     if (k < whole.flushes.size())
       for (size_t j = k; j < whole.flushes.size() && whole.flushes[j].frame == whole.flushes[k].frame; ++j)

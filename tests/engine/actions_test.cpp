@@ -95,9 +95,8 @@ TEST_F(ActionsTest, HugeRepeatRunsAndRestartsItsInnerAction) {
 
 TEST_F(ActionsTest, RepeatOfATimedStepSoundsOnceAPass) {
   std::vector<double> starts;
-  node->runAction(seq({delay(1.0), repeat(timedStep(0.5, [&] { starts.push_back(now()); }), 3), call([&] {
-                         starts.push_back(-now());
-                       })}));
+  node->runAction(seq({delay(1.0), repeat(timedStep(0.5, [&] { starts.push_back(now()); }), 3),
+                       call([&] { starts.push_back(-now()); })}));
   drv.advance(4);
   ASSERT_EQ(starts.size(), 4u);
   EXPECT_NEAR(starts[0], 1.0, 1e-9);
@@ -139,7 +138,8 @@ TEST_F(ActionsTest, JumpHeightFollowsTheParabola) {
 
 TEST_F(ActionsTest, SpawnLastsAsLongAsItsLongestMember) {
   double doneAt = -1;
-  node->runAction(seq({spawn({delay(0.5), fadeOut(2.0), scaleTo(1.0, 2.0f)}), call([&] { doneAt = now(); })}));
+  node->runAction(
+      seq({spawn({delay(0.5), fadeOut(2.0), scaleTo(1.0, 2.0f)}), call([&] { doneAt = now(); })}));
   drv.advance(3);
   EXPECT_NEAR(doneAt, 2.0, 1e-9);
   EXPECT_EQ(node->opacity(), 0);

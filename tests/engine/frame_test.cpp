@@ -81,7 +81,7 @@ TEST_F(FrameTest, NodesStepInTheOrderTheyGotTheirFirstAction) {
 TEST_F(FrameTest, SchedulerRules) {
   int once = 0, rep = 0, again = 0;
   node->scheduleOnce([&] { ++once; }, 0.5, "same");
-  node->scheduleOnce([&] { once += 100; }, 0.2, "same");  // already pending: one call stays
+  node->scheduleOnce([&] { once += 100; }, 0.2, "same");       // already pending: one call stays
   node->schedule([&](float) { ++rep; }, 0.25, 2, 1.0, "rep");  // at 1.0, 1.25, 1.5
   std::function<void()> self = [&] {
     if (++again < 3) node->scheduleOnce(self, 0.1, "self");
@@ -176,7 +176,8 @@ Scene* makeScene(std::vector<double>* starts) {
 
 TEST_F(FrameTest, ASceneTimersCountFromTheStartOfItsTransition) {
   std::vector<double> starts;
-  node->scheduleOnce([&] { Director::get().replaceScene(makeScene(&starts), Transition::CrossFade, 0.5); }, 2.0, "go");
+  node->scheduleOnce([&] { Director::get().replaceScene(makeScene(&starts), Transition::CrossFade, 0.5); },
+                     2.0, "go");
   drv.advance(4);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_NEAR(starts[0], 3.0, 1e-9);

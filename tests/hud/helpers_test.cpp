@@ -71,21 +71,44 @@ struct FrameCase {
 TEST_F(HelpersTest, FrameAnimationShowsTheNodeThenItsFramesAndKeepsTheLast) {
   const FrameCase cases[] = {
       {"once, four frames",
-       1, 0.0f, 0.1f, 4,
-       {{0.0, false, "Start.png"}, {0.05, true, "P1.png"}, {0.15, true, "P2.png"}, {0.25, true, "P3.png"},
-        {0.35, true, "P4.png"}, {1.0, true, "P4.png"}, {5.0, true, "P4.png"}}},
+       1,
+       0.0f,
+       0.1f,
+       4,
+       {{0.0, false, "Start.png"},
+        {0.05, true, "P1.png"},
+        {0.15, true, "P2.png"},
+        {0.25, true, "P3.png"},
+        {0.35, true, "P4.png"},
+        {1.0, true, "P4.png"},
+        {5.0, true, "P4.png"}}},
       {"twice, two frames",
-       2, 0.0f, 0.1f, 2,
-       {{0.05, true, "P1.png"}, {0.15, true, "P2.png"}, {0.25, true, "P1.png"}, {0.35, true, "P2.png"},
+       2,
+       0.0f,
+       0.1f,
+       2,
+       {{0.05, true, "P1.png"},
+        {0.15, true, "P2.png"},
+        {0.25, true, "P1.png"},
+        {0.35, true, "P2.png"},
         {2.0, true, "P2.png"}}},
       {"after a wait",
-       1, 0.5f, 0.1f, 3,
+       1,
+       0.5f,
+       0.1f,
+       3,
        {{0.45, false, "Start.png"}, {0.55, true, "P1.png"}, {0.85, true, "P3.png"}}},
       {"no frames: only shown",
-       1, 0.5f, 0.1f, 0,
+       1,
+       0.5f,
+       0.1f,
+       0,
        {{0.3, false, "Start.png"}, {0.6, true, "Start.png"}, {2.0, true, "Start.png"}}},
       {"-1 keeps looping",
-       -1, 0.0f, 0.1f, 2,
+       -1,
+       0.0f,
+       0.1f,
+       2,
        {{0.05, true, "P1.png"}, {0.15, true, "P2.png"}, {60.05, true, "P1.png"}, {60.15, true, "P2.png"}}},
   };
   for (const FrameCase& c : cases) {
@@ -190,7 +213,8 @@ TEST_F(HelpersTest, SoundActionInASpawnPlaysAtItsStartAndItsCopiesPlayTheSameFil
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << i;
   // Every play is a one-shot.
-  for (const std::string& d : drv.record().details(RecKind::Play)) EXPECT_EQ(d.find(" loop"), std::string::npos);
+  for (const std::string& d : drv.record().details(RecKind::Play))
+    EXPECT_EQ(d.find(" loop"), std::string::npos);
 }
 
 TEST_F(HelpersTest, ButtonSoundsPlayTheirEffectsOnce) {
@@ -214,7 +238,8 @@ TEST_F(HelpersTest, GameOverStopsLoopsBeforeItsFade) {
   drv.advanceFrames(1);
 
   const std::vector<RecEvent>& ev = drv.record().events();
-  auto stopAll = std::find_if(ev.begin(), ev.end(), [](const RecEvent& e) { return e.kind == RecKind::StopAll; });
+  auto stopAll =
+      std::find_if(ev.begin(), ev.end(), [](const RecEvent& e) { return e.kind == RecKind::StopAll; });
   auto fade = std::find_if(ev.begin(), ev.end(), [](const RecEvent& e) { return e.kind == RecKind::Scene; });
   ASSERT_NE(stopAll, ev.end());
   ASSERT_NE(fade, ev.end());

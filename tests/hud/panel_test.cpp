@@ -1,7 +1,5 @@
 // The in-level panel as a player meets it: bars across a level's chain,
 // badges, coins, input timing and the back key to the level select.
-#include "shell/GUI_Panal.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/store.h"
+#include "shell/GUI_Panal.h"
 #include "shell/helpers.h"
 
 using namespace eng;
@@ -52,7 +51,9 @@ class HudScene : public vtr::GameLayer {
   }
   void rightTool() { gui->Story_Complate(); }
   // The failure timeline: the outcome plays, then the game is over.
-  void wrongTool(double outcome) { runAction(seq({delay(outcome), call([] { vtr::Game_Over(); })})); }
+  void wrongTool(double outcome) {
+    runAction(seq({delay(outcome), call([] { vtr::Game_Over(); })}));
+  }
 
   vtr::GUI_Panal* gui = nullptr;
   int touches = 0;

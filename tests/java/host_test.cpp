@@ -1,4 +1,6 @@
 // The host entry points, called as the host would call them.
+#include "engine/host.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 
 #include "engine/director.h"
 #include "engine/driver.h"
-#include "engine/host.h"
 #include "engine/input.h"
 
 using namespace eng;

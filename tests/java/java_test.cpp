@@ -1,5 +1,7 @@
 // The Java bridge without a JVM: calls go to the record, and a method marked
 // missing is recorded as such.
+#include "engine/java.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "engine/director.h"
 #include "engine/driver.h"
-#include "engine/java.h"
 
 using namespace eng;
 
@@ -60,5 +61,6 @@ TEST_F(JavaBridgeTest, AMethodMarkedMissingIsRecordedAsMissing) {
   java::clearMissing();
   d.record().clear();
   java::callStaticVoid("com/sdk/pellora/Pellora", "RewardVideoAD", "()V");
-  EXPECT_EQ(d.record().details(RecKind::Java), std::vector<std::string>{"com/sdk/pellora/Pellora.RewardVideoAD"});
+  EXPECT_EQ(d.record().details(RecKind::Java),
+            std::vector<std::string>{"com/sdk/pellora/Pellora.RewardVideoAD"});
 }

@@ -55,7 +55,8 @@ struct LevelSelect : ::testing::Test {
       drv.advanceFrames(1);
       const auto& ev = drv.record().events();
       for (size_t i = seen; i < ev.size(); ++i)
-        if (ev[i].kind == RecKind::Scene && ev[i].detail == "Level_Screen fadeup 1.000") screenStart = ev[i].time;
+        if (ev[i].kind == RecKind::Scene && ev[i].detail == "Level_Screen fadeup 1.000")
+          screenStart = ev[i].time;
     }
     ASSERT_GT(screenStart, 0);
     advanceToScreenTime(1.05);
@@ -152,9 +153,9 @@ TEST_F(LevelSelect, LevelsSitOnThreePagesOfTwenty) {
     int level, page;
     float x, y;
   };
-  const Case cases[] = {{1, 0, 97, 720},   {5, 0, 664, 720},  {7, 0, 238, 550},  {20, 0, 664, 210},
-                        {21, 1, 97, 720},  {25, 1, 664, 720}, {38, 1, 385, 210}, {48, 2, 385, 550},
-                        {56, 2, 97, 210},  {60, 2, 664, 210}};
+  const Case cases[] = {{1, 0, 97, 720},  {5, 0, 664, 720},  {7, 0, 238, 550},  {20, 0, 664, 210},
+                        {21, 1, 97, 720}, {25, 1, 664, 720}, {38, 1, 385, 210}, {48, 2, 385, 550},
+                        {56, 2, 97, 210}, {60, 2, 664, 210}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     Button* b = levelButton(c.level);
@@ -240,7 +241,7 @@ TEST_F(LevelSelect, ALevelTapRemembersItsPage) {
     int openLevel, level, page;
     bool fromMain;
   };
-  const Case cases[] = {{60, 25, 1, true}, {3, 25, 1, true}, {60, 45, 2, true},
+  const Case cases[] = {{60, 25, 1, true},  {3, 25, 1, true}, {60, 45, 2, true},
                         {60, 20, 0, false}, {3, 5, 0, false}, {3, 21, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "open " << c.openLevel << " level " << c.level);

@@ -23,8 +23,10 @@ struct Fixture : markettest::MarketFixture {
   eng::Node* layer() const { return scene(); }
   eng::Node* byPicture(const std::string& file) const { return drv.findByPicture(file, layer()); }
   eng::SkeletonNode* skeletonNamed(const std::string& name) const {
-    for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::SkeletonNode*>(n); }, layer()))
-      if (static_cast<eng::SkeletonNode*>(n)->data().name() == name) return static_cast<eng::SkeletonNode*>(n);
+    for (eng::Node* n :
+         drv.findAll([](eng::Node* n) { return dynamic_cast<eng::SkeletonNode*>(n); }, layer()))
+      if (static_cast<eng::SkeletonNode*>(n)->data().name() == name)
+        return static_cast<eng::SkeletonNode*>(n);
     return nullptr;
   }
 };
@@ -217,7 +219,9 @@ TEST_P(M13to16ToolPath, PlaysItsTimelineAndEndsOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(M13to16, M13to16ToolPath, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---- draw order: what the tools are drawn under ----
 
@@ -229,11 +233,12 @@ struct Layering {
 
 const Layering kLayerings[] = {
     {"MarketView_13_Tornedo",
-     {"MV_bg_13.png", "MV_Thumb_13_1.png", "MV_Apple.png", "MV_Thumb_13_2.png", "MV_Apple.png", "MV_Fruit_Box.png",
-      "MV_Shop.png", "MV_Shop_Up.png", "MV_13_Tornado_1.png", "New_Prince_R"}},
+     {"MV_bg_13.png", "MV_Thumb_13_1.png", "MV_Apple.png", "MV_Thumb_13_2.png", "MV_Apple.png",
+      "MV_Fruit_Box.png", "MV_Shop.png", "MV_Shop_Up.png", "MV_13_Tornado_1.png", "New_Prince_R"}},
     {"MarketView_14_Donkey",
      {"MV_bg_14.png", "New_Prince_R", "MV_Thumb_14_1.png", "MV_Thumb_14_2.png", "MV_14_grass.png", "Donkey"}},
-    {"MarketView_15_Chirag", {"MV_bg_15.png", "MV_15_Chirag.png", "New_Prince_R", "MV_Thumb_15_1.png", "MV_Thumb_15_2.png"}},
+    {"MarketView_15_Chirag",
+     {"MV_bg_15.png", "MV_15_Chirag.png", "New_Prince_R", "MV_Thumb_15_1.png", "MV_Thumb_15_2.png"}},
     {"MarketView_16_Food_Shop",
      {"MV_bg_16.png", "MV_16_Shop.png", "MV_Thumb_16_1.png", "MV_16_Burger.png", "MV_Thumb_16_2.png",
       "MV_16_Burger.png", "MV_16_french_fries.png", "New_Prince_R", "Squirrel"}},
@@ -252,14 +257,17 @@ TEST_P(M13to16DrawOrder, ToolsSitWhereTheSceneBuildsThem) {
   for (eng::Node* n : tree) {
     std::string name = n->pictureName();
     if (auto* s = dynamic_cast<eng::SkeletonNode*>(n)) name = s->data().name();
-    if (std::find_if(l.order.begin(), l.order.end(), [&](const char* w) { return name == w; }) != l.order.end())
+    if (std::find_if(l.order.begin(), l.order.end(), [&](const char* w) { return name == w; }) !=
+        l.order.end())
       got.push_back(name);
   }
   EXPECT_EQ(got, std::vector<std::string>(l.order.begin(), l.order.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(M13to16, M13to16DrawOrder, ::testing::ValuesIn(kLayerings),
-                         [](const ::testing::TestParamInfo<Layering>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<Layering>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 // ---- the tornado ----
 
@@ -384,7 +392,8 @@ TEST_P(M13to16DonkeyTools, ComeAtSixSecondsWhateverTheLastBubbleLeft) {
   EXPECT_NEAR(entry[0], 6.0, kSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(M13to16, M13to16DonkeyTools, ::testing::Values(Leftover{0}, Leftover{2.0f}, Leftover{16.1f}),
+INSTANTIATE_TEST_SUITE_P(M13to16, M13to16DonkeyTools,
+                         ::testing::Values(Leftover{0}, Leftover{2.0f}, Leftover{16.1f}),
                          [](const ::testing::TestParamInfo<Leftover>& i) {
                            return "After" + std::to_string(static_cast<int>(i.param.delayDuration * 10));
                          });
@@ -394,8 +403,8 @@ INSTANTIATE_TEST_SUITE_P(M13to16, M13to16DonkeyTools, ::testing::Values(Leftover
 struct Sight {
   const char* cls;
   double buttons;
-  int tag;    // 0: before the tools
-  double at;  // scene time before the tools, else from the tap
+  int tag;           // 0: before the tools
+  double at;         // scene time before the tools, else from the tap
   const char* node;  // a picture, or a skeleton by its data's name
   bool shown;
   float xMin, xMax;  // where it is across
@@ -447,6 +456,8 @@ TEST_P(M13to16Sights, ShowWhatThePathShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(M13to16, M13to16Sights, ::testing::ValuesIn(kSights),
-                         [](const ::testing::TestParamInfo<Sight>& i) { return "Row" + std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<Sight>& i) {
+                           return "Row" + std::to_string(i.index);
+                         });
 
 }  // namespace

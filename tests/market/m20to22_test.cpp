@@ -26,7 +26,8 @@ struct M20to22 : markettest::MarketFixture {
   std::vector<double> stopsOf(uint32_t id) const {
     std::vector<double> out;
     for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Stop && e.detail == "#" + std::to_string(id)) out.push_back(e.time - sceneStart);
+      if (e.kind == eng::RecKind::Stop && e.detail == "#" + std::to_string(id))
+        out.push_back(e.time - sceneStart);
     return out;
   }
   // Whether the effect `file` was played before the scene `cls` started to fade in.
@@ -57,7 +58,8 @@ void PrintTo(const SetUpSound& r, std::ostream* os) { *os << r.cls << " tool " <
 const SetUpSound kSetUpSounds[] = {
     {"MarketView_20_Fire", "Fire_On_wood.mp3", 7.7, 2, 6.0, "Level_Complete_View crossfade 0.500"},
     {"MarketView_20_Fire", "Fire_On_wood.mp3", 7.7, 1, 9.2, "GameOver crossfade 0.500"},
-    {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 11.6, 2, 5.0, "MarketView_23_FireCraker crossfade 0.500"},
+    {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 11.6, 2, 5.0,
+     "MarketView_23_FireCraker crossfade 0.500"},
     {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 11.6, 1, 2.0, "GameOver crossfade 0.500"},
 };
 
@@ -127,7 +129,9 @@ TEST_P(M20to22CatCry, StopsOneSecondAfterTheToolsCome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M20to22CatCry, ::testing::ValuesIn(kCatCases),
-                         [](const ::testing::TestParamInfo<CatCase>& i) { return std::to_string(i.param.tag); });
+                         [](const ::testing::TestParamInfo<CatCase>& i) {
+                           return std::to_string(i.param.tag);
+                         });
 
 // ---- repeated sounds of the paths ----
 
@@ -165,7 +169,8 @@ TEST_P(M20to22PathSound, SoundsAtItsTimesFromTheTap) {
   plays.erase(plays.begin(), plays.begin() + before);
   ASSERT_EQ(plays.size(), p.times.size());
   // A step started from inside a sequence begins a frame later.
-  for (size_t i = 0; i < plays.size(); ++i) EXPECT_NEAR(plays[i] - tap, p.times[i], 2.5 * kFrame) << "play " << i;
+  for (size_t i = 0; i < plays.size(); ++i)
+    EXPECT_NEAR(plays[i] - tap, p.times[i], 2.5 * kFrame) << "play " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M20to22PathSound, ::testing::ValuesIn(kPathSounds));
@@ -257,7 +262,8 @@ TEST_F(M20to22, RainPutsTheFlamesOutOneSecondApart) {
   while (now() < tap + 5.5) {
     drv.advanceFrames(1);
     for (int i = 0; i < 3; ++i) {
-      if (smokeStop[i] < 0 && !static_cast<eng::ParticleSystem*>(smokes[i])->isActive()) smokeStop[i] = now() - tap;
+      if (smokeStop[i] < 0 && !static_cast<eng::ParticleSystem*>(smokes[i])->isActive())
+        smokeStop[i] = now() - tap;
       if (fireGone[i] < 0 && flames.nodes[i]->scaleX() == 0) fireGone[i] = now() - tap;
     }
   }

@@ -46,7 +46,10 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 // Typed from the two scenes' paths.
 const PathCase kPaths[] = {
-    {"FireCrakerWoodenBox", "MarketView_23_FireCraker", 7.7, 2,
+    {"FireCrakerWoodenBox",
+     "MarketView_23_FireCraker",
+     7.7,
+     2,
      {{"snd_Box_Put.mp3", {3.5, 3.97}},
       {"snd_firecracker.mp3", {4.6}},
       {"snd_fire_blast.mp3", {}},
@@ -54,8 +57,14 @@ const PathCase kPaths[] = {
       {"Ch_AHHAN.mp3", {7.5}},
       {"Ch_Walk.mp3", {7.5}}},
      {{"Box", 3.97, true}, {"MV_11_fire.png", -1, true}, {"MV_fire.plist", -1, true}},
-     "CM_Right.png", 8.5, "MarketView_24_Witch crossfade 0.500", 13.5},
-    {"FireCrakerPaperBox", "MarketView_23_FireCraker", 7.7, 1,
+     "CM_Right.png",
+     8.5,
+     "MarketView_24_Witch crossfade 0.500",
+     13.5},
+    {"FireCrakerPaperBox",
+     "MarketView_23_FireCraker",
+     7.7,
+     1,
      {{"snd_Box_Put.mp3", {3.95}},
       {"snd_firecracker.mp3", {4.7}},
       {"snd_fire_blast.mp3", {4.7}},
@@ -63,23 +72,38 @@ const PathCase kPaths[] = {
       {"Ch_AHHAN.mp3", {}},
       {"Ch_Walk.mp3", {}}},
      {{"Box", 3.95, true}, {"MV_11_fire.png", 5.5, true}, {"MV_fire.plist", 5.5, true}},
-     "CM_Wrong.png", 6.5, "GameOver crossfade 0.500", 8.5},
-    {"WitchSmellsTheRose", "MarketView_24_Witch", 10.3, 2,
+     "CM_Wrong.png",
+     6.5,
+     "GameOver crossfade 0.500",
+     8.5},
+    {"WitchSmellsTheRose",
+     "MarketView_24_Witch",
+     10.3,
+     2,
      {{"Ch_Walk.mp3", {0.0, 6.0}},
       {"snd_give_apple.mp3", {4.15}},
       {"snd_Sneezing.mp3", {5.15}},
       {"snd_fall.mp3", {6.15}},
       {"Ch_Yay.mp3", {6.0}}},
      {{"MV_24_Pot_Flower.png", 4.15, false}},
-     "CM_Right.png", 6.0, "Level_Complete_View crossfade 0.500", 10.0},
-    {"WitchGivesTheRose", "MarketView_24_Witch", 10.3, 1,
+     "CM_Right.png",
+     6.0,
+     "Level_Complete_View crossfade 0.500",
+     10.0},
+    {"WitchGivesTheRose",
+     "MarketView_24_Witch",
+     10.3,
+     1,
      {{"Ch_Walk.mp3", {0.0}},
       {"snd_give_apple.mp3", {4.0}},
       {"snd_Sneezing.mp3", {5.2}},
       {"snd_fall.mp3", {6.2}},
       {"Ch_Yay.mp3", {}}},
      {{"MV_24_Pot_Flower.png", 4.0, false}},
-     "CM_Wrong.png", 6.0, "GameOver crossfade 0.500", 8.0},
+     "CM_Wrong.png",
+     6.0,
+     "GameOver crossfade 0.500",
+     8.0},
 };
 
 struct LastMarketScenes : markettest::MarketFixture {
@@ -101,7 +125,8 @@ struct LastMarketScenes : markettest::MarketFixture {
   std::vector<double> stopAllsSince(double t0) const {
     std::vector<double> out;
     for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::StopAll && e.time - sceneStart > t0 - 1e-6) out.push_back(e.time - sceneStart - t0);
+      if (e.kind == eng::RecKind::StopAll && e.time - sceneStart > t0 - 1e-6)
+        out.push_back(e.time - sceneStart - t0);
     return out;
   }
 };
@@ -161,7 +186,9 @@ TEST_P(ToolPaths, SoundsSightsVerdictAndEndAtTheirTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(M23to24, ToolPaths, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 TEST_F(LastMarketScenes, FireCrakerRightPathSilencesAllMidwayThenWalksOffWithANewWalkSound) {
   start("MarketView_23_FireCraker");

@@ -21,8 +21,7 @@ namespace {
 
 constexpr double kFrameSlack = 1.5 / 60;
 
-struct Fixture : markettest::MarketFixture {
-};
+struct Fixture : markettest::MarketFixture {};
 
 // ---------------------------------------------------------------- paths
 
@@ -45,25 +44,63 @@ struct PathRow {
 
 // Typed from the three scenes' paths.
 const PathRow kPaths[] = {
-    {"HenRight", "MarketView_2_Han", 10.3, 1,
+    {"HenRight",
+     "MarketView_2_Han",
+     10.3,
+     1,
      {{"snd_grasshoper.mp3", {2.0}}, {"Ch_Yahoo_Sfx.mp3", {5.7}}, {"Ch_Walk.mp3", {5.7}}},
-     5.5, "CM_Right.png", 10.7, "Level_Complete_View crossfade 0.500"},
-    {"HenWrong", "MarketView_2_Han", 10.3, 2, {{"snd_hen_baby.mp3", {0.0}}, {"Ch_Stuck_1.mp3", {1.0}}}, 3.0,
-     "CM_Wrong.png", 4.0, "GameOver crossfade 0.500"},
-    {"PigRight", "MarketView_3_Pig", 7.7, 1,
-     {{"snd_tiger.mp3", {0.0}}, {"Ch_ahhaann.mp3", {4.0}}, {"Ch_Walk.mp3", {4.0}}}, 4.0, "CM_Right.png", 9.5,
+     5.5,
+     "CM_Right.png",
+     10.7,
+     "Level_Complete_View crossfade 0.500"},
+    {"HenWrong",
+     "MarketView_2_Han",
+     10.3,
+     2,
+     {{"snd_hen_baby.mp3", {0.0}}, {"Ch_Stuck_1.mp3", {1.0}}},
+     3.0,
+     "CM_Wrong.png",
+     4.0,
+     "GameOver crossfade 0.500"},
+    {"PigRight",
+     "MarketView_3_Pig",
+     7.7,
+     1,
+     {{"snd_tiger.mp3", {0.0}}, {"Ch_ahhaann.mp3", {4.0}}, {"Ch_Walk.mp3", {4.0}}},
+     4.0,
+     "CM_Right.png",
+     9.5,
      "MarketView_4_drunkman crossfade 1.000"},
-    {"PigWrong", "MarketView_3_Pig", 7.7, 2,
-     {{"snd_wood_punch.mp3", {1.0, 1.43}}, {"snd_roar_1.mp3", {1.96}}, {"Ch_Stuck_1.mp3", {3.6}}}, 3.6,
-     "CM_Wrong.png", 4.6, "GameOver crossfade 0.500"},
-    {"DrunkRight", "MarketView_4_drunkman", 6.8, 2, {{"snd_wood_punch.mp3", {5.8}}, {"Ch_Walk.mp3", {7.5}}},
-     7.5, "CM_Right.png", 12.5, "Level_Complete_View crossfade 0.500"},
-    {"DrunkWrong", "MarketView_4_drunkman", 6.8, 1,
+    {"PigWrong",
+     "MarketView_3_Pig",
+     7.7,
+     2,
+     {{"snd_wood_punch.mp3", {1.0, 1.43}}, {"snd_roar_1.mp3", {1.96}}, {"Ch_Stuck_1.mp3", {3.6}}},
+     3.6,
+     "CM_Wrong.png",
+     4.6,
+     "GameOver crossfade 0.500"},
+    {"DrunkRight",
+     "MarketView_4_drunkman",
+     6.8,
+     2,
+     {{"snd_wood_punch.mp3", {5.8}}, {"Ch_Walk.mp3", {7.5}}},
+     7.5,
+     "CM_Right.png",
+     12.5,
+     "Level_Complete_View crossfade 0.500"},
+    {"DrunkWrong",
+     "MarketView_4_drunkman",
+     6.8,
+     1,
      {{"snd_sward.mp3", {2.2}},
       {"snd_drink_syrup.mp3", {3.1}},
       {"Ch_Ouch_Boy_Sfx.mp3", {4.66}},
       {"Glass_Broken.mp3", {4.66}}},
-     5.99, "CM_Wrong.png", 6.99, "GameOver crossfade 0.500"},
+     5.99,
+     "CM_Wrong.png",
+     6.99,
+     "GameOver crossfade 0.500"},
 };
 
 void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
@@ -99,7 +136,9 @@ TEST_P(M2to4Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M2to4Path, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- where the characters end up
 
@@ -122,12 +161,20 @@ struct PlaceRow {
 // Typed from the three scenes' paths.
 const PlaceRow kPlaces[] = {
     // The hen turns and runs off after the grasshopper.
-    {"HenRightAtVerdict", "MarketView_2_Han", 10.3, 1, 5.5,
+    {"HenRightAtVerdict",
+     "MarketView_2_Han",
+     10.3,
+     1,
+     5.5,
      {{"Hen", 0, 896.4f, 385, 1}, {"Grass_Hopper", 0, 827.6f, 352.45f, -1}}},
     // The hero is still on his way out when the fade starts.
     {"HenRightAtEnd", "MarketView_2_Han", 10.3, 1, 10.7, {{"hero", 0, 729, 350, 0}}},
     // Only the chick left of the bowl turns round; the hen stays put.
-    {"HenWrongAtVerdict", "MarketView_2_Han", 10.3, 2, 3.0,
+    {"HenWrongAtVerdict",
+     "MarketView_2_Han",
+     10.3,
+     2,
+     3.0,
      {{"HenBaby", 0, 330, 375, 1},
       {"HenBaby", 1, 460, 394, -1},
       {"HenBaby", 2, 439, 367, -1},
@@ -135,7 +182,11 @@ const PlaceRow kPlaces[] = {
     {"PigRightAtVerdict", "MarketView_3_Pig", 7.7, 1, 4.0, {{"Pig", 0, 1076, 393, -1}}},
     {"PigRightAtEnd", "MarketView_3_Pig", 7.7, 1, 9.5, {{"hero", 0, 885.8f, 350.8f, 0}}},
     {"PigWrongAtVerdict", "MarketView_3_Pig", 7.7, 2, 3.6, {{"Pig", 0, 218, 393, 1}}},
-    {"DrunkRightAtVerdict", "MarketView_4_drunkman", 6.8, 2, 7.5,
+    {"DrunkRightAtVerdict",
+     "MarketView_4_drunkman",
+     6.8,
+     2,
+     7.5,
      {{"Drunk_Man", 0, 515, 384, 1}, {"hero", 0, 327, 350, 0}}},
     {"DrunkRightAtEnd", "MarketView_4_drunkman", 6.8, 2, 12.5, {{"hero", 0, 887.8f, 350, 0}}},
     {"DrunkWrongAtVerdict", "MarketView_4_drunkman", 6.8, 1, 5.99, {{"Drunk_Man", 0, 515, 384, 1}}},
@@ -174,7 +225,9 @@ TEST_P(M2to4Place, CharactersStandWhereThePathLeavesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M2to4Place, ::testing::ValuesIn(kPlaces),
-                         [](const ::testing::TestParamInfo<PlaceRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PlaceRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- the hen's bubbles
 
@@ -229,9 +282,12 @@ TEST_P(M2to4Order, TheDrunkManSceneDrawsTheHeroAboveTheToolsAndTheDrunkMan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M2to4Order,
-                         ::testing::Values(OrderRow{"MarketView_2_Han", false}, OrderRow{"MarketView_3_Pig", false},
+                         ::testing::Values(OrderRow{"MarketView_2_Han", false},
+                                           OrderRow{"MarketView_3_Pig", false},
                                            OrderRow{"MarketView_4_drunkman", true}),
-                         [](const ::testing::TestParamInfo<OrderRow>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<OrderRow>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 // ---------------------------------------------------------------- level 3
 
@@ -318,6 +374,8 @@ TEST_P(M2to4Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M2to4Resume, ::testing::ValuesIn(kResumes),
-                         [](const ::testing::TestParamInfo<ResumeRow>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<ResumeRow>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 }  // namespace

@@ -68,28 +68,84 @@ struct PathRow {
 
 // Typed from the four scenes' paths.
 const PathRow kPaths[] = {
-    {"CastleRight", "MarketView_5_castle_window", 7.7, 1,
-     {{"snd_throwknife.mp3", {0.3}}, {"Ch_Yay.mp3", {2.62}}, {"Ch_Walk.mp3", {2.62}}}, 2.62, "CM_Right.png", 8.62,
+    {"CastleRight",
+     "MarketView_5_castle_window",
+     7.7,
+     1,
+     {{"snd_throwknife.mp3", {0.3}}, {"Ch_Yay.mp3", {2.62}}, {"Ch_Walk.mp3", {2.62}}},
+     2.62,
+     "CM_Right.png",
+     8.62,
      "MarketView_6_soldier_security crossfade 0.500"},
-    {"CastleWrong", "MarketView_5_castle_window", 7.7, 2, {{"snd_swordraw.mp3", {0.5}}, {"Ch_Huh_Sfx.mp3", {3.18}}},
-     3.18, "CM_Wrong.png", 8.18, "GameOver crossfade 0.500"},
-    {"SoldierRight", "MarketView_6_soldier_security", 5.8, 2, {{"Ch_Walk.mp3", {0.3}}}, 0.1, "CM_Right.png", 3.1,
-     "Level_Complete_View crossfade 0.500"},
-    {"SoldierWrong", "MarketView_6_soldier_security", 5.8, 1,
-     {{"snd_wind.mp3", {2.05}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.05}}}, 2.05, "CM_Wrong.png", 5.05,
+    {"CastleWrong",
+     "MarketView_5_castle_window",
+     7.7,
+     2,
+     {{"snd_swordraw.mp3", {0.5}}, {"Ch_Huh_Sfx.mp3", {3.18}}},
+     3.18,
+     "CM_Wrong.png",
+     8.18,
      "GameOver crossfade 0.500"},
-    {"ThiefRight", "MarketView_7_theif", 7.5, 1,
-     {{"snd_magicSound.mp3", {2.8}}, {"snd_fall.mp3", {4.0}}, {"Ch_Yahoo_Sfx.mp3", {9.0}}, {"Ch_Walk.mp3", {9.0}}},
-     9.0, "CM_Right.png", 14.0, "MarketView_8_Goat crossfade 0.500"},
-    {"ThiefWrong", "MarketView_7_theif", 7.5, 2,
-     {{"snd_throwknife.mp3", {1.0}}, {"snd_gun.mp3", {1.2}}, {"Ch_Stuck_1.mp3", {2.82}}}, 2.82, "CM_Wrong.png",
-     3.82, "GameOver crossfade 0.500"},
-    {"GoatRight", "MarketView_8_Goat", 10.3, 2,
-     {{"snd_eatting.mp3", {1.0, 3.43}}, {"Ch_Walk.mp3", {5.6}}, {"Ch_Yay.mp3", {5.6}}, {"snd_male_no.mp3", {}}},
-     5.6, "CM_Right.png", 10.6, "Level_Complete_View crossfade 0.500"},
-    {"GoatWrong", "MarketView_8_Goat", 10.3, 1,
-     {{"snd_flower_take.mp3", {0.6}}, {"snd_eatting.mp3", {2.7}}, {"snd_male_no.mp3", {3.7, 4.47}}}, 6.36,
-     "CM_Wrong.png", 7.36, "GameOver crossfade 0.500"},
+    {"SoldierRight",
+     "MarketView_6_soldier_security",
+     5.8,
+     2,
+     {{"Ch_Walk.mp3", {0.3}}},
+     0.1,
+     "CM_Right.png",
+     3.1,
+     "Level_Complete_View crossfade 0.500"},
+    {"SoldierWrong",
+     "MarketView_6_soldier_security",
+     5.8,
+     1,
+     {{"snd_wind.mp3", {2.05}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.05}}},
+     2.05,
+     "CM_Wrong.png",
+     5.05,
+     "GameOver crossfade 0.500"},
+    {"ThiefRight",
+     "MarketView_7_theif",
+     7.5,
+     1,
+     {{"snd_magicSound.mp3", {2.8}},
+      {"snd_fall.mp3", {4.0}},
+      {"Ch_Yahoo_Sfx.mp3", {9.0}},
+      {"Ch_Walk.mp3", {9.0}}},
+     9.0,
+     "CM_Right.png",
+     14.0,
+     "MarketView_8_Goat crossfade 0.500"},
+    {"ThiefWrong",
+     "MarketView_7_theif",
+     7.5,
+     2,
+     {{"snd_throwknife.mp3", {1.0}}, {"snd_gun.mp3", {1.2}}, {"Ch_Stuck_1.mp3", {2.82}}},
+     2.82,
+     "CM_Wrong.png",
+     3.82,
+     "GameOver crossfade 0.500"},
+    {"GoatRight",
+     "MarketView_8_Goat",
+     10.3,
+     2,
+     {{"snd_eatting.mp3", {1.0, 3.43}},
+      {"Ch_Walk.mp3", {5.6}},
+      {"Ch_Yay.mp3", {5.6}},
+      {"snd_male_no.mp3", {}}},
+     5.6,
+     "CM_Right.png",
+     10.6,
+     "Level_Complete_View crossfade 0.500"},
+    {"GoatWrong",
+     "MarketView_8_Goat",
+     10.3,
+     1,
+     {{"snd_flower_take.mp3", {0.6}}, {"snd_eatting.mp3", {2.7}}, {"snd_male_no.mp3", {3.7, 4.47}}},
+     6.36,
+     "CM_Wrong.png",
+     7.36,
+     "GameOver crossfade 0.500"},
 };
 
 void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
@@ -126,7 +182,9 @@ TEST_P(M5to8Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Path, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- the opening's walk loops
 
@@ -178,7 +236,9 @@ TEST_P(M5to8Opening, WalkLoopsStopWhenTheirWalkersStand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Opening, ::testing::ValuesIn(kOpenings),
-                         [](const ::testing::TestParamInfo<OpeningRow>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<OpeningRow>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 // ---------------------------------------------------------------- where the characters end up
 
@@ -198,17 +258,30 @@ struct PlaceRow {
 
 // Typed from the four scenes' paths.
 const PlaceRow kPlaces[] = {
-    {"CastleOctopusOut", "MarketView_5_castle_window", 7.7, 2, 0.1, {{"Octopus", 121, 336}, {"hero", 126, 350}}},
+    {"CastleOctopusOut",
+     "MarketView_5_castle_window",
+     7.7,
+     2,
+     0.1,
+     {{"Octopus", 121, 336}, {"hero", 126, 350}}},
     // The walk-off first jumps the hero from where he stood.
     {"CastleRightBeforeWalk", "MarketView_5_castle_window", 7.7, 1, 2.55, {{"hero", 126, 350}}},
     {"CastleRightMidWalk", "MarketView_5_castle_window", 7.7, 1, 5.62, {{"hero", 544.5f, 330}}},
-    {"SoldierWrongWind", "MarketView_6_soldier_security", 5.8, 1, 2.1,
+    {"SoldierWrongWind",
+     "MarketView_6_soldier_security",
+     5.8,
+     1,
+     2.1,
      {{"hero", 417, 359}, {"Soldier", 620, 445}}},
     {"SoldierRightDrumHalfway", "MarketView_6_soldier_security", 5.8, 2, 1.6, {{"Drum", 654.6f, 357.86f}}},
     {"ThiefRightGone", "MarketView_7_theif", 7.5, 1, 13.05, {{"hero", 1000, 360}, {"Thief", 612, 381}}},
     {"ThiefWrongVerdict", "MarketView_7_theif", 7.5, 2, 2.9, {{"hero", 129, 360}, {"Thief", 612, 381}}},
     // The worker never comes on the right path.
-    {"GoatRightBeforeWalk", "MarketView_8_Goat", 10.3, 2, 5.55,
+    {"GoatRightBeforeWalk",
+     "MarketView_8_Goat",
+     10.3,
+     2,
+     5.55,
      {{"hero", 129, 355}, {"Goat", 529, 386}, {"Worker", 1200, 448}}},
     {"GoatRightAtEnd", "MarketView_8_Goat", 10.3, 2, 10.55, {{"hero", 723.5f, 330}, {"Worker", 1200, 448}}},
     {"GoatWrongPicking", "MarketView_8_Goat", 10.3, 1, 1.65, {{"hero", 200, 410}, {"Worker", 1200, 448}}},
@@ -239,7 +312,9 @@ TEST_P(M5to8Place, CharactersStandWhereThePathLeavesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Place, ::testing::ValuesIn(kPlaces),
-                         [](const ::testing::TestParamInfo<PlaceRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PlaceRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- the castle window
 
@@ -249,7 +324,8 @@ TEST_F(M5to8Castle, TheOctopusShowsAtOnceAndTheShopSpillsItsApples) {
   start("MarketView_5_castle_window");
   eng::SkeletonNode* octopus = skeleton("Octopus");
   eng::Node* shopUp = drv.findByPicture("MV_Shop_Up.png");
-  std::vector<eng::Node*> apples = drv.findAll([](eng::Node* n) { return n->pictureName() == "MV_Apple.png"; });
+  std::vector<eng::Node*> apples =
+      drv.findAll([](eng::Node* n) { return n->pictureName() == "MV_Apple.png"; });
   ASSERT_NE(octopus, nullptr);
   ASSERT_NE(shopUp, nullptr);
   ASSERT_EQ(apples.size(), 2u);
@@ -285,7 +361,8 @@ TEST_F(M5to8Castle, TheOctopusShowsAtOnceAndTheShopSpillsItsApples) {
 
 TEST_F(M5to8Castle, TheSwordBringsTheHeroInFrontOfTheForeground) {
   start("MarketView_5_castle_window");
-  std::vector<eng::Node*> apples = drv.findAll([](eng::Node* n) { return n->pictureName() == "MV_Apple.png"; });
+  std::vector<eng::Node*> apples =
+      drv.findAll([](eng::Node* n) { return n->pictureName() == "MV_Apple.png"; });
   ASSERT_EQ(apples.size(), 2u);
   eng::Node* foreground = drv.findByPicture("MV_bg_5_1.png");
   eng::Node* octopus = skeleton("Octopus");
@@ -354,8 +431,8 @@ TEST_F(M5to8Thief, TheSpellPlaysAtHalfSpeedWithItsSparksAndHall) {
     int hall;  // opacity; -1 while fading
   };
   const Moment moments[] = {
-      {0.05, 0.5f, false, 0}, {2.75, 0.5f, false, 0}, {2.85, 0.5f, true, 0},   {3.75, 0.5f, true, 0},
-      {3.9, 0.5f, false, 0},  {4.5, 0.5f, false, -1}, {5.05, 0.5f, false, 255}, {8.95, 0.5f, false, 255},
+      {0.05, 0.5f, false, 0},  {2.75, 0.5f, false, 0}, {2.85, 0.5f, true, 0},    {3.75, 0.5f, true, 0},
+      {3.9, 0.5f, false, 0},   {4.5, 0.5f, false, -1}, {5.05, 0.5f, false, 255}, {8.95, 0.5f, false, 255},
       {9.05, 1.0f, false, -1}, {9.35, 1.0f, false, 0},
   };
   for (const Moment& m : moments) {
@@ -397,12 +474,9 @@ struct GoatRow {
 
 // The grass is only for the right path, the flower only leaves on the wrong one.
 const GoatRow kGoat[] = {
-    {"BeforeTap", 0, 0, 0, true},
-    {"GrassAtOnce", 2, 0.05, 1, true},
-    {"GrassAtEnd", 2, 10.5, 1, true},
-    {"FlowerStillInPot", 1, 0.85, 0, true},
-    {"FlowerTaken", 1, 0.95, 0, false},
-    {"FlowerWrongAtEnd", 1, 7.3, 0, false},
+    {"BeforeTap", 0, 0, 0, true},       {"GrassAtOnce", 2, 0.05, 1, true},
+    {"GrassAtEnd", 2, 10.5, 1, true},   {"FlowerStillInPot", 1, 0.85, 0, true},
+    {"FlowerTaken", 1, 0.95, 0, false}, {"FlowerWrongAtEnd", 1, 7.3, 0, false},
 };
 
 void PrintTo(const GoatRow& r, std::ostream* os) { *os << r.name; }
@@ -426,7 +500,9 @@ TEST_P(M5to8Goat, GrassAndFlowerShowOnlyOnTheirPaths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Goat, ::testing::ValuesIn(kGoat),
-                         [](const ::testing::TestParamInfo<GoatRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<GoatRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- levels 4 and 5
 
@@ -533,6 +609,8 @@ TEST_P(M5to8Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Resume, ::testing::ValuesIn(kResumes),
-                         [](const ::testing::TestParamInfo<ResumeRow>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<ResumeRow>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 }  // namespace

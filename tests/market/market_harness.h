@@ -11,10 +11,10 @@
 #include "app/level_table.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/record.h"
-#include "engine/store.h"
 #include "engine/progress.h"
+#include "engine/record.h"
 #include "engine/skeleton.h"
+#include "engine/store.h"
 #include "shell/GUI_Panal.h"
 #include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
@@ -78,7 +78,8 @@ struct MarketFixture : ::testing::Test {
   std::vector<double> playsOf(const std::string& file) const {
     std::vector<double> out;
     for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Play && e.detail.rfind(file + " ", 0) == 0) out.push_back(e.time - sceneStart);
+      if (e.kind == eng::RecKind::Play && e.detail.rfind(file + " ", 0) == 0)
+        out.push_back(e.time - sceneStart);
     return out;
   }
   // Plays of `file` in [from, to) of scene time, as times after `from`.
@@ -88,12 +89,15 @@ struct MarketFixture : ::testing::Test {
       if (t >= from - 1e-9 && t < to) out.push_back(t - from);
     return out;
   }
-  std::vector<double> playsSince(const std::string& file, double from) const { return playsBetween(file, from); }
+  std::vector<double> playsSince(const std::string& file, double from) const {
+    return playsBetween(file, from);
+  }
   // Every change of screen after scene start, as "<Class> <transition> <seconds>" and scene time.
   std::vector<std::pair<std::string, double>> screens() const {
     std::vector<std::pair<std::string, double>> out;
     for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) out.push_back({e.detail, e.time - sceneStart});
+      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9)
+        out.push_back({e.detail, e.time - sceneStart});
     return out;
   }
   // Moves scene time 0 to the start of the fade that brought in `screen`.

@@ -51,10 +51,11 @@ class FirstScene : public vtr::GameLayer {
 
 // Stood in for the worlds' first scenes while a test runs.
 struct StandIns {
-  const std::pair<const char*, vtr::SceneFactory> kScenes[4] = {{"MarketView_5_castle_window", &FirstScene<4>::createScene},
-                                                                {"MarketView_21_Cat", &FirstScene<10>::createScene},
-                                                                {"River_1_1", &FirstScene<11>::createScene},
-                                                                {"Road_10_1", &FirstScene<50>::createScene}};
+  const std::pair<const char*, vtr::SceneFactory> kScenes[4] = {
+      {"MarketView_5_castle_window", &FirstScene<4>::createScene},
+      {"MarketView_21_Cat", &FirstScene<10>::createScene},
+      {"River_1_1", &FirstScene<11>::createScene},
+      {"Road_10_1", &FirstScene<50>::createScene}};
   vtr::SceneFactory old[4] = {};
   void in() {
     for (int i = 0; i < 4; ++i) old[i] = vtr::swapScene(kScenes[i].first, kScenes[i].second);

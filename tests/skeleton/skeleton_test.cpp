@@ -2,6 +2,8 @@
 // frame by frame as a device would. The fixture "hero" holds:
 //   Idle 2.0 s, Walk_1 0.5 s, Walk_2 1.0 s, Walk_3 1.5 s, Bend 1.25 s, Pose 0 s;
 //   slots "body", "Sword", "River_View_4/Wood".
+#include "engine/skeleton.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +14,6 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/driver.h"
-#include "engine/skeleton.h"
 
 using namespace eng;
 
@@ -70,7 +71,8 @@ TEST_F(SkeletonTest, AnimationLengthIsTheLastKeyframeOverAllTimelines) {
       {"Missing", 0.0},  // not in the file
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(data.duration(c.anim), c.seconds) << c.anim;
-  EXPECT_EQ(data.animationNames(), (std::vector<std::string>{"Bend", "Idle", "Pose", "Walk_1", "Walk_2", "Walk_3"}));
+  EXPECT_EQ(data.animationNames(),
+            (std::vector<std::string>{"Bend", "Idle", "Pose", "Walk_1", "Walk_2", "Walk_3"}));
   EXPECT_EQ(data.slotNames(), (std::vector<std::string>{"body", "Sword", "River_View_4/Wood"}));
   EXPECT_FALSE(data.empty());
 }
@@ -87,8 +89,8 @@ TEST_F(SkeletonTest, DataIsSharedPerNameAndScaleForTheProcess) {
 }
 
 TEST_F(SkeletonTest, MissingOrMalformedFilesGiveEmptyDataAndALogLine) {
-  const char* names[] = {"nothing_here", "noatlas", "truncated", "empty",     "toplevel",
-                         "badtime",      "badslots", "badanims"};
+  const char* names[] = {"nothing_here", "noatlas", "truncated", "empty",
+                         "toplevel",     "badtime", "badslots",  "badanims"};
   for (const char* name : names) {
     Record::get().clear();
     SkeletonDataPtr data = SkeletonData::load(name, 1.0f);
@@ -113,27 +115,37 @@ TEST_F(SkeletonTest, QueuedEntryStartsWhenTheOneBeforeEnds) {
     const char* waitFor;
     int frame;  // first frame at which it plays
   } cases[] = {
-      {"behind a non-looping entry", [](SkeletonNode* h) {
+      {"behind a non-looping entry",
+       [](SkeletonNode* h) {
          h->setAnimation(0, "Walk_1", false);
          h->addAnimation(0, "Walk_2", true);
-       }, "Walk_2", 30},
-      {"with a delay after the end", [](SkeletonNode* h) {
+       },
+       "Walk_2", 30},
+      {"with a delay after the end",
+       [](SkeletonNode* h) {
          h->setAnimation(0, "Walk_1", false);
          h->addAnimation(0, "Walk_2", true, 0.25);
-       }, "Walk_2", 45},
-      {"behind a queued loop: after its first cycle", [](SkeletonNode* h) {
+       },
+       "Walk_2", 45},
+      {"behind a queued loop: after its first cycle",
+       [](SkeletonNode* h) {
          h->setAnimation(0, "Walk_1", false);
          h->addAnimation(0, "Walk_2", true);
          h->addAnimation(0, "Walk_3", false);
-       }, "Walk_3", 90},
-      {"behind a loop that just started: after the cycle", [](SkeletonNode* h) {
+       },
+       "Walk_3", 90},
+      {"behind a loop that just started: after the cycle",
+       [](SkeletonNode* h) {
          h->setAnimation(0, "Idle", true);
          h->addAnimation(0, "Walk_1", false);
-       }, "Walk_1", 120},
-      {"on an empty track: at once", [](SkeletonNode* h) {
+       },
+       "Walk_1", 120},
+      {"on an empty track: at once",
+       [](SkeletonNode* h) {
          h->clearTracks();
          h->addAnimation(0, "Walk_3", false);
-       }, "Walk_3", 0},
+       },
+       "Walk_3", 0},
   };
   for (const auto& c : cases) {
     start();
@@ -234,9 +246,8 @@ TEST_F(SkeletonTest, TimeScaleChangesOnlyTheSkeletonNotItsActions) {
 TEST_F(SkeletonTest, CompletionAtEveryCycleAndAtTheEnd) {
   std::vector<std::string> heard;
   int walkCycles = 0;
-  hero->setCompleteListener([&](int track, const std::string& name) {
-    heard.push_back(std::to_string(track) + " " + name);
-  });
+  hero->setCompleteListener(
+      [&](int track, const std::string& name) { heard.push_back(std::to_string(track) + " " + name); });
   hero->setAnimation(0, "Walk_2", true, [&] { ++walkCycles; });
   hero->setAnimation(1, "Walk_1", false);
   d.advance(3.0);

@@ -107,7 +107,8 @@ TEST_F(LaunchTest, AKillDuringTheFirstRunWriteLeadsToAFullWriteNextTime) {
   Store::get().open(store);
   vtr::writeFirstRunDefaults();
   Store::get().close();
-  auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+  auto span =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
   for (int i = 0; i < 24; ++i) {
     std::remove(store.c_str());
     pid_t pid = fork();
@@ -153,8 +154,11 @@ TEST_F(LaunchTest, TwoQuickPlayTapsStartOneFadeUp) {
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_EQ(scenes[1], "Level_Screen fadeup 1.000");
   // The fade-up starts 1.18 s after the tap.
-  for (auto& e : drv.record().events())
-    if (e.kind == RecKind::Scene && e.detail.rfind("Level_Screen", 0) == 0) EXPECT_NEAR(e.time, 1.2 + 1.0 / 60 + 1.18, 0.02);
+  for (auto& e : drv.record().events()) {
+    if (e.kind == RecKind::Scene && e.detail.rfind("Level_Screen", 0) == 0) {
+      EXPECT_NEAR(e.time, 1.2 + 1.0 / 60 + 1.18, 0.02);
+    }
+  }
 }
 
 TEST_F(LaunchTest, BackTwiceWithinThreeSecondsAsksForOnePopUp) {

@@ -25,7 +25,9 @@ TEST_F(FrameAnimation, ShowsEachFrameForItsDelayAndKeepsTheLast) {
     double at;
     const char* frame;
     float width;
-  } seen[] = {{0.05, "img/fr1.png", 10}, {0.15, "img/fr2.png", 20}, {0.25, "img/fr3.png", 30},
+  } seen[] = {{0.05, "img/fr1.png", 10},
+              {0.15, "img/fr2.png", 20},
+              {0.25, "img/fr3.png", 30},
               {1.00, "img/fr3.png", 30}};
   double now = 0;
   for (const auto& s : seen) {

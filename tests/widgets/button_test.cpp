@@ -13,10 +13,14 @@ using eng::TouchType;
 
 const char* name(TouchType t) {
   switch (t) {
-    case TouchType::Began: return "began";
-    case TouchType::Moved: return "moved";
-    case TouchType::Ended: return "ended";
-    case TouchType::Canceled: return "canceled";
+    case TouchType::Began:
+      return "began";
+    case TouchType::Moved:
+      return "moved";
+    case TouchType::Ended:
+      return "ended";
+    case TouchType::Canceled:
+      return "canceled";
   }
   return "?";
 }
@@ -193,7 +197,8 @@ TEST_F(ButtonTest, MenuItemActivatesOnReleaseOnIt) {
   int calls = 0;
   eng::MenuItemImage* item = nullptr;
   boot([&](eng::Layer* l) {
-    item = eng::MenuItemImage::create("img/w120h60.png", "img/w120h60_pressed.png", [&](eng::Ref*) { ++calls; });
+    item =
+        eng::MenuItemImage::create("img/w120h60.png", "img/w120h60_pressed.png", [&](eng::Ref*) { ++calls; });
     item->setPosition(384, 512);
     eng::Menu* m = eng::Menu::create({item});
     m->setPosition(0, 0);

@@ -13,8 +13,8 @@ TEST(PngSize, ReadsTheHeaderOrReportsABrokenFile) {
     bool ok;
     int w, h;
   } cases[] = {
-      {"w40h20.png", true, 40, 20},    {"w300h200.png", true, 300, 200}, {"truncated.png", false, 0, 0},
-      {"garbage.png", false, 0, 0},    {"badcrc.png", false, 0, 0},      {"absent.png", false, 0, 0},
+      {"w40h20.png", true, 40, 20}, {"w300h200.png", true, 300, 200}, {"truncated.png", false, 0, 0},
+      {"garbage.png", false, 0, 0}, {"badcrc.png", false, 0, 0},      {"absent.png", false, 0, 0},
   };
   for (const Case& c : cases) {
     int w = -1, h = -1;

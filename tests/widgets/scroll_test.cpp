@@ -1,9 +1,8 @@
-#include "engine/scrollview.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/button.h"
 #include "engine/pageview.h"
+#include "engine/scrollview.h"
 #include "harness.h"
 
 namespace {

@@ -21,25 +21,25 @@ namespace vtr {
 
 // A market class's row of the frame's table.
 struct MarketRow {
-  int n;              // class number 1..24
-  const char* cls;    // class name
+  int n;            // class number 1..24
+  const char* cls;  // class name
   int level;
-  int position;       // place in the level's chain
-  const char* next;   // the scene the success end builds, or "Level_Complete_View"
-  double fade;        // of the success end
-  int right;          // the right tag; the other of 1 and 2 is wrong
-  float y2;           // height of tool button 2
+  int position;      // place in the level's chain
+  const char* next;  // the scene the success end builds, or "Level_Complete_View"
+  double fade;       // of the success end
+  int right;         // the right tag; the other of 1 and 2 is wrong
+  float y2;          // height of tool button 2
 };
 
 // The hero's standard walk-in: from off the left edge to the stop point.
 struct WalkIn {
   eng::Vec2 from, to;
   double duration = 4.0;
-  double wait = 0.5;                 // from the stop to the arrival step
-  int walkCycles = 3;                // "Walk2_2" entries before "Walk2_3"
-  bool finalStep = true;             // queue "Walk2_3" after them
+  double wait = 0.5;                               // from the stop to the arrival step
+  int walkCycles = 3;                              // "Walk2_2" entries before "Walk2_3"
+  bool finalStep = true;                           // queue "Walk2_3" after them
   std::vector<std::pair<const char*, bool>> pose;  // waiting pose queued after the walk (name, loop)
-  const char* reaction = nullptr;    // played at the arrival step
+  const char* reaction = nullptr;                  // played at the arrival step
 };
 
 class MarketScene : public LevelScene {
@@ -110,10 +110,10 @@ class MarketScene : public LevelScene {
 };
 
 // A scene class's createScene and its entry in the level table.
-#define VTR_MARKET_SCENE(Class)                                                                     \
-  eng::Scene* Class::createScene() { return eng::Scene::createWith<Class>(#Class); }               \
-  namespace {                                                                                      \
-  vtr::SceneRegistrar registrar_##Class(#Class, &Class::createScene);                               \
+#define VTR_MARKET_SCENE(Class)                                                      \
+  eng::Scene* Class::createScene() { return eng::Scene::createWith<Class>(#Class); } \
+  namespace {                                                                        \
+  vtr::SceneRegistrar registrar_##Class(#Class, &Class::createScene);                \
   }
 
 }  // namespace vtr

@@ -109,7 +109,9 @@ void MarketView_11_Rain::Right_Tool() {
       moveTo(5.0, designPoint(900, 345)),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(1.0),
-      call([this] { leaveScene({rainSoundId_, walkSoundId_}); }),
+      call([this] {
+        leaveScene({rainSoundId_, walkSoundId_});
+      }),
   }));
 }
 

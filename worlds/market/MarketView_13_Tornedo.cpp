@@ -6,8 +6,8 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/helpers.h"
 #include "engine/sprite.h"
+#include "shell/helpers.h"
 
 namespace vtr {
 
@@ -61,7 +61,8 @@ bool MarketView_13_Tornedo::init() {
                     }),
                     delay(3.0), call([] { playOnce("Ch_sad.mp3"); })}));
   hero_->Character_Thinking_Popup(7.0f);
-  endSetUp(Delay_Duration, [this] { tornado_animation(); }, 4.2);
+  endSetUp(
+      Delay_Duration, [this] { tornado_animation(); }, 4.2);
   return true;
 }
 
@@ -72,8 +73,7 @@ void MarketView_13_Tornedo::tornado_animation() {
   spin.setDelayPerFrame(0.1);
   playOnce("snd_wind.mp3");
   tornado_->runAction(seq({spawn({moveTo(1.5, designPoint(436, 607)), repeat(animate(spin), 10)}), hide()}));
-  shopUp_->runAction(
-      seq({delay(1.3), spawn({rotateTo(0.2, -20), moveTo(0.2, designPoint(374.4f, 560))})}));
+  shopUp_->runAction(seq({delay(1.3), spawn({rotateTo(0.2, -20), moveTo(0.2, designPoint(374.4f, 560))})}));
   apple1_->runAction(seq({delay(1.8), moveTo(0.2, apple1Landing_)}));
   apple2_->runAction(seq({delay(1.8), moveTo(0.2, apple2Landing_)}));
 }

@@ -41,7 +41,14 @@ bool MarketView_16_Food_Shop::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 356));
-  walkIn({Vec2(-150, 356), Vec2(133, 356), 4.0, 0.6, 3, true, {{"Worker_Hungry", true}}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(-150, 356),
+          Vec2(133, 356),
+          4.0,
+          0.6,
+          3,
+          true,
+          {{"Worker_Hungry", true}},
+          "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(5.0f, 3.0f);
   squirrel_ = addSkeleton("Squirrel", Vec2(350, 325), 0.45f, 0.45f);
   squirrel_->setVisible(false);
@@ -57,8 +64,8 @@ void MarketView_16_Food_Shop::Right_Tool() {
         h->setAnimation(0, "Food_Shop_Eat_Burger1", false);
         h->addAnimation(0, "Food_Shop_Eat_Burger2", false);
         h->addAnimation(0, "Food_Shop_Eat_Burger3", false);
-        background_->runAction(seq({delay(1.0), repeat(SoundAction::create("snd_eatting.mp3", 2.0f), 3), delay(2.0),
-                                    call([] { playOnce("belching.mp3"); })}));
+        background_->runAction(seq({delay(1.0), repeat(SoundAction::create("snd_eatting.mp3", 2.0f), 3),
+                                    delay(2.0), call([] { playOnce("belching.mp3"); })}));
       }),
       delay(11.0),
       call([this] {

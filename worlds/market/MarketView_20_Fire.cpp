@@ -18,8 +18,8 @@ Main_Character_Prince* Character_Market20 = nullptr;
 namespace {
 const MarketRow kRow{20, "MarketView_20_Fire", 9, 4, "Level_Complete_View", 0.5, 2, 183};
 
-const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},         {288, 585},         {226.8f, 416.56f},
-                          {394.8f, 404.85f}, {576, 452.62f},     {717.6f, 435.49f},  {304.8f, 341.75f},
+const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},       {288, 585},        {226.8f, 416.56f},
+                          {394.8f, 404.85f}, {576, 452.62f},   {717.6f, 435.49f}, {304.8f, 341.75f},
                           {458.4f, 336.34f}, {639.6f, 342.65f}};
 
 }  // namespace
@@ -73,8 +73,14 @@ bool MarketView_20_Fire::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(-150, 330), Vec2(83, 350), 4.0, 0.6, 3, true,
-          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
+  walkIn({Vec2(-150, 330),
+          Vec2(83, 350),
+          4.0,
+          0.6,
+          3,
+          true,
+          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}},
+          "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   endSetUp(Delay_Duration);
   // Played while the scene is built, so it is heard during the incoming fade.
@@ -93,7 +99,8 @@ void MarketView_20_Fire::Right_Tool() {
         rainSoundId_ = Audio::get().playEffect("snd_rain_1.mp3", true);
         for (int i = 0; i < 3; ++i) {
           ParticleSystem* smoke = smokes_[i];
-          fires_[i]->runAction(seq({delay(i + 1.0), call([smoke] { smoke->stopSystem(); }), scaleTo(2.0, 0)}));
+          fires_[i]->runAction(
+              seq({delay(i + 1.0), call([smoke] { smoke->stopSystem(); }), scaleTo(2.0, 0)}));
         }
       }),
       delay(6.0),

@@ -74,7 +74,9 @@ void MarketView_22_Sleeping_Dog::Right_Tool() {
       moveTo(2.0, designPoint(1000, 360)),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(1.0),
-      call([this] { leaveScene({deviceSoundId_, sleepSoundId_}); }),
+      call([this] {
+        leaveScene({deviceSoundId_, sleepSoundId_});
+      }),
   }));
 }
 

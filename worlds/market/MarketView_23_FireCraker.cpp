@@ -57,8 +57,8 @@ void MarketView_23_FireCraker::walkToFirecracker(const char* boxAnimation) {
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk2_1", false);
-  for (const char* name : {"Walk2_2", "Walk2_3", boxAnimation, "Firecracker_Hands_On Ear1",
-                           "Firecracker_Hands_On Ear2_Idle"})
+  for (const char* name :
+       {"Walk2_2", "Walk2_3", boxAnimation, "Firecracker_Hands_On Ear1", "Firecracker_Hands_On Ear2_Idle"})
     h->addAnimation(0, name, false);
 }
 

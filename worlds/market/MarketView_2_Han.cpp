@@ -44,7 +44,8 @@ bool MarketView_2_Han::init() {
   }
   grassHopper_ = addSkeleton("Grass_Hopper", Vec2(327.6f, 352.45f), -1, 1);
   grassHopper_->setVisible(false);
-  endSetUp(Delay_Duration, [this] { Enter_Hen(); }, 1.0);
+  endSetUp(
+      Delay_Duration, [this] { Enter_Hen(); }, 1.0);
   return true;
 }
 

@@ -32,7 +32,8 @@ bool MarketView_4_drunkman::init() {
   walkIn({Vec2(-150, 330), Vec2(127, 359), 4.0, 0.5, 3, true, {{"Side_Idle_Angry", true}}, "Ch_Huh_Sfx.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.0f, 1.2f);
   hero_->Character_Thinking_Text(5.5f, 1.0f, 0);
-  endSetUp(Delay_Duration, [this] { Enter_DrunkMan(); }, 3.0);
+  endSetUp(
+      Delay_Duration, [this] { Enter_DrunkMan(); }, 3.0);
   return true;
 }
 

@@ -21,7 +21,8 @@ const MarketRow kRow{5, "MarketView_5_castle_window", 4, 1, "MarketView_6_soldie
 
 VTR_MARKET_SCENE(MarketView_5_castle_window)
 
-MarketView_5_castle_window::MarketView_5_castle_window() : MarketScene(kRow, gui_Market5, Character_Market5) {}
+MarketView_5_castle_window::MarketView_5_castle_window()
+    : MarketScene(kRow, gui_Market5, Character_Market5) {}
 
 bool MarketView_5_castle_window::init() {
   beginSetUp();
@@ -37,11 +38,18 @@ bool MarketView_5_castle_window::init() {
   octopus_->setOpacity(0);
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(-150, 330), Vec2(126, 350), 4.0, 0.5, 3, true,
-          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
+  walkIn({Vec2(-150, 330),
+          Vec2(126, 350),
+          4.0,
+          0.5,
+          3,
+          true,
+          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}},
+          "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   foreground_ = addSprite("MV_bg_5_1.png", Vec2(718.8f, 761.69f));
-  endSetUp(Delay_Duration, [this] { Enter_Octopus(); }, 4.0);
+  endSetUp(
+      Delay_Duration, [this] { Enter_Octopus(); }, 4.0);
   return true;
 }
 
@@ -50,7 +58,8 @@ void MarketView_5_castle_window::Enter_Octopus() {
   octopus_->addAnimation(0, "Come_Out", false);
   octopus_->addAnimation(0, "Idle", true);
   octopus_->runAction(seq({delay(0.1), fadeTo(0, 255)}));
-  shopUp_->runAction(seq({delay(0.6), spawn({rotateTo(0.2, -20), moveTo(0.2, designPoint(363.6f, 586.82f))})}));
+  shopUp_->runAction(
+      seq({delay(0.6), spawn({rotateTo(0.2, -20), moveTo(0.2, designPoint(363.6f, 586.82f))})}));
   for (int i = 0; i < 2; ++i) apples_[i]->runAction(seq({delay(0.7), moveTo(0.2, appleLanding_[i])}));
 }
 

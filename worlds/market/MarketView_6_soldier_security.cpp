@@ -38,7 +38,8 @@ bool MarketView_6_soldier_security::init() {
   drum_ = addSkeleton("Drum", Vec2(109.2f, 357.86f), 1, 1);
   drum_->addAnimation(0, "Idle", true);
   drum_->setVisible(false);
-  endSetUp(Delay_Duration, [this] { Enter_Soilder(); }, 0);
+  endSetUp(
+      Delay_Duration, [this] { Enter_Soilder(); }, 0);
   return true;
 }
 
@@ -48,7 +49,8 @@ void MarketView_6_soldier_security::Enter_Soilder() {
                              soldier_->addAnimation(0, "Idle", true);
                              Audio::get().stopEffect(soldierWalkSoundId_);
                            })}));
-  runAction(seq({delay(1.5), call([this] { soldierWalkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); })}));
+  runAction(seq(
+      {delay(1.5), call([this] { soldierWalkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); })}));
 }
 
 void MarketView_6_soldier_security::Right_Tool() {

@@ -32,7 +32,13 @@ bool MarketView_7_theif::init() {
   foreground_ = addSprite("MV_bg_up_7.png", Vec2(384, 512));
   startWalkSound();
   addHero(Vec2(-150, 360));
-  walkIn({Vec2(-150, 360), Vec2(129, 360), 4.0, 0.5, 3, true, {{"Scared2_1", false}, {"Scared2_2", true}},
+  walkIn({Vec2(-150, 360),
+          Vec2(129, 360),
+          4.0,
+          0.5,
+          3,
+          true,
+          {{"Scared2_1", false}, {"Scared2_2", true}},
           "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 1.0f);
   hero_->Character_Thinking_Text(6.2f, 1.0f, 0);
@@ -45,7 +51,8 @@ bool MarketView_7_theif::init() {
   magic_->setRotation(25);
   magic_->setDuration(1.0);
   addToolButtons();
-  endSetUp(Delay_Duration, [this] { Enter_Theif(); }, 1.6);
+  endSetUp(
+      Delay_Duration, [this] { Enter_Theif(); }, 1.6);
   return true;
 }
 
@@ -55,7 +62,8 @@ void MarketView_7_theif::Enter_Theif() {
                            thief_->clearTracks();
                            thief_->addAnimation(0, "Idle", true);
                          })}));
-  runAction(seq({delay(1.5), call([this] { thiefWalkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); })}));
+  runAction(
+      seq({delay(1.5), call([this] { thiefWalkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); })}));
 }
 
 void MarketView_7_theif::Right_Tool() {

@@ -3,6 +3,8 @@
 // exist), a tap asks for the exit pop-up, the back key hides the banner, and
 // every frame reports to the Java side, together with the host callbacks
 // seen since the last frame.
+#include <jni.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -16,8 +18,6 @@
 #include "engine/java.h"
 #include "engine/record.h"
 #include "engine/store.h"
-
-#include <jni.h>
 
 namespace {
 
@@ -50,7 +50,8 @@ class Watcher : public eng::Node {
   void update(float) override {
     callStaticVoid(kJvmTest, "frame", "()V");
     for (int i = 0; i < kCallbacks; ++i)
-      for (int n = g_arrived[i].load(); g_reported[i] < n; ++g_reported[i]) callStaticVoid(kJvmTest, kSeen[i], "()V");
+      for (int n = g_arrived[i].load(); g_reported[i] < n; ++g_reported[i])
+        callStaticVoid(kJvmTest, kSeen[i], "()V");
   }
 };
 
@@ -65,10 +66,12 @@ class TestApp : public eng::Application {
     callStaticVoid("com/sdk/pellora/Pellora", "noSuchRequest", "()V");
     callStaticVoid("com/sdk/pellora/NoSuchBridge", "bannerAdBottom", "()V");
     callStaticVoid("com/sdk/pellora/Pellora", "bannerAdBottom", "(I)V");
-    const std::vector<std::string> expected = {
-        "com/sdk/pellora/Pellora.bannerAdBottom", "com/sdk/pellora/Pellora.noSuchRequest missing",
-        "com/sdk/pellora/NoSuchBridge.bannerAdBottom missing", "com/sdk/pellora/Pellora.bannerAdBottom missing"};
-    if (eng::Record::get().details(eng::RecKind::Java) == expected) callStaticVoid(kJvmTest, "recordMatches", "()V");
+    const std::vector<std::string> expected = {"com/sdk/pellora/Pellora.bannerAdBottom",
+                                               "com/sdk/pellora/Pellora.noSuchRequest missing",
+                                               "com/sdk/pellora/NoSuchBridge.bannerAdBottom missing",
+                                               "com/sdk/pellora/Pellora.bannerAdBottom missing"};
+    if (eng::Record::get().details(eng::RecKind::Java) == expected)
+      callStaticVoid(kJvmTest, "recordMatches", "()V");
 
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::createNode<Watcher>());
