@@ -31,9 +31,10 @@ struct MarketRow {
   float y2;          // height of tool button 2
 };
 
-// The hero's standard walk-in: from off the left edge to the stop point.
+// The hero's standard walk-in, from where addHero put him (off the left
+// edge) to the stop point.
 struct WalkIn {
-  eng::Vec2 from, to;
+  eng::Vec2 to;
   double duration = 4.0;
   double wait = 0.5;                               // from the stop to the arrival step
   int walkCycles = 3;                              // "Walk2_2" entries before "Walk2_3"

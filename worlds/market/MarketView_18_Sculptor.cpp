@@ -28,7 +28,7 @@ bool MarketView_18_Sculptor::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-150, 362));
-  walkIn({Vec2(-150, 362), Vec2(127, 362), 4.0, 0.8, 3, true, {}, "Ch_hmm.mp3"});
+  walkIn({Vec2(127, 362), 4.0, 0.8, 3, true, {}, "Ch_hmm.mp3"});
   hero_->Character_Thinking_Popup(5.0f);
   logHeroAnimations();
   addToolButtons();

@@ -25,8 +25,7 @@ bool MarketView_1_Bull::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-165, 330));
-  walkIn({Vec2(-165, 330),
-          Vec2(126, 350),
+  walkIn({Vec2(126, 350),
           4.0,
           0.5,
           3,

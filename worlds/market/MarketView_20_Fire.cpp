@@ -73,8 +73,7 @@ bool MarketView_20_Fire::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(-150, 330),
-          Vec2(83, 350),
+  walkIn({Vec2(83, 350),
           4.0,
           0.6,
           3,

@@ -26,8 +26,7 @@ bool MarketView_3_Pig::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(-150, 330),
-          Vec2(183, 360),
+  walkIn({Vec2(183, 360),
           4.0,
           0.5,
           3,

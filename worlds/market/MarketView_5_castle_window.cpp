@@ -38,8 +38,7 @@ bool MarketView_5_castle_window::init() {
   octopus_->setOpacity(0);
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(-150, 330),
-          Vec2(126, 350),
+  walkIn({Vec2(126, 350),
           4.0,
           0.5,
           3,
