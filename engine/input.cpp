@@ -162,6 +162,10 @@ void Input::deliverTouch(const Event& e) {
   std::stable_sort(order_.begin() + fixedStart, order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
 
+  // A new touch starts afresh everywhere, also for a listener whose node
+  // left the scene while it held the last one.
+  if (e.type == EvType::Began)
+    for (auto& l : touch_) l->claimed_ = false;
   ++delivering_;
   for (TouchListener* l : order_) {
     if (l->removed_) continue;
@@ -169,7 +173,6 @@ void Input::deliverTouch(const Event& e) {
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
     if (e.type == EvType::Began) {
-      l->claimed_ = false;
       if (!live || !l->onBegan) continue;
       if (l->onBegan(&t)) {
         l->claimed_ = true;
