@@ -33,7 +33,6 @@ bool MarketView_19_Garbage::init() {
   addHero(Vec2(0, 380));
   walkIn({Vec2(280, 380), 4.0, 0.7, 3, true, {}, "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup(4.5f);
-  logHeroAnimations();
   const Vec2 smokeAt[3] = {{661.2f, 557.97f}, {462, 523.72f}, {267.6f, 514.7f}};
   const Vec2 fireAt[3] = {{655.2f, 389.41f}, {470.4f, 381.3f}, {280.8f, 375.89f}};
   for (int i = 0; i < 3; ++i) {

@@ -45,7 +45,7 @@ bool MarketView_23_FireCraker::init() {
 
   fireParticles_ = ParticleSystem::create("MV_fire.plist");
   fireParticles_->setPosition(designPoint(358.8f, 507));
-  fireParticles_->setScale(scaleX(), scaleY());
+  fireParticles_->setScale(designScaleX(), designScaleY());
   addChild(fireParticles_, 2);
   fireParticles_->stopSystem();
 
