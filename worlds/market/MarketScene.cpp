@@ -105,15 +105,6 @@ void MarketScene::endSetUp(double buttonsAt, std::function<void()> entrance, dou
   if (entrance) scheduleOnce(std::move(entrance), entranceAt, "entrance");
 }
 
-void MarketScene::logHeroAnimations() {
-  const SkeletonData& data = heroSkeleton()->data();
-  for (const std::string& name : data.animationNames()) {
-    char line[160];
-    std::snprintf(line, sizeof line, "Character animations Name %s = %f", name.c_str(), data.duration(name));
-    log("vantrelle", line);
-  }
-}
-
 void MarketScene::Button_Come() { growToolButtons(true); }
 
 void MarketScene::EnabledKeyBack() { KeyBackON(); }

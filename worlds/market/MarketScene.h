@@ -89,8 +89,6 @@ class MarketScene : public LevelScene {
   // listener, all input off, `Touch_Enable` at 1.0 s, `EnabledKeyBack` at
   // 1.5 s and the scene's entrance at its time.
   void endSetUp(double buttonsAt, std::function<void()> entrance = {}, double entranceAt = 0);
-  // The set-up's log of the hero skeleton's animations.
-  void logHeroAnimations();
 
   void playTapSound() override;
 

@@ -29,7 +29,6 @@ bool MarketView_17_Rabbit::init() {
   addHero(Vec2(-150, 366));
   walkIn({Vec2(128, 366), 4.0, 0.7, 3, true, {{"Idle_EB", true}}, "Ch_hmm.mp3"});
   hero_->Character_Thinking_Emoji(5.0f, 1.0f, 15, 12);
-  logHeroAnimations();
   addToolButtons();
   trickRabbit1_ = addSkeleton("Rabbit", Vec2(354.3f, 418.35f), -0.5f, 0.5f);
   trickRabbit1_->setVisible(false);

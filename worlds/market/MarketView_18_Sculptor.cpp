@@ -30,7 +30,6 @@ bool MarketView_18_Sculptor::init() {
   addHero(Vec2(-150, 362));
   walkIn({Vec2(127, 362), 4.0, 0.8, 3, true, {}, "Ch_hmm.mp3"});
   hero_->Character_Thinking_Popup(5.0f);
-  logHeroAnimations();
   addToolButtons();
   stones_[0] = addSprite("MV_Stone_1.png", Vec2(372, 572.39f));
   brokenStones_[0] = addSprite("MV_Stone_Broke_1.png", Vec2(345.6f, 465.13f));

@@ -1,8 +1,11 @@
 #include "worlds/market/MarketView_1_Bull.h"
 
+#include <cstdio>
+
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "engine/platform.h"
 #include "shell/helpers.h"
 
 namespace vtr {
@@ -39,6 +42,15 @@ bool MarketView_1_Bull::init() {
   endSetUp(
       Delay_Duration, [this] { Bull_Enter(); }, 2.8);
   return true;
+}
+
+void MarketView_1_Bull::logHeroAnimations() {
+  const SkeletonData& data = heroSkeleton()->data();
+  for (const std::string& name : data.animationNames()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Character animations Name %s = %f", name.c_str(), data.duration(name));
+    log("vantrelle", line);
+  }
 }
 
 void MarketView_1_Bull::Bull_Enter() {

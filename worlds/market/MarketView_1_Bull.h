@@ -14,6 +14,9 @@ class MarketView_1_Bull : public MarketScene {
   void Bull_Enter();
 
  private:
+  // The set-up's log of the hero skeleton's animations.
+  void logHeroAnimations();
+
   eng::SkeletonNode* bull_ = nullptr;
 };
 
