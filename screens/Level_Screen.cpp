@@ -152,7 +152,10 @@ bool Level_Screen::init() {
 void Level_Screen::EnabledKeyBack() { setKeyboardEnabled(true); }
 
 void Level_Screen::Open_Level(int level) {
-  changeSceneToClass(this, firstSceneOfLevel(level), Transition::CrossFade, 0.5);
+  if (changeSceneToClass(this, firstSceneOfLevel(level), Transition::CrossFade, 0.5)) return;
+  // Nothing starts (the level's scenes are not built): no fade will switch
+  // input back on, so the screen does, rather than stop answering.
+  Touch_Enable();
 }
 
 void Level_Screen::OnButtonClick(Ref* sender, TouchType type) {

@@ -214,6 +214,11 @@ TEST_F(LevelSelect, AnOpenLevelSparklesThenStartsItsFirstSceneOneSecondLater) {
     drv.advance(1.0);
     EXPECT_TRUE(scenes().empty());
     EXPECT_EQ(drv.scene()->className(), "Level_Screen");
+    // The screen answers again: no fade will switch its input on.
+    EXPECT_TRUE(Input::get().isEnabled());
+    tapLevel(12);
+    drv.advance(0.1);
+    EXPECT_EQ(count(plays(), "button_press.mp3"), 2);
   }
 }
 
