@@ -202,6 +202,23 @@ TEST_F(LaunchTest, BackgroundStopsTimersAndForegroundGoesOn) {
   EXPECT_TRUE(Input::get().isEnabled());
 }
 
+TEST_F(LaunchTest, ALaunchInALivingProcessKeepsTheViewAndTheHeroSkeletons) {
+  vtr::BootOptions o;
+  o.store = store;
+  o.assets = std::string(VTR_FIXTURES) + "/hero";
+  vtr::bootGame(drv, o);
+  ASSERT_FALSE(vtr::Charactr1.at("Princess")->empty());
+  ASSERT_FALSE(vtr::Charactr2.at("New_Prince_R")->empty());
+  const void* princess = vtr::Charactr1.at("Princess").get();
+  const void* prince = vtr::Charactr2.at("New_Prince_R").get();
+  // A reload would now find no skeleton files and keep empty data.
+  o.assets = std::string(VTR_FIXTURES) + "/img";
+  vtr::bootGame(drv, o);
+  EXPECT_EQ(vtr::Charactr1.at("Princess").get(), princess);
+  EXPECT_EQ(vtr::Charactr2.at("New_Prince_R").get(), prince);
+  EXPECT_EQ(Director::get().viewName(), "vantrelle");
+}
+
 TEST_F(LaunchTest, ASecondStartUpReplacesTheApplication) {
   boot();
   vtr::AppDelegate* first = vtr::appDelegate();
