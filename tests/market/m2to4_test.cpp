@@ -1,5 +1,5 @@
-// The hen, the pig and the drunk man: what each tool's path plays and where
-// it leaves the characters, the hen's picture-only bubbles, the drunk man's
+// The bull, the hen, the pig and the drunk man: what each tool's path plays
+// and where it leaves the characters, the hen's picture-only bubbles, the drunk man's
 // buttons under the hero, level 3 from the pig through the drunk man, and a
 // resume from the game-over screen of each scene.
 #include <gtest/gtest.h>
@@ -42,8 +42,29 @@ struct PathRow {
   const char* screen;
 };
 
-// Typed from the three scenes' paths.
+// Typed from the four scenes' paths.
 const PathRow kPaths[] = {
+    {"BullRight",
+     "MarketView_1_Bull",
+     7.7,
+     2,
+     {{"snd_bull_roar.mp3", {0.0}},
+      {"snd_throwknife.mp3", {2.833}},
+      {"Ch_Yay.mp3", {4.233}},
+      {"Ch_Walk.mp3", {4.233}}},
+     4.033,
+     "CM_Right.png",
+     9.233,
+     "Level_Complete_View crossfade 0.500"},
+    {"BullWrong",
+     "MarketView_1_Bull",
+     7.7,
+     1,
+     {{"snd_attack.mp3", {0.0}}, {"snd_slap.mp3", {3.833}}, {"Ch_Stuck_2.mp3", {4.833}}},
+     5.033,
+     "CM_Wrong.png",
+     6.033,
+     "GameOver crossfade 0.500"},
     {"HenRight",
      "MarketView_2_Han",
      10.3,
@@ -158,8 +179,14 @@ struct PlaceRow {
   std::vector<Place> places;
 };
 
-// Typed from the three scenes' paths.
+// Typed from the four scenes' paths.
 const PlaceRow kPlaces[] = {
+    // Both paths start from where the bull stands, and both send it off the left edge.
+    {"BullRightStillStanding", "MarketView_1_Bull", 7.7, 2, 1.0, {{"Bull", 0, 575, 352, 0}}},
+    {"BullRightAtVerdict", "MarketView_1_Bull", 7.7, 2, 4.1, {{"Bull", 0, -200, 352, 0}}},
+    // The hero is still on the screen when the fade starts.
+    {"BullRightAtEnd", "MarketView_1_Bull", 7.7, 2, 9.233, {{"hero", 0, 751, 350, 0}}},
+    {"BullWrongAtVerdict", "MarketView_1_Bull", 7.7, 1, 5.1, {{"Bull", 0, -200, 352, 0}}},
     // The hen turns and runs off after the grasshopper.
     {"HenRightAtVerdict",
      "MarketView_2_Han",
