@@ -581,18 +581,8 @@ struct M5to8Resume : Fixture, ::testing::WithParamInterface<ResumeRow> {};
 
 TEST_P(M5to8Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
   const ResumeRow& r = GetParam();
-  start(r.cls);
   const vtr::ScenePlace place = vtr::scenePlace(r.cls);
-  until(r.buttons + 0.5);
-  const double tap = tapTool(r.wrong);
-  until(tap + r.gameOverAt + 0.05);
-  followTo("GameOver crossfade 0.500");
-  until(1.5);
-  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
-  ASSERT_NE(resume, nullptr);
-  drv.tap(drv.screenCentre(resume));
-  drv.advance(1.5);
-  followTo(std::string(r.cls) + " crossfade 0.500");
+  failAndResumeForCoins(r.cls, r.buttons, r.wrong, r.gameOverAt);
 
   until(1.6);
   EXPECT_EQ(bars(), r.bars);

@@ -15,6 +15,7 @@
 #include "engine/record.h"
 #include "engine/skeleton.h"
 #include "engine/store.h"
+#include "screens/GameOver.h"
 #include "shell/GUI_Panal.h"
 #include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
@@ -109,6 +110,23 @@ struct MarketFixture : ::testing::Test {
       }
     FAIL() << "no change of screen to " << screen;
   }
+  // Starts `cls`, taps its `wrong` tool once the tools have come, takes the
+  // coin resume on the game-over screen (which comes `gameOverAt` s after the
+  // tap) and moves scene time 0 to the start of the rebuilt scene's fade.
+  void failAndResumeForCoins(const std::string& cls, double buttons, int wrong, double gameOverAt) {
+    start(cls);
+    until(buttons + 0.5);
+    const double tap = tapTool(wrong);
+    until(tap + gameOverAt + 0.05);
+    followTo("GameOver crossfade 0.500");
+    until(1.5);
+    eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
+    ASSERT_NE(resume, nullptr);
+    drv.tap(drv.screenCentre(resume));
+    drv.advance(1.5);
+    followTo(cls + " crossfade 0.500");
+  }
+
   // The skeletons of the running scene built from `data` ("Hen", "Pig" ...), in the order they were added.
   std::vector<eng::SkeletonNode*> skeletons(const std::string& data) const {
     std::vector<eng::SkeletonNode*> out;
