@@ -408,18 +408,6 @@ class Ease : public Action {
   double rate_;
 };
 
-class TimedStep : public ActionImpl<TimedStep, IntervalAction> {
- public:
-  TimedStep(double d, std::function<void()> fn) : ActionImpl(d), fn_(std::move(fn)) {}
-  void startWithTarget(Node* t) override {
-    IntervalAction::startWithTarget(t);
-    if (fn_) fn_();
-  }
-
- private:
-  std::function<void()> fn_;
-};
-
 double backOutRated(double t, double) { return backOutCurve(t); }
 double backInRated(double t, double) { return backInCurve(t); }
 double bounceOutRated(double t, double) { return bounceOutCurve(t); }
@@ -503,9 +491,6 @@ ActionPtr easeBackOut(ActionPtr inner) { return std::make_shared<Ease>(std::move
 ActionPtr easeBackIn(ActionPtr inner) { return std::make_shared<Ease>(std::move(inner), backInRated, 0); }
 ActionPtr easeBounceOut(ActionPtr inner) {
   return std::make_shared<Ease>(std::move(inner), bounceOutRated, 0);
-}
-ActionPtr timedStep(double d, std::function<void()> onStart) {
-  return std::make_shared<TimedStep>(d, std::move(onStart));
 }
 
 }  // namespace eng

@@ -127,8 +127,4 @@ double backOutCurve(double t);
 double backInCurve(double t);
 double bounceOutCurve(double t);
 
-// A timed step of game code: `onStart` runs when the step begins (at every
-// pass of a repeat); the step then lasts `d` seconds.
-ActionPtr timedStep(double d, std::function<void()> onStart);
-
 }  // namespace eng

@@ -39,13 +39,11 @@ void Director::advanceFrames(uint64_t n) {
 
 void Director::runFrame() {
   ++frames_;
-  inFrame_ = true;
   Input::get().dispatchQueued();  // 1
   detail::stepActions(kFrame);    // 2
   detail::stepUpdates(kFrame);    // 3
   detail::stepTimers(kFrame);     // 4
   stepTransition();               // 5
-  inFrame_ = false;
   drainReleasePool();
 }
 
@@ -76,9 +74,6 @@ bool Director::replaceScene(Scene* s, Transition t, double duration, Node* reque
   pending_ = s;
   pendingKind_ = t;
   pendingDuration_ = t == Transition::None ? 0 : std::max(0.0, duration);
-  if (!inFrame_) {
-    // Asked between frames: it starts at step 5 of the next frame.
-  }
   return true;
 }
 
@@ -124,7 +119,6 @@ void Director::reset() {
   running_.reset();
   drainReleasePool();
   frames_ = 0;
-  inFrame_ = false;
   stopped_ = false;
   current_ = nullptr;
 }

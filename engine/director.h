@@ -30,9 +30,6 @@ class Director {
   void advanceFrames(uint64_t n);
   uint64_t frames() const { return frames_; }
   double time() const { return frames_ * kFrame; }
-  // The frame being run (frames() + 1 inside a frame), for "added this frame".
-  uint64_t currentFrameIndex() const { return inFrame_ ? frames_ + 1 : frames_; }
-  bool inFrame() const { return inFrame_; }
 
   // ---- screens ----
   Size winSize() const { return Size(kDesignWidth, kDesignHeight); }
@@ -81,7 +78,6 @@ class Director {
   void stepTransition();
 
   uint64_t frames_ = 0;
-  bool inFrame_ = false;
   bool stopped_ = false;
   RefPtr<Scene> running_;
   RefPtr<Scene> outgoing_;

@@ -156,7 +156,6 @@ class Node : public Ref {
   virtual void visitSelf(std::vector<Node*>& out) const;
 
  private:
-  friend class Frame;
   friend class Scheduler;
   friend class ActionRunner;
   struct ActionSlot {

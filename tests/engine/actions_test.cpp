@@ -93,9 +93,18 @@ TEST_F(ActionsTest, HugeRepeatRunsAndRestartsItsInnerAction) {
   EXPECT_TRUE(node->isRunningActions());
 }
 
-TEST_F(ActionsTest, RepeatOfATimedStepSoundsOnceAPass) {
+TEST_F(ActionsTest, RepeatRestartsAStepOfGameCodeAtEveryPass) {
+  // A timed step that marks its start, as a sound step does.
+  struct Mark : ActionImpl<Mark, IntervalAction> {
+    std::function<void()> fn;
+    Mark(double d, std::function<void()> f) : ActionImpl(d), fn(std::move(f)) {}
+    void startWithTarget(Node* t) override {
+      IntervalAction::startWithTarget(t);
+      fn();
+    }
+  };
   std::vector<double> starts;
-  node->runAction(seq({delay(1.0), repeat(timedStep(0.5, [&] { starts.push_back(now()); }), 3),
+  node->runAction(seq({delay(1.0), repeat(std::make_shared<Mark>(0.5, [&] { starts.push_back(now()); }), 3),
                        call([&] { starts.push_back(-now()); })}));
   drv.advance(4);
   ASSERT_EQ(starts.size(), 4u);

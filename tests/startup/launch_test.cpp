@@ -79,6 +79,9 @@ TEST_F(LaunchTest, FreshInstallWritesTheFirstRunProgress) {
   EXPECT_EQ(gl.depth, 24);
   EXPECT_EQ(gl.stencil, 8);
   EXPECT_EQ(Director::get().viewName(), "vantrelle");
+  EXPECT_FALSE(Director::get().displayStats());
+  EXPECT_DOUBLE_EQ(Director::get().animationInterval(), 1.0 / 60);
+  EXPECT_EQ(Director::get().designResolution(), Size(768, 1024));
 }
 
 TEST_F(LaunchTest, ALaterLaunchKeepsWhatPlayWrote) {
