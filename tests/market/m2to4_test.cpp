@@ -19,28 +19,13 @@
 
 namespace {
 
-constexpr double kFrameSlack = 1.5 / 60;
+using markettest::kFrameSlack;
+using markettest::PathRow;
+using markettest::Sound;
 
 struct Fixture : markettest::MarketFixture {};
 
 // ---------------------------------------------------------------- paths
-
-struct Sound {
-  const char* file;
-  std::vector<double> at;  // from the tap
-};
-
-struct PathRow {
-  const char* name;
-  const char* cls;
-  double buttons;
-  int tag;
-  std::vector<Sound> sounds;
-  double verdict;  // from the tap
-  const char* mark;
-  double end;  // from the tap
-  const char* screen;
-};
 
 // Typed from the four scenes' paths.
 const PathRow kPaths[] = {
@@ -124,33 +109,14 @@ const PathRow kPaths[] = {
      "GameOver crossfade 0.500"},
 };
 
-void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
-
 struct M2to4Path : Fixture, ::testing::WithParamInterface<PathRow> {};
 
 TEST_P(M2to4Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
   const PathRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.5);
-  const double tap = tapTool(r.tag);
+  const double tap = tapAndAwaitVerdict(r);
+  if (HasFailure()) return;
 
-  until(tap + r.verdict - 0.05);
-  EXPECT_EQ(drv.findByPicture(r.mark), nullptr) << "verdict too early";
-  until(tap + r.verdict + 0.05);
-  eng::Node* mark = drv.findByPicture(r.mark);
-  ASSERT_NE(mark, nullptr) << "no verdict by " << r.verdict;
-  EXPECT_EQ(mark->position(), tool(r.tag)->position());
-
-  until(tap + r.end + 1.0);
-  for (const Sound& s : r.sounds) {
-    std::vector<double> got = playsSince(s.file, tap);
-    ASSERT_EQ(got.size(), s.at.size()) << s.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
-  }
-  auto changes = screens();
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(changes[0].first, r.screen);
-  EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
+  expectSoundsAndEnd(r, tap);
   // Nothing of the scene sounds on the next screen, the looped walk least of all.
   EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
   for (const Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file;

@@ -23,6 +23,28 @@
 
 namespace markettest {
 
+constexpr double kFrameSlack = 1.5 / 60;
+
+struct Sound {
+  const char* file;
+  std::vector<double> at;  // from the tap; empty: never
+};
+
+// One tool path of a scene, typed from its description.
+struct PathRow {
+  const char* name;
+  const char* cls;
+  double buttons;
+  int tag;
+  std::vector<Sound> sounds;
+  double verdict;  // from the tap
+  const char* mark;
+  double end;  // from the tap
+  const char* screen;
+};
+
+inline void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
+
 struct MarketFixture : ::testing::Test {
   eng::Driver drv;
   double sceneStart = 0;  // scene time 0: the start of the incoming fade
@@ -125,6 +147,38 @@ struct MarketFixture : ::testing::Test {
     drv.tap(drv.screenCentre(resume));
     drv.advance(1.5);
     followTo(cls + " crossfade 0.500");
+  }
+
+  // Starts the row's scene, taps its tool and checks the verdict mark comes
+  // over that tool at its time, not before; returns the tap's scene time.
+  double tapAndAwaitVerdict(const PathRow& r) {
+    start(r.cls);
+    until(r.buttons + 0.5);
+    const double tap = tapTool(r.tag);
+    until(tap + r.verdict - 0.05);
+    EXPECT_EQ(drv.findByPicture(r.mark), nullptr) << "verdict too early";
+    until(tap + r.verdict + 0.05);
+    eng::Node* mark = drv.findByPicture(r.mark);
+    EXPECT_NE(mark, nullptr) << "no verdict by " << r.verdict;
+    if (mark) {
+      EXPECT_EQ(mark->position(), tool(r.tag)->position());
+    }
+    return tap;
+  }
+  // Then: every sound of the path at its times, and one change of screen to
+  // the row's screen at its time.
+  void expectSoundsAndEnd(const PathRow& r, double tap) {
+    until(tap + r.end + 1.0);
+    for (const Sound& s : r.sounds) {
+      std::vector<double> got = playsSince(s.file, tap);
+      ASSERT_EQ(got.size(), s.at.size()) << s.file;
+      for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+    }
+    auto changes = screens();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, r.screen);
+    EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
   }
 
   // The skeletons of the running scene built from `data` ("Hen", "Pig" ...), in the order they were added.

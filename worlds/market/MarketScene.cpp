@@ -59,7 +59,7 @@ void MarketScene::walkIn(const WalkIn& w) {
   s->clearTracks();
   s->setAnimation(0, "Walk2_2", false);
   for (int i = 1; i < w.walkCycles; ++i) s->addAnimation(0, "Walk2_2", false);
-  if (w.finalStep) s->addAnimation(0, "Walk2_3", false);
+  s->addAnimation(0, "Walk2_3", false);
   for (auto& [name, loop] : w.pose) s->addAnimation(0, name, loop);
   const char* reaction = w.reaction;
   s->runAction(seq({moveTo(w.duration, designPoint(w.to.x, w.to.y)), delay(w.wait), call([this, reaction] {

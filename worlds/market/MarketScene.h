@@ -35,12 +35,11 @@ struct MarketRow {
 // edge) to the stop point.
 struct WalkIn {
   eng::Vec2 to;
-  double duration = 4.0;
-  double wait = 0.5;                               // from the stop to the arrival step
-  int walkCycles = 3;                              // "Walk2_2" entries before "Walk2_3"
-  bool finalStep = true;                           // queue "Walk2_3" after them
   std::vector<std::pair<const char*, bool>> pose;  // waiting pose queued after the walk (name, loop)
   const char* reaction = nullptr;                  // played at the arrival step
+  double wait = 0.5;                               // from the stop to the arrival step
+  double duration = 4.0;
+  int walkCycles = 3;  // "Walk2_2" entries before the closing "Walk2_3"
 };
 
 class MarketScene : public LevelScene {

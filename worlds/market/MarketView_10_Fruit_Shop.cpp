@@ -32,7 +32,7 @@ bool MarketView_10_Fruit_Shop::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 352));
-  walkIn({Vec2(200, 355), 4.0, 0.5, 3, true, {}, "Ch_AHHAN.mp3"});
+  walkIn({Vec2(200, 355), {}, "Ch_AHHAN.mp3"});
   hero_->Character_Thinking_Popup(5.0f);
   endSetUp(
       Delay_Duration, [this] { Enter_Worker(); }, 1.0);

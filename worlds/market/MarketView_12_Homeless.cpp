@@ -32,7 +32,7 @@ bool MarketView_12_Homeless::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 360));
-  walkIn({Vec2(132, 360), 4.0, 0.5, 3, true, {}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(132, 360), {}, "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
   endSetUp(Delay_Duration);
   return true;

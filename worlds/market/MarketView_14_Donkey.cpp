@@ -29,7 +29,7 @@ bool MarketView_14_Donkey::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-150, 340));
-  walkIn({Vec2(100, 340), 4.0, 0.5, 3, true, {{"Side_Idle_Angry", false}, {"Side_Sad", true}}, "Ch_sad.mp3"});
+  walkIn({Vec2(100, 340), {{"Side_Idle_Angry", false}, {"Side_Sad", true}}, "Ch_sad.mp3"});
   addToolButtons();
   grass_ = addSprite("MV_14_grass.png", Vec2(717.6f, 479.55f));
   grass_->setVisible(false);

@@ -29,7 +29,7 @@ bool MarketView_15_Chirag::init() {
   lamp_->setScale(1.2f * designScaleX(), designScaleY());
   startWalkSound();
   addHero(Vec2(-150, 380));
-  walkIn({Vec2(140, 380), 4.0, 0.8, 3, true, {}, "Ch_AHHAN.mp3"});
+  walkIn({Vec2(140, 380), {}, "Ch_AHHAN.mp3", 0.8});
   hero_->Character_Thinking_Popup(5.0f);
   addToolButtons();
   endSetUp(Delay_Duration);

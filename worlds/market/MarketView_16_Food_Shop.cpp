@@ -41,7 +41,7 @@ bool MarketView_16_Food_Shop::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 356));
-  walkIn({Vec2(133, 356), 4.0, 0.6, 3, true, {{"Worker_Hungry", true}}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(133, 356), {{"Worker_Hungry", true}}, "Ch_Upset_Boy_Sfx.mp3", 0.6});
   hero_->Character_Thinking_Popup_WO_Anim(5.0f, 3.0f);
   squirrel_ = addSkeleton("Squirrel", Vec2(350, 325), 0.45f, 0.45f);
   squirrel_->setVisible(false);

@@ -27,7 +27,7 @@ bool MarketView_17_Rabbit::init() {
   carrotBox_ = addSprite("MV_Carrot_Box.png", Vec2(312, 521.92f));
   startWalkSound();
   addHero(Vec2(-150, 366));
-  walkIn({Vec2(128, 366), 4.0, 0.7, 3, true, {{"Idle_EB", true}}, "Ch_hmm.mp3"});
+  walkIn({Vec2(128, 366), {{"Idle_EB", true}}, "Ch_hmm.mp3", 0.7});
   hero_->Character_Thinking_Emoji(5.0f, 1.0f, 15, 12);
   addToolButtons();
   trickRabbit1_ = addSkeleton("Rabbit", Vec2(354.3f, 418.35f), -0.5f, 0.5f);

@@ -28,7 +28,7 @@ bool MarketView_18_Sculptor::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-150, 362));
-  walkIn({Vec2(127, 362), 4.0, 0.8, 3, true, {}, "Ch_hmm.mp3"});
+  walkIn({Vec2(127, 362), {}, "Ch_hmm.mp3", 0.8});
   hero_->Character_Thinking_Popup(5.0f);
   addToolButtons();
   stones_[0] = addSprite("MV_Stone_1.png", Vec2(372, 572.39f));

@@ -31,7 +31,7 @@ bool MarketView_19_Garbage::init() {
   garbage_ = addSkeleton("Garbage", Vec2(352.8f, 390.31f), 0.5f, 0.5f);
   garbage_->addAnimation(0, "Idle", true);
   addHero(Vec2(0, 380));
-  walkIn({Vec2(280, 380), 4.0, 0.7, 3, true, {}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(280, 380), {}, "Ch_Upset_Boy_Sfx.mp3", 0.7});
   hero_->Character_Thinking_Popup(4.5f);
   const Vec2 smokeAt[3] = {{661.2f, 557.97f}, {462, 523.72f}, {267.6f, 514.7f}};
   const Vec2 fireAt[3] = {{655.2f, 389.41f}, {470.4f, 381.3f}, {280.8f, 375.89f}};

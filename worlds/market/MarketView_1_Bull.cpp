@@ -28,13 +28,7 @@ bool MarketView_1_Bull::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-165, 330));
-  walkIn({Vec2(126, 350),
-          4.0,
-          0.5,
-          3,
-          true,
-          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}},
-          "Ch_Scare.mp3"});
+  walkIn({Vec2(126, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   logHeroAnimations();
   bull_ = addSkeleton("Bull", Vec2(1300, 352), 0.45f, 0.45f);

@@ -73,13 +73,7 @@ bool MarketView_20_Fire::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(83, 350),
-          4.0,
-          0.6,
-          3,
-          true,
-          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}},
-          "Ch_Scare.mp3"});
+  walkIn({Vec2(83, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3", 0.6});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   endSetUp(Delay_Duration);
   // Played while the scene is built, so it is heard during the incoming fade.

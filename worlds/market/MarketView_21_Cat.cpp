@@ -49,7 +49,7 @@ bool MarketView_21_Cat::init() {
                    catSoundId_ = Audio::get().playEffect("Cat_SFX.mp3", true);
                  })}));
   addHero(Vec2(-150, 330), 10);
-  walkIn({Vec2(83, 350), 4.0, 0.5, 3, true, {}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(83, 350), {}, "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
   hero_->Character_Thinking_Text(10.3f, 1.0f, 4);
   endSetUp(Delay_Duration);

@@ -49,7 +49,7 @@ bool MarketView_22_Sleeping_Dog::init() {
 
   startWalkSound();
   addHero(Vec2(-150, 360));
-  walkIn({Vec2(123, 360), 4.0, 0.5, 3, true, {}, "Ch_Scare.mp3"});
+  walkIn({Vec2(123, 360), {}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
   hero_->Character_Thinking_Text(10.3f, 1.0f, 0);
   endSetUp(Delay_Duration);

@@ -27,7 +27,7 @@ bool MarketView_23_FireCraker::init() {
   firecracker_ = addSprite("MV_Fire_Craker.png", Vec2(376.8f, 438.99f));
   startWalkSound();
   addHero(Vec2(-150, 324), 1);
-  walkIn({Vec2(83, 324), 4.0, 0.5, 3, true, {{"Side_Idle_Scared", true}}, "Ch_Scare.mp3"});
+  walkIn({Vec2(83, 324), {{"Side_Idle_Scared", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 2.0f);
   addToolButtons();
 

@@ -34,7 +34,7 @@ bool MarketView_24_Witch::init() {
   witch_->addAnimation(0, "Walk", true);
   // Added last, so the hero draws in front of everything else at order 0.
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(83, 350), 4.0, 0.5, 3, true, {}, "Ch_hmm.mp3"});
+  walkIn({Vec2(83, 350), {}, "Ch_hmm.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
   endSetUp(
       Delay_Duration, [this] { Enter_Witch(); }, 0);

@@ -29,7 +29,7 @@ bool MarketView_2_Han::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(126, 350), 4.0, 0.5, 3, true, {{"Side_Sad", true}}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(126, 350), {{"Side_Sad", true}}, "Ch_Upset_Boy_Sfx.mp3"});
   // Two picture bubbles, no text; the second decides when the tools come.
   hero_->Character_Thinking_Emoji(4.3f, 2.0f, 7, 0);
   hero_->Character_Thinking_Emoji(7.0f, 3.0f, 13, 0);

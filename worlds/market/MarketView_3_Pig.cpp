@@ -26,13 +26,7 @@ bool MarketView_3_Pig::init() {
   addBackground();
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(183, 360),
-          4.0,
-          0.5,
-          3,
-          true,
-          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}},
-          "Ch_Scare.mp3"});
+  walkIn({Vec2(183, 360), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   addToolButtons();
   pig_ = addSkeleton("Pig", Vec2(1200, 350), 1, 1);

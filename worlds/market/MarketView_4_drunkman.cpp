@@ -29,7 +29,7 @@ bool MarketView_4_drunkman::init() {
   drunkMan_ = addSkeleton("Drunk_Man", Vec2(1000, 384), 1, 1);
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(127, 359), 4.0, 0.5, 3, true, {{"Side_Idle_Angry", true}}, "Ch_Huh_Sfx.mp3"});
+  walkIn({Vec2(127, 359), {{"Side_Idle_Angry", true}}, "Ch_Huh_Sfx.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.0f, 1.2f);
   hero_->Character_Thinking_Text(5.5f, 1.0f, 0);
   endSetUp(

@@ -38,13 +38,7 @@ bool MarketView_5_castle_window::init() {
   octopus_->setOpacity(0);
   startWalkSound();
   addHero(Vec2(-150, 330));
-  walkIn({Vec2(126, 350),
-          4.0,
-          0.5,
-          3,
-          true,
-          {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}},
-          "Ch_Scare.mp3"});
+  walkIn({Vec2(126, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   foreground_ = addSprite("MV_bg_5_1.png", Vec2(718.8f, 761.69f));
   endSetUp(

@@ -28,7 +28,7 @@ bool MarketView_6_soldier_security::init() {
   startWalkSound();
   addHero(Vec2(-150, 359));
   // A short walk: two steps and a sad stop.
-  walkIn({Vec2(127, 359), 2.3, 0.5, 2, true, {{"Side_Sad", false}}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(127, 359), {{"Side_Sad", false}}, "Ch_Upset_Boy_Sfx.mp3", 0.5, 2.3, 2});
   hero_->Character_Thinking_Popup_WO_Anim(3.0f, 1.0f);
   hero_->Character_Thinking_Text(4.5f, 1.0f, 0);
   addToolButtons();

@@ -32,7 +32,7 @@ bool MarketView_7_theif::init() {
   foreground_ = addSprite("MV_bg_up_7.png", Vec2(384, 512));
   startWalkSound();
   addHero(Vec2(-150, 360));
-  walkIn({Vec2(129, 360), 4.0, 0.5, 3, true, {{"Scared2_1", false}, {"Scared2_2", true}}, "Ch_Scare.mp3"});
+  walkIn({Vec2(129, 360), {{"Scared2_1", false}, {"Scared2_2", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 1.0f);
   hero_->Character_Thinking_Text(6.2f, 1.0f, 0);
   // A child of the hero skeleton, so it moves and scales with him; each

@@ -38,7 +38,7 @@ bool MarketView_8_Goat::init() {
   pot_->addChild(flower_);
   startWalkSound();
   addHero(Vec2(-150, 355));
-  walkIn({Vec2(129, 355), 4.0, 0.5, 3, true, {}, "Ch_Upset_Boy_Sfx.mp3"});
+  walkIn({Vec2(129, 355), {}, "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
   endSetUp(
       Delay_Duration, [this] { Enter_Goat(); }, 0);
