@@ -79,6 +79,11 @@ std::map<std::string, SceneFactory>& registry() {
   return r;
 }
 
+std::map<std::string, SceneFactory>& screens() {
+  static std::map<std::string, SceneFactory> r;
+  return r;
+}
+
 }  // namespace
 
 std::string levelWorld(int level) {
@@ -109,6 +114,13 @@ ScenePlace scenePlace(const std::string& className) {
     for (int pos = 1; pos <= chainLength(level); ++pos)
       if (className == row(level)->scenes[pos - 1]) return {level, pos};
   return {};
+}
+
+std::string sceneAfter(const std::string& className) {
+  ScenePlace at = scenePlace(className);
+  if (at.level == 0) return "";
+  if (at.position < chainLength(at.level)) return sceneAt(at.level, at.position + 1);
+  return chainEndScreen(at.level);
 }
 
 std::vector<std::string> allSceneClasses() {
@@ -155,5 +167,23 @@ SceneFactory swapScene(const std::string& className, SceneFactory f) {
 }
 
 SceneRegistrar::SceneRegistrar(const char* className, SceneFactory f) { registerScene(className, f); }
+
+bool registerScreen(const char* name, SceneFactory f) {
+  if (!name || !f) return false;
+  if (scenePlace(name).level != 0) return false;
+  auto& r = screens();
+  auto it = r.find(name);
+  if (it != r.end()) return it->second == f;
+  r.emplace(name, f);
+  return true;
+}
+
+SceneFactory findScreen(const std::string& name) {
+  const auto& r = screens();
+  auto it = r.find(name);
+  return it == r.end() ? nullptr : it->second;
+}
+
+ScreenRegistrar::ScreenRegistrar(const char* name, SceneFactory f) { registerScreen(name, f); }
 
 }  // namespace vtr

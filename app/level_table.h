@@ -40,6 +40,10 @@ struct ScenePlace {
 };
 ScenePlace scenePlace(const std::string& className);
 
+// Where a scene's success leads: the next class of its chain, or the
+// chain's end screen after its last scene; empty for a name not in the table.
+std::string sceneAfter(const std::string& className);
+
 // All 127 scene classes, level by level in chain order.
 std::vector<std::string> allSceneClasses();
 
@@ -79,6 +83,19 @@ SceneFactory swapScene(const std::string& className, SceneFactory f);
 
 struct SceneRegistrar {
   SceneRegistrar(const char* className, SceneFactory f);
+};
+
+// The screens outside the level chains (title, level select, results, story
+// and decoration) register by name the same way, so that the shell and the
+// scenes reach them without naming their classes. registerScreen refuses a
+// null name or factory, a scene class of the table, and a second factory for
+// a name already taken.
+bool registerScreen(const char* name, SceneFactory f);
+// Factory registered under a screen's name; nullptr when none.
+SceneFactory findScreen(const std::string& name);
+
+struct ScreenRegistrar {
+  ScreenRegistrar(const char* name, SceneFactory f);
 };
 
 }  // namespace vtr

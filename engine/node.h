@@ -258,17 +258,18 @@ Scene* Scene::createWith(const char* className) {
   SceneBuildScope scope(s);
   L* layer = new L();
   layer->autorelease();
-  layer->init();
-  s->addChild(layer);
+  // A layer whose set-up fails is released with the pool; the scene holds none.
+  if (layer->init()) s->addChild(layer);
   return s;
 }
 
-// Makes a node of class T with `new`, runs its set-up and hands it to the pool.
+// Makes a node of class T with `new`, runs its set-up and hands it to the
+// pool; null when the set-up fails (the pool then releases the node).
 template <class T, class... Args>
 T* createNode(Args&&... args) {
   T* p = new T();
   p->autorelease();
-  p->init(std::forward<Args>(args)...);
+  if (!p->init(std::forward<Args>(args)...)) return nullptr;
   return p;
 }
 

@@ -43,7 +43,7 @@ bool ready(const Node* n) { return n->opacity() == 255; }
 void setBusy(Node* n, bool busy) { n->setOpacity(busy ? 254 : 255); }
 }  // namespace
 
-Scene* DecorationScreen::createScene() { return Scene::createWith<DecorationScreen>("DecorationScreen"); }
+VTR_REGISTER_SCREEN(DecorationScreen)
 
 DecorationScreen::~DecorationScreen() {
   if (Decorate_hint == hint_) Decorate_hint = nullptr;

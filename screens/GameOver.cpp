@@ -22,7 +22,7 @@ const char* const kFont = "DIMBO REGULAR.TTF";
 const Color3 kPlum(99, 31, 55);
 }  // namespace
 
-Scene* GameOver::createScene() { return Scene::createWith<GameOver>("GameOver"); }
+VTR_REGISTER_SCREEN(GameOver)
 
 bool GameOver::init() {
   listenForRewards();

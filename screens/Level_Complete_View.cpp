@@ -23,9 +23,7 @@ const Color3 kPlum(99, 31, 55);
 const char* const kPollKey = "checkVideoAdsShown1";
 }  // namespace
 
-Scene* Level_Complete_View::createScene() {
-  return Scene::createWith<Level_Complete_View>("Level_Complete_View");
-}
+VTR_REGISTER_SCREEN(Level_Complete_View)
 
 bool Level_Complete_View::init() {
   listenForRewards();

@@ -19,7 +19,7 @@ namespace vtr {
 
 using namespace eng;
 
-Scene* Level_Screen::createScene() { return Scene::createWith<Level_Screen>("Level_Screen"); }
+VTR_REGISTER_SCREEN(Level_Screen)
 
 namespace {
 const int kSliderOpen = 10;

@@ -15,7 +15,7 @@ namespace vtr {
 
 using namespace eng;
 
-Scene* StoryLevelScreen::createScene() { return Scene::createWith<StoryLevelScreen>("StoryLevelScreen"); }
+VTR_REGISTER_SCREEN(StoryLevelScreen)
 
 std::string storySceneClass(int story) {
   static const char* const kScenes[10] = {"River_1_1", "River_2_1", "River_3_1", "River_4_1", "River_5_1",

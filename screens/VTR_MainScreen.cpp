@@ -17,7 +17,7 @@ using namespace eng;
 
 const char* const kStorePageUrl = "market://details?id=org.vantrelle.game";
 
-Scene* VTR_MainScreen::createScene() { return Scene::createWith<VTR_MainScreen>("VTR_MainScreen"); }
+VTR_REGISTER_SCREEN(VTR_MainScreen)
 
 namespace {
 SkeletonNode* skeleton(const char* name) { return SkeletonNode::create(SkeletonData::load(name, 1.0f)); }

@@ -8,7 +8,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/store.h"
-#include "screens/Level_Screen.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -109,7 +108,7 @@ void GUI_Panal::onKeyReleased(KeyCode key) {
   Audio::get().stopAllEffects();
   runAction(delay(3.0));
   setKeyboardEnabled(false);
-  changeScene(this, &Level_Screen::createScene, Transition::CrossFade, 1.0);
+  changeSceneTo(this, "Level_Screen", Transition::CrossFade, 1.0);
 }
 
 bool GUI_Panal::onTouchBegan(Touch* t) {

@@ -3,7 +3,6 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "screens/GameOver.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -16,7 +15,7 @@ void Game_Over(eng::Node* from) {
   // neither silences it nor starts a second one.
   if (!canChangeScene(from)) return;
   eng::Audio::get().stopAllEffects();
-  changeScene(from, &GameOver::createScene, eng::Transition::CrossFade, 0.5);
+  changeSceneTo(from, "GameOver", eng::Transition::CrossFade, 0.5);
 }
 
 void playOnce(const std::string& file) { eng::Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }

@@ -1,6 +1,7 @@
 #include "shell/level_scene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/globals.h"
 #include "app/level_table.h"
@@ -9,9 +10,8 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/platform.h"
-#include "screens/Level_Complete_View.h"
-#include "screens/Level_Screen.h"
 #include "shell/GUI_Panal.h"
+#include "shell/Main_Character_Prince.h"
 #include "shell/helpers.h"
 #include "shell/scene_change.h"
 
@@ -19,8 +19,21 @@ namespace vtr {
 
 using namespace eng;
 
+LevelScene::LevelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
+    : class_(cls), next_(sceneAfter(cls)), gui_(gui), heroGlobal_(hero) {
+  ScenePlace at = scenePlace(cls);
+  level_ = at.level;
+  position_ = at.position;
+}
+
+LevelScene::~LevelScene() {
+  // The class's pair of globals must not outlive the scene they point into.
+  if (gui_ == panel_) gui_ = nullptr;
+  if (heroGlobal_ == hero_) heroGlobal_ = nullptr;
+}
+
 bool LevelScene::isRightTag(int tag) const {
-  return std::find(rightTags_.begin(), rightTags_.end(), tag) != rightTags_.end();
+  return std::find(frame_.rightTags.begin(), frame_.rightTags.end(), tag) != frame_.rightTags.end();
 }
 
 bool LevelScene::toolsReady() const {
@@ -31,58 +44,129 @@ bool LevelScene::toolsReady() const {
   return true;
 }
 
-void LevelScene::writeChainState(int level, int position) {
-  if (position == 1) {
-    isTotalSubLevel = chainLength(level);
+SkeletonNode* LevelScene::heroSkeleton() const { return hero_ ? hero_->Character_Skeleton : nullptr; }
+
+GUI_Panal* LevelScene::beginSetUp() {
+  // A level's first scene writes the whole chain state, a later one only its
+  // position.
+  if (position_ == 1) {
+    isTotalSubLevel = chainLength(level_);
     _whichSubPalace = 1;
-    _CurrentStoryLevel = level;
+    _CurrentStoryLevel = level_;
     isLevelTemp = 1;
   }
-  _whichStoryPart = position;
-}
-
-GUI_Panal* LevelScene::addPanel() {
+  _whichStoryPart = position_;
+  if (frame_.princeWithChain) isWhichPrince = frame_.isWhichPrince;
   panel_ = GUI_Panal::create();
-  addChild(panel_, 100);
+  gui_ = panel_;
+  if (panel_) addChild(panel_, frame_.panelZ);
   return panel_;
 }
 
-Button* LevelScene::addToolButton(int tag, const std::string& picture, Vec2 position, int z) {
+Main_Character_Prince* LevelScene::addHero(Vec2 at, int z, Node* parent) {
+  if (!frame_.princeWithChain) isWhichPrince = frame_.isWhichPrince;
+  hero_ = createNode<Main_Character_Prince>();
+  heroGlobal_ = hero_;
+  if (!hero_) return nullptr;
+  (parent ? parent : this)->addChild(hero_, z);
+  hero_->Character_Setposition(designPoint(at.x, at.y));
+  return hero_;
+}
+
+Button* LevelScene::addToolButton(int tag, const std::string& picture, Vec2 position, int z, Node* parent) {
   Button* b = Button::create(picture);
-  b->setEnabled(false);
+  b->setEnabled(frame_.toolsBornEnabled);
   b->setTag(tag);
   b->setScale(0);
   b->setPosition(position);
   b->addTouchEventListener([this](Ref* sender, TouchType type) { MainButtonClick(sender, type); });
-  addChild(b, z);
+  (parent ? parent : this)->addChild(b, z);
   if (static_cast<int>(tools_.size()) < tag) tools_.resize(tag, nullptr);
   tools_[tag - 1] = b;
   return b;
 }
 
-void LevelScene::growToolButtons(bool entrySound) {
-  if (entrySound) ButtonEntry_Sound();
-  for (Button* b : tools_) {
-    if (!b) continue;
-    b->runAction(easeOut(scaleTo(0.2, uniformScale()), 0.15));
-    b->setEnabled(true);
+void LevelScene::addToolButtons(const char* pattern, const std::vector<Vec2>& positions, int z) {
+  for (size_t i = 0; i < positions.size(); ++i) {
+    char file[96];
+    std::snprintf(file, sizeof file, pattern, static_cast<int>(i + 1));
+    addToolButton(static_cast<int>(i + 1), file, designPoint(positions[i].x, positions[i].y), z);
   }
 }
 
-void LevelScene::playTapSound() { Tap_Sound(); }
+void LevelScene::scheduleButtonCome(double at) {
+  scheduleOnce([this] { Button_Come(); }, at, "Button_Come");
+}
+
+void LevelScene::endSetUp(double buttonsAt) {
+  if (frame_.verdictAtSetUp) {
+    verdict_ = Sprite::createEmpty();
+    verdict_->setScale(0);
+    addChild(verdict_, frame_.verdictZ);
+  }
+  if (buttonsAt >= 0) scheduleButtonCome(buttonsAt);
+  scheduleOnce([this] { KeyBackOn(); }, frame_.keyEnableAt, "KeyBackON");
+  setScaleY(IPHONESCALE);
+  listenTouches();
+  if (frame_.input == SetUpInput::OffThenEnable) setAllInput(false);
+  if (frame_.input != SetUpInput::Leave) scheduleOnce([this] { Touch_Enable(); }, 1.0, "Touch_Enable");
+}
+
+void LevelScene::growToolButtons() {
+  if (frame_.entrySound) ButtonEntry_Sound();
+  for (Button* b : tools_) {
+    if (!b) continue;
+    ActionPtr grow = easeOut(scaleTo(0.2, uniformScale()), 0.15);
+    if (frame_.enable == ToolEnable::AfterGrow)
+      b->runAction(seq({grow, call([b] { b->setEnabled(true); })}));
+    else
+      b->runAction(grow);
+    if (frame_.enable == ToolEnable::AtGrowStart) b->setEnabled(true);
+  }
+}
+
+void LevelScene::Button_Come() { growToolButtons(); }
+
+void LevelScene::Touch_Enable() {
+  if (frame_.keys == KeyVariant::BackON) setKeyboardEnabled(true);
+  setAllInput(true);
+}
+
+void LevelScene::Touch_Disable() {
+  if (frame_.keys == KeyVariant::BackON) setKeyboardEnabled(false);
+  setAllInput(false);
+}
+
+void LevelScene::onKeyReleased(KeyCode key) {
+  // The panel's listener hears the same key and leaves the level.
+  if (frame_.keys != KeyVariant::BackON || key != KeyCode::Back) return;
+  setAllInput(false);
+  setKeyboardEnabled(false);
+}
+
+bool LevelScene::onTouchBegan(Touch* t) {
+  lastTouch_ = touchPoint(t);
+  return true;
+}
+void LevelScene::onTouchMoved(Touch* t) { lastTouch_ = touchPoint(t); }
+void LevelScene::onTouchEnded(Touch* t) { lastTouch_ = touchPoint(t); }
+
+void LevelScene::disableTools() {
+  for (Button* b : tools_)
+    if (b) b->setEnabled(false);
+}
 
 void LevelScene::lockTools() {
-  switch (lock_) {
+  switch (frame_.lock) {
     case ToolLock::InputAndKeys:
-      setAllInput(false);
       setKeyboardEnabled(false);
+      setAllInput(false);
       break;
     case ToolLock::InputOnly:
       setAllInput(false);
       break;
     case ToolLock::DisableButtons:
-      for (Button* b : tools_)
-        if (b) b->setEnabled(false);
+      disableTools();
       break;
     case ToolLock::None:
       break;
@@ -93,8 +177,9 @@ void LevelScene::MainButtonClick(Ref* sender, TouchType type) {
   if (type != TouchType::Ended) return;
   log("vantrelle", "Button clicked ENDED");
   int tag = static_cast<Node*>(sender)->tag() % 10;
-  playTapSound();
-  const bool after = lock_ == ToolLock::DisableButtons;
+  playOnce(frame_.tapSound);
+  if (beforeLock(tag)) return;
+  const bool after = frame_.lock == ToolLock::DisableButtons;
   if (!after) lockTools();
   if (isRightTag(tag))
     Right_Tool(tag);
@@ -104,9 +189,11 @@ void LevelScene::MainButtonClick(Ref* sender, TouchType type) {
 }
 
 void LevelScene::Wrong_Right_Check(bool right, int tag) {
-  verdict_ = Sprite::createEmpty();
-  verdict_->setScale(0);
-  addChild(verdict_);
+  if (!frame_.verdictAtSetUp || !verdict_) {
+    verdict_ = Sprite::createEmpty();
+    verdict_->setScale(0);
+    addChild(verdict_, frame_.verdictZ);
+  }
   if (right) {
     verdict_->setTexture("CM_Right.png");
     if (panel_) panel_->Story_Complate();
@@ -120,14 +207,13 @@ void LevelScene::Wrong_Right_Check(bool right, int tag) {
   verdict_->runAction(easeBackOut(scaleTo(0.2, uniformScale())));
 }
 
-bool LevelScene::leaveTo(const std::string& next, double fade) {
-  if (!canChangeScene(this)) return false;
+void LevelScene::Next_Palace() { leaveScene({}); }
+
+void LevelScene::leaveScene(std::initializer_list<uint32_t> kept) {
+  for (uint32_t id : kept) Audio::get().stopEffect(id);
+  if (!canChangeScene(this)) return;
   Audio::get().stopAllEffects();
-  if (next == "Level_Complete_View")
-    return changeScene(this, &Level_Complete_View::createScene, Transition::CrossFade, fade);
-  if (next == "Level_Screen")
-    return changeScene(this, &Level_Screen::createScene, Transition::CrossFade, fade);
-  return changeSceneToClass(this, next, Transition::CrossFade, fade);
+  changeSceneTo(this, next_, Transition::CrossFade, frame_.successFade);
 }
 
 void LevelScene::failToGameOver() { Game_Over(this); }

@@ -6,7 +6,6 @@
 #include "app/scaling.h"
 #include "engine/audio.h"
 #include "engine/store.h"
-#include "screens/Level_Screen.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -39,7 +38,7 @@ void RewardScreen::listenForRewards() { Pellora::setPelloraRewardListener(this);
 
 void RewardScreen::onKeyReleased(eng::KeyCode key) {
   if (key != eng::KeyCode::Back) return;
-  changeScene(this, &Level_Screen::createScene, eng::Transition::CrossFade, 0.5);
+  changeSceneTo(this, "Level_Screen", eng::Transition::CrossFade, 0.5);
   setKeyboardEnabled(false);
   setAllInput(false);
 }

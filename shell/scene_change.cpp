@@ -14,6 +14,11 @@ bool changeScene(eng::Node* from, SceneFactory build, eng::Transition t, double 
 
 bool isSceneBuilt(const std::string& className) { return findScene(className) != nullptr; }
 
+bool changeSceneTo(eng::Node* from, const std::string& name, eng::Transition t, double seconds) {
+  if (SceneFactory f = findScreen(name)) return changeScene(from, f, t, seconds);
+  return changeSceneToClass(from, name, t, seconds);
+}
+
 bool changeSceneToClass(eng::Node* from, const std::string& className, eng::Transition t, double seconds) {
   SceneFactory f = findScene(className);
   if (!f) {

@@ -17,5 +17,24 @@ bool changeScene(eng::Node* from, SceneFactory build, eng::Transition t, double 
 // writes one log line.
 bool changeSceneToClass(eng::Node* from, const std::string& className, eng::Transition t, double seconds);
 bool isSceneBuilt(const std::string& className);
+// To a screen registered by name ("Level_Screen", "GameOver", ...), or to a
+// scene class: what a scene's end names, the level table decides.
+bool changeSceneTo(eng::Node* from, const std::string& name, eng::Transition t, double seconds);
+
+}  // namespace vtr
+
+// A screen's or scene's createScene and its entry in the registry by name.
+#define VTR_REGISTER_SCREEN(Class)                                                   \
+  eng::Scene* Class::createScene() { return eng::Scene::createWith<Class>(#Class); } \
+  namespace {                                                                        \
+  vtr::ScreenRegistrar screenRegistrar_##Class(#Class, &Class::createScene);         \
+  }
+#define VTR_REGISTER_SCENE(Class)                                                    \
+  eng::Scene* Class::createScene() { return eng::Scene::createWith<Class>(#Class); } \
+  namespace {                                                                        \
+  vtr::SceneRegistrar sceneRegistrar_##Class(#Class, &Class::createScene);           \
+  }
+
+namespace vtr {
 
 }  // namespace vtr

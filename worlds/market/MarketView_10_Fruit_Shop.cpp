@@ -14,13 +14,13 @@ GUI_Panal* gui_Market10 = nullptr;
 Main_Character_Prince* Character_Market10 = nullptr;
 
 namespace {
-const MarketRow kRow{10, "MarketView_10_Fruit_Shop", 6, 2, "Level_Complete_View", 0.5, 2, 183};
+const MarketRow kRow{2};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_10_Fruit_Shop)
 
-MarketView_10_Fruit_Shop::MarketView_10_Fruit_Shop() : MarketScene(kRow, gui_Market10, Character_Market10) {}
+MarketView_10_Fruit_Shop::MarketView_10_Fruit_Shop() : MarketScene("MarketView_10_Fruit_Shop", kRow, gui_Market10, Character_Market10) {}
 
 bool MarketView_10_Fruit_Shop::init() {
   beginSetUp();

@@ -16,13 +16,13 @@ GUI_Panal* gui_Market11 = nullptr;
 Main_Character_Prince* Character_Market11 = nullptr;
 
 namespace {
-const MarketRow kRow{11, "MarketView_11_Rain", 7, 1, "MarketView_12_Homeless", 0.5, 2, 183};
+const MarketRow kRow{2};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_11_Rain)
 
-MarketView_11_Rain::MarketView_11_Rain() : MarketScene(kRow, gui_Market11, Character_Market11) {}
+MarketView_11_Rain::MarketView_11_Rain() : MarketScene("MarketView_11_Rain", kRow, gui_Market11, Character_Market11) {}
 
 bool MarketView_11_Rain::init() {
   beginSetUp();

@@ -14,13 +14,13 @@ GUI_Panal* gui_Market12 = nullptr;
 Main_Character_Prince* Character_Market12 = nullptr;
 
 namespace {
-const MarketRow kRow{12, "MarketView_12_Homeless", 7, 2, "MarketView_13_Tornedo", 0.5, 1, 183};
+const MarketRow kRow{1};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_12_Homeless)
 
-MarketView_12_Homeless::MarketView_12_Homeless() : MarketScene(kRow, gui_Market12, Character_Market12) {}
+MarketView_12_Homeless::MarketView_12_Homeless() : MarketScene("MarketView_12_Homeless", kRow, gui_Market12, Character_Market12) {}
 
 bool MarketView_12_Homeless::init() {
   beginSetUp();

@@ -17,7 +17,7 @@ GUI_Panal* gui_Market13 = nullptr;
 Main_Character_Prince* Character_Market13 = nullptr;
 
 namespace {
-const MarketRow kRow{13, "MarketView_13_Tornedo", 7, 3, "Level_Complete_View", 0.5, 2, 183};
+const MarketRow kRow{2};
 
 const Vec2 kAppleHome(315, 599);
 const Vec2 kShopUpHome(405.6f, 656.23f);
@@ -26,7 +26,7 @@ const Vec2 kShopUpHome(405.6f, 656.23f);
 
 VTR_MARKET_SCENE(MarketView_13_Tornedo)
 
-MarketView_13_Tornedo::MarketView_13_Tornedo() : MarketScene(kRow, gui_Market13, Character_Market13) {}
+MarketView_13_Tornedo::MarketView_13_Tornedo() : MarketScene("MarketView_13_Tornedo", kRow, gui_Market13, Character_Market13) {}
 
 bool MarketView_13_Tornedo::init() {
   beginSetUp();

@@ -14,7 +14,7 @@ GUI_Panal* gui_Market14 = nullptr;
 Main_Character_Prince* Character_Market14 = nullptr;
 
 namespace {
-const MarketRow kRow{14, "MarketView_14_Donkey", 8, 1, "MarketView_15_Chirag", 0.5, 1, 183};
+const MarketRow kRow{1};
 
 // With no bubble to wait for, the tools come at a fixed time.
 constexpr double kButtonsAt = 6.0;
@@ -22,7 +22,7 @@ constexpr double kButtonsAt = 6.0;
 
 VTR_MARKET_SCENE(MarketView_14_Donkey)
 
-MarketView_14_Donkey::MarketView_14_Donkey() : MarketScene(kRow, gui_Market14, Character_Market14) {}
+MarketView_14_Donkey::MarketView_14_Donkey() : MarketScene("MarketView_14_Donkey", kRow, gui_Market14, Character_Market14) {}
 
 bool MarketView_14_Donkey::init() {
   beginSetUp();

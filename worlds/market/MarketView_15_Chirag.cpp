@@ -14,13 +14,13 @@ GUI_Panal* gui_Market15 = nullptr;
 Main_Character_Prince* Character_Market15 = nullptr;
 
 namespace {
-const MarketRow kRow{15, "MarketView_15_Chirag", 8, 2, "MarketView_16_Food_Shop", 0.5, 2, 183};
+const MarketRow kRow{2};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_15_Chirag)
 
-MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene(kRow, gui_Market15, Character_Market15) {}
+MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene("MarketView_15_Chirag", kRow, gui_Market15, Character_Market15) {}
 
 bool MarketView_15_Chirag::init() {
   beginSetUp();
@@ -59,7 +59,7 @@ void MarketView_15_Chirag::Right_Tool() {
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(1.0),
       call([this] {
-        leaveTo(row_.next, row_.fade);
+        Next_Palace();
         Audio::get().stopEffect(walkOffSoundId_);
       }),
   }));

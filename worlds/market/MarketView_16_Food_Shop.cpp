@@ -16,13 +16,13 @@ GUI_Panal* gui_Market16 = nullptr;
 Main_Character_Prince* Character_Market16 = nullptr;
 
 namespace {
-const MarketRow kRow{16, "MarketView_16_Food_Shop", 8, 3, "Level_Complete_View", 0.5, 1, 183};
+const MarketRow kRow{1};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_16_Food_Shop)
 
-MarketView_16_Food_Shop::MarketView_16_Food_Shop() : MarketScene(kRow, gui_Market16, Character_Market16) {}
+MarketView_16_Food_Shop::MarketView_16_Food_Shop() : MarketScene("MarketView_16_Food_Shop", kRow, gui_Market16, Character_Market16) {}
 
 bool MarketView_16_Food_Shop::init() {
   beginSetUp();

@@ -14,12 +14,12 @@ GUI_Panal* gui_Market17 = nullptr;
 Main_Character_Prince* Character_Market17 = nullptr;
 
 namespace {
-const MarketRow kRow{17, "MarketView_17_Rabbit", 9, 1, "MarketView_18_Sculptor", 0.5, 1, 183};
+const MarketRow kRow{1};
 }
 
 VTR_MARKET_SCENE(MarketView_17_Rabbit)
 
-MarketView_17_Rabbit::MarketView_17_Rabbit() : MarketScene(kRow, gui_Market17, Character_Market17) {}
+MarketView_17_Rabbit::MarketView_17_Rabbit() : MarketScene("MarketView_17_Rabbit", kRow, gui_Market17, Character_Market17) {}
 
 bool MarketView_17_Rabbit::init() {
   beginSetUp();

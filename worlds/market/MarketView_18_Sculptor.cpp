@@ -14,14 +14,14 @@ GUI_Panal* gui_Market18 = nullptr;
 Main_Character_Prince* Character_Market18 = nullptr;
 
 namespace {
-const MarketRow kRow{18, "MarketView_18_Sculptor", 9, 2, "MarketView_19_Garbage", 1.0, 1, 183};
+const MarketRow kRow{1, 183, 1.0};
 constexpr uint32_t kEndless = 4294967295u;
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_18_Sculptor)
 
-MarketView_18_Sculptor::MarketView_18_Sculptor() : MarketScene(kRow, gui_Market18, Character_Market18) {}
+MarketView_18_Sculptor::MarketView_18_Sculptor() : MarketScene("MarketView_18_Sculptor", kRow, gui_Market18, Character_Market18) {}
 
 bool MarketView_18_Sculptor::init() {
   beginSetUp();

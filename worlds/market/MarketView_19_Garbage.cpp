@@ -15,13 +15,13 @@ GUI_Panal* gui_Market19 = nullptr;
 Main_Character_Prince* Character_Market19 = nullptr;
 
 namespace {
-const MarketRow kRow{19, "MarketView_19_Garbage", 9, 3, "MarketView_20_Fire", 0.5, 2, 183};
+const MarketRow kRow{2};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_19_Garbage)
 
-MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene(kRow, gui_Market19, Character_Market19) {}
+MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene("MarketView_19_Garbage", kRow, gui_Market19, Character_Market19) {}
 
 bool MarketView_19_Garbage::init() {
   beginSetUp();

@@ -16,12 +16,12 @@ GUI_Panal* gui_Market1 = nullptr;
 Main_Character_Prince* Character_Market1 = nullptr;
 
 namespace {
-const MarketRow kRow{1, "MarketView_1_Bull", 1, 1, "Level_Complete_View", 0.5, 2, 185};
+const MarketRow kRow{2, 185};
 }
 
 VTR_MARKET_SCENE(MarketView_1_Bull)
 
-MarketView_1_Bull::MarketView_1_Bull() : MarketScene(kRow, gui_Market1, Character_Market1) {}
+MarketView_1_Bull::MarketView_1_Bull() : MarketScene("MarketView_1_Bull", kRow, gui_Market1, Character_Market1) {}
 
 bool MarketView_1_Bull::init() {
   beginSetUp();

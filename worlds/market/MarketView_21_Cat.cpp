@@ -16,13 +16,13 @@ GUI_Panal* gui_Market21 = nullptr;
 Main_Character_Prince* Character_Market21 = nullptr;
 
 namespace {
-const MarketRow kRow{21, "MarketView_21_Cat", 10, 1, "MarketView_22_Sleeping_Dog", 0.5, 2, 183};
+const MarketRow kRow{2};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_21_Cat)
 
-MarketView_21_Cat::MarketView_21_Cat() : MarketScene(kRow, gui_Market21, Character_Market21) {}
+MarketView_21_Cat::MarketView_21_Cat() : MarketScene("MarketView_21_Cat", kRow, gui_Market21, Character_Market21) {}
 
 bool MarketView_21_Cat::init() {
   beginSetUp();

@@ -14,14 +14,14 @@ GUI_Panal* gui_Market22 = nullptr;
 Main_Character_Prince* Character_Market22 = nullptr;
 
 namespace {
-const MarketRow kRow{22, "MarketView_22_Sleeping_Dog", 10, 2, "MarketView_23_FireCraker", 0.5, 2, 185};
+const MarketRow kRow{2, 185};
 
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_22_Sleeping_Dog)
 
 MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog()
-    : MarketScene(kRow, gui_Market22, Character_Market22) {}
+    : MarketScene("MarketView_22_Sleeping_Dog", kRow, gui_Market22, Character_Market22) {}
 
 bool MarketView_22_Sleeping_Dog::init() {
   beginSetUp();

@@ -14,12 +14,12 @@ GUI_Panal* gui_Market23 = nullptr;
 Main_Character_Prince* Character_Market23 = nullptr;
 
 namespace {
-const MarketRow kRow{23, "MarketView_23_FireCraker", 10, 3, "MarketView_24_Witch", 0.5, 2, 183};
+const MarketRow kRow{2};
 }
 
 VTR_MARKET_SCENE(MarketView_23_FireCraker)
 
-MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene(kRow, gui_Market23, Character_Market23) {}
+MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene("MarketView_23_FireCraker", kRow, gui_Market23, Character_Market23) {}
 
 bool MarketView_23_FireCraker::init() {
   beginSetUp();

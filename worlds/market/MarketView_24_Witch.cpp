@@ -13,12 +13,12 @@ GUI_Panal* gui_Market24 = nullptr;
 Main_Character_Prince* Character_Market24 = nullptr;
 
 namespace {
-const MarketRow kRow{24, "MarketView_24_Witch", 10, 4, "Level_Complete_View", 0.5, 2, 183};
+const MarketRow kRow{2};
 }
 
 VTR_MARKET_SCENE(MarketView_24_Witch)
 
-MarketView_24_Witch::MarketView_24_Witch() : MarketScene(kRow, gui_Market24, Character_Market24) {}
+MarketView_24_Witch::MarketView_24_Witch() : MarketScene("MarketView_24_Witch", kRow, gui_Market24, Character_Market24) {}
 
 bool MarketView_24_Witch::init() {
   beginSetUp();

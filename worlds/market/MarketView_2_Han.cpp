@@ -13,12 +13,12 @@ GUI_Panal* gui_Market2 = nullptr;
 Main_Character_Prince* Character_Market2 = nullptr;
 
 namespace {
-const MarketRow kRow{2, "MarketView_2_Han", 2, 1, "Level_Complete_View", 0.5, 1, 183};
+const MarketRow kRow{1};
 }
 
 VTR_MARKET_SCENE(MarketView_2_Han)
 
-MarketView_2_Han::MarketView_2_Han() : MarketScene(kRow, gui_Market2, Character_Market2) {
+MarketView_2_Han::MarketView_2_Han() : MarketScene("MarketView_2_Han", kRow, gui_Market2, Character_Market2) {
   chickPlaces_[0] = Vec2(330, 375);
   chickPlaces_[1] = Vec2(460, 394);
   chickPlaces_[2] = Vec2(439, 367);

@@ -14,12 +14,12 @@ GUI_Panal* gui_Market3 = nullptr;
 Main_Character_Prince* Character_Market3 = nullptr;
 
 namespace {
-const MarketRow kRow{3, "MarketView_3_Pig", 3, 1, "MarketView_4_drunkman", 1.0, 1, 183};
+const MarketRow kRow{1, 183, 1.0};
 }
 
 VTR_MARKET_SCENE(MarketView_3_Pig)
 
-MarketView_3_Pig::MarketView_3_Pig() : MarketScene(kRow, gui_Market3, Character_Market3) {}
+MarketView_3_Pig::MarketView_3_Pig() : MarketScene("MarketView_3_Pig", kRow, gui_Market3, Character_Market3) {}
 
 bool MarketView_3_Pig::init() {
   beginSetUp();

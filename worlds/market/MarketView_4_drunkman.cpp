@@ -14,12 +14,12 @@ GUI_Panal* gui_Market4 = nullptr;
 Main_Character_Prince* Character_Market4 = nullptr;
 
 namespace {
-const MarketRow kRow{4, "MarketView_4_drunkman", 3, 2, "Level_Complete_View", 0.5, 2, 183};
+const MarketRow kRow{2};
 }
 
 VTR_MARKET_SCENE(MarketView_4_drunkman)
 
-MarketView_4_drunkman::MarketView_4_drunkman() : MarketScene(kRow, gui_Market4, Character_Market4) {}
+MarketView_4_drunkman::MarketView_4_drunkman() : MarketScene("MarketView_4_drunkman", kRow, gui_Market4, Character_Market4) {}
 
 bool MarketView_4_drunkman::init() {
   beginSetUp();

@@ -16,13 +16,13 @@ GUI_Panal* gui_Market5 = nullptr;
 Main_Character_Prince* Character_Market5 = nullptr;
 
 namespace {
-const MarketRow kRow{5, "MarketView_5_castle_window", 4, 1, "MarketView_6_soldier_security", 0.5, 1, 183};
+const MarketRow kRow{1};
 }
 
 VTR_MARKET_SCENE(MarketView_5_castle_window)
 
 MarketView_5_castle_window::MarketView_5_castle_window()
-    : MarketScene(kRow, gui_Market5, Character_Market5) {}
+    : MarketScene("MarketView_5_castle_window", kRow, gui_Market5, Character_Market5) {}
 
 bool MarketView_5_castle_window::init() {
   beginSetUp();

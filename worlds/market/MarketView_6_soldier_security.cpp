@@ -14,13 +14,13 @@ GUI_Panal* gui_Market6 = nullptr;
 Main_Character_Prince* Character_Market6 = nullptr;
 
 namespace {
-const MarketRow kRow{6, "MarketView_6_soldier_security", 4, 2, "Level_Complete_View", 0.5, 2, 183};
+const MarketRow kRow{2};
 }
 
 VTR_MARKET_SCENE(MarketView_6_soldier_security)
 
 MarketView_6_soldier_security::MarketView_6_soldier_security()
-    : MarketScene(kRow, gui_Market6, Character_Market6) {}
+    : MarketScene("MarketView_6_soldier_security", kRow, gui_Market6, Character_Market6) {}
 
 bool MarketView_6_soldier_security::init() {
   beginSetUp();

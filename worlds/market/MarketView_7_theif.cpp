@@ -14,12 +14,12 @@ GUI_Panal* gui_Market7 = nullptr;
 Main_Character_Prince* Character_Market7 = nullptr;
 
 namespace {
-const MarketRow kRow{7, "MarketView_7_theif", 5, 1, "MarketView_8_Goat", 0.5, 1, 185};
+const MarketRow kRow{1, 185};
 }
 
 VTR_MARKET_SCENE(MarketView_7_theif)
 
-MarketView_7_theif::MarketView_7_theif() : MarketScene(kRow, gui_Market7, Character_Market7) {}
+MarketView_7_theif::MarketView_7_theif() : MarketScene("MarketView_7_theif", kRow, gui_Market7, Character_Market7) {}
 
 bool MarketView_7_theif::init() {
   beginSetUp();

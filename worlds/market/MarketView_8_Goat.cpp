@@ -14,12 +14,12 @@ GUI_Panal* gui_Market8 = nullptr;
 Main_Character_Prince* Character_Market8 = nullptr;
 
 namespace {
-const MarketRow kRow{8, "MarketView_8_Goat", 5, 2, "Level_Complete_View", 0.5, 2, 183};
+const MarketRow kRow{2};
 }
 
 VTR_MARKET_SCENE(MarketView_8_Goat)
 
-MarketView_8_Goat::MarketView_8_Goat() : MarketScene(kRow, gui_Market8, Character_Market8) {}
+MarketView_8_Goat::MarketView_8_Goat() : MarketScene("MarketView_8_Goat", kRow, gui_Market8, Character_Market8) {}
 
 bool MarketView_8_Goat::init() {
   beginSetUp();

@@ -14,7 +14,7 @@ GUI_Panal* gui_Market9 = nullptr;
 Main_Character_Prince* Character_Market9 = nullptr;
 
 namespace {
-const MarketRow kRow{9, "MarketView_9_GrandMother", 6, 1, "MarketView_10_Fruit_Shop", 0.5, 2, 185};
+const MarketRow kRow{2, 185};
 
 void setGreenMask(SkeletonNode* s, float alpha) {
   SlotColor c = s->slotColor("Green_Mask");
@@ -25,7 +25,7 @@ void setGreenMask(SkeletonNode* s, float alpha) {
 
 VTR_MARKET_SCENE(MarketView_9_GrandMother)
 
-MarketView_9_GrandMother::MarketView_9_GrandMother() : MarketScene(kRow, gui_Market9, Character_Market9) {}
+MarketView_9_GrandMother::MarketView_9_GrandMother() : MarketScene("MarketView_9_GrandMother", kRow, gui_Market9, Character_Market9) {}
 
 bool MarketView_9_GrandMother::init() {
   beginSetUp();
