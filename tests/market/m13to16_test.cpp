@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/skeleton.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 #include "worlds/market/MarketView_14_Donkey.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr double kFrame = 1.0 / 60;
 // Nested timelines start a frame late and round up to the next frame.
 constexpr double kSlack = 2.5 * kFrame;
 
-struct Fixture : markettest::MarketFixture {
+struct Fixture : scenetest::SceneFixture {
   eng::Node* layer() const { return scene(); }
   eng::Node* byPicture(const std::string& file) const { return drv.findByPicture(file, layer()); }
   eng::SkeletonNode* skeletonNamed(const std::string& name) const {

@@ -13,7 +13,7 @@
 #include "engine/platform.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr double kFrame = 1.0 / 60;
 // Nested timelines start a frame late and round up to the next frame.
 constexpr double kSlack = 2.5 * kFrame;
 
-struct Fixture : markettest::MarketFixture {
+struct Fixture : scenetest::SceneFixture {
   eng::Node* layer() const { return scene(); }
   eng::Node* byPicture(const std::string& file) const { return drv.findByPicture(file, layer()); }
   std::vector<eng::SkeletonNode*> skeletonsNamed(const std::string& name) const {

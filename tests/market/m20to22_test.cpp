@@ -8,13 +8,13 @@
 
 #include "engine/particle.h"
 #include "engine/platform.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct M20to22 : markettest::MarketFixture {
+struct M20to22 : scenetest::SceneFixture {
   // The id of the first play of `file` in the record (0 if none).
   uint32_t idOf(const std::string& file) const {
     for (auto& e : drv.record().events())

@@ -10,7 +10,7 @@
 
 #include "engine/particle.h"
 #include "engine/skeleton.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 #include "worlds/market/MarketView_23_FireCraker.h"
 #include "worlds/market/MarketView_24_Witch.h"
 
@@ -106,7 +106,7 @@ const PathCase kPaths[] = {
      8.0},
 };
 
-struct LastMarketScenes : markettest::MarketFixture {
+struct LastMarketScenes : scenetest::SceneFixture {
   eng::Node* find(const std::string& what) const {
     if (eng::Node* n = drv.findByPicture(what)) return n;
     auto all = drv.findAll([&](eng::Node* n) {

@@ -17,15 +17,15 @@
 #include "screens/GameOver.h"
 #include "shell/GUI_Panal.h"
 #include "shell/Main_Character_Prince.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 
 namespace {
 
-using markettest::kFrameSlack;
-using markettest::PathRow;
-using markettest::Sound;
+using scenetest::kFrameSlack;
+using scenetest::PathRow;
+using scenetest::Sound;
 
-struct Fixture : markettest::MarketFixture {
+struct Fixture : scenetest::SceneFixture {
   int loopsOf(const std::string& file) const {
     int n = 0;
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;

@@ -15,7 +15,7 @@
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 #include "worlds/market/MarketView_9_GrandMother.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct Cue {
   std::vector<double> at;  // every play in the stretch looked at
 };
 
-struct M9to12 : markettest::MarketFixture {
+struct M9to12 : scenetest::SceneFixture {
   // Plays of `file` from scene time `from` on, in seconds after `origin`.
   std::vector<double> playsSince(const std::string& file, double from, double origin) const {
     std::vector<double> out;

@@ -8,7 +8,7 @@
 
 #include "engine/input.h"
 #include "shell/GUI_Panal.h"
-#include "tests/market/market_harness.h"
+#include "tests/common/level_harness.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ const Row kRows[] = {
     {"MarketView_24_Witch", "Level_Complete_View", 0.5, 2, 10.3, 183},
 };
 
-struct MarketTable : markettest::MarketFixture, ::testing::WithParamInterface<Row> {
+struct MarketTable : scenetest::SceneFixture, ::testing::WithParamInterface<Row> {
   void SetUp() override {
     if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
   }

@@ -1,4 +1,4 @@
-// Starts a market scene as the level select or the scene before it would,
+// Starts a level scene of any world as the level select or the scene before it would,
 // and watches what it shows and plays.
 #pragma once
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
 
-namespace markettest {
+namespace scenetest {
 
 constexpr double kFrameSlack = 1.5 / 60;
 
@@ -45,7 +45,7 @@ struct PathRow {
 
 inline void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
 
-struct MarketFixture : ::testing::Test {
+struct SceneFixture : ::testing::Test {
   eng::Driver drv;
   double sceneStart = 0;  // scene time 0: the start of the incoming fade
 
@@ -191,10 +191,11 @@ struct MarketFixture : ::testing::Test {
       out.push_back(static_cast<eng::SkeletonNode*>(n));
     return out;
   }
+  // The hero, wherever the scene put it (the layer, a boat, a raft).
   vtr::Main_Character_Prince* hero() const {
-    for (eng::Node* c : scene()->children())
-      if (auto* h = dynamic_cast<vtr::Main_Character_Prince*>(c)) return h;
-    return nullptr;
+    auto v = drv.findAll([](eng::Node* n) { return dynamic_cast<vtr::Main_Character_Prince*>(n) != nullptr; },
+                         scene());
+    return v.empty() ? nullptr : static_cast<vtr::Main_Character_Prince*>(v.front());
   }
   eng::SkeletonNode* heroSkeleton() const { return hero() ? hero()->Character_Skeleton : nullptr; }
   // The HUD bars of the running scene, in slot order.
@@ -223,4 +224,4 @@ struct MarketFixture : ::testing::Test {
   }
 };
 
-}  // namespace markettest
+}  // namespace scenetest
