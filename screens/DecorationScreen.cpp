@@ -53,7 +53,7 @@ bool DecorationScreen::init() {
   currentCategory_ = 1;
   hint_ = createNode<Hand_Indication>();
   Decorate_hint = hint_;
-  addChild(hint_, 50);
+  if (hint_) addChild(hint_, 50);
 
   // Bought items stay bought across launches.
   Store& store = Store::get();
@@ -240,7 +240,7 @@ void DecorationScreen::wobble(Button* button) {
 
 void DecorationScreen::apply(int category, int item) {
   roomDecorations_[category - 1]->setTexture(format("DecorationScreen_UItem%d_%d.png", category, item));
-  hint_->Particle(roomPlaces_[category - 1], 0.2f, false);
+  if (hint_) hint_->Particle(roomPlaces_[category - 1], 0.2f, false);
 }
 
 void DecorationScreen::itemTapped(Button* button, int item) {

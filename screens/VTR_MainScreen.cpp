@@ -36,7 +36,7 @@ bool VTR_MainScreen::init() {
 
   More_Game* more = More_Game::create();
   MoreApp_Call = more;
-  addChild(more, 1000);
+  if (more) addChild(more, 1000);
 
   sky_ = Sprite::create("VTR_MS_Sky.png");
   sky_->setPosition(designPoint(384, 512));

@@ -20,12 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/boot.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
-#include "app/store_watch.h"
+#include "tools/drivers/store_watch.h"
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/director.h"

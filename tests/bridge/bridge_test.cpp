@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "engine/java.h"

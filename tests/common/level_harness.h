@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/level_table.h"
 #include "engine/audio.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/boot.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
 #include "app/level_table.h"
-#include "app/store_watch.h"
+#include "tools/drivers/store_watch.h"
 #include "engine/director.h"
 #include "engine/driver.h"
 #include "engine/platform.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/director.h"
 #include "engine/label.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/sprite.h"

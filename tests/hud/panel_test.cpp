@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"

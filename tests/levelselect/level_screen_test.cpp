@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/button.h"

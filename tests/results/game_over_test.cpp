@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/button.h"
 #include "engine/director.h"

@@ -4,6 +4,7 @@
 // pressing back. Shared by the headless player, the benchmarks, the soak and
 // the store crash test.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ class Autoplay {
   bool resumeFromGameOver();
 
  private:
+  uint64_t runningSceneId() const;
+  // The tag of the first tool that is right (or wrong, when asked); 0: none.
+  int pickTool(bool wrong) const;
+  // Taps tool `tag` as many times as the scene says it takes.
+  bool useTool(int tag);
+
   eng::Driver& drv_;
   bool halted_ = false;
 };

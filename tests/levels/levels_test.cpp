@@ -1,15 +1,16 @@
-// Every market level played whole from the level select, as the player
-// plays it: the HUD's bars fill scene by scene, the level-complete screen pays
-// 50 coins, and a resume after a failure in the last scene keeps the earlier
-// scenes' bars full.
+// Every built level played whole from the level select, as the player plays
+// it: the HUD's bars fill scene by scene, the level-complete screen pays 50
+// coins (level 20 ends on the level select and pays none), and a resume after
+// a failure in the last scene keeps the earlier scenes' bars full. A level
+// whose scenes are not all built is skipped.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/boot.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
 #include "app/level_table.h"
 #include "engine/director.h"
 #include "engine/progress.h"
@@ -22,14 +23,23 @@ namespace {
 struct Level {
   int level;
   int scenes;
+  int coins = 50;   // what finishing it pays
+  int visits = 0;   // level scenes shown on the right path; 0: one per scene
 };
 
-// Chain lengths typed from the level table.
-const Level kLevels[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 3}, {8, 3}, {9, 4}, {10, 4}};
+// Chain lengths typed from the level chains of the five worlds.
+const Level kLevels[] = {
+    {1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 3},  {8, 3},  {9, 4},  {10, 4},
+    {11, 1}, {12, 1}, {13, 2}, {14, 2}, {15, 3}, {16, 3}, {17, 3}, {18, 4}, {19, 4}, {20, 4, 0},
+    {21, 1}, {22, 1}, {23, 2}, {24, 2}, {25, 2}, {26, 2}, {27, 3, 50, 4},  // the first scene comes twice
+    {28, 3}, {29, 3}, {30, 4},
+    {31, 1}, {32, 1}, {33, 2}, {34, 2}, {35, 2}, {36, 2}, {37, 3}, {38, 3}, {39, 4}, {40, 4},
+    {41, 1}, {42, 2}, {43, 3}, {44, 3}, {45, 3}, {46, 3}, {47, 3}, {48, 3}, {49, 4}, {50, 4},
+};
 
 void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
 
-struct MarketLevels : ::testing::TestWithParam<Level> {
+struct Levels : ::testing::TestWithParam<Level> {
   eng::Driver drv;
   vtr::Autoplay play{drv};
   // The bars each level scene shows once its fade has ended, by scene class,
@@ -40,6 +50,7 @@ struct MarketLevels : ::testing::TestWithParam<Level> {
 
   void SetUp() override {
     vtr::bootGame(drv);
+    if (!vtr::isLevelBuilt(GetParam().level)) GTEST_SKIP() << "not built";
     play.afterFrame = [this] {
       vtr::LevelScene* s = vtr::runningLevelScene();
       if (!s || eng::Director::get().isTransitioning()) return;
@@ -67,25 +78,27 @@ struct MarketLevels : ::testing::TestWithParam<Level> {
   }
 };
 
-TEST_P(MarketLevels, PlaysThroughWithItsBarsFillingInOrder) {
+TEST_P(Levels, PlaysThroughWithItsBarsFillingInOrder) {
   const Level& l = GetParam();
   vtr::LevelOutcome out = play.playLevel(l.level);
   ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(out.line, "level " + std::to_string(l.level) + " complete: coins 550, open level 60");
-  EXPECT_EQ(eng::Store::get().getInt("Coin"), 550);
-  ASSERT_EQ(static_cast<int>(visits.size()), l.scenes);
+  const int coins = 500 + l.coins;
+  EXPECT_EQ(out.line, "level " + std::to_string(l.level) + " complete: coins " + std::to_string(coins) +
+                          ", open level 60");
+  EXPECT_EQ(eng::Store::get().getInt("Coin"), coins);
+  ASSERT_EQ(static_cast<int>(visits.size()), l.visits ? l.visits : l.scenes);
   for (int k = 1; k <= l.scenes; ++k)
     EXPECT_EQ(barsAtStart[vtr::sceneAt(l.level, k)], expectedBars(k, l.scenes)) << "scene " << k;
 }
 
-TEST_P(MarketLevels, AResumeInTheLastSceneKeepsTheEarlierBarsFull) {
+TEST_P(Levels, AResumeInTheLastSceneKeepsTheEarlierBarsFull) {
   const Level& l = GetParam();
   play.fail = l.scenes;
   play.resume = vtr::Resume::Coins;
   vtr::LevelOutcome out = play.playLevel(l.level);
   ASSERT_TRUE(out.asked) << out.line;
-  // 500 - 200 for the resume + 50 for the level.
-  EXPECT_EQ(eng::Store::get().getInt("Coin"), 350);
+  // 500 - 200 for the resume + what the level pays.
+  EXPECT_EQ(eng::Store::get().getInt("Coin"), 300 + l.coins);
   const std::string last = vtr::sceneAt(l.level, l.scenes);
   ASSERT_GE(visits.size(), 2u);
   EXPECT_EQ(visits.back(), last);
@@ -93,7 +106,7 @@ TEST_P(MarketLevels, AResumeInTheLastSceneKeepsTheEarlierBarsFull) {
   EXPECT_EQ(barsAtStart[last], expectedBars(l.scenes, l.scenes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Market, MarketLevels, ::testing::ValuesIn(kLevels),
+INSTANTIATE_TEST_SUITE_P(All, Levels, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<Level>& i) {
                            return "Level" + std::to_string(i.param.level);
                          });

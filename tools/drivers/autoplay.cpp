@@ -1,4 +1,4 @@
-#include "app/autoplay.h"
+#include "tools/drivers/autoplay.h"
 
 #include <cstdio>
 
@@ -115,18 +115,17 @@ LevelOutcome Autoplay::playLevel(int level) {
             },
             60))
       return {"level " + std::to_string(level) + " stuck in " + sceneClass(), false};
+    // The scene instance, not its class: a scene may replace itself with a
+    // new instance of its own class.
+    const uint64_t scene = runningSceneId();
     std::string cls = sceneClass();
-    LevelScene* scene = runningLevelScene();
-    bool wrong = !failed && fail == position;
-    eng::Button* pick = nullptr;
-    for (eng::Button* b : scene->toolButtons())
-      if (b && scene->isRightTag(b->tag()) != wrong) {
-        pick = b;
-        break;
-      }
-    if (!pick) return {"level " + std::to_string(level) + " has no tool to tap in " + cls, false};
-    tapNode(pick);
-    if (!waitFor([&] { return sceneClass() != cls; }, 60))
+    const bool wrong = !failed && fail == position;
+    const int tag = pickTool(wrong);
+    if (tag == 0) return {"level " + std::to_string(level) + " has no tool to tap in " + cls, false};
+    if (!useTool(tag))
+      return {"level " + std::to_string(level) + " could not use tool " + std::to_string(tag) + " in " + cls,
+              false};
+    if (!waitFor([&] { return runningSceneId() != scene; }, 60))
       return {"level " + std::to_string(level) + " never left " + cls, false};
     waitFor([&] { return !Director::get().isTransitioning(); }, 5);
     std::string next = sceneClass();
@@ -151,9 +150,44 @@ LevelOutcome Autoplay::playLevel(int level) {
       bool asked = fail == 0 || (resumed && resume != Resume::None);
       return {line, asked};
     }
-    ++position;
+    // A scene that replaced itself keeps its place in the chain.
+    if (next != cls) ++position;
   }
   return {"level " + std::to_string(level) + " did not end", false};
+}
+
+uint64_t Autoplay::runningSceneId() const {
+  eng::Scene* s = Director::get().runningScene();
+  return s ? s->id() : 0;
+}
+
+int Autoplay::pickTool(bool wrong) const {
+  LevelScene* scene = runningLevelScene();
+  if (!scene) return 0;
+  for (eng::Button* b : scene->toolButtons())
+    if (b && scene->isRightTag(b->tag()) != wrong) return b->tag();
+  return 0;
+}
+
+bool Autoplay::useTool(int tag) {
+  const uint64_t id = runningSceneId();
+  auto same = [&] { return runningSceneId() == id && runningLevelScene(); };
+  // A gated tool takes first taps that only unlock it; each is waited out
+  // until the tool is ready again.
+  for (int guard = 0; guard < 4 && same() && runningLevelScene()->tapsFor(tag) > 1; ++guard) {
+    const int before = runningLevelScene()->tapsFor(tag);
+    tapNode(runningLevelScene()->toolButtons().at(tag - 1));
+    if (!waitFor(
+            [&] {
+              return !same() ||
+                     (runningLevelScene()->tapsFor(tag) < before && runningLevelScene()->toolsReady());
+            },
+            5))
+      return false;
+  }
+  if (!same()) return true;
+  tapNode(runningLevelScene()->toolButtons().at(tag - 1));
+  return true;
 }
 
 bool Autoplay::resumeFromGameOver() {

@@ -1,4 +1,4 @@
-#include "app/store_watch.h"
+#include "tools/drivers/store_watch.h"
 
 #include <sqlite3.h>
 

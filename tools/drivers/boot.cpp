@@ -1,4 +1,4 @@
-#include "app/boot.h"
+#include "tools/drivers/boot.h"
 
 #include "app/AppDelegate.h"
 #include "app/globals.h"
