@@ -1,5 +1,10 @@
 #include "app/globals.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "engine/store.h"
+
 namespace vtr {
 
 int _CurrentStoryLevel = 1;
@@ -31,6 +36,14 @@ int total_page = 3;
 int store_level_page = 0;
 bool is_from_main = false;
 int isMusic = 0;
+
+int addCoins(int delta) {
+  eng::Store& st = eng::Store::get();
+  const long long sum = static_cast<long long>(st.getInt("Coin")) + delta;
+  const int coins = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+  st.setInt("Coin", coins);
+  return coins;
+}
 
 void resetGlobals() {
   _CurrentStoryLevel = 1;

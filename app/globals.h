@@ -43,4 +43,8 @@ extern int isMusic;  // 1 while the sound switch is off
 // Puts every global back to its value at library load (tests).
 void resetGlobals();
 
+// The stored "Coin" plus `delta`, held within 0 .. INT_MAX: a reward on a
+// count near the limit saturates instead of wrapping. Not flushed.
+int addCoins(int delta);
+
 }  // namespace vtr

@@ -23,10 +23,11 @@ std::string assetPath(const std::string& name) {
   return root() + "/" + name;
 }
 
-bool assetExists(const std::string& name) {
-  if (name.empty()) return false;
+bool isRegularFile(const std::string& path) {
   struct stat st;
-  return ::stat(assetPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+bool assetExists(const std::string& name) { return !name.empty() && isRegularFile(assetPath(name)); }
 
 }  // namespace eng

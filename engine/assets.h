@@ -12,5 +12,8 @@ const std::string& assetRoot();
 std::string assetPath(const std::string& name);
 // A regular file of that name exists under the root.
 bool assetExists(const std::string& name);
+// `path` is a regular file. Only such files are ever opened: a FIFO or a
+// device under an asset's name would block or never end.
+bool isRegularFile(const std::string& path);
 
 }  // namespace eng

@@ -36,8 +36,9 @@ bool plistNumber(const std::string& text, const std::string& key, double& out) {
 ParticleSystem* ParticleSystem::create(const std::string& plist) {
   ParticleSystem* p = makeAuto<ParticleSystem>();
   p->file_ = plist;
-  std::ifstream in(assetPath(plist), std::ios::binary);
-  if (in && assetExists(plist)) {
+  std::ifstream in;
+  if (assetExists(plist)) in.open(assetPath(plist), std::ios::binary);
+  if (in.is_open() && in) {
     p->found_ = true;
     std::stringstream text;
     text << in.rdbuf();

@@ -1,5 +1,7 @@
 #include "engine/png.h"
 
+#include "engine/assets.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,7 @@ struct File {
 
 bool readPngSize(const std::string& path, int& width, int& height) {
   static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+  if (!isRegularFile(path)) return false;
   File file{std::fopen(path.c_str(), "rb")};
   if (!file.f) return false;
   if (std::fseek(file.f, 0, SEEK_END) != 0) return false;

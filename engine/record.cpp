@@ -59,6 +59,7 @@ Record& Record::get() {
 void Record::add(RecKind kind, std::string detail) {
   if (!enabled_) return;
   events_.push_back(RecEvent{Director::get().time(), kind, std::move(detail)});
+  if (sink_) sink_(events_.back());
 }
 
 std::vector<std::string> Record::details(RecKind kind) const {

@@ -1,6 +1,7 @@
 // The record of what a device would show and hear, stamped with frame time.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,14 @@ class Record {
   // Keeps nothing (long soak runs); on by default.
   void setEnabled(bool on) { enabled_ = on; }
   bool enabled() const { return enabled_; }
+  // Hears every event as it is added (a trace printed as it happens); an
+  // empty function stops it.
+  void setSink(std::function<void(const RecEvent&)> sink) { sink_ = std::move(sink); }
 
  private:
   std::vector<RecEvent> events_;
   bool enabled_ = true;
+  std::function<void(const RecEvent&)> sink_;
 };
 
 }  // namespace eng

@@ -25,6 +25,7 @@ std::string num(double v) {
 }
 
 bool readFile(const std::string& path, std::string& out) {
+  if (!isRegularFile(path)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
@@ -34,20 +35,26 @@ bool readFile(const std::string& path, std::string& out) {
 }
 
 // The largest keyframe "time" anywhere under `v`. A "time" that is not a
-// number makes the file malformed.
+// number makes the file malformed. Walked with a stack of its own, so that
+// nesting of any depth costs memory, not the call stack.
 bool maxKeyTime(const json& v, double& best) {
-  if (v.is_object()) {
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      if (it.key() == "time") {
-        if (!it.value().is_number()) return false;
-        best = std::max(best, it.value().get<double>());
-      } else if (!maxKeyTime(it.value(), best)) {
-        return false;
+  std::vector<const json*> todo{&v};
+  while (!todo.empty()) {
+    const json* n = todo.back();
+    todo.pop_back();
+    if (n->is_object()) {
+      for (auto it = n->begin(); it != n->end(); ++it) {
+        if (it.key() == "time") {
+          if (!it.value().is_number()) return false;
+          best = std::max(best, it.value().get<double>());
+        } else if (it.value().is_structured()) {
+          todo.push_back(&it.value());
+        }
       }
+    } else if (n->is_array()) {
+      for (const auto& e : *n)
+        if (e.is_structured()) todo.push_back(&e);
     }
-  } else if (v.is_array()) {
-    for (const auto& e : v)
-      if (!maxKeyTime(e, best)) return false;
   }
   return true;
 }
@@ -286,9 +293,11 @@ void SkeletonNode::completions(int index, Entry& e, double from, double to, std:
     }
     return;
   }
+  // However short the loop, one completion a frame: a loop of a few
+  // nanoseconds must not report millions.
   const double before = std::floor(std::max(from, 0.0) / e.length + kTimeEps);
   const double after = std::floor(to / e.length + kTimeEps);
-  for (double n = before; n < after; ++n) out.push_back({index, e.name, e.onComplete});
+  if (after > before) out.push_back({index, e.name, e.onComplete});
 }
 
 void SkeletonNode::advanceTrack(int index, Track& t, double dt, std::vector<Completion>& out) {

@@ -16,6 +16,7 @@ namespace {
 struct PictureSize {
   bool found;
   int w, h;
+  bool exists;  // a regular file is there, read or not
 };
 std::unordered_map<std::string, PictureSize>& pictureSizes() {
   static auto* sizes = new std::unordered_map<std::string, PictureSize>();
@@ -26,12 +27,13 @@ std::unordered_map<std::string, PictureSize>& pictureSizes() {
 Picture loadPicture(const std::string& file) {
   Picture p;
   p.file = file;
-  PictureSize known{false, 0, 0};
+  PictureSize known{false, 0, 0, false};
   if (!file.empty()) {
     std::string path = assetPath(file);
     auto it = pictureSizes().find(path);
     if (it == pictureSizes().end()) {
       known.found = readPngSize(path, known.w, known.h);
+      known.exists = known.found || isRegularFile(path);
       it = pictureSizes().emplace(std::move(path), known).first;
     }
     known = it->second;
@@ -41,7 +43,7 @@ Picture loadPicture(const std::string& file) {
     p.found = true;
   } else {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);
-    log("engine", "missing picture " + file);
+    log("engine", (known.exists ? "unreadable picture " : "missing picture ") + file);
   }
   return p;
 }

@@ -1,10 +1,14 @@
 #include "engine/store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/platform.h"
 #include "engine/record.h"
@@ -22,21 +26,28 @@ bool exec(sqlite3* db, const char* sql) {
   return false;
 }
 
-// Reads the whole table; false when the file is no readable store.
-bool readAll(sqlite3* db, std::map<std::string, std::string>& types,
-             std::map<std::string, std::string>& texts) {
+// How long a store held by another connection is waited for.
+constexpr int kBusyMs = 10000;
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// Reads the whole table. SQLITE_OK, or the code that stopped it.
+int readAll(sqlite3* db, std::map<std::string, std::string>& types,
+            std::map<std::string, std::string>& texts) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-  bool ok = sqlite3_step(st) == SQLITE_ROW;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(st);
+  bool ok = rc == SQLITE_ROW;
   if (ok) {
     const unsigned char* r = sqlite3_column_text(st, 0);
     ok = r && std::string(reinterpret_cast<const char*>(r)) == "ok";
   }
   sqlite3_finalize(st);
-  if (!ok) return false;
+  if (!ok) return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
 
-  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) return false;
-  int rc;
+  rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     auto k = sqlite3_column_text(st, 0);
     auto t = sqlite3_column_text(st, 1);
@@ -46,8 +57,26 @@ bool readAll(sqlite3* db, std::map<std::string, std::string>& types,
     texts[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(v);
   }
   sqlite3_finalize(st);
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
+
+// The database has tables and none of them is the store's.
+bool foreign(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) !=
+      SQLITE_OK)
+    return false;
+  bool tables = false, kv = false;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    tables = true;
+    auto n = sqlite3_column_text(st, 0);
+    if (n && std::string(reinterpret_cast<const char*>(n)) == "kv") kv = true;
+  }
+  sqlite3_finalize(st);
+  return tables && !kv;
+}
+
+bool fileExists(const std::string& p) { return access(p.c_str(), F_OK) == 0; }
 
 }  // namespace
 
@@ -58,48 +87,115 @@ Store& Store::get() {
 
 Store::~Store() { close(); }
 
+StoreKind Store::inspect(const std::string& path) {
+  struct stat sb;
+  if (stat(path.c_str(), &sb) != 0) return StoreKind::Absent;
+  if (!S_ISREG(sb.st_mode)) return StoreKind::Foreign;
+  if (sb.st_size == 0) return StoreKind::Ours;  // SQLite makes its file this way
+  char head[16] = {};
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return StoreKind::Ours;  // unreadable for now: open says why
+  size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (got < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) return StoreKind::Foreign;
+  sqlite3* db = nullptr;
+  StoreKind kind = StoreKind::Ours;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, kBusyMs);
+    if (foreign(db)) kind = StoreKind::Foreign;
+  }
+  sqlite3_close(db);
+  return kind;
+}
+
 void Store::open(const std::string& path) {
   close();
   path_ = path;
+  problem_.clear();
   if (path.empty()) return;  // memory only
-  if (openDb(path)) return;
-  log("store", "cannot read \"" + path + "\"; starting with an empty store");
-  unlink(path.c_str());
-  unlink((path + "-journal").c_str());
-  unlink((path + "-wal").c_str());
-  unlink((path + "-shm").c_str());
-  if (!openDb(path)) log("store", "cannot create \"" + path + "\"; values stay in memory only");
+  struct stat sb;
+  if (stat(path.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode)) {
+    fail("\"" + path + "\" is not a regular file; values stay in memory only");
+    return;
+  }
+  std::string why;
+  int rc = openDb(path, why);
+  // Some busy answers come without the busy handler (a log being set up or
+  // recovered by another connection): they are waited out the same way.
+  for (int waited = 0; isBusy(rc) && waited < kBusyMs; waited += 10) {
+    usleep(10000);
+    rc = openDb(path, why);
+  }
+  if (rc == SQLITE_OK) return;
+  if (isBusy(rc) || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM ||
+      rc == SQLITE_IOERR || rc == SQLITE_FULL) {
+    // Never a reason to give up what the file holds: it stays as it is.
+    fail("cannot open \"" + path + "\" (" + why + "); values stay in memory only");
+    return;
+  }
+  // Unreadable as a store: kept under a name that says so, never unlinked.
+  std::string aside = path + ".unreadable";
+  for (int n = 1; fileExists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    fail("cannot read \"" + path + "\" (" + why + ") nor move it aside; values stay in memory only");
+    return;
+  }
+  for (const char* side : {"-wal", "-shm", "-journal"})
+    if (fileExists(path + side)) std::rename((path + side).c_str(), (aside + side).c_str());
+  log("store", "cannot read \"" + path + "\" (" + why + "); moved it aside to \"" + aside +
+                   "\" and started an empty store");
+  rc = openDb(path, why);
+  if (rc != SQLITE_OK) fail("cannot create \"" + path + "\" (" + why + "); values stay in memory only");
 }
 
-bool Store::openDb(const std::string& path) {
+void Store::fail(const std::string& what) {
+  log("store", what);
+  if (problem_.empty()) problem_ = what;
+}
+
+int Store::openDb(const std::string& path, std::string& why) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    log("store", "open \"" + path + "\": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    return false;
+    return rc;
   }
+  // Another connection may hold the file for a while (another process of
+  // the game): wait for it rather than take it for a broken file.
+  sqlite3_busy_timeout(db, kBusyMs);
   // Write-ahead log: a commit is atomic against a kill of the process at any
   // moment (a commit cut short is not in the log, the next open ignores it),
   // and with normal sync it waits on the disk only at checkpoints, not at
   // every flush. A power cut may lose the newest commits, never the
   // store's consistency.
   std::map<std::string, std::string> types, texts;
-  bool ok =
-      exec(db, "PRAGMA journal_mode=WAL") && exec(db, "PRAGMA synchronous=NORMAL") &&
-      exec(db,
-           "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)") &&
-      readAll(db, types, texts);
-  if (!ok) {
+  const char* steps[] = {
+      "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)"};
+  for (const char* sql : steps) {
+    rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) break;
+    // Another program's database is not made into a store.
+    if (sql == steps[1] && foreign(db)) {
+      sqlite3_close(db);
+      why = "not a store";
+      return SQLITE_NOTADB;
+    }
+  }
+  if (rc == SQLITE_OK) rc = readAll(db, types, texts);
+  if (rc != SQLITE_OK) {
+    why = sqlite3_errmsg(db);
+    if (why.empty() || why == "not an error") why = sqlite3_errstr(rc);
     sqlite3_close(db);
-    return false;
+    return rc;
   }
   for (auto& [key, type] : types) {
     if (type.size() != 1 || std::string("bifs").find(type[0]) == std::string::npos) continue;
     values_[key] = Value{type[0], texts[key]};
   }
   db_ = db;
-  return true;
+  return SQLITE_OK;
 }
 
 void Store::close() {
@@ -119,7 +215,10 @@ bool Store::getBool(const std::string& key, bool def) const {
 
 int Store::getInt(const std::string& key, int def) const {
   auto it = values_.find(key);
-  return it == values_.end() ? def : static_cast<int>(std::strtoll(it->second.text.c_str(), nullptr, 10));
+  if (it == values_.end()) return def;
+  // A stored number beyond the int range reads as the nearest int.
+  long long v = std::strtoll(it->second.text.c_str(), nullptr, 10);
+  return static_cast<int>(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX));
 }
 
 float Store::getFloat(const std::string& key, float def) const {
@@ -170,9 +269,10 @@ void Store::flush() {
         ok = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);
       }
-      if (!ok) log("store", std::string("write: ") + sqlite3_errmsg(db_));
+      if (!ok) fail(std::string("cannot write \"") + path_ + "\": " + sqlite3_errmsg(db_));
       sqlite3_finalize(st);
       ok = ok && exec(db_, "COMMIT");
+      if (!ok && problem_.empty()) problem_ = "cannot write \"" + path_ + "\"";
       if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     // A failed flush keeps its values dirty for the next one.

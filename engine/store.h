@@ -9,13 +9,27 @@ struct sqlite3;
 
 namespace eng {
 
+// What a file at a store's path is.
+enum class StoreKind {
+  Absent,   // no file: a new store is made there
+  Ours,     // a store of this layer's (or an empty file, or one whose contents cannot be read yet)
+  Foreign,  // not a store of ours: no SQLite file, another program's database, not a regular file
+};
+
 class Store {
  public:
   static Store& get();
 
-  // Opens (or creates) the file. A file that cannot be opened or read is
-  // reported in the log and replaced by an empty store.
+  // Opens (or creates) the file. A file held by another connection is
+  // waited for (10 s). A file that cannot be opened (a missing directory, no
+  // permission, still busy) is left as it is and the values stay in memory.
+  // A file that opens but cannot be read as a store is moved aside to
+  // "<path>.unreadable" (a free ".unreadable.N" when taken) and an empty
+  // store takes its place. Each such failure is logged and kept in
+  // `problem`.
   void open(const std::string& path);
+  // Looks at a file without changing it.
+  static StoreKind inspect(const std::string& path);
   void close();
   const std::string& path() const { return path_; }
 
@@ -29,7 +43,13 @@ class Store {
   void setInt(const std::string& key, int v);
   void setFloat(const std::string& key, float v);
   void setString(const std::string& key, const std::string& v);
+  // Makes every value set since the last flush durable in one transaction;
+  // a flush that fails keeps them for the next one and is kept in `problem`.
   void flush();
+  // A file is open and takes the flushes.
+  bool persistent() const { return db_ != nullptr; }
+  // The first open or write failure since `open`; empty when none.
+  const std::string& problem() const { return problem_; }
 
   ~Store();
 
@@ -39,7 +59,9 @@ class Store {
     std::string text;
   };
   void set(const std::string& key, char type, const std::string& text, const std::string& shown);
-  bool openDb(const std::string& path);
+  int openDb(const std::string& path, std::string& why);
+  void fail(const std::string& what);
+  std::string problem_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> dirty_;
   std::string path_;

@@ -168,7 +168,7 @@ void GameOver::MainButtonClick(Ref* sender, TouchType type) {
     if (!canRestart()) return;
     unscheduleAllCallbacks();
     Store& st = Store::get();
-    st.setInt("Coin", st.getInt("Coin") - kResumePrice);
+    addCoins(-kResumePrice);
     st.flush();
     coinLabel_->setString(std::to_string(st.getInt("Coin")));
     button->stopAllActions();

@@ -90,7 +90,7 @@ bool Level_Complete_View::init() {
 
   addCoinPlate();
 
-  st.setInt("Coin", st.getInt("Coin") + kLevelBonus);
+  addCoins(kLevelBonus);
   st.flush();
 
   coins_ = ParticleSystem::create("CoinFollower.plist");
@@ -164,7 +164,7 @@ void Level_Complete_View::checkVideoAdsShown1() {
     coins_->runAction(seq({moveTo(1.0, designPoint(661, 975)), hide()}));
     Audio::get().playEffect("New_RewardWon.mp3", false, 1.0f, 0.0f, 1.0f);
     Store& st = Store::get();
-    st.setInt("Coin", st.getInt("Coin") + kVideoBonus);
+    addCoins(kVideoBonus);
     st.flush();
     showCoins();
     unschedule(kPollKey);

@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
 #include "app/level_table.h"
 #include "engine/director.h"
 #include "engine/driver.h"
@@ -18,9 +18,9 @@
 #include "engine/record.h"
 #include "engine/snapshot.h"
 #include "engine/store.h"
-#include "screens/DecorationScreen.h"
-#include "screens/StoryLevelScreen.h"
 #include "shell/scene_change.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
 
 namespace {
 
@@ -38,13 +38,16 @@ struct Options {
   Resume resume = Resume::None;
 };
 
-void usage() {
-  std::fprintf(stderr,
-               "usage: vantrelle-play [--store PATH] [--assets DIR] [--seed N] [--trace]\n"
-               "                      [--snapshot FILE.svg --at SECONDS] [--seconds S]\n"
-               "                      [--level N | --all] [--fail K] [--resume coins|video|none]\n"
-               "                      [--screen story|decoration]\n");
-}
+// The longest run asked for by --seconds or --at, in simulated seconds.
+constexpr double kMaxSeconds = 3600;
+
+const char* const kUsage =
+    "usage: vantrelle-play [--store PATH] [--assets DIR] [--seed N] [--trace]\n"
+    "                      [--snapshot FILE.svg --at SECONDS] [--seconds S]\n"
+    "                      [--level N | --all] [--fail K] [--resume coins|video|none]\n"
+    "                      [--screen story|decoration] [--help]\n"
+    "  --seconds and --at take 0 to 3600 simulated seconds; --level 1 to 50;\n"
+    "  --fail K (a scene of the level's chain) and --resume need --level.\n";
 
 class Player {
  public:
@@ -62,95 +65,180 @@ class Player {
   void snapshotIfDue() {
     if (snapDone_ || opt_.snapshot.empty() || Director::get().time() + 1e-9 < opt_.at) return;
     snapDone_ = true;
-    if (!eng::writeSnapshot(opt_.snapshot)) std::fprintf(stderr, "cannot write %s\n", opt_.snapshot.c_str());
+    snapFailed_ = !eng::writeSnapshot(opt_.snapshot);
+    if (snapFailed_)
+      std::fprintf(stderr, "vantrelle-play: --snapshot %s: cannot write it\n", opt_.snapshot.c_str());
   }
+  bool snapshotWritten() const { return !snapFailed_; }
 
  private:
   const Options& opt_;
   bool snapDone_ = false;
+  bool snapFailed_ = false;
 };
 
-bool parse(int argc, char** argv, Options& o) {
+// An empty text when the options are good, else what is wrong with which.
+std::string parse(int argc, char** argv, Options& o, bool& help) {
+  bool failSet = false, resumeSet = false;
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    const char* v = nullptr;
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      help = true;
+      return "";
+    }
     if (a == "--trace") {
       o.trace = true;
-    } else if (a == "--all") {
-      o.all = true;
-      for (int l = 1; l <= vtr::kLevelCount; ++l) o.levels.push_back(l);
-    } else if (a == "--store" || a == "--assets" || a == "--snapshot" || a == "--screen" || a == "--seed" ||
-               a == "--at" || a == "--seconds" || a == "--level" || a == "--fail" || a == "--resume") {
-      if (!(v = value())) return false;
-      char* end = nullptr;
-      if (a == "--store") o.store = v;
-      if (a == "--assets") o.assets = v;
-      if (a == "--snapshot") o.snapshot = v;
-      if (a == "--screen") o.screen = v;
-      if (a == "--seed") eng::seedRandom(static_cast<uint32_t>(std::strtoul(v, &end, 10)));
-      if (a == "--at") o.at = std::strtod(v, &end);
-      if (a == "--seconds") o.seconds = std::strtod(v, &end);
-      if (a == "--level") {
-        long l = std::strtol(v, &end, 10);
-        if (l < 1 || l > vtr::kLevelCount) return false;
-        o.levels.push_back(static_cast<int>(l));
-      }
-      if (a == "--fail") o.fail = static_cast<int>(std::strtol(v, &end, 10));
-      if (a == "--resume") {
-        std::string r = v;
-        if (r == "coins")
-          o.resume = Resume::Coins;
-        else if (r == "video")
-          o.resume = Resume::Video;
-        else if (r == "none")
-          o.resume = Resume::None;
-        else
-          return false;
-      }
-      if (end && *end) return false;
-    } else {
-      return false;
+      continue;
     }
+    if (a == "--all") {
+      o.all = true;
+      continue;
+    }
+    const bool takesValue = a == "--store" || a == "--assets" || a == "--snapshot" || a == "--screen" ||
+                            a == "--seed" || a == "--at" || a == "--seconds" || a == "--level" ||
+                            a == "--fail" || a == "--resume";
+    if (!takesValue) return a + ": no such option";
+    if (i + 1 >= argc) return a + ": needs a value";
+    const std::string v = argv[++i];
+    char* end = nullptr;
+    auto seconds = [&](double& out) -> std::string {
+      double d = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !std::isfinite(d) || d < 0 || d > kMaxSeconds)
+        return a + " " + v + ": not a number of seconds from 0 to 3600";
+      out = d;
+      return "";
+    };
+    auto whole = [&](long lo, long hi, long& out) -> bool {
+      long l = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end || l < lo || l > hi) return false;
+      out = l;
+      return true;
+    };
+    std::string err;
+    long n = 0;
+    if (a == "--store") o.store = v;
+    if (a == "--assets") o.assets = v;
+    if (a == "--snapshot") o.snapshot = v;
+    if (a == "--screen") {
+      if (v != "story" && v != "decoration") return a + " " + v + ": not story or decoration";
+      o.screen = v;
+    }
+    if (a == "--seed") {
+      unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-' || seed > 0xffffffffull)
+        return a + " " + v + ": not a whole number from 0 to 4294967295";
+      eng::seedRandom(static_cast<uint32_t>(seed));
+    }
+    if (a == "--at") err = seconds(o.at);
+    if (a == "--seconds") err = seconds(o.seconds);
+    if (a == "--level") {
+      if (!whole(1, vtr::kLevelCount, n)) return a + " " + v + ": not a level from 1 to 50";
+      o.levels.push_back(static_cast<int>(n));
+    }
+    if (a == "--fail") {
+      if (!whole(0, vtr::kMaxChainLength, n)) return a + " " + v + ": not a scene from 1 to 4 (0: none)";
+      o.fail = static_cast<int>(n);
+      failSet = true;
+    }
+    if (a == "--resume") {
+      if (v == "coins")
+        o.resume = Resume::Coins;
+      else if (v == "video")
+        o.resume = Resume::Video;
+      else if (v == "none")
+        o.resume = Resume::None;
+      else
+        return a + " " + v + ": not coins, video or none";
+      resumeSet = true;
+    }
+    if (!err.empty()) return err;
   }
-  if (!o.snapshot.empty() && o.at < 0) return false;
-  if (o.fail < 0 || o.fail > vtr::kMaxChainLength) return false;
-  if (!o.screen.empty() && o.screen != "story" && o.screen != "decoration") return false;
-  if (!o.screen.empty() && !o.levels.empty()) return false;
-  return true;
+  if (o.all && !o.levels.empty()) return "--level and --all: give one or the other";
+  if ((failSet || resumeSet) && o.levels.empty())
+    return std::string(failSet ? "--fail" : "--resume") + ": needs --level";
+  if (!o.snapshot.empty() && o.at < 0) return "--snapshot: needs --at";
+  if (!o.screen.empty() && (o.all || !o.levels.empty())) return "--screen: cannot go with --level or --all";
+  for (int level : o.levels)
+    if (o.fail > vtr::chainLength(level))
+      return "--fail " + std::to_string(o.fail) + ": level " + std::to_string(level) + " has " +
+             std::to_string(vtr::chainLength(level)) + (vtr::chainLength(level) == 1 ? " scene" : " scenes");
+  if (o.all)
+    for (int l = 1; l <= vtr::kLevelCount; ++l) o.levels.push_back(l);
+  return "";
+}
+
+// The temporary store's files, removed on a signal too.
+char g_tmpFiles[5][512];
+char g_tmpDir[512];
+
+void removeTemporaryStore() {
+  for (auto& f : g_tmpFiles)
+    if (f[0]) unlink(f);
+  if (g_tmpDir[0]) rmdir(g_tmpDir);
+}
+
+void onSignal(int sig) {
+  removeTemporaryStore();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options opt;
-  if (!parse(argc, argv, opt)) {
-    usage();
+  bool help = false;
+  const std::string bad = parse(argc, argv, opt, help);
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!bad.empty()) {
+    std::fprintf(stderr, "vantrelle-play: %s (--help shows the usage)\n", bad.c_str());
     return 2;
   }
-  std::string tmpDir;
+  if (!opt.store.empty() && eng::Store::inspect(opt.store) == eng::StoreKind::Foreign) {
+    std::fprintf(
+        stderr,
+        "vantrelle-play: --store %s: not a store of this game's; it is left as it is (give another path)\n",
+        opt.store.c_str());
+    return 2;
+  }
   if (opt.store.empty()) {
-    char tmpl[] = "/tmp/vantrelle-play-XXXXXX";
-    if (!mkdtemp(tmpl)) {
-      std::perror("mkdtemp");
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantrelle-play-XXXXXX";
+    if (tmpl.size() >= sizeof g_tmpDir - 16 || !mkdtemp(&tmpl[0])) {
+      std::perror("vantrelle-play: mkdtemp");
       return 1;
     }
-    tmpDir = tmpl;
-    opt.store = tmpDir + "/store.db";
+    opt.store = tmpl + "/store.db";
+    std::snprintf(g_tmpDir, sizeof g_tmpDir, "%s", tmpl.c_str());
+    const char* sides[] = {"", "-journal", "-wal", "-shm", ".unreadable"};
+    for (int i = 0; i < 5; ++i)
+      std::snprintf(g_tmpFiles[i], sizeof g_tmpFiles[i], "%s%s", opt.store.c_str(), sides[i]);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(sig, onSignal);
   }
+  if (opt.trace)
+    eng::Record::get().setSink([](const eng::RecEvent& e) { std::printf("%s\n", e.line().c_str()); });
   Player p(opt);
   vtr::BootOptions boot;
   boot.store = opt.store;
   boot.assets = opt.assets;
   vtr::bootGame(p.drv, boot);
+  bool storeSaid = false;
+  auto sayStoreProblem = [&] {
+    const std::string& why = eng::Store::get().problem();
+    if (storeSaid || why.empty()) return;
+    storeSaid = true;
+    std::fprintf(stderr, "vantrelle-play: store: %s; progress will not be kept\n", why.c_str());
+  };
+  sayStoreProblem();
 
   bool ok = true;
-  std::vector<std::string> lines;
   if (!opt.screen.empty()) {
     // Nothing in the game opens these two; the player shows them directly.
-    eng::Director::get().replaceScene(
-        opt.screen == "story" ? vtr::StoryLevelScreen::createScene() : vtr::DecorationScreen::createScene(),
-        eng::Transition::CrossFade, 0.5);
+    vtr::SceneFactory f = vtr::findScreen(opt.screen == "story" ? "StoryLevelScreen" : "DecorationScreen");
+    eng::Director::get().replaceScene(f(), eng::Transition::CrossFade, 0.5);
   }
   if (opt.levels.empty()) {
     p.step(std::max(opt.seconds, opt.at));
@@ -163,20 +251,18 @@ int main(int argc, char** argv) {
         continue;
       }
       auto [line, good] = p.play.playLevel(level);
-      lines.push_back(line);
       ok = ok && good;
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
+      sayStoreProblem();
     }
     if (opt.at > Director::get().time()) p.step(opt.at - Director::get().time());
   }
-  if (opt.trace)
-    for (auto& e : p.drv.record().events()) std::printf("%s\n", e.line().c_str());
+  if (!p.snapshotWritten()) ok = false;
+  eng::Record::get().setSink({});
   eng::resetLayer();
   eng::Store::get().close();
-  if (!tmpDir.empty()) {
-    for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((opt.store + side).c_str());
-    rmdir(tmpDir.c_str());
-  }
+  sayStoreProblem();
+  removeTemporaryStore();
   return ok ? 0 : 1;
 }

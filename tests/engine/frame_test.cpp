@@ -335,3 +335,27 @@ TEST_F(FrameTest, DrawOrderKeepsArrivalAndMovesAChangedNodeInFront) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer whose set-up fails, counting how many are still alive.
+int liveFailing = 0;
+struct FailingLayer : Layer {
+  FailingLayer() { ++liveFailing; }
+  ~FailingLayer() override { --liveFailing; }
+  bool init() override { return false; }
+};
+
+TEST_F(FrameTest, ASetUpThatFailsGivesNullAndTheNodeIsReleased) {
+  liveFailing = 0;
+  EXPECT_EQ(createNode<FailingLayer>(), nullptr);
+  Scene* s = Scene::createWith<FailingLayer>("FailingLayer");
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->children().empty());
+  s->retain();
+  drv.advanceFrames(1);  // the pool lets go of both layers
+  EXPECT_EQ(liveFailing, 0);
+  s->release();
+}
+
+}  // namespace

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/driver.h"
@@ -105,9 +108,9 @@ TEST_F(StoreTest, WithoutAFileValuesLiveInMemory) {
   EXPECT_TRUE(logs().empty());
 }
 
-// A file that is not a store is reported and replaced by an empty store that
-// then works as usual.
-TEST_F(StoreTest, UnreadableFileIsReplacedByAnEmptyStore) {
+// A file that cannot be read as a store is kept aside, byte for byte, under
+// a name that says so; an empty store takes its place and works as usual.
+TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
   const std::string contents[] = {
       std::string(4096, '\x5a'),
       "this is no database at all\n",
@@ -121,15 +124,109 @@ TEST_F(StoreTest, UnreadableFileIsReplacedByAnEmptyStore) {
       eng::Store s;
       s.open(path_);
       EXPECT_FALSE(s.has("Coin"));
-      EXPECT_EQ(s.getInt("Coin"), 0);
-      ASSERT_FALSE(logs().empty());
-      EXPECT_EQ(logs()[0].rfind("store ", 0), 0u);
+      ASSERT_EQ(logs().size(), 1u);
+      EXPECT_NE(logs()[0].find("moved it aside to \"" + path_ + ".unreadable\""), std::string::npos)
+          << logs()[0];
+      EXPECT_TRUE(s.persistent());
       s.setInt("Coin", 500);
       s.flush();
     }
+    std::ifstream aside(path_ + ".unreadable", std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, bytes);
+    unlink((path_ + ".unreadable").c_str());
     eng::Store s;
     s.open(path_);
     EXPECT_EQ(s.getInt("Coin"), 500);
+    s.close();
+    unlink(path_.c_str());
+  }
+}
+
+TEST_F(StoreTest, AnotherProgramsDatabaseIsForeignAndNeverMadeAStore) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE songs(title TEXT); INSERT INTO songs VALUES('x')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_EQ(eng::Store::inspect(path_), eng::StoreKind::Foreign);
+  EXPECT_EQ(eng::Store::inspect(dir_), eng::StoreKind::Foreign);
+  EXPECT_EQ(eng::Store::inspect(dir_ + "/none.db"), eng::StoreKind::Absent);
+  {
+    eng::Store s;
+    s.open(dir_ + "/ours.db");
+    s.setInt("Coin", 1);
+    s.flush();
+  }
+  EXPECT_EQ(eng::Store::inspect(dir_ + "/ours.db"), eng::StoreKind::Ours);
+  for (const char* side : {"", "-wal", "-shm"}) unlink((dir_ + "/ours.db" + side).c_str());
+}
+
+// A second connection that holds the file locked is waited for: nothing is
+// lost and nothing is moved.
+TEST_F(StoreTest, AStoreHeldByAnotherConnectionIsWaitedForNotReplaced) {
+  {
+    eng::Store s;
+    s.open(path_);
+    s.setInt("Coin", 600);
+    s.flush();
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  eng::Record::get().clear();
+  eng::Store s;
+  s.open(path_);
+  release.join();
+  sqlite3_close(other);
+  EXPECT_EQ(s.getInt("Coin"), 600);
+  EXPECT_TRUE(s.problem().empty()) << s.problem();
+  EXPECT_TRUE(logs().empty());
+  EXPECT_NE(access((path_ + ".unreadable").c_str(), F_OK), 0);
+}
+
+// Several processes starting on one store, new or existing, all keep what
+// they flush: none takes another's file for a broken one.
+TEST_F(StoreTest, SeveralProcessesOnOneStoreLoseNoFlushedWrite) {
+  for (bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "existing store" : "new path");
+    if (existing) {
+      eng::Store s;
+      s.open(path_);
+      s.setInt("Coin", 600);
+      s.flush();
+    }
+    std::vector<pid_t> kids;
+    for (int k = 0; k < 6; ++k) {
+      pid_t pid = fork();
+      if (pid == 0) {
+        eng::Record::get().setEnabled(false);
+        eng::Store s;
+        s.open(path_);
+        s.setInt("Player" + std::to_string(k), k + 1);
+        s.flush();
+        if (!s.problem().empty()) std::fprintf(stderr, "child: %s\n", s.problem().c_str());
+        _exit(s.problem().empty() && (!existing || s.getInt("Coin") == 600) ? 0 : 1);
+      }
+      kids.push_back(pid);
+    }
+    for (pid_t pid : kids) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    eng::Store s;
+    s.open(path_);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(s.getInt("Player" + std::to_string(k)), k + 1) << k;
+    if (existing) EXPECT_EQ(s.getInt("Coin"), 600);
+    EXPECT_NE(access((path_ + ".unreadable").c_str(), F_OK), 0);
+    s.close();
+    for (const char* side : {"", "-wal", "-shm"}) unlink((path_ + side).c_str());
   }
 }
 

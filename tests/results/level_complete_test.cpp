@@ -1,6 +1,8 @@
 // The level-complete screen, driven as a device would: a level ends, the
 // progress is recorded, and the player goes on, replays or claims a video.
 #include <gtest/gtest.h>
+
+#include <climits>
 #include <unistd.h>
 
 #include <cstdio>
@@ -183,6 +185,14 @@ TEST_F(LevelCompleteTest, PaysFiftyCoinsShownWhenTheCoinsLandAndAsksForAnInterst
   EXPECT_FALSE(coins()->isActive());
   EXPECT_NEAR(coins()->position().x, 600, 0.01);
   EXPECT_NEAR(coins()->position().y, 975 + 88, 0.01);
+}
+
+TEST_F(LevelCompleteTest, CoinsNearTheLimitSaturateInsteadOfWrapping) {
+  Store::get().setInt("Coin", INT_MAX - 10);
+  finishLevel(3);
+  EXPECT_EQ(Store::get().getInt("Coin"), INT_MAX);
+  at(1.7);
+  EXPECT_EQ(coinLabel(), std::to_string(INT_MAX));
 }
 
 TEST_F(LevelCompleteTest, FinishingTheFrontierLevelOpensTheNextOne) {

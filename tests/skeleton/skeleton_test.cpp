@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -323,6 +325,48 @@ TEST_F(SkeletonTest, EveryCallIsInTheRecord) {
   const std::string last = skeletonRecord().back();
   EXPECT_EQ(last.rfind("skel", 0), 0u) << last;
   EXPECT_EQ(last.substr(last.size() - 6), " clear") << last;
+}
+
+}  // namespace
+
+namespace {
+
+// Files made for one test in a folder of their own.
+struct TempFiles {
+  std::string dir;
+  TempFiles() {
+    char tmpl[] = "/tmp/vtr-skel-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  ~TempFiles() { std::system(("rm -rf " + dir).c_str()); }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir + "/" + name) << text;
+    return dir + "/" + name;
+  }
+};
+
+TEST_F(SkeletonTest, DeeplyNestedFileLoadsWithoutExhaustingTheStack) {
+  TempFiles f;
+  const int depth = 100000;
+  std::string deep = "{\"animations\":{\"a\":{\"t\":" + std::string(depth, '[') + std::string(depth, ']') + "}}}";
+  auto d = SkeletonData::loadFiles("deep", f.write("deep.json", deep), f.write("deep.atlas", "x"), 1.0f);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->duration("a"), 0);
+}
+
+TEST_F(SkeletonTest, ALoopOfANanosecondCompletesOnceAFrame) {
+  TempFiles f;
+  const std::string json =
+      "{\"animations\":{\"blink\":{\"bones\":{\"b\":{\"rotate\":[{\"time\":0},{\"time\":1e-9}]}}}}}";
+  auto d = SkeletonData::loadFiles("tiny", f.write("tiny.json", json), f.write("tiny.atlas", "x"), 1.0f);
+  ASSERT_NEAR(d->duration("blink"), 1e-9, 1e-15);
+  SkeletonNode* s = SkeletonNode::create(d);
+  Director::get().runningScene()->addChild(s);
+  int completions = 0;
+  s->setAnimation(0, "blink", true, [&] { ++completions; });
+  this->d.advanceFrames(30);
+  EXPECT_LE(completions, 30);
+  EXPECT_GE(completions, 29);
 }
 
 }  // namespace
