@@ -14,6 +14,7 @@
 #include "engine/png.h"
 #include "engine/progress.h"
 #include "engine/scrollview.h"
+#include "engine/skeleton.h"
 #include "engine/sprite.h"
 
 namespace eng {
@@ -74,14 +75,46 @@ Affine boxToPicture(const Node* n) {
   return g.then(n->nodeToWorldTransform()).then(flip);
 }
 
+// The directories of `path` ("a/b/c" -> {"a", "b"}), made absolute.
+std::vector<std::string> absoluteDirs(const std::string& path) {
+  char buf[PATH_MAX];
+  std::string p = ::realpath(path.c_str(), buf) ? buf : path;
+  std::vector<std::string> parts;
+  size_t start = 1;
+  for (size_t i = 1; i <= p.size(); ++i)
+    if (i == p.size() || p[i] == '/') {
+      if (i > start) parts.push_back(p.substr(start, i - start));
+      start = i + 1;
+    }
+  return parts;
+}
+
+// `file` (absolute) as seen from the directory `from` (absolute parts).
+std::string relativeTo(const std::vector<std::string>& from, const std::string& file) {
+  std::vector<std::string> to = absoluteDirs(file);
+  size_t common = 0;
+  while (common < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;
+  std::string rel;
+  for (size_t i = common; i < from.size(); ++i) rel += "../";
+  for (size_t i = common; i < to.size(); ++i) rel += to[i] + (i + 1 < to.size() ? "/" : "");
+  return rel;
+}
+
 class Writer {
  public:
   std::ostringstream out;
+  // Pictures are linked relative to this folder; empty: absolute links.
+  std::vector<std::string> base;
+  bool relative = false;
 
   void node(const Node* n) {
     const std::string pic = n->pictureName();
     const auto* label = dynamic_cast<const Label*>(n);
     const bool fill = dynamic_cast<const LayerColor*>(n) != nullptr;
+    if (const auto* sk = dynamic_cast<const SkeletonNode*>(n)) {
+      skeleton(sk);
+      return;
+    }
     if (pic.empty() && !label && !fill) return;
     const Size s = n->contentSize();
 
@@ -138,9 +171,26 @@ class Writer {
     const std::string path = assetPath(pic);
     if (readPngSize(path, w, hh)) {
       char buf[PATH_MAX];
-      h = "file://" + std::string(::realpath(path.c_str(), buf) ? buf : path.c_str());
+      const std::string abs = ::realpath(path.c_str(), buf) ? buf : path;
+      h = relative ? relativeTo(base, abs) : "file://" + abs;
     }
     return h;
+  }
+
+  // A character: its place as a cross in a box of the size a hero takes,
+  // with the skeleton's name and what track 0 plays.
+  void skeleton(const SkeletonNode* sk) {
+    const Affine m = Affine().then(sk->nodeToWorldTransform());
+    const Vec2 at(m.tx, kDesignHeight - m.ty);
+    std::string what = sk->data().name();
+    const std::string anim = sk->currentAnimation(0);
+    if (!anim.empty()) what += ": " + anim;
+    out << "<g data-skeleton=\"" << esc(sk->data().name()) << "\" opacity=\"" << num(sk->opacity() / 255.0)
+        << "\">\n <rect x=\"" << num(at.x - 40) << "\" y=\"" << num(at.y - 150) << "\" width=\"80\" height=\"150\""
+        << " fill=\"#0aa\" fill-opacity=\"0.25\" stroke=\"#0ff\"/>\n <path d=\"M" << num(at.x - 8) << " " << num(at.y)
+        << "h16M" << num(at.x) << " " << num(at.y - 8) << "v16\" stroke=\"#0ff\"/>\n <text x=\"" << num(at.x)
+        << "\" y=\"" << num(at.y - 154) << "\" font-size=\"12\" fill=\"#0ff\" text-anchor=\"middle\">" << esc(what)
+        << "</text>\n</g>\n";
   }
 
   void marker(const Node* n, const std::string& pic) {
@@ -166,6 +216,9 @@ class Writer {
     }
     out << " <g" << (clipId.empty() ? "" : " clip-path=\"url(#" + clipId + ")\"") << ">\n";
     const std::string& link = href(pic);
+    // A picture that is not there stands in as a grey box, so that what is
+    // drawn over it (a bubble's dark text) can still be read.
+    if (link.empty()) out << "  <rect width=\"" << w << "\" height=\"" << h << "\" fill=\"#777\"/>\n";
     if (!link.empty()) {
       std::string flip;
       if (const auto* sp = dynamic_cast<const Sprite*>(n)) {
@@ -217,9 +270,13 @@ class Writer {
 
 }  // namespace
 
-std::string snapshotSvg(const Node* root) {
+std::string snapshotSvg(const Node* root, const std::string& linkFrom) {
   if (!root) root = Director::get().runningScene();
   Writer w;
+  if (!linkFrom.empty()) {
+    w.relative = true;
+    w.base = absoluteDirs(linkFrom);
+  }
   w.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(kDesignWidth) << "\" height=\""
         << num(kDesignHeight) << "\" viewBox=\"0 0 " << num(kDesignWidth) << " " << num(kDesignHeight)
@@ -235,7 +292,9 @@ std::string snapshotSvg(const Node* root) {
 bool writeSnapshot(const std::string& path, const Node* root) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   if (!f) return false;
-  f << snapshotSvg(root);
+  // Pictures are linked from where the picture is written.
+  const size_t slash = path.rfind('/');
+  f << snapshotSvg(root, slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash));
   return bool(f.flush());
 }
 

@@ -8,7 +8,9 @@
 // matches the metrics model); a colour layer filled. A node that holds
 // neither is left out, and a box of no size (a particle system) is a small
 // marker with its file name. Nodes inside a scroll view are clipped to the
-// view box of the nearest one.
+// view box of the nearest one. A picture with no readable PNG is a grey box;
+// a skeleton (a character) is a box of a character's size at its place with
+// its name and the animation of its track 0.
 #pragma once
 #include <string>
 
@@ -17,8 +19,11 @@ namespace eng {
 class Node;
 
 // The SVG text of the tree under `root` (the running scene when null).
-std::string snapshotSvg(const Node* root = nullptr);
-// Writes it; false when the file cannot be written.
+// Pictures are linked relative to the folder `linkFrom`, or as absolute
+// file links when it is empty.
+std::string snapshotSvg(const Node* root = nullptr, const std::string& linkFrom = "");
+// Writes it, its picture links relative to the file's own folder; false
+// when the file cannot be written.
 bool writeSnapshot(const std::string& path, const Node* root = nullptr);
 
 }  // namespace eng

@@ -188,7 +188,16 @@ class Soak {
     eng::seedRandom(opt_.seed);
     auto wall0 = std::chrono::steady_clock::now();
     launch();
-    for (uint64_t i = 0; i < opt_.events && failure_.empty(); ++i) event(i);
+    // A long run says how far it is every tenth, on standard error.
+    const uint64_t tenth = opt_.events >= 100000 ? opt_.events / 10 : 0;
+    for (uint64_t i = 0; i < opt_.events && failure_.empty(); ++i) {
+      event(i);
+      if (tenth && (i + 1) % tenth == 0) {
+        std::fprintf(stderr, "soak: %llu of %llu events, %.0f s of wall time\n",
+                     static_cast<unsigned long long>(i + 1), static_cast<unsigned long long>(opt_.events),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count());
+      }
+    }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     totalFrames_ += Director::get().frames();
     eng::resetLayer();

@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/driver.h"
+#include "engine/snapshot.h"
 
 using namespace eng;
 
@@ -367,6 +368,22 @@ TEST_F(SkeletonTest, ALoopOfANanosecondCompletesOnceAFrame) {
   this->d.advanceFrames(30);
   EXPECT_LE(completions, 30);
   EXPECT_GE(completions, 29);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkeletonTest, ASnapshotShowsWhereACharacterIsAndWhatItPlays) {
+  hero->setPosition(200, 300);
+  hero->setAnimation(0, "Walk_2", true);
+  d.advanceFrames(1);
+  const std::string svg = snapshotSvg();
+  const size_t at = svg.find("<g data-skeleton=\"hero\"");
+  ASSERT_NE(at, std::string::npos);
+  // Its box stands on its place, 1024 - 300 = 724 down from the top.
+  EXPECT_NE(svg.find("<rect x=\"160\" y=\"574\" width=\"80\" height=\"150\"", at), std::string::npos);
+  EXPECT_NE(svg.find(">hero: Walk_2<", at), std::string::npos);
 }
 
 }  // namespace
