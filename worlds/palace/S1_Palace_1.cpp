@@ -1,5 +1,6 @@
 #include "worlds/palace/S1_Palace_1.h"
 
+#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -31,20 +32,10 @@ bool S1_Palace_1::init() {
   }
   rope_ = addSprite("S1_P1_Rope_Prince_Hanging.png", Vec2(422, 749));
   addTools();
-  lighter_ = Sprite::create("S1_P1_UseTool_1_1.png");
-  lighter_->setPosition(palacePoint(334, 578));
-  lighter_->setScale(0);
-  lighter_->setVisible(false);
-  addChild(lighter_);
-  knife_ = Sprite::create("S1_P1_UseTool_1_2.png");
-  knife_->setPosition(palacePoint(290, 823));
-  knife_->setScale(0);
-  knife_->setVisible(false);
-  addChild(knife_);
-  fire_ = Sprite::create("CM_Fire_1_Animation_1.png");
-  fire_->setPosition(designPoint(312, 741));
+  lighter_ = addSprite("S1_P1_UseTool_1_1.png", Vec2(334, 578 - i5HeightNew), false, 0);
+  knife_ = addSprite("S1_P1_UseTool_1_2.png", Vec2(290, 823 - i5HeightNew), false, 0);
+  fire_ = addSprite("CM_Fire_1_Animation_1.png", Vec2(312, 741));
   fire_->setScale(1, 0);
-  addChild(fire_);
   endPalaceSetUp();
   return true;
 }
