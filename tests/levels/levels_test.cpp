@@ -112,3 +112,25 @@ INSTANTIATE_TEST_SUITE_P(All, Levels, ::testing::ValuesIn(kLevels),
                          });
 
 }  // namespace
+
+namespace {
+
+// One session through every built level in order, as `vantrelle-play --all`
+// plays them: each level select is entered from the screen the last level
+// ended on, scrolling back to the page it was left at.
+TEST(LevelsInARow, EveryBuiltLevelPlaysAfterTheOneBefore) {
+  eng::Driver drv;
+  vtr::Autoplay play{drv};
+  vtr::bootGame(drv);
+  int played = 0;
+  for (int level : vtr::builtLevels()) {
+    vtr::LevelOutcome out = play.playLevel(level);
+    EXPECT_TRUE(out.asked) << out.line;
+    EXPECT_EQ(out.line.rfind("level " + std::to_string(level) + " complete", 0), 0u) << out.line;
+    ++played;
+  }
+  EXPECT_GE(played, 10);
+  eng::resetLayer();
+}
+
+}  // namespace

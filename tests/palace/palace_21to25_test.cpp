@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/autoplay.h"
+#include "tools/drivers/autoplay.h"
 #include "engine/assets.h"
 #include "engine/input.h"
 #include "engine/label.h"

@@ -77,6 +77,9 @@ void Autoplay::turnToPage(int page) {
   auto views = drv_.findAll([](Node* n) { return dynamic_cast<eng::PageView*>(n) != nullptr; });
   if (views.empty()) return;
   auto* pv = static_cast<eng::PageView*>(views.front());
+  // The page index is set as a scroll starts: wait for the scroll itself.
+  auto settled = [pv] { return !pv->innerContainer()->isRunningActions(); };
+  waitFor(settled, 5);
   for (int guard = 0; guard < 6 && pv->currentPageIndex() != page; ++guard) {
     eng::Vec2 c = drv_.screenCentre(pv);
     float dir = pv->currentPageIndex() < page ? -1.0f : 1.0f;
@@ -88,6 +91,7 @@ void Autoplay::turnToPage(int page) {
     }
     drv_.touchEnded(c.x + dir * 250, c.y);
     step(1.0);
+    waitFor(settled, 5);
   }
 }
 
