@@ -249,6 +249,15 @@ TEST_F(TunnelScenes, TheFanShrinksToNothingWhileItsWobbleRuns) {
       drv.findAll([](eng::Node* n) { return n->pictureName().rfind("GasSmoke_Fan_", 0) == 0; });
   ASSERT_EQ(fans.size(), 1u);
   eng::Node* fan = fans[0];
+  // Its pictures are missing: it goes on cycling the placeholders and the
+  // log names each missing picture once.
+  const std::string first = fan->pictureName();
+  until(0.65);
+  EXPECT_NE(fan->pictureName(), first);
+  size_t missing = 0;
+  for (const std::string& l : drv.record().details(eng::RecKind::Log))
+    if (l.find("GasSmoke_Fan_1.png") != std::string::npos) ++missing;
+  EXPECT_EQ(missing, 1u);
   // Spinning (shown by its frame animation) but unseen at scale 0.
   EXPECT_TRUE(fan->isVisible());
   EXPECT_FLOAT_EQ(fan->scaleX(), 0);
