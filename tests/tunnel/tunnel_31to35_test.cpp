@@ -27,44 +27,148 @@ const char* kGameOver = "GameOver crossfade 0.500";
 
 // Typed from the eight scenes' tool timelines, times from the tap.
 const PathRow kPaths[] = {
-    {"SnakeBowl", "Snake_1_View", 5.3, 1,
-     {{"button_press.mp3", {0}}, {"snd_PanelEntry.mp3", {1.0}}, {"Ch_Walk.mp3", {2.0}}, {"Ch_Yay.mp3", {4.1}}},
-     1.1, "CM_Right.png", 7.1, kComplete},
-    {"SnakeFlute", "Snake_1_View", 5.3, 2,
-     {{"Snake_Attack.mp3", {0}}, {"Snake_Flute.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}, {"ch_Cry.mp3", {2.7}}},
-     2.7, "CM_Wrong.png", 4.2, kGameOver},
-    {"MudBoots", "Kichad_2_View", 8.1, 2, {{"Ch_Yay.mp3", {1.5}}, {"Ch_Walk.mp3", {2.0}}}, 2.0, "CM_Right.png", 6.0,
+    {"SnakeBowl",
+     "Snake_1_View",
+     5.3,
+     1,
+     {{"button_press.mp3", {0}},
+      {"snd_PanelEntry.mp3", {1.0}},
+      {"Ch_Walk.mp3", {2.0}},
+      {"Ch_Yay.mp3", {4.1}}},
+     1.1,
+     "CM_Right.png",
+     7.1,
      kComplete},
-    {"MudWater", "Kichad_2_View", 8.1, 1, {{"snd_waterpourlite_snd.mp3", {0.7}}, {"Ch_Scare.mp3", {2.7}}}, 2.7,
-     "CM_Wrong.png", 4.4, kGameOver},
-    {"DoorDiamond", "PuzzleDoor_3_View", 7.9, 1,
-     {{"snd_PanelEntry.mp3", {0.2}}, {"snd_DoorUp.mp3", {2.0}}, {"Ch_Yay.mp3", {2.0}}, {"Ch_Walk.mp3", {4.0}}},
-     2.7, "CM_Right.png", 7.7, "GasSmoke_4_View crossfade 0.500"},
-    {"DoorMagnet", "PuzzleDoor_3_View", 7.9, 2,
-     {{"Ch_sad.mp3", {0}}, {"snd_Magnatic.mp3", {0.2}}, {"ch_Cry.mp3", {2.2}}}, 2.2, "CM_Wrong.png", 4.2,
+    {"SnakeFlute",
+     "Snake_1_View",
+     5.3,
+     2,
+     {{"Snake_Attack.mp3", {0}}, {"Snake_Flute.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}, {"ch_Cry.mp3", {2.7}}},
+     2.7,
+     "CM_Wrong.png",
+     4.2,
+     kGameOver},
+    {"MudBoots",
+     "Kichad_2_View",
+     8.1,
+     2,
+     {{"Ch_Yay.mp3", {1.5}}, {"Ch_Walk.mp3", {2.0}}},
+     2.0,
+     "CM_Right.png",
+     6.0,
+     kComplete},
+    {"MudWater",
+     "Kichad_2_View",
+     8.1,
+     1,
+     {{"snd_waterpourlite_snd.mp3", {0.7}}, {"Ch_Scare.mp3", {2.7}}},
+     2.7,
+     "CM_Wrong.png",
+     4.4,
+     kGameOver},
+    {"DoorDiamond",
+     "PuzzleDoor_3_View",
+     7.9,
+     1,
+     {{"snd_PanelEntry.mp3", {0.2}},
+      {"snd_DoorUp.mp3", {2.0}},
+      {"Ch_Yay.mp3", {2.0}},
+      {"Ch_Walk.mp3", {4.0}}},
+     2.7,
+     "CM_Right.png",
+     7.7,
+     "GasSmoke_4_View crossfade 0.500"},
+    {"DoorMagnet",
+     "PuzzleDoor_3_View",
+     7.9,
+     2,
+     {{"Ch_sad.mp3", {0}}, {"snd_Magnatic.mp3", {0.2}}, {"ch_Cry.mp3", {2.2}}},
+     2.2,
+     "CM_Wrong.png",
+     4.2,
      kGameOver},
     {"GasTowel", "GasSmoke_4_View", 7.9, 2, {{"Ch_Walk.mp3", {2.0}}}, 2.0, "CM_Right.png", 6.0, kComplete},
-    {"GasFan", "GasSmoke_4_View", 7.9, 1,
-     {{"Ceiling_Fan.mp3", {0}}, {"snd_PanelEntry.mp3", {0.2}}, {"Ch_sad.mp3", {2.0}}}, 2.0, "CM_Wrong.png", 3.2,
+    {"GasFan",
+     "GasSmoke_4_View",
+     7.9,
+     1,
+     {{"Ceiling_Fan.mp3", {0}}, {"snd_PanelEntry.mp3", {0.2}}, {"Ch_sad.mp3", {2.0}}},
+     2.0,
+     "CM_Wrong.png",
+     3.2,
      kGameOver},
-    {"BatFire", "Bat_5_View", 7.9, 1,
-     {{"Small_Fire.mp3", {0}}, {"Ch_Yay.mp3", {4.0}}, {"snd_bat.mp3", {4.0}}, {"Ch_Walk.mp3", {8.0}}}, 7.2,
-     "CM_Right.png", 11.2, "TNTDynamic_6_View crossfade 0.500"},
-    {"BatTorch", "Bat_5_View", 7.9, 2,
-     {{"snd_TourchOn.mp3", {0}}, {"snd_Vampire.mp3", {2.0}}, {"Ch_Scare.mp3", {2.0}}, {"ch_Cry.mp3", {3.2}}}, 6.2,
-     "CM_Wrong.png", 7.2, kGameOver},
-    {"TntTorch", "TNTDynamic_6_View", 7.9, 1,
-     {{"snd_TourchOn.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}, {"Ch_Walk.mp3", {2.0}}}, 2.0, "CM_Right.png", 6.0,
+    {"BatFire",
+     "Bat_5_View",
+     7.9,
+     1,
+     {{"Small_Fire.mp3", {0}}, {"Ch_Yay.mp3", {4.0}}, {"snd_bat.mp3", {4.0}}, {"Ch_Walk.mp3", {8.0}}},
+     7.2,
+     "CM_Right.png",
+     11.2,
+     "TNTDynamic_6_View crossfade 0.500"},
+    {"BatTorch",
+     "Bat_5_View",
+     7.9,
+     2,
+     {{"snd_TourchOn.mp3", {0}}, {"snd_Vampire.mp3", {2.0}}, {"Ch_Scare.mp3", {2.0}}, {"ch_Cry.mp3", {3.2}}},
+     6.2,
+     "CM_Wrong.png",
+     7.2,
+     kGameOver},
+    {"TntTorch",
+     "TNTDynamic_6_View",
+     7.9,
+     1,
+     {{"snd_TourchOn.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}, {"Ch_Walk.mp3", {2.0}}},
+     2.0,
+     "CM_Right.png",
+     6.0,
      kComplete},
-    {"TntMatch", "TNTDynamic_6_View", 7.9, 2, {{"snd_Bomb_Blast.mp3", {4.0}}}, 4.0, "CM_Wrong.png", 5.0, kGameOver},
-    {"OilSuck", "Drop_oil_7_View", 7.9, 2,
-     {{"Ch_Yay.mp3", {0.2}}, {"snd_liquidsuck.mp3", {0.2}}, {"Ch_Walk.mp3", {2.2}}}, 2.2, "CM_Right.png", 6.2,
+    {"TntMatch",
+     "TNTDynamic_6_View",
+     7.9,
+     2,
+     {{"snd_Bomb_Blast.mp3", {4.0}}},
+     4.0,
+     "CM_Wrong.png",
+     5.0,
+     kGameOver},
+    {"OilSuck",
+     "Drop_oil_7_View",
+     7.9,
+     2,
+     {{"Ch_Yay.mp3", {0.2}}, {"snd_liquidsuck.mp3", {0.2}}, {"Ch_Walk.mp3", {2.2}}},
+     2.2,
+     "CM_Right.png",
+     6.2,
      "Gost_8_View crossfade 0.500"},
-    {"OilMatch", "Drop_oil_7_View", 7.9, 1, {{"snd_Fire.mp3", {4.0}}, {"Ch_Stuck_1.mp3", {4.0}}}, 4.0,
-     "CM_Wrong.png", 5.0, kGameOver},
-    {"GhostCatch", "Gost_8_View", 8.1, 1, {{"Ch_Yay.mp3", {4.8}}, {"Ch_Walk.mp3", {6.0}}}, 4.8, "CM_Right.png", 11.3,
+    {"OilMatch",
+     "Drop_oil_7_View",
+     7.9,
+     1,
+     {{"snd_Fire.mp3", {4.0}}, {"Ch_Stuck_1.mp3", {4.0}}},
+     4.0,
+     "CM_Wrong.png",
+     5.0,
+     kGameOver},
+    {"GhostCatch",
+     "Gost_8_View",
+     8.1,
+     1,
+     {{"Ch_Yay.mp3", {4.8}}, {"Ch_Walk.mp3", {6.0}}},
+     4.8,
+     "CM_Right.png",
+     11.3,
      kComplete},
-    {"GhostCage", "Gost_8_View", 8.1, 2, {{"Ch_Upset_Boy_Sfx.mp3", {2.0}}}, 2.0, "CM_Wrong.png", 3.0, kGameOver},
+    {"GhostCage",
+     "Gost_8_View",
+     8.1,
+     2,
+     {{"Ch_Upset_Boy_Sfx.mp3", {2.0}}},
+     2.0,
+     "CM_Wrong.png",
+     3.0,
+     kGameOver},
 };
 
 struct TunnelPaths : scenetest::SceneFixture, ::testing::WithParamInterface<PathRow> {
@@ -88,7 +192,8 @@ struct TunnelPaths : scenetest::SceneFixture, ::testing::WithParamInterface<Path
     for (const Sound& s : r.sounds) {
       std::vector<double> got = playsBetween(s.file, tap, tap + r.end - kFrameSlack);
       ASSERT_EQ(got.size(), s.at.size()) << s.file;
-      for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+      for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
     }
     auto changes = screens();
     ASSERT_EQ(changes.size(), 1u);
@@ -147,7 +252,9 @@ TEST_P(TunnelPaths, SetUpThenTheToolsThenItsTimelineToOneChangeOfScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelPaths, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- what each scene does of its own
 
@@ -314,8 +421,8 @@ TEST_F(TunnelScenes, TheBlastLiftsTheDarknessAtFourSeconds) {
   until(tap + 4.8);
   EXPECT_FALSE(dark->isVisible());
   // Both blasts shown, holding the last of their six pictures.
-  std::vector<eng::Node*> blasts =
-      drv.findAll([](eng::Node* n) { return n->pictureName() == "TNTDynamic_Bomb_Ani_6.png" && n->isVisible(); });
+  std::vector<eng::Node*> blasts = drv.findAll(
+      [](eng::Node* n) { return n->pictureName() == "TNTDynamic_Bomb_Ani_6.png" && n->isVisible(); });
   EXPECT_EQ(blasts.size(), 2u);
   EXPECT_NE(drv.findByPicture("CM_Wrong.png"), nullptr);
 }
@@ -357,7 +464,7 @@ const Level kLevels[] = {{31, 1}, {32, 1}, {33, 2}, {34, 2}, {35, 2}};
 struct TunnelLevels : ::testing::TestWithParam<Level> {
   eng::Driver drv;
   vtr::Autoplay play{drv};
-  std::vector<std::string> visits;  // level scenes shown, one per build
+  std::vector<std::string> visits;       // level scenes shown, one per build
   std::vector<std::vector<float>> bars;  // their bars once their fade has ended
   uint64_t lastScene = 0;
 
@@ -373,7 +480,8 @@ struct TunnelLevels : ::testing::TestWithParam<Level> {
       std::vector<float> b;
       for (eng::Node* c : s->children())
         if (dynamic_cast<vtr::GUI_Panal*>(c))
-          for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+          for (eng::Node* n :
+               drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
             b.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
       bars.push_back(b);
     };

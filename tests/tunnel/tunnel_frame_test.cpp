@@ -39,8 +39,9 @@ class StandInB : public vtr::TunnelScene {
   }
   void Right_Tool() override {
     using namespace eng;
-    toolButtons()[0]->runAction(seq({delay(1), call([] { Audio::get().playEffect("StandIn_Loop.mp3", true); }),
-                                     delay(0.2), verdict(true), call([this] { Prince_Go(toolButtons()[1]); })}));
+    toolButtons()[0]->runAction(
+        seq({delay(1), call([] { Audio::get().playEffect("StandIn_Loop.mp3", true); }), delay(0.2),
+             verdict(true), call([this] { Prince_Go(toolButtons()[1]); })}));
   }
   void Wrong_Tool() override { toolButtons()[1]->runAction(eng::seq({eng::delay(1), wrongEnd()})); }
 };
@@ -50,7 +51,7 @@ struct Variant {
   const char* cls;
   double buttons;
   int right;
-  bool tapWhileGrowing;   // a tap on a growing tool uses it
+  bool tapWhileGrowing;    // a tap on a growing tool uses it
   bool backDuringOutcome;  // the back key still leaves after the tap
   bool markAtSetUp;
   double hmmAt;
@@ -62,7 +63,8 @@ void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 // Typed from the frame's two forms (Kichad_2_View and Mouse_18_View rows).
 const Variant kVariants[] = {
-    {"FormA", "Kichad_2_View", 8.1, 2, true, false, false, 2.0, true, "Level_Complete_View crossfade 0.500", 6.0},
+    {"FormA", "Kichad_2_View", 8.1, 2, true, false, false, 2.0, true, "Level_Complete_View crossfade 0.500",
+     6.0},
     {"FormB", "Mouse_18_View", 9.9, 1, false, true, true, 4.0, false, "TreeSand_19_View crossfade 0.500",
      1.2 + 1.0 / 60},
 };
@@ -174,7 +176,9 @@ TEST_P(FrameForms, TheBackKeyDuringTheOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunnel, FrameForms, ::testing::ValuesIn(kVariants),
-                         [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<Variant>& i) {
+                           return std::string(i.param.name);
+                         });
 
 using FrameFormB = StandIns;
 

@@ -46,9 +46,9 @@ void Drop_oil_7_View::Right_Tool() {
                            delay(2)}));
   // The pool's stop-all at T = 2.2 comes before the layer's walk loop of the
   // same frame: the pool's action is put on first, so it is stepped first.
-  oilPool_->runAction(seq({delay(0.2), call([] { Audio::get().playEffect("snd_liquidsuck.mp3", true); }),
-                           spawn({scaleTo(2, 0), fadeTo(2, 0)}), call([] { Audio::get().stopAllEffects(); }),
-                           rightEnd()}));
+  oilPool_->runAction(
+      seq({delay(0.2), call([] { Audio::get().playEffect("snd_liquidsuck.mp3", true); }),
+           spawn({scaleTo(2, 0), fadeTo(2, 0)}), call([] { Audio::get().stopAllEffects(); }), rightEnd()}));
   drumOil_->runAction(seq({delay(0.2), hide()}));
   hero_->Character_Walk(2.2f, designPoint(83, 330), designPoint(750, 330), 3);
   runAction(seq({delay(2.2), call([this] { playWalkLoop(); })}));

@@ -39,8 +39,8 @@ void Kichad_2_View::Right_Tool() {
   hero_->Character_SlotHide("Shoes1_", 4);
   hero_->Character_SlotShow("Shoes2_", 4);
   hero_->Character_Walk(2, designPoint(83, 350), designPoint(750, 350), 3);
-  runAction(seq({delay(1.5), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Yay.mp3"); }), delay(0.5),
-                 call([this] { playWalkLoop(); })}));
+  runAction(seq({delay(1.5), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Yay.mp3"); }),
+                 delay(0.5), call([this] { playWalkLoop(); })}));
   toolButtons()[1]->runAction(seq({delay(2), rightEnd()}));
 }
 

@@ -36,8 +36,9 @@ bool PuzzleDoor_3_View::init() {
     useTool_[i]->setVisible(false);
   }
   // The magnet drifts unseen from the start, so it grows in wherever it is.
-  useTool_[1]->runAction(repeatForever(seq({moveTo(1, designPoint(626, 432)), moveTo(1, designPoint(634, 590)),
-                                            moveTo(1, designPoint(576, 514))})));
+  useTool_[1]->runAction(
+      repeatForever(seq({moveTo(1, designPoint(626, 432)), moveTo(1, designPoint(634, 590)),
+                         moveTo(1, designPoint(576, 514))})));
   addTunnelHero();
   startWalkSounds();
   think();
@@ -47,9 +48,9 @@ bool PuzzleDoor_3_View::init() {
 }
 
 void PuzzleDoor_3_View::Right_Tool() {
-  useTool_[0]->runAction(seq({show(), easeBackOut(scaleTo(0.2, uniformScale())),
-                              call([] { playOnce("snd_PanelEntry.mp3"); }), moveBy(0.5, designPoint(80, 0)), hide(),
-                              delay(2), rightEnd()}));
+  useTool_[0]->runAction(
+      seq({show(), easeBackOut(scaleTo(0.2, uniformScale())), call([] { playOnce("snd_PanelEntry.mp3"); }),
+           moveBy(0.5, designPoint(80, 0)), hide(), delay(2), rightEnd()}));
   setDiamond_->runAction(seq({delay(0.7), show()}));
   door_->runAction(seq({delay(2), call([this] {
                           playOnce("snd_DoorUp.mp3");
@@ -67,14 +68,14 @@ void PuzzleDoor_3_View::Right_Tool() {
 
 void PuzzleDoor_3_View::Wrong_Tool() {
   playOnce("Ch_sad.mp3");
-  useTool_[1]->runAction(seq({show(), easeBackOut(scaleTo(0.2, uniformScale())),
-                              // Its id is not kept: the hum lasts until the game-over stops every sound.
-                              call([] { Audio::get().playEffect("snd_Magnatic.mp3", true); }), delay(2),
-                              call([this] {
-                                hero_->Character_Animation("Tap7Cry", false);
-                                playOnce("ch_Cry.mp3");
-                              }),
-                              wrongEnd()}));
+  useTool_[1]->runAction(
+      seq({show(), easeBackOut(scaleTo(0.2, uniformScale())),
+           // Its id is not kept: the hum lasts until the game-over stops every sound.
+           call([] { Audio::get().playEffect("snd_Magnatic.mp3", true); }), delay(2), call([this] {
+             hero_->Character_Animation("Tap7Cry", false);
+             playOnce("ch_Cry.mp3");
+           }),
+           wrongEnd()}));
 }
 
 }  // namespace vtr

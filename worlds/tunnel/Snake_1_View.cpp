@@ -75,11 +75,12 @@ void Snake_1_View::Right_Tool() {
   bowlBack_->setVisible(true);
   bowlFront_->setVisible(true);
   bowlLid_->setVisible(true);
-  bigSnake_->runAction(seq({delay(1.1), hide(), verdict(true), delay(3),
-                            call([] { playOnce("Ch_Yay.mp3"); }), delay(3), nextStep()}));
+  bigSnake_->runAction(seq({delay(1.1), hide(), verdict(true), delay(3), call([] { playOnce("Ch_Yay.mp3"); }),
+                            delay(3), nextStep()}));
   bowlLid_->runAction(seq({delay(1), call([] { playOnce("snd_PanelEntry.mp3"); }),
                            easeIn(moveBy(0.2, designPoint(0, -40)), 0.15)}));
-  for (Sprite* s : {bowlBack_, bowlFront_, bowlLid_}) s->runAction(seq({delay(1.5), moveBy(0.2, designPoint(0, 60))}));
+  for (Sprite* s : {bowlBack_, bowlFront_, bowlLid_})
+    s->runAction(seq({delay(1.5), moveBy(0.2, designPoint(0, 60))}));
   hero_->Character_Walk(2, designPoint(83, 330), designPoint(750, 330), 3);
   runAction(seq({delay(2), call([this] { playWalkLoop(); })}));
 }
@@ -87,18 +88,17 @@ void Snake_1_View::Right_Tool() {
 void Snake_1_View::Wrong_Tool() {
   Snake_ComeOut();
   hero_->Character_Animation("Bin", false);
-  small_[0]->runAction(seq({delay(0.5), call([this] {
-                              fluteSoundId_ = Audio::get().playEffect("Snake_Flute.mp3");
-                            }),
-                            delay(2), call([this] {
-                              Audio::get().stopEffect(fluteSoundId_);
-                              playOnce("Ch_Scare.mp3");
-                            }),
-                            delay(0.2), call([this] {
-                              hero_->Character_Animation("Tap7Cry", false);
-                              walkSoundId_ = Audio::get().playEffect("ch_Cry.mp3");
-                            }),
-                            wrongEnd()}));
+  small_[0]->runAction(
+      seq({delay(0.5), call([this] { fluteSoundId_ = Audio::get().playEffect("Snake_Flute.mp3"); }), delay(2),
+           call([this] {
+             Audio::get().stopEffect(fluteSoundId_);
+             playOnce("Ch_Scare.mp3");
+           }),
+           delay(0.2), call([this] {
+             hero_->Character_Animation("Tap7Cry", false);
+             walkSoundId_ = Audio::get().playEffect("ch_Cry.mp3");
+           }),
+           wrongEnd()}));
 }
 
 }  // namespace vtr
