@@ -1,0 +1,136 @@
+// The tunnel's own on the shell's frame. Every tunnel class has one row in
+// the table of TunnelScene.cpp (its form, right tag, ending waits, tool
+// pictures and places, hero start, walk-in, bubble and hmm time); the class
+// names its row by its class name and never types those values again.
+//
+// Two forms, fixed per class:
+//  - A: the hero walks in through `Character_Walk`; the tools are born
+//    enabled; a tap switches the keys and all input off before the tool
+//    runs; each verdict makes a new mark; the right timeline calls
+//    `Next_Palace` itself.
+//  - B: the scene moves the hero's skeleton for the walk-in; the tools are
+//    born disabled and `Button_Come` enables them; a tap disables both once
+//    the tool has started, so the back key stays live; one mark is made at
+//    set-up; the right timeline ends in `Prince_Go`.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/skeleton.h"
+#include "engine/sprite.h"
+#include "shell/GUI_Panal.h"
+#include "shell/Main_Character_Prince.h"
+#include "shell/level_scene.h"
+#include "shell/placement.h"
+
+namespace vtr {
+
+enum class TunnelForm { A, B };
+
+// Prince_Go calls `Next_Palace` through an action with no wait of its own.
+constexpr double kNoWait = -1;
+
+struct TunnelRow {
+  const char* cls;
+  TunnelForm form;
+  int right;    // the other of tags 1 and 2 is wrong
+  double fade;  // `Next_Palace`'s cross-fade
+  // A: from the right verdict to `Next_Palace`; B: the wait of `Prince_Go`
+  // (kNoWait: none).
+  double success;
+  double failure;     // from the wrong verdict to the step that calls `Game_Over`
+  const char* icons;  // one %d for the tag
+  bool minusH;        // both tools' y less `i5HeightNew`
+  eng::Vec2 tool1, tool2;
+  eng::Vec2 heroStart;
+  // Form A: `Character_Walk(0, walkFrom, walkTo, walkTime)`.
+  eng::Vec2 walkFrom, walkTo;
+  double walkTime;
+  // Form B: the skeleton's animations (the last loops when `lastLoops`), a
+  // move to walkTo in walkTime, then `hmmWait` before the hmm step.
+  std::vector<const char*> anims;
+  bool lastLoops;
+  double hmmWait;
+  // Opening bubble: `Character_Thinking_Popup(bubbleDelay)`, or with a hold
+  // (>= 0) `Character_Thinking_Popup_WO_Anim(bubbleDelay, bubbleHold)`.
+  float bubbleDelay;
+  float bubbleHold;
+  // Form A: the hmm step's time (< 0: the scene has its own step instead).
+  double hmmAt;
+  bool bubbleOnTop;  // bubble and its text drawn above every node
+  bool entrySound;   // `ButtonEntry_Sound` in `Button_Come`
+};
+
+// The row of a tunnel class; null for a name the table lacks.
+const TunnelRow* tunnelRow(const std::string& cls);
+const std::vector<TunnelRow>& tunnelRows();
+
+class TunnelScene : public LevelScene {
+ public:
+  void Right_Tool(int) final { Right_Tool(); }
+  void Wrong_Tool(int) final { Wrong_Tool(); }
+  virtual void Right_Tool() = 0;
+  virtual void Wrong_Tool() = 0;
+
+  const TunnelRow& row() const { return row_; }
+  TunnelForm form() const { return row_.form; }
+  uint32_t walkSoundId() const { return walkSoundId_; }
+
+  // Form B: the last step of a right tool: on `on`, the row's wait, then
+  // `Next_Palace`.
+  void Prince_Go(eng::Node* on);
+
+ protected:
+  TunnelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
+
+  int rightTag() const { return row_.right; }
+  int wrongTag() const { return 3 - row_.right; }
+
+  // Set-up, in the frame's order; a scene puts its own nodes between them.
+  // The chain values and the panel.
+  void beginTunnel() { beginSetUp(); }
+  eng::Sprite* addSprite(const std::string& file, eng::Vec2 at, float scale = 1, int z = 0);
+  // "<class>BG.png" at the centre, unless the scene names its own.
+  eng::Sprite* addBackground(const std::string& file = "");
+  eng::SkeletonNode* addSkeleton(const std::string& name, eng::Vec2 at, float sx, float sy, int z = 0);
+  // The hero at the row's start, then its walk-in (form A: `Character_Walk`;
+  // form B: the skeleton's animations and move, ending in the hmm step).
+  Main_Character_Prince* addTunnelHero();
+  // The walk sounds: form A the loop after 0.5 s and the hmm step at the
+  // row's time, in one action of the layer; form B the one-shot after 0.5 s
+  // (its hmm step ends the walk-in).
+  void startWalkSounds();
+  // The row's opening bubble, raised above every node where the row says.
+  void think();
+  // Tools 1 and 2 of the row's pictures and places.
+  void addTools();
+  // `Button_Come` after `Delay_Duration` (read now), the key enable, the
+  // layer's height, the touch listener and the input switches; the mark of
+  // form B at its place.
+  void closeSetUp();
+
+  // Steps the scenes may add to.
+  virtual void walkSoundStep();
+  virtual void hmmStep();
+
+  // The right verdict, the row's success wait, `Next_Palace`.
+  eng::ActionPtr rightEnd();
+  // The wrong verdict, the row's failure wait, `Game_Over`.
+  eng::ActionPtr wrongEnd();
+  eng::ActionPtr verdict(bool right);
+  eng::ActionPtr gameOverStep();
+  eng::ActionPtr nextStep();
+
+  // "Ch_Walk.mp3" looped, its id kept as the walk-sound id.
+  void playWalkLoop();
+  // Stops the effect with the walk-sound id (0: nothing played yet).
+  void stopWalkSound();
+
+  const TunnelRow& row_;
+  uint32_t walkSoundId_ = 0;
+};
+
+}  // namespace vtr
