@@ -19,6 +19,7 @@
 #include "engine/platform.h"
 #include "engine/progress.h"
 #include "engine/store.h"
+#include "screens/StoryLevelScreen.h"
 #include "shell/GUI_Panal.h"
 #include "tests/common/level_harness.h"
 
@@ -511,6 +512,29 @@ TEST_F(RiverScenes, AResumeIntoALaterSceneKeepsTheEarlierBarsAndFillsItsOwn) {
   ASSERT_FALSE(changes.empty());
   EXPECT_EQ(changes.back().first, kDone);
   EXPECT_EQ(vtr::_whichSubPalace, 4);
+}
+
+TEST_F(RiverScenes, TheFirstFiveStoryButtonsStartTheirRiverScenes) {
+  const char* const first[5] = {"River_1_1", "River_2_1", "River_3_1", "River_4_1", "River_5_1"};
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(first[k - 1]);
+    if (!vtr::findScene(first[k - 1])) continue;
+    eng::resetLayer();
+    vtr::bootGame(drv);
+    drv.advance(1.5);
+    eng::Store::get().setInt("StoryModeLevelDone", 14);
+    ASSERT_TRUE(eng::Director::get().replaceScene(vtr::StoryLevelScreen::createScene(),
+                                                  eng::Transition::CrossFade, 0.5));
+    drv.advance(2.0);
+    auto buttons = drv.findAll([k](eng::Node* n) {
+      return dynamic_cast<eng::Button*>(n) && n->tag() == k && n->pictureName() == "StoryLevelBtn_Back.png";
+    });
+    ASSERT_EQ(buttons.size(), 1u);
+    drv.tap(drv.screenCentre(buttons.front()));
+    drv.advance(2.0);
+    EXPECT_EQ(eng::Director::get().runningScene()->className(), first[k - 1]);
+    EXPECT_EQ(vtr::_whichStoryPart, 1);
+  }
 }
 
 // ---------------------------------------------------------------- levels
