@@ -50,7 +50,15 @@ const PathRow kPaths[] = {
     {"Net", "River_2_1", 7.0, 1, {{"snd_WaterPut.mp3", {0.0}}}, 4.0, "CM_Wrong.png", 5.0, kOver},
     {"Rain", "River_2_2", 10.6, 2, {{"snd_rain.mp3", {0.5}}}, 6.0, "CM_Right.png", 10.0, kDone},
     {"Sun", "River_2_2", 10.6, 1, {{"snd_Sun_Particle.mp3", {0.0}}}, 4.0, "CM_Wrong.png", 5.0, kOver},
-    {"Hammer", "River_2_2", 10.6, 3, {{"snd_HammerTap.mp3", {4, 5, 6, 7, 8}}}, 10.0, "CM_Wrong.png", 12.0, kOver},
+    {"Hammer",
+     "River_2_2",
+     10.6,
+     3,
+     {{"snd_HammerTap.mp3", {4, 5, 6, 7, 8}}},
+     10.0,
+     "CM_Wrong.png",
+     12.0,
+     kOver},
     {"Parachute",
      "River_3_1",
      11.8,
@@ -184,7 +192,14 @@ const PathRow kPaths[] = {
      "CM_Wrong.png",
      8.0,
      kOver},
-    {"WayB", "River_5_1", 12.8, 2, {{"Common_Rafting.mp3", {0.0}}}, 1.0, "CM_Right.png", 13.0,
+    {"WayB",
+     "River_5_1",
+     12.8,
+     2,
+     {{"Common_Rafting.mp3", {0.0}}},
+     1.0,
+     "CM_Right.png",
+     13.0,
      "River_5_2 crossfade 0.500"},
     {"WayA",
      "River_5_1",
@@ -217,8 +232,15 @@ const PathRow kPaths[] = {
      "CM_Wrong.png",
      3.0,
      kOver},
-    {"Fire", "River_5_3", 11.6, 2, {{"snd_Fire.mp3", {1.0}}, {"Common_Rafting.mp3", {11.0}}}, 13.0, "CM_Right.png",
-     14.0, kDone},
+    {"Fire",
+     "River_5_3",
+     11.6,
+     2,
+     {{"snd_Fire.mp3", {1.0}}, {"Common_Rafting.mp3", {11.0}}},
+     13.0,
+     "CM_Right.png",
+     14.0,
+     kDone},
     {"Scissors",
      "River_5_3",
      11.6,
@@ -296,7 +318,9 @@ TEST_F(RiverScenes, TheHeroRidesTheFanBoatInLevel12) {
   // The fan stops at 3.6 s and its air drops to scale 0.
   until(3.7);
   eng::Node* air = picture("River_1_1_FanAnimation_8.png");
-  if (!air) air = drv.findAll([](eng::Node* n) { return n->pictureName().rfind("River_1_1_FanAnimation_", 0) == 0; }).front();
+  if (!air)
+    air = drv.findAll([](eng::Node* n) { return n->pictureName().rfind("River_1_1_FanAnimation_", 0) == 0; })
+              .front();
   EXPECT_FLOAT_EQ(air->scaleX(), 0);
 }
 
@@ -317,7 +341,8 @@ TEST_F(RiverScenes, TheRainStartsOnItsOwnAndTheRaftRidesOff) {
   // Every effect stopped at 4.5 s; the ride off plays nothing.
   bool stoppedAll = false;
   for (auto& e : drv.record().events())
-    if (e.kind == eng::RecKind::StopAll && std::fabs(e.time - sceneStart - tap - 4.5) < kFrameSlack) stoppedAll = true;
+    if (e.kind == eng::RecKind::StopAll && std::fabs(e.time - sceneStart - tap - 4.5) < kFrameSlack)
+      stoppedAll = true;
   EXPECT_TRUE(stoppedAll);
   until(tap + 9.1);
   EXPECT_NEAR(hero()->parent()->position().x, 1500, 0.05);
@@ -361,7 +386,8 @@ TEST_F(RiverScenes, TheRopeWaitsForItsAnimationBeforeTheTipOver) {
   vtr::Charactr1["Princess"] = heroWithRope(4.0);
   ASSERT_TRUE(vtr::Charactr1["Princess"]->hasAnimation("River_View_3_1 _Rope"));
   drv.record().clear();
-  ASSERT_TRUE(eng::Director::get().replaceScene(vtr::findScene("River_3_1")(), eng::Transition::CrossFade, 0.5));
+  ASSERT_TRUE(
+      eng::Director::get().replaceScene(vtr::findScene("River_3_1")(), eng::Transition::CrossFade, 0.5));
   drv.advanceFrames(1);
   sceneStart = eng::Director::get().time();
   vtr::Charactr1["Princess"] = kept;
@@ -411,7 +437,8 @@ TEST_F(RiverScenes, TheSkyDrawsItsCloudsFromBothSourcesInItsOrder) {
     eng::randomInt(100, 1000);
   }
   eng::seedRandom(seed);
-  ASSERT_TRUE(eng::Director::get().replaceScene(vtr::findScene("River_3_2")(), eng::Transition::CrossFade, 0.5));
+  ASSERT_TRUE(
+      eng::Director::get().replaceScene(vtr::findScene("River_3_2")(), eng::Transition::CrossFade, 0.5));
   drv.advanceFrames(1);
   auto clouds = drv.findAll([](eng::Node* n) { return n->pictureName() == "River_31_Cloud.png"; });
   ASSERT_EQ(clouds.size(), 25u);
@@ -473,7 +500,8 @@ TEST_F(RiverScenes, ADragMovesTheHiddenFireThatTheRightToolShowsThere) {
   drv.touchMoved(150, 650);
   drv.touchEnded(150, 650);
   drv.advanceFrames(1);
-  eng::Node* fire = drv.findAll([](eng::Node* n) { return n->pictureName().rfind("River_5_3_Fire_", 0) == 0; }).front();
+  eng::Node* fire =
+      drv.findAll([](eng::Node* n) { return n->pictureName().rfind("River_5_3_Fire_", 0) == 0; }).front();
   const eng::Vec2 dragged = fire->position();
   EXPECT_EQ(dragged, scene()->convertToNodeSpace(eng::Vec2(150, 650)));
   EXPECT_FLOAT_EQ(fire->scaleX(), 0);
@@ -495,7 +523,8 @@ TEST_F(RiverScenes, ADragInLevel13MovesTheWireSpark) {
   drv.touchMoved(260, 640);
   drv.advanceFrames(1);
   eng::Node* spark =
-      drv.findAll([](eng::Node* n) { return n->pictureName().rfind("River_2_1_WireSaprk_", 0) == 0; }).front();
+      drv.findAll([](eng::Node* n) { return n->pictureName().rfind("River_2_1_WireSaprk_", 0) == 0; })
+          .front();
   EXPECT_EQ(spark->position(), scene()->convertToNodeSpace(eng::Vec2(260, 640)));
   EXPECT_FLOAT_EQ(spark->scaleX(), 0);
 }
@@ -567,6 +596,8 @@ TEST_P(RiverLevels, PlaysThroughAndResumesAfterAFailureInEachScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(River, RiverLevels, ::testing::Range(11, 17),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Level" + std::to_string(i.param);
+                         });
 
 }  // namespace
