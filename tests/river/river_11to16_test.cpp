@@ -16,9 +16,11 @@
 #include "app/autoplay.h"
 #include "engine/director.h"
 #include "engine/input.h"
+#include "engine/label.h"
 #include "engine/platform.h"
 #include "engine/progress.h"
 #include "engine/store.h"
+#include "screens/DecorationScreen.h"
 #include "screens/StoryLevelScreen.h"
 #include "shell/GUI_Panal.h"
 #include "tests/common/level_harness.h"
@@ -563,6 +565,30 @@ TEST_F(RiverScenes, TheFirstFiveStoryButtonsStartTheirRiverScenes) {
     drv.advance(2.0);
     EXPECT_EQ(eng::Director::get().runningScene()->className(), first[k - 1]);
     EXPECT_EQ(vtr::_whichStoryPart, 1);
+  }
+}
+
+TEST_F(RiverScenes, TheDecorationScreensStartLabelStartsTheStorysRiverScene) {
+  const struct {
+    int story;
+    const char* cls;
+  } cases[] = {{1, "River_1_1"}, {4, "River_4_1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls);
+    if (!vtr::findScene(c.cls)) continue;
+    eng::resetLayer();
+    vtr::bootGame(drv);
+    drv.advance(1.5);
+    eng::Store::get().setInt("StoryModeLevelDone", c.story);
+    ASSERT_TRUE(eng::Director::get().replaceScene(vtr::DecorationScreen::createScene(),
+                                                  eng::Transition::CrossFade, 0.5));
+    drv.advance(1.2);
+    auto labels = drv.findAll(
+        [](eng::Node* n) { return dynamic_cast<eng::Label*>(n) && n->displayText() == "TAP TO START"; });
+    ASSERT_EQ(labels.size(), 1u);
+    drv.tap(drv.screenCentre(labels.front()));
+    drv.advance(2.0);
+    EXPECT_EQ(eng::Director::get().runningScene()->className(), c.cls);
   }
 }
 
