@@ -1,0 +1,178 @@
+#include "worlds/river/RiverScene.h"
+
+#include "app/scaling.h"
+#include "engine/audio.h"
+#include "engine/platform.h"
+#include "shell/helpers.h"
+
+namespace vtr {
+
+using namespace eng;
+
+namespace {
+
+constexpr RiverVariant kInput = RiverVariant::InputLock;
+constexpr RiverVariant kButton = RiverVariant::ButtonLock;
+constexpr KeyVariant kON = KeyVariant::BackON;
+constexpr KeyVariant kOn = KeyVariant::BackOn;
+
+// The river table, in level order.
+const RiverRow kRows[] = {
+    {"River_1_1", kInput, kOn, 2, 2, 0, 1, "River_1_1_Icon_%d.png"},
+    {"River_1_2", kInput, kOn, 2, 1, 0, 1, "River_1_2_Icon_%d.png"},
+    {"River_2_1", kInput, kON, 2, 2, 0, 0, "River_2_1_Icon_%d.png"},
+    {"River_2_2", kInput, kON, 3, 2, 0, 1, "River_2_2_Icon_%d.png"},
+    {"River_3_1", kButton, kON, 3, 3, 0, 1, "River_31_Icon_%d.png"},
+    {"River_3_2", kButton, kON, 3, 3, 0, 1, "River_32_Icon_%d.png"},
+    {"River_4_1", kButton, kON, 3, 2, 3, 1, "River_41_Icon_%d.png"},
+    {"River_4_2", kInput, kON, 2, 2, 0, 0, "River_4_2_Icon_%d.png"},
+    {"River_4_3", kButton, kON, 2, 2, 0, 1, "River_43_Icon_%d.png"},
+    {"River_5_1", kButton, kON, 2, 2, 0, 1, "River_51_Icon_%d.png"},
+    {"River_5_2", kInput, kON, 2, 2, 0, 0, "River_5_2_Icon_%d.png"},
+    {"River_5_3", kInput, kOn, 2, 2, 0, 1, "River_5_3_Icon_%d.png"},
+    {"River_6_1", kInput, kOn, 2, 1, 0, 0, "River_6_1_Icon_%d.png"},
+    {"River_6_3", kButton, kON, 3, 2, 0, 0, "River_63_Icon_%d.png"},
+    {"River_6_4", kInput, kON, 3, 2, 0, 1, "River_6_4_Icon_%d.png"},
+    {"River_7_3", kInput, kON, 3, 2, 0, 0, "River_7_3_Icon_%d.png"},
+    {"River_8_1", kInput, kOn, 3, 1, 0, 1, "River_8_1_Icon_%d.png"},
+    {"River_8_2", kButton, kON, 2, 1, 0, 1, "River_82_Icon_%d.png"},
+    {"River_8_3", kButton, kON, 2, 1, 0, 0, "River_83_Icon_%d.png"},
+    {"River_8_4", kButton, kON, 2, 2, 0, 0, "River_84_Icon_%d.png"},
+    {"River_9_1", kButton, kON, 2, 1, 0, 0, "River_91_Icon_%d.png"},
+    {"River_9_2", kButton, kON, 2, 2, 0, 0, "River_92_Icon_%d.png"},
+    {"River_9_3", kInput, kOn, 2, 1, 0, 0, "River_9_3_Icon_%d.png"},
+    {"River_10_1", kButton, kON, 2, 1, 0, 1, "River_10_1_Icon_%d.png"},
+    {"River_10_2", kButton, kON, 2, 1, 0, 0, "River_10_2_Icon_%d.png"},
+    {"River_10_3", kInput, kOn, 2, 2, 0, 0, "River_10_3_Icon_%d.png"},
+    {"River_10_4", kInput, kON, 2, 2, 0, 0, "River_10_4_Icon_%d.png"},
+};
+
+// A class missing from the table still builds: two tools, tag 1 right.
+const RiverRow kUnknown{"", kInput, kON, 2, 1, 0, 0, "River_Icon_%d.png"};
+
+}  // namespace
+
+const RiverRow* riverRow(const std::string& cls) {
+  for (const RiverRow& r : kRows)
+    if (cls == r.cls) return &r;
+  return nullptr;
+}
+
+std::vector<Vec2> riverToolPositions(RiverVariant v, int tools) {
+  if (v == kInput)
+    return tools == 3 ? std::vector<Vec2>{{224, 186}, {391, 186}, {553, 186}}
+                      : std::vector<Vec2>{{301, 185}, {467, 183}};
+  return tools == 3 ? std::vector<Vec2>{{189, 183}, {378, 183}, {567, 183}}
+                    : std::vector<Vec2>{{264, 183}, {504, 183}};
+}
+
+RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
+    : LevelScene(cls, gui, hero) {
+  row_ = riverRow(cls);
+  if (!row_) row_ = &kUnknown;
+  frame_.rightTags = {row_->right};
+  if (row_->right2) frame_.rightTags.push_back(row_->right2);
+  frame_.isWhichPrince = row_->isWhichPrince;
+  frame_.keys = row_->keys;
+  frame_.keyEnableAt = 2.0;
+  frame_.tapSound = "button_press.mp3";
+  if (row_->variant == kInput) {
+    frame_.lock = row_->keys == kON ? ToolLock::InputAndKeys : ToolLock::InputOnly;
+    frame_.enable = ToolEnable::AtGrowStart;
+    frame_.entrySound = true;
+    frame_.verdictAtSetUp = false;
+    frame_.verdictZ = 0;
+  } else {
+    frame_.lock = ToolLock::DisableButtons;
+    frame_.enable = ToolEnable::AfterGrow;
+    frame_.entrySound = false;
+    frame_.verdictAtSetUp = true;
+    frame_.verdictZ = 1;
+  }
+  // The `KeyBackOn` scenes leave input to the panel unless they say otherwise.
+  frame_.input = row_->keys == kON ? SetUpInput::OffThenEnable : SetUpInput::Leave;
+}
+
+Sprite* RiverScene::addPicture(const std::string& file, Vec2 at, DesignScale scale, int z, Node* parent) {
+  return placeSprite(parent ? parent : this, file, at, z, scale);
+}
+
+Sprite* RiverScene::addStepSprite(int z) {
+  Sprite* s = Sprite::createEmpty();
+  s->setPosition(designPoint(384, 512));
+  s->setScale(designScaleX(), designScaleY());
+  addChild(s, z);
+  return s;
+}
+
+NodeGrid* RiverScene::addWaveStrip(const RiverWave& w, int z, Node* parent, Rect grid) {
+  NodeGrid* g = grid.size.width > 0 ? NodeGrid::create(grid) : NodeGrid::create();
+  (parent ? parent : this)->addChild(g, z);
+  g->runAction(
+      repeatForever(waves(w.duration, w.columns, w.rows, w.waves, w.amplitude, w.horizontal, w.vertical)));
+  return g;
+}
+
+NodeGrid* RiverScene::addWideWaveStrip(const std::string& picture, const RiverWave& w, int z) {
+  NodeGrid* g = addWaveStrip(w, z);
+  g->setContentSize(Size(2000, 1300));
+  g->setPosition(Vec2(0, 0));
+  placeSprite(g, picture, Vec2(384, 512), 0, DesignScale::Uniform);
+  return g;
+}
+
+CloudPair RiverScene::addCloudPair(int z) { return cloudPair(this, "River_1_1_Cloud_%d.png", z); }
+
+std::vector<Sprite*> RiverScene::addCloudBand(CloudWait wait, int z) {
+  std::vector<Sprite*> out;
+  for (int k = 1; k <= 7; ++k) {
+    Sprite* c = Sprite::create("River_31_Cloud.png");
+    const int height = randomInt(830, 1024);
+    const int crossing = randomInt(10, 20);
+    const Vec2 from = designPoint(-100, static_cast<float>(height));
+    c->setPosition(from);
+    c->setScale(1);
+    addChild(c, z);
+    ActionPtr cross = moveBy(crossing, designPoint(1500, 0));
+    ActionPtr back = place(from);
+    if (wait == CloudWait::Once)
+      c->runAction(seq({delay(5.0 * k), repeat(seq({cross, back}), kRepeatForever)}));
+    else
+      c->runAction(repeatForever(seq({delay(5.0 * k), cross, back})));
+    out.push_back(c);
+  }
+  return out;
+}
+
+void RiverScene::addTools(int z) {
+  addToolButtons(row_->buttons, riverToolPositions(row_->variant, row_->tools), z);
+}
+
+void RiverScene::endSetUp(double buttonsAt) {
+  LevelScene::endSetUp(buttonsAt);
+  if (verdict_) verdict_->setPosition(designPoint(312, 741));
+}
+
+void RiverScene::startRiverLoop() { Audio::get().playEffect("Common_River_SFX.mp3", true, 1.0f, 0.0f, 1.0f); }
+
+void RiverScene::startRafting() {
+  Audio::get().stopEffect(raftingId_);
+  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 0.7f);
+}
+
+void RiverScene::stopRafting() { Audio::get().stopEffect(raftingId_); }
+
+ActionPtr RiverScene::verdictStep(bool right, int tag) {
+  return call([this, right, tag] { Wrong_Right_Check(right, tag); });
+}
+ActionPtr RiverScene::nextStep() {
+  return call([this] { Next_Palace(); });
+}
+ActionPtr RiverScene::gameOverStep() {
+  return call([this] { failToGameOver(); });
+}
+ActionPtr RiverScene::soundStep(const std::string& file) {
+  return call([file] { playOnce(file); });
+}
+
+}  // namespace vtr

@@ -1,0 +1,121 @@
+// The river's own on the shell's frame: the two ways a river scene is built
+// (input lock or button lock), its row of the river table (tools, right tags,
+// hero look, key variant, button pictures), the tool positions by variant and
+// tool count, the wave strips, the cloud pair, the river's `Cloud_Band`, the
+// river and rafting loops and the short steps the tool timelines share. A
+// scene's own file calls the set-up steps in its own order and holds its
+// props, characters, opening and tool timelines.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/grid.h"
+#include "engine/skeleton.h"
+#include "engine/sprite.h"
+#include "shell/GUI_Panal.h"
+#include "shell/Main_Character_Prince.h"
+#include "shell/level_scene.h"
+#include "shell/placement.h"
+
+namespace vtr {
+
+enum class RiverVariant {
+  InputLock,   // all input off at the tap; tools usable as they grow; a new mark per verdict
+  ButtonLock,  // tools disabled after the tap; usable once grown; one mark made at set-up
+};
+
+// A river class's row: what the level table does not know.
+struct RiverRow {
+  const char* cls;
+  RiverVariant variant;
+  KeyVariant keys;
+  int tools;
+  int right;
+  int right2;  // a second right tag, 0: none
+  int isWhichPrince;
+  const char* buttons;  // button picture pattern, one %d for the tag
+};
+// The row of `cls`; null for a class the river table does not hold.
+const RiverRow* riverRow(const std::string& cls);
+// Tool button positions in design units, in tag order.
+std::vector<eng::Vec2> riverToolPositions(RiverVariant v, int tools);
+
+// The engine's wave effect run on a strip, forever.
+struct RiverWave {
+  double duration;
+  int columns, rows, waves;
+  float amplitude;
+  bool horizontal, vertical;
+};
+
+// How the clouds of `Cloud_Band` wait: once before their first crossing, or
+// before every crossing.
+enum class CloudWait { Once, EveryCycle };
+
+class RiverScene : public LevelScene {
+ public:
+  RiverVariant variant() const { return row_->variant; }
+  const RiverRow& row() const { return *row_; }
+
+  // `KeyBackOn` and `KeyBackON` do the same: the scene's key input on.
+  void KeyBackOn() override { KeyBackON(); }
+
+  // The steps several river scenes name; each scene fills in its own.
+  virtual void Ship_Come() {}
+  virtual void Ship_Out() {}
+  virtual void Prince_Go() {}
+
+ protected:
+  RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
+
+  // A picture at the design point `at` (the centre by default).
+  eng::Sprite* addPicture(const std::string& file, eng::Vec2 at = eng::Vec2(384, 512),
+                          DesignScale scale = DesignScale::Uniform, int z = 0, eng::Node* parent = nullptr);
+  // A sprite without a picture at the centre, scaled (sx, sy): it carries
+  // timed steps of the tools.
+  eng::Sprite* addStepSprite(int z = 0);
+  // A grid node running `w` forever, added to `parent` (null: the layer);
+  // `grid` is the rectangle it covers (empty: the whole screen).
+  eng::NodeGrid* addWaveStrip(const RiverWave& w, int z = 0, eng::Node* parent = nullptr,
+                              eng::Rect grid = eng::Rect());
+  // The input-lock scenes' strip: content size 2000 x 1300, holding
+  // `picture` at the centre at the uniform scale.
+  eng::NodeGrid* addWideWaveStrip(const std::string& picture, const RiverWave& w, int z = 0);
+  // The two clouds "River_1_1_Cloud_1/2.png" drifting at y 955.
+  CloudPair addCloudPair(int z = 0);
+  // Seven "River_31_Cloud.png" at x -100; per cloud a height (830..1024) then
+  // a crossing time (10..20 s) from the shared generator.
+  std::vector<eng::Sprite*> addCloudBand(CloudWait wait, int z = 0);
+  // The tool buttons of the row's pattern at the variant's positions.
+  void addTools(int z = 0);
+  // Tool button `tag` (1-based).
+  eng::Button* tool(int tag) const { return tools_.at(tag - 1); }
+  // Set-up close; a button-lock scene's mark waits at (312, 741).
+  void endSetUp(double buttonsAt);
+
+  // "Common_River_SFX.mp3" looped; its id is not kept.
+  void startRiverLoop();
+  // The rafting loop: the kept id stopped, "Common_Rafting.mp3" looped at
+  // gain 0.7 into the kept id.
+  void startRafting();
+  void stopRafting();
+
+  // Short steps for the tools' sequences.
+  eng::ActionPtr verdictStep(bool right, int tag);
+  eng::ActionPtr nextStep();
+  eng::ActionPtr gameOverStep();
+  eng::ActionPtr soundStep(const std::string& file);
+
+  uint32_t raftingId_ = 0;
+
+ private:
+  const RiverRow* row_;
+};
+
+// A river class's createScene and its entry in the level table.
+#define VTR_RIVER_SCENE(Class) VTR_LEVEL_SCENE(Class)
+
+}  // namespace vtr
