@@ -306,7 +306,7 @@ TEST_F(DecorationTest, AProgressOfFifteenOrMoreStartsARandomStoryOfOneToFourteen
 }
 
 TEST_F(DecorationTest, TheStartLabelIgnoresTapsForThreeSeconds) {
-  if (vtr::isSceneBuilt("River_1_1")) GTEST_SKIP() << "the river world is built";
+  story::NotBuilt river11("River_1_1");
   boot();
   eng::Store::get().setInt("StoryModeLevelDone", 1);
   open(&vtr::DecorationScreen::createScene);

@@ -20,6 +20,8 @@
 #include "screens/DecorationScreen.h"
 #include "screens/StoryLevelScreen.h"
 
+#include "app/level_table.h"
+
 namespace story {
 
 class StoryTest : public ::testing::Test {
@@ -100,6 +102,14 @@ class StoryTest : public ::testing::Test {
 
   eng::Driver drv;
   std::string storeFile;
+};
+
+// While alive, `cls` stands as a class whose scenes are not built.
+struct NotBuilt {
+  std::string cls;
+  vtr::SceneFactory kept;
+  explicit NotBuilt(std::string c) : cls(std::move(c)), kept(vtr::swapScene(cls, nullptr)) {}
+  ~NotBuilt() { vtr::swapScene(cls, kept); }
 };
 
 }  // namespace story

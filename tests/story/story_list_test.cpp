@@ -80,7 +80,7 @@ TEST_F(StoryListTest, StoriesElevenToFourteenPlayTheTapAndStartNothing) {
 }
 
 TEST_F(StoryListTest, AStoryWhoseSceneIsNotBuiltStartsNothingAndStaysUsable) {
-  if (vtr::isSceneBuilt("River_2_1")) GTEST_SKIP() << "the river world is built";
+  story::NotBuilt river21("River_2_1"), river31("River_3_1");
   openList(5);
   tapNode(button(2));
   drv.advance(1.0);
