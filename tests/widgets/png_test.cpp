@@ -34,11 +34,12 @@ TEST_F(SpriteTest, SizeFromThePictureElseAPlaceholderAndOneLogLine) {
     const char* file;
     float w, h;
     int logLines;
+    const char* said;  // how the log line names the file
   } cases[] = {
-      {"img/w40h20.png", 40, 20, 0},
-      {"img/absent.png", 100, 100, 1},
-      {"img/truncated.png", 100, 100, 1},
-      {"img/garbage.png", 100, 100, 1},
+      {"img/w40h20.png", 40, 20, 0, ""},
+      {"img/absent.png", 100, 100, 1, "missing picture img/absent.png"},
+      {"img/truncated.png", 100, 100, 1, "unreadable picture img/truncated.png"},
+      {"img/garbage.png", 100, 100, 1, "unreadable picture img/garbage.png"},
   };
   for (const Case& c : cases) {
     eng::Sprite* s = nullptr;
@@ -49,6 +50,7 @@ TEST_F(SpriteTest, SizeFromThePictureElseAPlaceholderAndOneLogLine) {
     EXPECT_EQ(s->contentSize(), eng::Size(c.w, c.h)) << c.file;
     EXPECT_EQ(s->pictureName(), c.file);
     EXPECT_EQ(logLinesWith(c.file), c.logLines) << c.file;
+    if (c.logLines) EXPECT_EQ(logLinesWith(c.said), 1) << c.said;
   }
 }
 
