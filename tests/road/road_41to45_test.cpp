@@ -2,7 +2,7 @@
 // (chain state, hero look, panel, tools, gate), when a tap first counts, and
 // every tool path from the counted tap: its sounds, its verdict, its one
 // change of screen, the lock after it and no loop left behind. Then the
-// specials the scenes name, and the five levels played whole.
+// few things scenes have of their own, and the five levels played whole.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -486,11 +486,11 @@ TEST_P(RoadPaths, PlaysItsSoundsShowsItsVerdictAndLeavesOnce) {
 INSTANTIATE_TEST_SUITE_P(Road, RoadPaths, ::testing::ValuesIn(kPaths),
                          [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
 
-// ---------------------------------------------------------------- specials
+// ---------------------------------------------------------------- what each scene has of its own
 
-using RoadSpecial = RoadFixture;
+using RoadOwn = RoadFixture;
 
-TEST_F(RoadSpecial, TheCrossingSlidesTheCrowAndTheManWithItsBackground) {
+TEST_F(RoadOwn, TheCrossingSlidesTheCrowAndTheManWithItsBackground) {
   start("Road_View_2_2");
   std::vector<eng::SkeletonNode*> crow = skeletons("Crow2"), man = skeletons("Man2");
   ASSERT_EQ(crow.size(), 1u);
@@ -503,7 +503,7 @@ TEST_F(RoadSpecial, TheCrossingSlidesTheCrowAndTheManWithItsBackground) {
   EXPECT_NEAR(background->position().x, 0, 0.01);
 }
 
-TEST_F(RoadSpecial, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
+TEST_F(RoadOwn, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
   start("Road_View_3_1");
   until(8.0);
   tapTool(1);
@@ -522,7 +522,7 @@ TEST_F(RoadSpecial, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
   }
 }
 
-TEST_F(RoadSpecial, TheCoconutLandscapeScrollsUnderTheStillTools) {
+TEST_F(RoadOwn, TheCoconutLandscapeScrollsUnderTheStillTools) {
   start("Road_4_3");
   auto* s = dynamic_cast<vtr::Road_4_3*>(scene());
   ASSERT_NE(s, nullptr);
@@ -536,7 +536,7 @@ TEST_F(RoadSpecial, TheCoconutLandscapeScrollsUnderTheStillTools) {
   EXPECT_EQ(tool(2)->parent(), s);
 }
 
-TEST_F(RoadSpecial, TheCampAnswersOnlyItsNextPieceWhereItNowLies) {
+TEST_F(RoadOwn, TheCampAnswersOnlyItsNextPropWhereItNowLies) {
   start("Road_5_3");
   vtr::Road_5_3* s = camp();
   ASSERT_NE(s, nullptr);

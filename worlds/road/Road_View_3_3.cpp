@@ -28,7 +28,7 @@ bool Road_View_3_3::init() {
   // The cage hangs out of sight above; its back behind the hero, the rest over him.
   cageBack_ = addPicture("Road_3_3_Cage_Back.png", Vec2(300, 1512));
   addHero(Vec2(-300, 247));
-  doorPiece_ = addPicture("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
+  doorExtra_ = addPicture("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
   cageTop_ = addPicture("Road_3_3_Cage_Up.png", Vec2(300, 1512));
   cageFront_ = addPicture("Road_3_3_Cage_Front.png", Vec2(388, 1450));
   cageSmoke_ = addPicture("Road_3_3_Cage_Smoke.png", Vec2(287, 313));
@@ -66,7 +66,7 @@ void Road_View_3_3::Character_Walk_Road() {
   cageBack_->runAction(drop(call([] { playOnce("Cage_Enter.mp3"); })));
   cageTop_->runAction(drop(nullptr));
   cageFront_->runAction(drop(nullptr));
-  doorPiece_->runAction(drop(nullptr));
+  doorExtra_->runAction(drop(nullptr));
   cageSmoke_->runAction(seq({delay(4.15), show(), fadeOut(1.0)}));
 }
 
