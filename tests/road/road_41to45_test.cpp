@@ -580,6 +580,32 @@ TEST_F(RoadOwn, TheCampAnswersOnlyItsNextPropWhereItNowLies) {
   EXPECT_NEAR(playsOf("Button_Scale.mp3")[0] - woodAt, 3.3, kFrameSlack);
 }
 
+TEST_F(RoadOwn, ACoinResumeBuildsTheCampAgainFromItsOpening) {
+  start("Road_5_3");
+  buildCamp();
+  until(at(3.5));
+  const double tap = tapTool(1);
+  until(tap + 4.05);
+  followTo("GameOver crossfade 0.500");
+  until(1.5);
+  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
+  ASSERT_NE(resume, nullptr);
+  drv.tap(drv.screenCentre(resume));
+  drv.advance(1.5);
+  followTo("Road_5_3 crossfade 0.500");
+  until(0.5);
+  ASSERT_NE(camp(), nullptr);
+  EXPECT_EQ(camp()->openingState(), 0);
+  EXPECT_EQ(vtr::_whichStoryPart, 2);
+  EXPECT_FLOAT_EQ(bars().at(0), 100);
+  EXPECT_FLOAT_EQ(tool(1)->scaleX(), 0);
+  buildCamp();
+  until(at(3.5));
+  const double again = tapTool(3);
+  until(again + 5.1);
+  EXPECT_EQ(screens().back().first, "Road_6_1 crossfade 1.000");
+}
+
 // ---------------------------------------------------------------- the levels
 
 struct LevelRow {
