@@ -64,7 +64,17 @@ const SceneRow kScenes[] = {
      0,
      100,
      "Road_6_3_Icon_3.png"},
-    {"Road_View_3_3", 'B', {2, 3}, 3, "Road_3_3_Icon_%d.png", kThree, 10.3, 10.4, 0, 100, "Road_3_3_Icon_3.png"},
+    {"Road_View_3_3",
+     'B',
+     {2, 3},
+     3,
+     "Road_3_3_Icon_%d.png",
+     kThree,
+     10.3,
+     10.4,
+     0,
+     100,
+     "Road_3_3_Icon_3.png"},
     {"Road_View_4_1", 'B', {1}, 0, "Road_4_1_Icon_%d.png", kTwoHigh, 6.9, 7.0, 0, 100, nullptr},
     {"Road_4_3", 'C', {2, 3}, 0, "Road_4_3_Icon_%d.png", kThree, 11.9, 12.0, 2, 100, nullptr},
     {"Road_5_1", 'C', {2}, 0, "Road_5_1_Icon_%d.png", kTwoHigh, 7.2, 7.3, 2, 100, nullptr},
@@ -182,7 +192,9 @@ TEST_P(RoadScenes, ATapBeforeTheToolsCountsForNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadScenes, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<SceneRow>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<SceneRow>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 // ---------------------------------------------------------------- the paths
 
@@ -291,7 +303,10 @@ const PathRow kPaths[] = {
     {"EaglesBread",
      "Road_View_3_2",
      3,
-     {{"Eagle_Sfx.mp3", {1.05}}, {"Ch_Yay.mp3", {2.0}}, {"Ch_Yahoo_Sfx.mp3", {2.05}}, {"Ch_Walk.mp3", {4.05}}},
+     {{"Eagle_Sfx.mp3", {1.05}},
+      {"Ch_Yay.mp3", {2.0}},
+      {"Ch_Yahoo_Sfx.mp3", {2.05}},
+      {"Ch_Walk.mp3", {4.05}}},
      0,
      "CM_Right.png",
      10.0,
@@ -299,7 +314,10 @@ const PathRow kPaths[] = {
     {"EaglesRope",
      "Road_View_3_2",
      2,
-     {{"Rope_Swoosh.mp3", {0}}, {"Eagle_Sfx.mp3", {0.4667}}, {"Ch_Stuck_1.mp3", {0.4667}}, {"Ch_Stuck_2.mp3", {1.4667}}},
+     {{"Rope_Swoosh.mp3", {0}},
+      {"Eagle_Sfx.mp3", {0.4667}},
+      {"Ch_Stuck_1.mp3", {0.4667}},
+      {"Ch_Stuck_2.mp3", {1.4667}}},
      2.4667,
      "CM_Wrong.png",
      2.6667,
@@ -307,7 +325,10 @@ const PathRow kPaths[] = {
     {"CageFist",
      "Road_View_3_3",
      2,
-     {{"Punch_To_Door.mp3", {0.6}}, {"Metal_Door_Fall.mp3", {1.15}}, {"Ch_Yay.mp3", {1.3}}, {"Ch_Walk.mp3", {1.3}}},
+     {{"Punch_To_Door.mp3", {0.6}},
+      {"Metal_Door_Fall.mp3", {1.15}},
+      {"Ch_Yay.mp3", {1.3}},
+      {"Ch_Walk.mp3", {1.3}}},
      5.1,
      "CM_Right.png",
      15.1,
@@ -315,7 +336,10 @@ const PathRow kPaths[] = {
     {"CageKey",
      "Road_View_3_3",
      3,
-     {{"Key_Unlock_Door.mp3", {0}}, {"Metal_Door_Sfx.mp3", {3.36}}, {"Ch_Yay.mp3", {3.8}}, {"Ch_Walk.mp3", {3.8}}},
+     {{"Key_Unlock_Door.mp3", {0}},
+      {"Metal_Door_Sfx.mp3", {3.36}},
+      {"Ch_Yay.mp3", {3.8}},
+      {"Ch_Walk.mp3", {3.8}}},
      5.1,
      "CM_Right.png",
      15.1,
@@ -398,7 +422,10 @@ const PathRow kPaths[] = {
     {"NightFireStones",
      "Road_5_2",
      2,
-     {{"Stone_mortar.mp3", {0.2, 1.09, 1.98}}, {"snd_Fire.mp3", {2.67}}, {"Ch_Yay.mp3", {5.2}}, {"Ch_Walk.mp3", {7.2}}},
+     {{"Stone_mortar.mp3", {0.2, 1.09, 1.98}},
+      {"snd_Fire.mp3", {2.67}},
+      {"Ch_Yay.mp3", {5.2}},
+      {"Ch_Walk.mp3", {7.2}}},
      4.0,
      "CM_Right.png",
      8.0,
@@ -474,7 +501,8 @@ TEST_P(RoadPaths, PlaysItsSoundsShowsItsVerdictAndLeavesOnce) {
     // The next screen's own sounds are not the path's.
     std::vector<double> got = playsBetween(snd.file, tap, tap + r.end + 0.02);
     ASSERT_EQ(got.size(), snd.at.size()) << snd.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
   }
   auto changes = screens();
   ASSERT_EQ(changes.size(), 1u);
@@ -484,7 +512,9 @@ TEST_P(RoadPaths, PlaysItsSoundsShowsItsVerdictAndLeavesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadPaths, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- what each scene has of its own
 
@@ -510,7 +540,8 @@ TEST_F(RoadOwn, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
   until(now() + 5.1);
   auto* s = dynamic_cast<vtr::Road_View_3_1*>(scene());
   ASSERT_NE(s, nullptr);
-  std::vector<eng::Node*> rubbish = drv.findAll([](eng::Node* n) { return n->pictureName() == "RV_3_1_Trash_1.png"; });
+  std::vector<eng::Node*> rubbish =
+      drv.findAll([](eng::Node* n) { return n->pictureName() == "RV_3_1_Trash_1.png"; });
   ASSERT_EQ(rubbish.size(), 6u);
   for (int i = 1; i <= 6; ++i) {
     eng::Node* r = rubbish[i - 1];

@@ -97,8 +97,8 @@ void Road_View_3_3::Right_Tool(int tag) {
     h->addAnimation(0, "Road3_3_Aron_Fist2_To_Walk", false);
     h->runAction(seq({delay(0.6), call([] { playOnce("Punch_To_Door.mp3"); }), delay(0.7),
                       call([this] { walkOffStep(); }), moveBy(4.0, designPoint(700, 0))}));
-    cageFront_->runAction(seq({delay(1.0), call([this] { cageFront_->setTexture("Road_3_3_2_1.png"); }), delay(0.15),
-                               call([this] {
+    cageFront_->runAction(seq({delay(1.0), call([this] { cageFront_->setTexture("Road_3_3_2_1.png"); }),
+                               delay(0.15), call([this] {
                                  cageFront_->setTexture("Road_3_3_2_2.png");
                                  playOnce("Metal_Door_Fall.mp3");
                                }),
@@ -121,8 +121,8 @@ void Road_View_3_3::Right_Tool(int tag) {
                                cageFront_->setTexture("Road_3_3_3_1.png");
                                playOnce("Metal_Door_Sfx.mp3");
                              }),
-                             delay(0.15), call([this] { cageFront_->setTexture("Road_3_3_3_2.png"); }), delay(0.8),
-                             call([this] { hero_->setLocalZOrder(2); })}));
+                             delay(0.15), call([this] { cageFront_->setTexture("Road_3_3_3_2.png"); }),
+                             delay(0.8), call([this] { hero_->setLocalZOrder(2); })}));
   h->runAction(seq({delay(3.8), call([this] { walkOffStep(); }), moveBy(4.0, designPoint(700, 0))}));
   successTail(3);
 }
