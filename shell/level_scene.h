@@ -89,6 +89,9 @@ class LevelScene : public GameLayer {
   bool toolsReady() const;
   // How many taps tool `tag` takes before it is used (a gated tool: two).
   virtual int tapsFor(int) const { return 1; }
+  // The node whose touch the scene waits for now before its tools can come
+  // (scenery the player plays with); null when it waits for none.
+  virtual eng::Node* awaitedTouch() const { return nullptr; }
   const FrameSettings& frame() const { return frame_; }
   const std::string& className() const { return class_; }
 

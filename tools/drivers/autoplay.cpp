@@ -114,8 +114,11 @@ LevelOutcome Autoplay::playLevel(int level) {
   for (int guard = 0; guard < 12; ++guard) {
     if (!waitFor(
             [&] {
-              return runningLevelScene() && !Director::get().isTransitioning() &&
-                     runningLevelScene()->toolsReady();
+              LevelScene* s = runningLevelScene();
+              if (!s || Director::get().isTransitioning()) return false;
+              // Scenery the scene waits on is touched as a player would.
+              if (Node* n = s->awaitedTouch(); n && n->isVisibleInTree()) tapNode(n);
+              return runningLevelScene() && runningLevelScene()->toolsReady();
             },
             60))
       return {"level " + std::to_string(level) + " stuck in " + sceneClass(), false};

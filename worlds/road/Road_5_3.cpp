@@ -76,6 +76,12 @@ bool Road_5_3::touched(Sprite* s, Vec2 inWorld) const {
   return s->opacity() == 255 && s->boundingBox().contains(inWorld);
 }
 
+Node* Road_5_3::awaitedTouch() const {
+  if (state_ == 1) return stick_;
+  if (state_ == 2) return woodToCollect_;
+  return nullptr;
+}
+
 bool Road_5_3::onTouchBegan(Touch* t) {
   RoadScene::onTouchBegan(t);
   // Tested where the scenery is now, in the scrolled landscape.

@@ -16,6 +16,7 @@ class Road_5_3 : public RoadScene {
   void Wrong_Tool() override;
   // The opening is played by touching the stick, then the fire wood.
   bool onTouchBegan(eng::Touch* t) override;
+  eng::Node* awaitedTouch() const override;
 
   // 0 until the scroll ends, 1 the stick counts, 2 the fire wood counts, 3 done.
   int openingState() const { return state_; }
