@@ -157,6 +157,18 @@ void RoadScene::skeletonWalkIn(const AnimPlan& anims, Vec2 to, double time, doub
   }
 }
 
+void RoadScene::skeletonWalkIn(const AnimPlan& anims, Vec2 to, double time, std::vector<ActionPtr> after,
+                               bool clearFirst) {
+  SkeletonNode* s = heroSkeleton();
+  if (!s || anims.empty()) return;
+  if (clearFirst) s->clearTracks();
+  s->setAnimation(0, anims[0].first, anims[0].second);
+  for (size_t i = 1; i < anims.size(); ++i) s->addAnimation(0, anims[i].first, anims[i].second);
+  std::vector<ActionPtr> steps{moveTo(time, designPoint(to.x, to.y))};
+  for (ActionPtr& a : after) steps.push_back(std::move(a));
+  s->runAction(seq(std::move(steps)));
+}
+
 void RoadScene::heroMoveWalkIn(Vec2 from, Vec2 to, double time) {
   hero_->Character_setAnimation("Walk2", true);
   hero_->Character_Move(0, designPoint(from.x, from.y), designPoint(to.x, to.y), static_cast<float>(time));

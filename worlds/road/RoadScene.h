@@ -107,6 +107,10 @@ class RoadScene : public LevelScene {
   // stops and after `reactionAfter` more the reaction plays (null: none).
   void skeletonWalkIn(const AnimPlan& anims, eng::Vec2 to, double time, double stopAfter = 0.3,
                       const char* reaction = nullptr, double reactionAfter = 0, bool clearFirst = false);
+  // The skeleton walk-in with the scene's own steps after the move (the
+  // walk sound's stop, voices, further animations), run on the skeleton.
+  void skeletonWalkIn(const AnimPlan& anims, eng::Vec2 to, double time, std::vector<eng::ActionPtr> after,
+                      bool clearFirst = false);
   // The hero-move walk-in: "Walk2" looping and a glide from `from` to `to`;
   // `Character_Walk_Road` 3.0 s after the start.
   void heroMoveWalkIn(eng::Vec2 from, eng::Vec2 to, double time);

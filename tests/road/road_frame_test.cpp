@@ -1,0 +1,283 @@
+// What the road frame gives every road scene: the locks by family (a tap
+// while the tools grow, a second tap, two in one frame, the back key while
+// an outcome plays), the seven-cloud band, and the gated third tool.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "engine/button.h"
+#include "engine/input.h"
+#include "tests/common/level_harness.h"
+#include "worlds/road/RoadScene.h"
+
+namespace {
+
+using scenetest::kFrameSlack;
+
+struct RoadFrame : scenetest::SceneFixture {
+  vtr::RoadScene* road() const { return dynamic_cast<vtr::RoadScene*>(scene()); }
+  // Taps two tools in one frame.
+  void tapBoth(int a, int b) {
+    eng::Vec2 p = drv.screenCentre(tool(a)), q = drv.screenCentre(tool(b));
+    drv.tap(p.x, p.y);
+    drv.tap(q.x, q.y);
+    drv.advanceFrames(1);
+  }
+  // Waits for the first change of screen, at most `limit` s.
+  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
+    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
+    return nextScreen();
+  }
+  void expectNoLoopLeftBehind() {
+    drv.advance(1.2);
+    uint64_t showing = eng::Director::get().runningScene()->id();
+    for (auto& e : eng::Audio::get().playing())
+      if (e.loop) {
+        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
+      }
+  }
+};
+
+// ---------------------------------------------------------------- the locks
+
+struct LockRow {
+  const char* cls;
+  bool buttonsOff;     // the buttons-off lock; else all input and the keys off
+  bool growingCounts;  // a tap while the tools grow in counts
+  double buttons;
+  int right, wrong;
+  const char* rightEnd;  // where the right tool leads
+};
+
+void PrintTo(const LockRow& r, std::ostream* os) { *os << r.cls; }
+
+// One scene of each family of levels 41 to 45, typed from the family table.
+const LockRow kLocks[] = {
+    {"Road_View_1", true, false, 9.1, 1, 2, "Level_Complete_View crossfade 1.000"},
+    {"Road_View_4_1", true, true, 6.9, 1, 2, "Road_4_3 crossfade 0.500"},
+    {"Road_5_1", false, true, 7.2, 2, 1, "Level_Complete_View crossfade 1.000"},
+};
+
+struct RoadLocks : RoadFrame, ::testing::WithParamInterface<LockRow> {};
+
+TEST_P(RoadLocks, ATapWhileTheToolsGrowCountsOnlyWhereTheyAreBornEnabled) {
+  const LockRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.15);
+  ASSERT_GT(tool(r.right)->scaleX(), 0);
+  ASSERT_LT(tool(r.right)->scaleX(), 1);
+  tapTool(r.right);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), r.growingCounts ? 1u : 0u);
+}
+
+TEST_P(RoadLocks, ASecondTapAndTwoInOneFrameStartOneTool) {
+  const LockRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.3);
+  tapBoth(r.right, r.wrong);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
+  EXPECT_EQ(eng::Input::get().isEnabled(), r.buttonsOff);
+  for (eng::Button* b : scene()->toolButtons()) EXPECT_EQ(b->isEnabled(), !r.buttonsOff);
+  tapTool(r.wrong);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
+  auto [screen, at] = awaitNextScreen();
+  EXPECT_EQ(screen, r.rightEnd);
+  EXPECT_EQ(screens().size(), 1u);
+}
+
+TEST_P(RoadLocks, TheBackKeyDuringAnOutcomeLeavesOnlyThroughThePanel) {
+  const LockRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.3);
+  const double tap = tapTool(r.wrong);
+  until(tap + 0.5);
+  drv.backKey();
+  drv.advance(12);
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  if (r.buttonsOff) {
+    // The panel leaves at once; the failure that was on its way never comes.
+    EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
+    EXPECT_NEAR(changes[0].second, tap + 0.5, kFrameSlack);
+  } else {
+    // Nothing answers once a tool runs: the outcome goes on to its end.
+    EXPECT_EQ(changes[0].first, "GameOver crossfade 0.500");
+  }
+  expectNoLoopLeftBehind();
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, RoadLocks, ::testing::ValuesIn(kLocks),
+                         [](const ::testing::TestParamInfo<LockRow>& i) { return std::string(i.param.cls); });
+
+// ---------------------------------------------------------------- the clouds
+
+struct BandRow {
+  const char* cls;
+  int yLow, yHigh;
+  double step;
+  int driftLow, driftHigh;
+};
+
+void PrintTo(const BandRow& r, std::ostream* os) { *os << r.cls; }
+
+// The band's three parameter sets.
+const BandRow kBands[] = {
+    {"Road_View_1", 830, 1024, 5, 15, 20},
+    {"Road_View_2_1", 830, 1024, 1, 10, 20},
+    {"Road_View_4_1", 750, 1000, 5, 15, 20},
+};
+
+struct RoadBands : RoadFrame, ::testing::WithParamInterface<BandRow> {};
+
+TEST_P(RoadBands, SevenCloudsSetOffOneStepApartAndKeepTheirSpeed) {
+  const BandRow& r = GetParam();
+  start(r.cls);
+  vtr::RoadScene* s = road();
+  ASSERT_NE(s, nullptr);
+  for (int k = 1; k <= 7; ++k) {
+    eng::Sprite* c = s->cloud(k);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->pictureName(), "River_31_Cloud.png");
+    EXPECT_GE(c->scaleX(), 0.8f);
+    EXPECT_LT(c->scaleX(), 1.5f);
+    EXPECT_GE(c->opacity(), 220);
+    EXPECT_LE(c->opacity(), 255);
+    EXPECT_GE(c->position().y, r.yLow);
+    EXPECT_LE(c->position().y, r.yHigh);
+    EXPECT_EQ(c->position().x, -200);
+  }
+  until(r.step - 0.05);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s->cloud(k)->position().x, -200) << "cloud " << k;
+  // One second after its start each cloud has gone 1500 / d, d a whole
+  // number of seconds it drew; a second later it has gone as far again.
+  for (int k = 1; k <= 7; ++k) {
+    until(k * r.step + 1.0);
+    const float one = s->cloud(k)->position().x + 200;
+    if (k < 7) {
+      EXPECT_EQ(s->cloud(k + 1)->position().x, -200) << "cloud " << k + 1 << " early";
+    }
+    until(k * r.step + 2.0);
+    const float two = s->cloud(k)->position().x + 200;
+    ASSERT_GT(one, 0) << "cloud " << k;
+    const double d = 1500 / one;
+    EXPECT_NEAR(d, std::round(d), 0.01) << "cloud " << k;
+    EXPECT_GE(std::round(d), r.driftLow);
+    EXPECT_LE(std::round(d), r.driftHigh);
+    EXPECT_NEAR(two, 2 * one, 0.5) << "cloud " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, RoadBands, ::testing::ValuesIn(kBands),
+                         [](const ::testing::TestParamInfo<BandRow>& i) { return std::string(i.param.cls); });
+
+TEST_F(RoadFrame, TheCloudsLieBetweenTheSkyAndTheBackground) {
+  start("Road_View_1");
+  const auto& kids = scene()->children();
+  auto index = [&](eng::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
+  eng::Node* sky = drv.findByPicture("RV_1_Sky.png");
+  eng::Node* particle = drv.findByPicture("River_32_Sky_Particle.plist");
+  eng::Node* background = drv.findByPicture("RV_1_Bg_Up.png");
+  ASSERT_TRUE(sky && particle && background);
+  EXPECT_LT(index(sky), index(particle));
+  for (int k = 1; k <= 7; ++k) {
+    EXPECT_LT(index(particle), index(road()->cloud(k)));
+    EXPECT_LT(index(road()->cloud(k)), index(background));
+  }
+}
+
+// ---------------------------------------------------------------- the gated tool
+
+struct RoadGate : RoadFrame {
+  static constexpr double kButtons = 12.8;  // Road_View_3_2's tools, tappable from 13.0
+  void startEagles() {
+    start("Road_View_3_2");
+    until(kButtons + 0.3);
+  }
+};
+
+TEST_F(RoadGate, TheFirstTapOnlyOpensTheToolOnTheNextFrame) {
+  startEagles();
+  EXPECT_EQ(scene()->tapsFor(3), 2);
+  tapTool(3);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
+  // Still locked in the frame of the tap, and nothing else happened.
+  EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
+  EXPECT_EQ(tool(3)->pictureName(), "Road_6_3_Icon_3.png");
+  EXPECT_TRUE(road()->gateStepRunning());
+  for (eng::Button* b : scene()->toolButtons()) EXPECT_TRUE(b->isEnabled());
+  drv.advanceFrames(1);
+  EXPECT_EQ(tool(3)->name(), "Not_VIDEOADSHOW");
+  EXPECT_EQ(tool(3)->pictureName(), "RV_3_2_Icon_4.png");
+  EXPECT_FALSE(road()->gateStepRunning());
+  EXPECT_FALSE(vtr::Video_Show);
+  EXPECT_EQ(scene()->tapsFor(3), 1);
+  drv.advance(3);
+  EXPECT_TRUE(nextScreen().first.empty());
+  EXPECT_EQ(drv.findByPicture("CM_Right.png"), nullptr);
+  // The second tap uses it, and locks.
+  tapTool(3);
+  EXPECT_EQ(tool(3)->name(), "Not_VIDEOADSHOW_1");
+  for (eng::Button* b : scene()->toolButtons()) EXPECT_FALSE(b->isEnabled());
+  EXPECT_FALSE(vtr::Video_Show);
+  auto [screen, at] = awaitNextScreen();
+  EXPECT_EQ(screen, "Road_View_3_3 crossfade 0.500");
+}
+
+TEST_F(RoadGate, TwoTapsInOneFrameStartTheCheckOnce) {
+  startEagles();
+  tapBoth(3, 3);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 2u);
+  EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
+  for (eng::Button* b : scene()->toolButtons()) EXPECT_TRUE(b->isEnabled());
+  drv.advanceFrames(1);
+  EXPECT_EQ(tool(3)->name(), "Not_VIDEOADSHOW");
+  EXPECT_EQ(drv.findByPicture("CM_Right.png"), nullptr);
+}
+
+TEST_F(RoadGate, AnotherToolWhileItIsLockedKeepsItLockedForGood) {
+  startEagles();
+  tapBoth(3, 1);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 2u);
+  for (eng::Button* b : scene()->toolButtons()) EXPECT_FALSE(b->isEnabled());
+  EXPECT_FALSE(road()->gateStepRunning());
+  drv.advance(2);
+  EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
+  EXPECT_EQ(tool(3)->pictureName(), "Road_6_3_Icon_3.png");
+  EXPECT_TRUE(vtr::Video_Show);
+}
+
+TEST_F(RoadGate, AResumedSceneStartsLockedAgain) {
+  failAndResumeForCoins("Road_View_3_2", kButtons, 2, 2.6667);
+  if (HasFailure()) return;
+  until(kButtons + 0.3);
+  EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
+  EXPECT_TRUE(vtr::Video_Show);
+  tapTool(3);
+  drv.advanceFrames(1);
+  EXPECT_EQ(tool(3)->name(), "Not_VIDEOADSHOW");
+}
+
+TEST_F(RoadGate, TheCageKeepsItsOwnIconAsTheLockedPicture) {
+  start("Road_View_3_3");
+  until(10.6);
+  EXPECT_EQ(tool(3)->pictureName(), "Road_3_3_Icon_3.png");
+  tapTool(3);
+  drv.advanceFrames(1);
+  EXPECT_EQ(tool(3)->pictureName(), "Road_3_3_Icon_4.png");
+}
+
+TEST_F(RoadGate, AMissingBubbleLeavesTheMirroredTextAlone) {
+  start("Road_View_3_2");
+  until(9.0);
+  eng::Node* bubble = heroSkeleton()->getChildByTag(100);
+  ASSERT_NE(bubble, nullptr);
+  bubble->removeFromParent();
+  until(10.0);
+  EXPECT_EQ(heroSkeleton()->getChildByTag(100), nullptr);
+  EXPECT_FLOAT_EQ(heroSkeleton()->scaleX(), -0.55f);
+}
+
+}  // namespace
