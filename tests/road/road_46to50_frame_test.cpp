@@ -24,14 +24,14 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
 
 // Typed from the road's members table and the scenes' timelines.
 const Row kRows[] = {
-    {"Road_6_2", Lock::InputAndKeys, 11.7, 1, 2},   {"Road_6_3", Lock::InputAndKeys, 15.9, 1, 2},
-    {"Road_View_7_1", Lock::Buttons, 6.8, 1, 2},    {"Road_View_7_2", Lock::Buttons, 14.6, 2, 1},
-    {"Road_View_7_3", Lock::Buttons, 15.8, 2, 1},   {"Road_View_8_1", Lock::Buttons, 11.1, 2, 1},
-    {"Road_View_8_2", Lock::Buttons, 14.4, 1, 2},   {"Road_View_8_3", Lock::Buttons, 14.4, 2, 1},
-    {"Road_View_8_4", Lock::Buttons, 10.2, 2, 1},   {"Road_9_1", Lock::Input, 14.8, 1, 2},
-    {"Road_9_2", Lock::Input, 9.2, 2, 1},           {"Road_9_3", Lock::Input, 13.0, 2, 1},
-    {"Road_9_4", Lock::Input, 9.2, 1, 2},           {"Road_10_1", Lock::Input, 6.2, 1, 2},
-    {"Road_10_2", Lock::Input, 11.9, 1, 2},         {"Road_10_3", Lock::Input, 9.1, 2, 1},
+    {"Road_6_2", Lock::InputAndKeys, 11.7, 1, 2}, {"Road_6_3", Lock::InputAndKeys, 15.9, 1, 2},
+    {"Road_View_7_1", Lock::Buttons, 6.8, 1, 2},  {"Road_View_7_2", Lock::Buttons, 14.6, 2, 1},
+    {"Road_View_7_3", Lock::Buttons, 15.8, 2, 1}, {"Road_View_8_1", Lock::Buttons, 11.1, 2, 1},
+    {"Road_View_8_2", Lock::Buttons, 14.4, 1, 2}, {"Road_View_8_3", Lock::Buttons, 14.4, 2, 1},
+    {"Road_View_8_4", Lock::Buttons, 10.2, 2, 1}, {"Road_9_1", Lock::Input, 14.8, 1, 2},
+    {"Road_9_2", Lock::Input, 9.2, 2, 1},         {"Road_9_3", Lock::Input, 13.0, 2, 1},
+    {"Road_9_4", Lock::Input, 9.2, 1, 2},         {"Road_10_1", Lock::Input, 6.2, 1, 2},
+    {"Road_10_2", Lock::Input, 11.9, 1, 2},       {"Road_10_3", Lock::Input, 9.1, 2, 1},
     {"Road_10_4", Lock::Buttons, 9.1, 1, 2},
 };
 

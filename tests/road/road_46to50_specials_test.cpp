@@ -199,7 +199,8 @@ TEST_F(Road46to50, TheRainScenesVerdictComesOnTheFadesFrameOrTheOneBefore) {
   EXPECT_EQ(vtr::_whichSubPalace, 5);
   drv.advance(0.6);
   std::vector<float> full;
-  for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, outgoing()))
+  for (eng::Node* n :
+       drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, outgoing()))
     full.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
   EXPECT_EQ(full, std::vector<float>(4, 100.0f));
 }
@@ -215,7 +216,8 @@ TEST_P(Road46to50Passage, EitherToolGivesTheTickAndHandsOverAtOnce) {
   const eng::Vec2 at = tool(tag)->position();
   // What the scene's own skeletons are asked from the tap on.
   std::vector<std::string> own;
-  for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::SkeletonNode*>(n) != nullptr; }))
+  for (eng::Node* n :
+       drv.findAll([](eng::Node* n) { return dynamic_cast<eng::SkeletonNode*>(n) != nullptr; }))
     own.push_back(static_cast<eng::SkeletonNode*>(n)->recordName() + " ");
   auto ownLines = [&] {
     size_t k = 0;

@@ -48,7 +48,8 @@ struct RoadLevels46to50 : ::testing::TestWithParam<Level> {
       std::vector<float> bars;
       for (eng::Node* c : s->children())
         if (dynamic_cast<vtr::GUI_Panal*>(c))
-          for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+          for (eng::Node* n :
+               drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
             bars.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
       barsAtStart[running->className()] = bars;
     };

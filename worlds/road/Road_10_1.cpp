@@ -27,13 +27,15 @@ bool Road_10_1::init() {
 
   // It walks in and gets stuck.
   addHero(Vec2(-300, 285));
-  SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Walk1", false);
-  for (int i = 0; i < 3; ++i) s->addAnimation(0, "Walk2", false);
-  s->addAnimation(0, "Road10_1_Walk3_Stuck1", false);
-  s->addAnimation(0, "Road10_1_Walk3_Stuck2", true);
-  s->runAction(seq({moveTo(3.0, designPoint(300, 285)), delay(0.3), call([this] { stopWalkSound(); }), delay(0.2),
-                    call([] { playOnce("Ch_Stuck_1.mp3"); })}));
+  skeletonWalkIn(
+      {{"Walk1", false},
+       {"Walk2", false},
+       {"Walk2", false},
+       {"Walk2", false},
+       {"Road10_1_Walk3_Stuck1", false},
+       {"Road10_1_Walk3_Stuck2", true}},
+      Vec2(300, 285), 3.0,
+      {delay(0.3), call([this] { stopWalkSound(); }), delay(0.2), call([] { playOnce("Ch_Stuck_1.mp3"); })});
   startWalkSound({}, 1.3);
   hero_->Character_Thinking_Popup_WO_Anim(3.2f, 2.0f);
 

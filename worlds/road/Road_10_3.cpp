@@ -30,12 +30,9 @@ bool Road_10_3::init() {
   startWalkSound({}, 1.3);
 
   addHero(Vec2(-300, 247));
-  SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Walk1", false);
-  for (int i = 0; i < 3; ++i) s->addAnimation(0, "Walk2", false);
-  s->addAnimation(0, "Walk3", false);
-  s->runAction(seq({moveTo(3.2, designPoint(100, 270)), call([this] { stopWalkSound(); }), delay(0.5),
-                    call([] { playOnce("Ch_hmm.mp3"); })}));
+  skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},
+                 Vec2(100, 270), 3.2,
+                 {call([this] { stopWalkSound(); }), delay(0.5), call([] { playOnce("Ch_hmm.mp3"); })});
   hero_->Character_Thinking_Popup(3.5f);
 
   blast_ = addSkeleton("Blast", Vec2(368, 193));
@@ -59,10 +56,10 @@ void Road_10_3::Right_Tool(int tag) {
                         overlay2_->setVisible(true);
                         overlay4_->setVisible(true);
                       })}));
-  tools_.at(tag - 1)->runAction(seq({delay(1.88), call([] { playOnce("Magic_Stick_2.mp3"); }), delay(2.12),
-                                     call([this] { Character_Walk_Road(); }), delay(2.0),
-                                     call([this] { Prince_Go(); }), delay(0),
-                                     call([this, tag] { Wrong_Right_Check(true, tag); })}));
+  tools_.at(tag - 1)->runAction(
+      seq({delay(1.88), call([] { playOnce("Magic_Stick_2.mp3"); }), delay(2.12),
+           call([this] { Character_Walk_Road(); }), delay(2.0), call([this] { Prince_Go(); }), delay(0),
+           call([this, tag] { Wrong_Right_Check(true, tag); })}));
 }
 
 void Road_10_3::Character_Walk_Road() {

@@ -28,12 +28,9 @@ bool Road_10_4::init() {
   startWalkSound({}, 1.3);
 
   addHero(Vec2(-300, 270));
-  SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Walk1", false);
-  for (int i = 0; i < 3; ++i) s->addAnimation(0, "Walk2", false);
-  s->addAnimation(0, "Walk3", false);
-  s->runAction(seq({moveTo(3.2, designPoint(188, 270)), call([this] { stopWalkSound(); }), delay(0.5),
-                    call([] { playOnce("Ch_hmm.mp3"); })}));
+  skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},
+                 Vec2(188, 270), 3.2,
+                 {call([this] { stopWalkSound(); }), delay(0.5), call([] { playOnce("Ch_hmm.mp3"); })});
   hero_->Character_Thinking_Popup(3.5f);
 
   cat_ = addSkeleton("MagicCat", Vec2(188, 270));

@@ -55,10 +55,11 @@ bool Road_6_2::init() {
 }
 
 void Road_6_2::Character_Walk_Road() {
-  groundLayer_->runAction(seq({moveTo(3.0, designPoint(-768, 0)), call([this] {
-                                 ground_->runAction(seq({delay(1.0), call([] { playOnce("Stone_Fall.mp3"); })}));
-                                 scheduleOnce([this] { Stone_Fall(); }, 1.0, "Stone_Fall_1");
-                               })}));
+  groundLayer_->runAction(
+      seq({moveTo(3.0, designPoint(-768, 0)), call([this] {
+             ground_->runAction(seq({delay(1.0), call([] { playOnce("Stone_Fall.mp3"); })}));
+             scheduleOnce([this] { Stone_Fall(); }, 1.0, "Stone_Fall_1");
+           })}));
 }
 
 void Road_6_2::Stone_Fall() {
@@ -100,9 +101,9 @@ void Road_6_2::Wrong_Tool() {
   bigStone_->setVisible(true);
   bigStone_->setAnimation(0, "Stone_Down_Shield", false);
   bigStone_->addAnimation(0, "Stone_Down_Shield_Idle", true);
-  ground_->runAction(seq({delay(2.23), call([] { playOnce("Ch_Huh_Sfx.mp3"); }), delay(1.87),
-                          call([this] { Wrong_Right_Check(false, 1); }), delay(2.0),
-                          call([this] { failToGameOver(); })}));
+  ground_->runAction(
+      seq({delay(2.23), call([] { playOnce("Ch_Huh_Sfx.mp3"); }), delay(1.87),
+           call([this] { Wrong_Right_Check(false, 1); }), delay(2.0), call([this] { failToGameOver(); })}));
 }
 
 }  // namespace vtr

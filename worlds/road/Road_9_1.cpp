@@ -71,14 +71,14 @@ void Road_9_1::Right_Tool(int tag) {
   for (int i = 0; i < 4; ++i) elephant_->addAnimation(0, "Hit_Wall", false);
   elephant_->addAnimation(0, "Idle", true);
   runAction(seq({delay(3.4), repeat(seq({call([] { playOnce("wall_crack.mp3"); }), delay(1.51)}), 4)}));
-  tools_.at(tag - 1)->runAction(seq({delay(3.4), call([this] {
-                                       wall_->clearTracks();
-                                       wall_->setAnimation(0, "Elephant_Hit1", false);
-                                       wall_->addAnimation(0, "Elephant_Hit2_Idle", true);
-                                     }),
-                                     delay(6.5), call([this] { stoneSoundId_ = Audio::get().playEffect("Stone_Fall.mp3"); }),
-                                     delay(0.5), call([this] { Prince_Go(); }), delay(0),
-                                     call([this, tag] { Wrong_Right_Check(true, tag); })}));
+  tools_.at(tag - 1)->runAction(seq(
+      {delay(3.4), call([this] {
+         wall_->clearTracks();
+         wall_->setAnimation(0, "Elephant_Hit1", false);
+         wall_->addAnimation(0, "Elephant_Hit2_Idle", true);
+       }),
+       delay(6.5), call([this] { stoneSoundId_ = Audio::get().playEffect("Stone_Fall.mp3"); }), delay(0.5),
+       call([this] { Prince_Go(); }), delay(0), call([this, tag] { Wrong_Right_Check(true, tag); })}));
 }
 
 void Road_9_1::Prince_Go() {

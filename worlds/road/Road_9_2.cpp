@@ -75,21 +75,21 @@ void Road_9_2::Right_Tool(int tag) {
     g->addAnimation(0, "Knife_Hit_9_1", false);
     g->addAnimation(0, "Knife_Hit_9_2", true);
   }
-  tools_.at(0)->runAction(seq({delay(1.666), call([this, s] {
-                                 elephant_->setLocalZOrder(2);
-                                 hero_->setLocalZOrder(2);
-                                 elephant_->clearTracks();
-                                 elephant_->setAnimation(0, "Walk_Shield", true);
-                                 walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-                                 s->clearTracks();
-                                 s->setAnimation(0, "Road9_2_Shield_Walk1", false);
-                                 s->addAnimation(0, "Road9_2_Shield_Walk2", true);
-                                 s->runAction(moveBy(7.0, designPoint(1000, 0)));
-                                 elephant_->runAction(moveBy(7.0, designPoint(1000, 0)));
-                               }),
-                               delay(2.0), call([] { playOnce("Ch_Yay.mp3"); }), delay(5.0),
-                               call([this] { Prince_Go(); }), delay(0),
-                               call([this, tag] { Wrong_Right_Check(true, tag); })}));
+  tools_.at(0)->runAction(
+      seq({delay(1.666), call([this, s] {
+             elephant_->setLocalZOrder(2);
+             hero_->setLocalZOrder(2);
+             elephant_->clearTracks();
+             elephant_->setAnimation(0, "Walk_Shield", true);
+             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+             s->clearTracks();
+             s->setAnimation(0, "Road9_2_Shield_Walk1", false);
+             s->addAnimation(0, "Road9_2_Shield_Walk2", true);
+             s->runAction(moveBy(7.0, designPoint(1000, 0)));
+             elephant_->runAction(moveBy(7.0, designPoint(1000, 0)));
+           }),
+           delay(2.0), call([] { playOnce("Ch_Yay.mp3"); }), delay(5.0), call([this] { Prince_Go(); }),
+           delay(0), call([this, tag] { Wrong_Right_Check(true, tag); })}));
 }
 
 // The walk-off is the tool's own; this only waits.

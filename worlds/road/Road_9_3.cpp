@@ -74,7 +74,8 @@ void Road_9_3::Character_Walk_Road() {
                         elephant_->clearTracks();
                         elephant_->setAnimation(0, "Angry", true);
                       }),
-                      delay(1.5), call([this] { heroSkeleton()->runAction(jumpTo(0.3, designPoint(100, 300), 300, 1)); }),
+                      delay(1.5),
+                      call([this] { heroSkeleton()->runAction(jumpTo(0.3, designPoint(100, 300), 300, 1)); }),
                       delay(0.2), call([this] {
                         playOnce("Ch_Jump_In_Water_Sfx.mp3");
                         playOnce("Ch_Ouch_Boy_Sfx.mp3");
@@ -94,14 +95,14 @@ void Road_9_3::Right_Tool(int tag) {
                    SkeletonNode* s = heroSkeleton();
                    s->clearTracks();
                    s->setAnimation(0, "Road9_3_Fall3_Out", false);
-                   for (Node* n : {static_cast<Node*>(elephant_), static_cast<Node*>(sky_),
-                                   static_cast<Node*>(holeFront_), static_cast<Node*>(water_),
-                                   static_cast<Node*>(bg_)})
+                   for (Node* n :
+                        {static_cast<Node*>(elephant_), static_cast<Node*>(sky_),
+                         static_cast<Node*>(holeFront_), static_cast<Node*>(water_), static_cast<Node*>(bg_)})
                      n->runAction(seq({delay(1.0), moveBy(0.5, designPoint(-100, 0))}));
-                   tools_.at(tag - 1)->runAction(seq({delay(0.5), call([] { playOnce("Ch_Jump_In_Water_Sfx.mp3"); }),
-                                                      delay(1.0), call([] { playOnce("Ch_AHHAN.mp3"); }), delay(4.0),
-                                                      call([this] { Prince_Go(); }), delay(0),
-                                                      call([this, tag] { Wrong_Right_Check(true, tag); })}));
+                   tools_.at(tag - 1)->runAction(
+                       seq({delay(0.5), call([] { playOnce("Ch_Jump_In_Water_Sfx.mp3"); }), delay(1.0),
+                            call([] { playOnce("Ch_AHHAN.mp3"); }), delay(4.0), call([this] { Prince_Go(); }),
+                            delay(0), call([this, tag] { Wrong_Right_Check(true, tag); })}));
                  })}));
 }
 

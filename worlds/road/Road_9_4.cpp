@@ -48,8 +48,8 @@ bool Road_9_4::init() {
 
 void Road_9_4::Rain_Start() {
   // Its sound runs until all effects stop.
-  rain_->runAction(seq({delay(0.5), scaleTo(0, uniformScale()),
-                        call([] { Audio::get().playEffect("snd_rain.mp3", true); })}));
+  rain_->runAction(seq(
+      {delay(0.5), scaleTo(0, uniformScale()), call([] { Audio::get().playEffect("snd_rain.mp3", true); })}));
 }
 
 void Road_9_4::Character_Walk_Road() {
@@ -69,9 +69,9 @@ void Road_9_4::Right_Tool(int tag) {
   s->setAnimation(0, "Road9_4_Walk1_Hat", false);
   s->addAnimation(0, "Road9_4_Walk2_Hat", true);
   s->runAction(moveBy(6.0, designPoint(1000, 0)));
-  tools_.at(tag - 1)->runAction(seq({delay(2.0), call([] { playOnce("Ch_Yay.mp3"); }), delay(4.0),
-                                     call([this] { Prince_Go(); }), delay(0),
-                                     call([this, tag] { Wrong_Right_Check(true, tag); })}));
+  tools_.at(tag - 1)->runAction(
+      seq({delay(2.0), call([] { playOnce("Ch_Yay.mp3"); }), delay(4.0), call([this] { Prince_Go(); }),
+           delay(0), call([this, tag] { Wrong_Right_Check(true, tag); })}));
 }
 
 // A zero wait: the fade starts on the verdict's frame or the next, after it.

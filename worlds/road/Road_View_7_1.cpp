@@ -38,9 +38,10 @@ bool Road_View_7_1::init() {
 
   stone_ = addSkeleton("7_1_Stone", Vec2(72, 319), 0.4f, 0.35f, 1);
   stone_->setAnimation(0, "Stone_Idle", true);
-  stone_->runAction(seq({delay(0.5), call([] { playOnce("Ch_Scare.mp3"); }), delay(1.0),
-                         call([] { playOnce("Ch_Stuck_1.mp3"); }), delay(0.7), call([this] { Frame_Animation(); }),
-                         delay(0.2), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); })}));
+  stone_->runAction(
+      seq({delay(0.5), call([] { playOnce("Ch_Scare.mp3"); }), delay(1.0),
+           call([] { playOnce("Ch_Stuck_1.mp3"); }), delay(0.7), call([this] { Frame_Animation(); }),
+           delay(0.2), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); })}));
   bgBottom_ = addPicture("RV_7_1_Bg_Bottom_Up.png", Vec2(231, 160), 3);
 
   addToolButtons("RV_7_1_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)}, 5);
@@ -62,10 +63,11 @@ void Road_View_7_1::Right_Tool(int tag) {
   h->clearTracks();
   h->addAnimation(0, "Road7_1_Eat_Pills", false);
   hero_->setLocalZOrder(2);
-  tools_.at(tag - 1)->runAction(seq({delay(0.5), call([] { playOnce("Pill_Eat.mp3"); }), delay(0.7),
-                                     call([] { playOnce("Ch_Yahoo_Sfx.mp3"); }), delay(2.0),
-                                     call([] { playOnce("Ch_Walk.mp3"); }), delay(1.0), call([this] { Prince_Go(); }),
-                                     delay(0), call([this, tag] { Wrong_Right_Check(true, tag); })}));
+  tools_.at(tag - 1)->runAction(
+      seq({delay(0.5), call([] { playOnce("Pill_Eat.mp3"); }), delay(0.7),
+           call([] { playOnce("Ch_Yahoo_Sfx.mp3"); }), delay(2.0), call([] { playOnce("Ch_Walk.mp3"); }),
+           delay(1.0), call([this] { Prince_Go(); }), delay(0),
+           call([this, tag] { Wrong_Right_Check(true, tag); })}));
 }
 
 void Road_View_7_1::Prince_Go() { timedExit(4.0); }

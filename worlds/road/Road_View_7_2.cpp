@@ -32,14 +32,13 @@ bool Road_View_7_2::init() {
   addHero(Vec2(-300, 330));
   SkeletonNode* s = heroSkeleton();
   s->setScale(0.55f * designScaleX(), 0.45f * designScaleY());
-  s->clearTracks();
-  s->setAnimation(0, "Walk2", true);
   // It stops at 3.6 s and walks on the spot while the halves scroll.
-  s->runAction(seq({moveTo(3.6, designPoint(100, 330)), delay(4.8), call([this, s] {
-                      s->clearTracks();
-                      s->addAnimation(0, "Walk3", false);
-                      stopWalkSound();
-                    })}));
+  skeletonWalkIn({{"Walk2", true}}, Vec2(100, 330), 3.6, {delay(4.8), call([this, s] {
+                                                            s->clearTracks();
+                                                            s->addAnimation(0, "Walk3", false);
+                                                            stopWalkSound();
+                                                          })},
+                 true);
   startWalkSound({delay(7.7), call([] { playOnce("Ch_hmm.mp3"); })}, 1.3);
   hero_->Character_Thinking_Popup(9.0f);
 

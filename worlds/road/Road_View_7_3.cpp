@@ -37,20 +37,19 @@ bool Road_View_7_3::init() {
   addHero(Vec2(-200, 1000));
   SkeletonNode* s = heroSkeleton();
   s->setScale(0.45f * designScaleX(), 0.35f * designScaleY());
-  s->clearTracks();
-  s->setAnimation(0, "Road7_2_Fly_Broom1", false);
-  s->addAnimation(0, "Road7_2_Fly_Broom2_Idle", true);
-  s->runAction(seq({moveTo(5.0, designPoint(135, 300)), call([this, s] {
-                      walkSoundStep();
-                      s->clearTracks();
-                      s->setAnimation(0, "Walk1", false);
-                      s->addAnimation(0, "Walk2", true);
-                    }),
-                    delay(5.0), call([this, s] {
-                      stopWalkSound();
-                      s->clearTracks();
-                      s->setAnimation(0, "Walk2_3", false);
-                    })}));
+  skeletonWalkIn({{"Road7_2_Fly_Broom1", false}, {"Road7_2_Fly_Broom2_Idle", true}}, Vec2(135, 300), 5.0,
+                 {call([this, s] {
+                    walkSoundStep();
+                    s->clearTracks();
+                    s->setAnimation(0, "Walk1", false);
+                    s->addAnimation(0, "Walk2", true);
+                  }),
+                  delay(5.0), call([this, s] {
+                    stopWalkSound();
+                    s->clearTracks();
+                    s->setAnimation(0, "Walk2_3", false);
+                  })},
+                 true);
   runAction(seq({delay(0.5), call([] { playOnce("Fly_BroomStick_2.mp3"); }), delay(9.7),
                  call([] { playOnce("Ch_hmm.mp3"); })}));
   hero_->Character_Thinking_Popup(10.2f);

@@ -30,14 +30,13 @@ bool Road_View_8_1::init() {
 
   addHero(Vec2(-300, 300));
   SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Walk1", false);
-  s->addAnimation(0, "Walk2", true);
-  s->runAction(seq({moveTo(5.0, designPoint(180, 300)), delay(0.2), call([this, s] {
-                      s->clearTracks();
-                      s->setAnimation(0, "Walk3", false);
-                      stopWalkSound();
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  skeletonWalkIn({{"Walk1", false}, {"Walk2", true}}, Vec2(180, 300), 5.0, {delay(0.2), call([this, s] {
+                                                                              s->clearTracks();
+                                                                              s->setAnimation(0, "Walk3",
+                                                                                              false);
+                                                                              stopWalkSound();
+                                                                              playOnce("Ch_hmm.mp3");
+                                                                            })});
   startWalkSound({}, 1.3);
   hero_->Character_Thinking_Popup(5.5f);
 
@@ -78,8 +77,8 @@ void Road_View_8_1::Prince_Go() {
   // Started over whatever the old id holds.
   walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
   s->runAction(moveBy(5.0, designPoint(700, 0)));
-  tools_.at(0)->runAction(seq({delay(1.5), call([] { playOnce("Ch_Yay.mp3"); }), delay(3.0),
-                               call([this] { Next_Palace(); })}));
+  tools_.at(0)->runAction(
+      seq({delay(1.5), call([] { playOnce("Ch_Yay.mp3"); }), delay(3.0), call([this] { Next_Palace(); })}));
 }
 
 void Road_View_8_1::Wrong_Tool(int tag) {

@@ -28,15 +28,15 @@ bool Road_View_8_2::init() {
 
   addHero(Vec2(-300, 330));
   SkeletonNode* s = heroSkeleton();
-  s->clearTracks();
-  s->setAnimation(0, "Walk1", false);
-  s->addAnimation(0, "Walk2", true);
-  s->runAction(seq({moveTo(3.6, designPoint(170, 300)), delay(5.0), call([this, s] {
-                      s->clearTracks();
-                      s->setAnimation(0, "Walk3", false);
-                      stopWalkSound();
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  // It walks on the spot from 3.6 s while the background scrolls.
+  skeletonWalkIn({{"Walk1", false}, {"Walk2", true}}, Vec2(170, 300), 3.6,
+                 {delay(5.0), call([this, s] {
+                    s->clearTracks();
+                    s->setAnimation(0, "Walk3", false);
+                    stopWalkSound();
+                    playOnce("Ch_hmm.mp3");
+                  })},
+                 true);
   startWalkSound({}, 1.3);
   hero_->Character_Thinking_Popup(8.8f);
 
@@ -60,11 +60,11 @@ void Road_View_8_2::Right_Tool(int tag) {
   sand_->clearTracks();
   sand_->setAnimation(0, "Water", false);
   sand_->addAnimation(0, "Water_Idle", false);
-  tools_.at(tag - 1)->runAction(seq({delay(4.0), call([] { playOnce("Ch_Yay.mp3"); }), delay(3.0),
-                                     call([this, tag] {
-                                       Prince_Go();
-                                       Wrong_Right_Check(true, tag);
-                                     })}));
+  tools_.at(tag - 1)->runAction(
+      seq({delay(4.0), call([] { playOnce("Ch_Yay.mp3"); }), delay(3.0), call([this, tag] {
+             Prince_Go();
+             Wrong_Right_Check(true, tag);
+           })}));
 }
 
 void Road_View_8_2::Prince_Go() {

@@ -35,15 +35,13 @@ bool Road_View_8_3::init() {
 
   addHero(Vec2(-300, 300), 1);
   SkeletonNode* s = heroSkeleton();
-  s->clearTracks();
-  s->setAnimation(0, "Walk2", false);
-  for (int i = 0; i < 8; ++i) s->addAnimation(0, "Walk2", false);
-  s->runAction(seq({moveTo(3.6, designPoint(150, 300)), delay(4.9), call([this, s] {
-                      s->clearTracks();
-                      s->setAnimation(0, "Walk3", false);
-                      stopWalkSound();
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  skeletonWalkIn(AnimPlan(9, {"Walk2", false}), Vec2(150, 300), 3.6, {delay(4.9), call([this, s] {
+                                                                        s->clearTracks();
+                                                                        s->setAnimation(0, "Walk3", false);
+                                                                        stopWalkSound();
+                                                                        playOnce("Ch_hmm.mp3");
+                                                                      })},
+                 true);
   hero_->Character_Thinking_Popup(8.8f);
 
   for (int i = 1; i <= 3; ++i) {
@@ -87,11 +85,12 @@ void Road_View_8_3::Right_Tool(int tag) {
                       }),
                       moveBy(5.0, designPoint(1000, 0))}));
   }
-  tools_.at(tag - 1)->runAction(seq({delay(1.0), call([this] { eatSoundId_ = Audio::get().playEffect("snd_eatting.mp3"); }),
-                                     delay(5.0), call([this, tag] {
-                                       Prince_Go();
-                                       Wrong_Right_Check(true, tag);
-                                     })}));
+  tools_.at(tag - 1)->runAction(
+      seq({delay(1.0), call([this] { eatSoundId_ = Audio::get().playEffect("snd_eatting.mp3"); }), delay(5.0),
+           call([this, tag] {
+             Prince_Go();
+             Wrong_Right_Check(true, tag);
+           })}));
 }
 
 void Road_View_8_3::Prince_Go() {
@@ -102,8 +101,9 @@ void Road_View_8_3::Prince_Go() {
   s->addAnimation(0, "Walk1", false);
   s->addAnimation(0, "Walk2", true);
   // The walk sound and the move wait for "Happy" to end.
-  s->runAction(seq({delay(2.9333), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); }),
-                    moveBy(8.0, designPoint(1000, 0)), call([this] { Next_Palace(); })}));
+  s->runAction(
+      seq({delay(2.9333), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); }),
+           moveBy(8.0, designPoint(1000, 0)), call([this] { Next_Palace(); })}));
 }
 
 void Road_View_8_3::Wrong_Tool(int tag) {
@@ -112,8 +112,8 @@ void Road_View_8_3::Wrong_Tool(int tag) {
   s->setAnimation(0, "Road8_3_Perfume1", false);
   s->addAnimation(0, "Road8_3_Perfume2", false);
   s->addAnimation(0, "Road8_3_Perfume3", true);
-  runAction(seq({delay(1.0), repeat(seq({call([] { playOnce("snd_spray.mp3"); }), delay(0.3)}), 2), delay(3.0),
-                 call([this] {
+  runAction(seq({delay(1.0), repeat(seq({call([] { playOnce("snd_spray.mp3"); }), delay(0.3)}), 2),
+                 delay(3.0), call([this] {
                    bigBubble_->setVisible(true);
                    playOnce("Ch_Stuck_2.mp3");
                  })}));

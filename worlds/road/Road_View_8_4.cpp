@@ -43,16 +43,13 @@ bool Road_View_8_4::init() {
   startWalkSound({}, 1.3);
 
   addHero(Vec2(-300, 230));
-  SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Walk1", false);
-  for (int i = 0; i < 7; ++i) s->addAnimation(0, "Walk2", false);
-  s->addAnimation(0, "Walk3", false);
-  s->addAnimation(0, "Scared1_2_Sweat", false);
-  s->addAnimation(0, "Scared2_2_Sweat", true);
-  s->runAction(seq({moveTo(4.0, designPoint(80, 230)), delay(3.2), call([this] {
-                      stopWalkSound();
-                      playOnce("Ch_Scare.mp3");
-                    })}));
+  AnimPlan walk{{"Walk1", false}};
+  walk.insert(walk.end(), 7, {"Walk2", false});
+  walk.insert(walk.end(), {{"Walk3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
+  skeletonWalkIn(walk, Vec2(80, 230), 4.0, {delay(3.2), call([this] {
+                                              stopWalkSound();
+                                              playOnce("Ch_Scare.mp3");
+                                            })});
   hero_->Character_Thinking_Popup_WO_Anim(7.2f, 2.0f);
   fan_ = addSkeleton("Fan", Vec2(-550, 218), 1, 1, 5);
   fan_->setAnimation(0, "Idle_Off", true);
@@ -137,8 +134,8 @@ void Road_View_8_4::Right_Tool(int tag) {
 void Road_View_8_4::Prince_Go() { timedExit(5.0, nullptr, "Ch_Yay.mp3"); }
 
 void Road_View_8_4::Wrong_Tool(int tag) {
-  fan_->runAction(seq({moveBy(0.5, designPoint(700, 0)), call([] { playOnce("fan_start_sfx.mp3"); }), delay(5.0),
-                       moveBy(0.5, designPoint(-700, 0))}));
+  fan_->runAction(seq({moveBy(0.5, designPoint(700, 0)), call([] { playOnce("fan_start_sfx.mp3"); }),
+                       delay(5.0), moveBy(0.5, designPoint(-700, 0))}));
   fan_->clearTracks();
   fan_->setAnimation(0, "Idle_On", false);
   for (int i = 0; i < 3; ++i) fan_->addAnimation(0, "Idle_On_Wind1", false);
