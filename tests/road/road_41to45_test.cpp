@@ -2,7 +2,7 @@
 // (chain state, hero look, panel, tools, gate), when a tap first counts, and
 // every tool path from the counted tap: its sounds, its verdict, its one
 // change of screen, the lock after it and no loop left behind. Then the
-// specials the scenes name, and the five levels played whole.
+// few things scenes have of their own, and the five levels played whole.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -64,7 +64,17 @@ const SceneRow kScenes[] = {
      0,
      100,
      "Road_6_3_Icon_3.png"},
-    {"Road_View_3_3", 'B', {2, 3}, 3, "Road_3_3_Icon_%d.png", kThree, 10.3, 10.4, 0, 100, "Road_3_3_Icon_3.png"},
+    {"Road_View_3_3",
+     'B',
+     {2, 3},
+     3,
+     "Road_3_3_Icon_%d.png",
+     kThree,
+     10.3,
+     10.4,
+     0,
+     100,
+     "Road_3_3_Icon_3.png"},
     {"Road_View_4_1", 'B', {1}, 0, "Road_4_1_Icon_%d.png", kTwoHigh, 6.9, 7.0, 0, 100, nullptr},
     {"Road_4_3", 'C', {2, 3}, 0, "Road_4_3_Icon_%d.png", kThree, 11.9, 12.0, 2, 100, nullptr},
     {"Road_5_1", 'C', {2}, 0, "Road_5_1_Icon_%d.png", kTwoHigh, 7.2, 7.3, 2, 100, nullptr},
@@ -182,7 +192,9 @@ TEST_P(RoadScenes, ATapBeforeTheToolsCountsForNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadScenes, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<SceneRow>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<SceneRow>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 // ---------------------------------------------------------------- the paths
 
@@ -291,7 +303,10 @@ const PathRow kPaths[] = {
     {"EaglesBread",
      "Road_View_3_2",
      3,
-     {{"Eagle_Sfx.mp3", {1.05}}, {"Ch_Yay.mp3", {2.0}}, {"Ch_Yahoo_Sfx.mp3", {2.05}}, {"Ch_Walk.mp3", {4.05}}},
+     {{"Eagle_Sfx.mp3", {1.05}},
+      {"Ch_Yay.mp3", {2.0}},
+      {"Ch_Yahoo_Sfx.mp3", {2.05}},
+      {"Ch_Walk.mp3", {4.05}}},
      0,
      "CM_Right.png",
      10.0,
@@ -299,7 +314,10 @@ const PathRow kPaths[] = {
     {"EaglesRope",
      "Road_View_3_2",
      2,
-     {{"Rope_Swoosh.mp3", {0}}, {"Eagle_Sfx.mp3", {0.4667}}, {"Ch_Stuck_1.mp3", {0.4667}}, {"Ch_Stuck_2.mp3", {1.4667}}},
+     {{"Rope_Swoosh.mp3", {0}},
+      {"Eagle_Sfx.mp3", {0.4667}},
+      {"Ch_Stuck_1.mp3", {0.4667}},
+      {"Ch_Stuck_2.mp3", {1.4667}}},
      2.4667,
      "CM_Wrong.png",
      2.6667,
@@ -307,7 +325,10 @@ const PathRow kPaths[] = {
     {"CageFist",
      "Road_View_3_3",
      2,
-     {{"Punch_To_Door.mp3", {0.6}}, {"Metal_Door_Fall.mp3", {1.15}}, {"Ch_Yay.mp3", {1.3}}, {"Ch_Walk.mp3", {1.3}}},
+     {{"Punch_To_Door.mp3", {0.6}},
+      {"Metal_Door_Fall.mp3", {1.15}},
+      {"Ch_Yay.mp3", {1.3}},
+      {"Ch_Walk.mp3", {1.3}}},
      5.1,
      "CM_Right.png",
      15.1,
@@ -315,7 +336,10 @@ const PathRow kPaths[] = {
     {"CageKey",
      "Road_View_3_3",
      3,
-     {{"Key_Unlock_Door.mp3", {0}}, {"Metal_Door_Sfx.mp3", {3.36}}, {"Ch_Yay.mp3", {3.8}}, {"Ch_Walk.mp3", {3.8}}},
+     {{"Key_Unlock_Door.mp3", {0}},
+      {"Metal_Door_Sfx.mp3", {3.36}},
+      {"Ch_Yay.mp3", {3.8}},
+      {"Ch_Walk.mp3", {3.8}}},
      5.1,
      "CM_Right.png",
      15.1,
@@ -398,7 +422,10 @@ const PathRow kPaths[] = {
     {"NightFireStones",
      "Road_5_2",
      2,
-     {{"Stone_mortar.mp3", {0.2, 1.09, 1.98}}, {"snd_Fire.mp3", {2.67}}, {"Ch_Yay.mp3", {5.2}}, {"Ch_Walk.mp3", {7.2}}},
+     {{"Stone_mortar.mp3", {0.2, 1.09, 1.98}},
+      {"snd_Fire.mp3", {2.67}},
+      {"Ch_Yay.mp3", {5.2}},
+      {"Ch_Walk.mp3", {7.2}}},
      4.0,
      "CM_Right.png",
      8.0,
@@ -474,7 +501,8 @@ TEST_P(RoadPaths, PlaysItsSoundsShowsItsVerdictAndLeavesOnce) {
     // The next screen's own sounds are not the path's.
     std::vector<double> got = playsBetween(snd.file, tap, tap + r.end + 0.02);
     ASSERT_EQ(got.size(), snd.at.size()) << snd.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
   }
   auto changes = screens();
   ASSERT_EQ(changes.size(), 1u);
@@ -484,13 +512,15 @@ TEST_P(RoadPaths, PlaysItsSoundsShowsItsVerdictAndLeavesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadPaths, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
-// ---------------------------------------------------------------- specials
+// ---------------------------------------------------------------- what each scene has of its own
 
-using RoadSpecial = RoadFixture;
+using RoadOwn = RoadFixture;
 
-TEST_F(RoadSpecial, TheCrossingSlidesTheCrowAndTheManWithItsBackground) {
+TEST_F(RoadOwn, TheCrossingSlidesTheCrowAndTheManWithItsBackground) {
   start("Road_View_2_2");
   std::vector<eng::SkeletonNode*> crow = skeletons("Crow2"), man = skeletons("Man2");
   ASSERT_EQ(crow.size(), 1u);
@@ -503,14 +533,15 @@ TEST_F(RoadSpecial, TheCrossingSlidesTheCrowAndTheManWithItsBackground) {
   EXPECT_NEAR(background->position().x, 0, 0.01);
 }
 
-TEST_F(RoadSpecial, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
+TEST_F(RoadOwn, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
   start("Road_View_3_1");
   until(8.0);
   tapTool(1);
   until(now() + 5.1);
   auto* s = dynamic_cast<vtr::Road_View_3_1*>(scene());
   ASSERT_NE(s, nullptr);
-  std::vector<eng::Node*> rubbish = drv.findAll([](eng::Node* n) { return n->pictureName() == "RV_3_1_Trash_1.png"; });
+  std::vector<eng::Node*> rubbish =
+      drv.findAll([](eng::Node* n) { return n->pictureName() == "RV_3_1_Trash_1.png"; });
   ASSERT_EQ(rubbish.size(), 6u);
   for (int i = 1; i <= 6; ++i) {
     eng::Node* r = rubbish[i - 1];
@@ -522,7 +553,7 @@ TEST_F(RoadSpecial, TheTrashLandsOnTheRoadOutOfTheTippedBin) {
   }
 }
 
-TEST_F(RoadSpecial, TheCoconutLandscapeScrollsUnderTheStillTools) {
+TEST_F(RoadOwn, TheCoconutLandscapeScrollsUnderTheStillTools) {
   start("Road_4_3");
   auto* s = dynamic_cast<vtr::Road_4_3*>(scene());
   ASSERT_NE(s, nullptr);
@@ -536,7 +567,7 @@ TEST_F(RoadSpecial, TheCoconutLandscapeScrollsUnderTheStillTools) {
   EXPECT_EQ(tool(2)->parent(), s);
 }
 
-TEST_F(RoadSpecial, TheCampAnswersOnlyItsNextPieceWhereItNowLies) {
+TEST_F(RoadOwn, TheCampAnswersOnlyItsNextPropWhereItNowLies) {
   start("Road_5_3");
   vtr::Road_5_3* s = camp();
   ASSERT_NE(s, nullptr);
@@ -578,6 +609,32 @@ TEST_F(RoadSpecial, TheCampAnswersOnlyItsNextPieceWhereItNowLies) {
   EXPECT_FLOAT_EQ(tool(1)->scaleX(), 1);
   ASSERT_EQ(playsOf("Button_Scale.mp3").size(), 1u);
   EXPECT_NEAR(playsOf("Button_Scale.mp3")[0] - woodAt, 3.3, kFrameSlack);
+}
+
+TEST_F(RoadOwn, ACoinResumeBuildsTheCampAgainFromItsOpening) {
+  start("Road_5_3");
+  buildCamp();
+  until(at(3.5));
+  const double tap = tapTool(1);
+  until(tap + 4.05);
+  followTo("GameOver crossfade 0.500");
+  until(1.5);
+  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
+  ASSERT_NE(resume, nullptr);
+  drv.tap(drv.screenCentre(resume));
+  drv.advance(1.5);
+  followTo("Road_5_3 crossfade 0.500");
+  until(0.5);
+  ASSERT_NE(camp(), nullptr);
+  EXPECT_EQ(camp()->openingState(), 0);
+  EXPECT_EQ(vtr::_whichStoryPart, 2);
+  EXPECT_FLOAT_EQ(bars().at(0), 100);
+  EXPECT_FLOAT_EQ(tool(1)->scaleX(), 0);
+  buildCamp();
+  until(at(3.5));
+  const double again = tapTool(3);
+  until(again + 5.1);
+  EXPECT_EQ(screens().back().first, "Road_6_1 crossfade 1.000");
 }
 
 // ---------------------------------------------------------------- the levels

@@ -114,12 +114,15 @@ void RoadScene::addCloudBand(const CloudBandParams& p, Node* parent) {
     const int y = randomInt(p.yLow, p.yHigh);
     c->setPosition(designPoint(-200, static_cast<float>(y)));
     const int d = randomInt(p.driftLow, p.driftHigh);
-    c->runAction(seq({delay(k * p.step), repeat(seq({moveBy(d, designPoint(1500, 0)), moveBy(0, designPoint(-1500, 0))}),
-                                                4294967295u)}));
+    c->runAction(
+        seq({delay(k * p.step),
+             repeat(seq({moveBy(d, designPoint(1500, 0)), moveBy(0, designPoint(-1500, 0))}), 4294967295u)}));
   }
 }
 
-CloudPair RoadScene::addCloudPair(float cloud2From) { return cloudPair(this, "Road_9_1_Cloud_%d.png", 0, cloud2From); }
+CloudPair RoadScene::addCloudPair(float cloud2From) {
+  return cloudPair(this, "Road_9_1_Cloud_%d.png", 0, cloud2From);
+}
 
 Layer* RoadScene::addWorldLayer() {
   Layer* world = Layer::create();
@@ -147,7 +150,8 @@ void RoadScene::skeletonWalkIn(const AnimPlan& anims, Vec2 to, double time, doub
     w.pose.assign(anims.begin() + 2, anims.end());
   }
   vtr::skeletonWalkIn(s, w, &walkSoundId_, [s, reaction, reactionAfter] {
-    if (reaction) s->runAction(seq({delay(reactionAfter), call([reaction] { Audio::get().playEffect(reaction); })}));
+    if (reaction)
+      s->runAction(seq({delay(reactionAfter), call([reaction] { Audio::get().playEffect(reaction); })}));
   });
   // The shell's walk-in plays its first two entries once; a plan that loops
   // one of them (or has only one) is set again as written.

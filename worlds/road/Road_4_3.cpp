@@ -51,13 +51,13 @@ void Road_4_3::Character_Walk_Road() {
 void Road_4_3::Right_Tool1() {
   hero_->setLocalZOrder(5);
   hero_->Character_Animation("Road4_3_Gun", false);
-  background_->runAction(seq({delay(1.0), call([] { playOnce("Gun_Sfx.mp3"); }), delay(0.6), call([this] {
-                                treeAnim_->setAnimation(0, "Tool_Fall_Gun", false);
-                                treeAnim_->addAnimation(0, "Tool2_Fall_Idle", false);
-                                playOnce("Stone_Fall.mp3");
-                              }),
-                              delay(3.0), call([this] { CocoNut_Drink(); }),
-                              call([this] { Wrong_Right_Check(true, 2); })}));
+  background_->runAction(
+      seq({delay(1.0), call([] { playOnce("Gun_Sfx.mp3"); }), delay(0.6), call([this] {
+             treeAnim_->setAnimation(0, "Tool_Fall_Gun", false);
+             treeAnim_->addAnimation(0, "Tool2_Fall_Idle", false);
+             playOnce("Stone_Fall.mp3");
+           }),
+           delay(3.0), call([this] { CocoNut_Drink(); }), call([this] { Wrong_Right_Check(true, 2); })}));
 }
 
 // The third tool knocks at the tree until the coconut falls.
@@ -67,9 +67,10 @@ void Road_4_3::Right_Tool2() {
   treeAnim_->addAnimation(0, "Tool2_Loop", false);
   treeAnim_->addAnimation(0, "Tool2_Fall", false);
   treeAnim_->addAnimation(0, "Tool2_Fall_Idle", true);
-  background_->runAction(seq({repeat(seq({delay(0.4), call([] { playOnce("snd_HammerTap.mp3"); })}), 4), delay(0.5),
-                              call([] { playOnce("snd_PanelEntry.mp3"); }), delay(1.0),
-                              call([this] { CocoNut_Drink(); }), call([this] { Wrong_Right_Check(true, 3); })}));
+  background_->runAction(
+      seq({repeat(seq({delay(0.4), call([] { playOnce("snd_HammerTap.mp3"); })}), 4), delay(0.5),
+           call([] { playOnce("snd_PanelEntry.mp3"); }), delay(1.0), call([this] { CocoNut_Drink(); }),
+           call([this] { Wrong_Right_Check(true, 3); })}));
 }
 
 void Road_4_3::CocoNut_Drink() {
@@ -108,13 +109,13 @@ void Road_4_3::TreeFall() {
   Audio::get().stopEffect(treeSoundId_);
   treeAnim_->addAnimation(0, "Axe2", false);
   treeAnim_->addAnimation(0, "Axe3_Idle", true);
-  background_->runAction(seq({delay(0.5), call([this] {
-                                hero_->Character_setAnimation("Road4_3_TreeFall1", false);
-                                hero_->Character_addAnimation("Road4_3_TreeFall2", true);
-                              }),
-                              call([this] { Wrong_Right_Check(false, 1); }), delay(0.7),
-                              call([] { playOnce("Ch_Stuck_1.mp3"); }), delay(2.0),
-                              call([this] { failToGameOver(); })}));
+  background_->runAction(
+      seq({delay(0.5), call([this] {
+             hero_->Character_setAnimation("Road4_3_TreeFall1", false);
+             hero_->Character_addAnimation("Road4_3_TreeFall2", true);
+           }),
+           call([this] { Wrong_Right_Check(false, 1); }), delay(0.7),
+           call([] { playOnce("Ch_Stuck_1.mp3"); }), delay(2.0), call([this] { failToGameOver(); })}));
 }
 
 }  // namespace vtr

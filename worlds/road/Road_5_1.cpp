@@ -96,8 +96,8 @@ void Road_5_1::Wrong_Tool() {
   fox_[1]->runAction(seq({delay(2.0), call([this, eat] { eat(fox_[1]); })}));
   Frame_Animation(dust_, 2, 2.0f, 0.2f, "Road_5_1_EarDust_", 5);
   fox_[2]->runAction(seq({delay(2.0), call([this, eat] { eat(fox_[2]); })}));
-  fox_[1]->runAction(seq({delay(2.5), call([] { playOnce("snd_fox_fight.mp3"); }), show(),
-                          moveTo(0.5, designPoint(700, 296))}));
+  fox_[1]->runAction(seq(
+      {delay(2.5), call([] { playOnce("snd_fox_fight.mp3"); }), show(), moveTo(0.5, designPoint(700, 296))}));
   fox_[2]->runAction(seq({delay(2.5), show(), moveTo(0.5, designPoint(505, 321)), delay(2.0),
                           call([this] { Fox_Goto_Character(); })}));
 }

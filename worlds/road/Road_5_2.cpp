@@ -60,8 +60,9 @@ void Road_5_2::Right_Tool() {
   stones_->setAnimation(0, "Stone1", false);
   stones_->addAnimation(0, "Fire", true);
   stones_->setVisible(true);
-  background_->runAction(seq({repeat(seq({delay(0.2), call([] { playOnce("Stone_mortar.mp3"); }), delay(0.69)}), 3),
-                              call([] { playOnce("snd_Fire.mp3"); })}));
+  background_->runAction(
+      seq({repeat(seq({delay(0.2), call([] { playOnce("Stone_mortar.mp3"); }), delay(0.69)}), 3),
+           call([] { playOnce("snd_Fire.mp3"); })}));
   darkness_->runAction(seq({delay(4.7), fadeTo(0.5, 100), call([this] {
                               hero_->Character_setAnimation("Happy", false);
                               playOnce("Ch_Yay.mp3");

@@ -136,8 +136,8 @@ void Road_5_3::rightTool(const char* const anims[3], double chickenGoes, int tag
                          dog_->setAnimation(0, "Walk2", true);
                          Audio::get().stopEffect(roarSoundId_);
                        }),
-                       call([this, tag] { Wrong_Right_Check(true, tag); }), moveTo(3.0, designPoint(1200, 249)),
-                       call([this] { Next_Palace(); })}));
+                       call([this, tag] { Wrong_Right_Check(true, tag); }),
+                       moveTo(3.0, designPoint(1200, 249)), call([this] { Next_Palace(); })}));
   chicken_->runAction(seq({delay(chickenGoes), hide(), call([] { playOnce("Ch_Yay.mp3"); })}));
 }
 

@@ -62,15 +62,16 @@ void Road_6_1::Right_Tool() {
   hero_->Character_addAnimation("Road6_1_Sleep_Idle", true);
   hero_->Character_Setposition(designPoint(400, 477));
   tornado_->runAction(seq({delay(1.0), moveTo(3.0, designPoint(-500, 248))}));
-  darkness_->runAction(seq({delay(1.0), fadeTo(3.0, 0), call([this] { tent_->setVisible(false); }), delay(2.0),
-                            call([this] {
-                              hero_->setLocalZOrder(2);
-                              hero_->Character_IdealEB();
-                              hero_->Character_Setposition(designPoint(276, 262));
-                            })}));
+  darkness_->runAction(
+      seq({delay(1.0), fadeTo(3.0, 0), call([this] { tent_->setVisible(false); }), delay(2.0), call([this] {
+             hero_->setLocalZOrder(2);
+             hero_->Character_IdealEB();
+             hero_->Character_Setposition(designPoint(276, 262));
+           })}));
   moon_->runAction(seq({delay(4.0), hide()}));
-  sun_->runAction(seq({delay(4.0), scaleTo(0, uniformScale()), moveTo(2.0, designPoint(188, 879)),
-                       call([this] { Wrong_Right_Check(true, 1); }), delay(4.0), call([this] { Next_Palace(); })}));
+  sun_->runAction(
+      seq({delay(4.0), scaleTo(0, uniformScale()), moveTo(2.0, designPoint(188, 879)),
+           call([this] { Wrong_Right_Check(true, 1); }), delay(4.0), call([this] { Next_Palace(); })}));
   runAction(seq({delay(7.0), call([this] {
                    playOnce("Ch_Yay.mp3");
                    heroSkeleton()->setPosition(designPoint(276, 262));

@@ -44,8 +44,8 @@ void Road_View_1::Right_Tool(int) {
   toolAnim_->setAnimation(0, "Cut_Axe", false);
   toolAnim_->addAnimation(0, "Cut_Idle", true);
   toolAnim_->runAction(seq({delay(0.15), repeat(SoundAction::create("Axe.mp3", 0.5f), 7)}));
-  toolButtons()[0]->runAction(
-      seq({delay(4.0), call([this] { Prince_Go(); }), delay(0), call([this] { Wrong_Right_Check(true, 1); })}));
+  toolButtons()[0]->runAction(seq(
+      {delay(4.0), call([this] { Prince_Go(); }), delay(0), call([this] { Wrong_Right_Check(true, 1); })}));
 }
 
 void Road_View_1::Prince_Go() {

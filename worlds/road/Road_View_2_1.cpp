@@ -148,7 +148,8 @@ void Road_View_2_1::Wrong_Tool(int) {
 
 void Road_View_2_1::Smoke_Frame_Animation() {
   Animation smoke = Animation::fromPrefix("RV_2_1_Smoke_", 5, 0.15);
-  const Vec2 at[6] = {Vec2(83, 418), Vec2(268, 415), Vec2(368, 339), Vec2(229, 325), Vec2(128, 284), Vec2(319, 259)};
+  const Vec2 at[6] = {Vec2(83, 418),  Vec2(268, 415), Vec2(368, 339),
+                      Vec2(229, 325), Vec2(128, 284), Vec2(319, 259)};
   for (int i = 0; i < 6; ++i) {
     Sprite* puff = Sprite::createEmpty();
     puff->setScale(uniformScale());

@@ -40,7 +40,8 @@ bool Road_View_3_1::init() {
   const Vec2 inBin[6] = {Vec2(125, 196), Vec2(130, 193), Vec2(123, 198),
                          Vec2(125, 196), Vec2(130, 193), Vec2(123, 198)};
   for (int i = 0; i < 6; ++i) {
-    rubbish_[i] = placeSprite(binFront_, "RV_3_1_Trash_1.png", inBin[i], -1, DesignScale::Uniform, 0.5f, 0.5f);
+    rubbish_[i] =
+        placeSprite(binFront_, "RV_3_1_Trash_1.png", inBin[i], -1, DesignScale::Uniform, 0.5f, 0.5f);
     rubbish_[i]->setAnchorPoint(Vec2(0.5f, 0));
   }
   startWalkSound();
@@ -108,11 +109,12 @@ void Road_View_3_1::Prince_Go() {
 // The dustbin slides in, tips over and throws its rubbish across the road.
 void Road_View_3_1::Wrong_Tool(int) {
   playOnce("Tool_Exit.mp3");
-  lid_->runAction(seq({easeBackOut(moveBy(1.0, designPoint(-500, 0))), call([] { playOnce("Dustbin_Open.mp3"); }),
-                       spawn({rotateBy(1.0, 220), jumpBy(1.0, designPoint(-320, -400), 100, 1)}), call([this] {
-                         heroSkeleton()->setAnimation(0, "Road3_1_Smell1", false);
-                         heroSkeleton()->addAnimation(0, "Road3_1_Smell2_Loop", true);
-                       })}));
+  lid_->runAction(
+      seq({easeBackOut(moveBy(1.0, designPoint(-500, 0))), call([] { playOnce("Dustbin_Open.mp3"); }),
+           spawn({rotateBy(1.0, 220), jumpBy(1.0, designPoint(-320, -400), 100, 1)}), call([this] {
+             heroSkeleton()->setAnimation(0, "Road3_1_Smell1", false);
+             heroSkeleton()->addAnimation(0, "Road3_1_Smell2_Loop", true);
+           })}));
   auto tip = [](ActionPtr last) {
     std::vector<ActionPtr> steps{easeBackOut(moveBy(1.0, designPoint(-500, 0))), delay(1.0),
                                  spawn({rotateBy(1.0, -90), moveBy(1.0, designPoint(0, 250))})};
@@ -125,20 +127,21 @@ void Road_View_3_1::Wrong_Tool(int) {
     const int x = randomInt(680, 720);
     const int y = randomInt(-150, 400);
     Sprite* r = rubbish_[i - 1];
-    r->runAction(seq({delay(2.8 + 0.2 * i),
-                      spawn({rotateBy(1.0, 90), jumpBy(1.0, Vec2(static_cast<float>(-x), static_cast<float>(y)), 70, 1),
-                             scaleTo(1.0, 1.0f)}),
-                      call([this, r, i] {
-                        // It stays lying on the road, not in the tipped bin.
-                        const Vec2 at = convertToNodeSpace(r->parent()->convertToWorldSpace(r->position()));
-                        RefPtr<Node> keep(r);
-                        r->removeFromParent();
-                        addChild(r, 5);
-                        r->setPosition(at);
-                        r->setRotation(0);
-                        r->setScale(1);
-                        landing_[i - 1] = at;
-                      })}));
+    r->runAction(seq(
+        {delay(2.8 + 0.2 * i),
+         spawn({rotateBy(1.0, 90), jumpBy(1.0, Vec2(static_cast<float>(-x), static_cast<float>(y)), 70, 1),
+                scaleTo(1.0, 1.0f)}),
+         call([this, r, i] {
+           // It stays lying on the road, not in the tipped bin.
+           const Vec2 at = convertToNodeSpace(r->parent()->convertToWorldSpace(r->position()));
+           RefPtr<Node> keep(r);
+           r->removeFromParent();
+           addChild(r, 5);
+           r->setPosition(at);
+           r->setRotation(0);
+           r->setScale(1);
+           landing_[i - 1] = at;
+         })}));
   }
   background_->runAction(seq({delay(3.0), call([] { playOnce("Ch_Scare.mp3"); }), delay(3.0), call([this] {
                                 Audio::get().stopEffect(dumpSoundId_);

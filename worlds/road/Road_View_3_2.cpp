@@ -145,17 +145,17 @@ void Road_View_3_2::Right_Tool(int tag) {
                    s->clearTracks();
                    s->setAnimation(0, "Road3_2_Bread1", false);
                    s->addAnimation(0, "Road3_2_Bread2", false);
-                   s->runAction(seq({delay(0.5), call([this] {
-                                       eagle_[0]->clearTracks();
-                                       eagle_[0]->addAnimation(0, "Take_Bread", false);
-                                       playOnce("Eagle_Sfx.mp3");
-                                     }),
-                                     delay(1.0), call([] { playOnce("Ch_Yahoo_Sfx.mp3"); }), delay(2.0),
-                                     call([this] {
-                                       heroSkeleton()->setScale(0.55f * designScaleX(), 0.45f * designScaleY());
-                                       walkOffStep();
-                                     }),
-                                     moveBy(4.0, designPoint(700, 0))}));
+                   s->runAction(
+                       seq({delay(0.5), call([this] {
+                              eagle_[0]->clearTracks();
+                              eagle_[0]->addAnimation(0, "Take_Bread", false);
+                              playOnce("Eagle_Sfx.mp3");
+                            }),
+                            delay(1.0), call([] { playOnce("Ch_Yahoo_Sfx.mp3"); }), delay(2.0), call([this] {
+                              heroSkeleton()->setScale(0.55f * designScaleX(), 0.45f * designScaleY());
+                              walkOffStep();
+                            }),
+                            moveBy(4.0, designPoint(700, 0))}));
                  })}));
 }
 

@@ -28,7 +28,7 @@ bool Road_View_3_3::init() {
   // The cage hangs out of sight above; its back behind the hero, the rest over him.
   cageBack_ = addPicture("Road_3_3_Cage_Back.png", Vec2(300, 1512));
   addHero(Vec2(-300, 247));
-  doorPiece_ = addPicture("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
+  doorExtra_ = addPicture("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
   cageTop_ = addPicture("Road_3_3_Cage_Up.png", Vec2(300, 1512));
   cageFront_ = addPicture("Road_3_3_Cage_Front.png", Vec2(388, 1450));
   cageSmoke_ = addPicture("Road_3_3_Cage_Smoke.png", Vec2(287, 313));
@@ -66,7 +66,7 @@ void Road_View_3_3::Character_Walk_Road() {
   cageBack_->runAction(drop(call([] { playOnce("Cage_Enter.mp3"); })));
   cageTop_->runAction(drop(nullptr));
   cageFront_->runAction(drop(nullptr));
-  doorPiece_->runAction(drop(nullptr));
+  doorExtra_->runAction(drop(nullptr));
   cageSmoke_->runAction(seq({delay(4.15), show(), fadeOut(1.0)}));
 }
 
@@ -97,8 +97,8 @@ void Road_View_3_3::Right_Tool(int tag) {
     h->addAnimation(0, "Road3_3_Aron_Fist2_To_Walk", false);
     h->runAction(seq({delay(0.6), call([] { playOnce("Punch_To_Door.mp3"); }), delay(0.7),
                       call([this] { walkOffStep(); }), moveBy(4.0, designPoint(700, 0))}));
-    cageFront_->runAction(seq({delay(1.0), call([this] { cageFront_->setTexture("Road_3_3_2_1.png"); }), delay(0.15),
-                               call([this] {
+    cageFront_->runAction(seq({delay(1.0), call([this] { cageFront_->setTexture("Road_3_3_2_1.png"); }),
+                               delay(0.15), call([this] {
                                  cageFront_->setTexture("Road_3_3_2_2.png");
                                  playOnce("Metal_Door_Fall.mp3");
                                }),
@@ -121,8 +121,8 @@ void Road_View_3_3::Right_Tool(int tag) {
                                cageFront_->setTexture("Road_3_3_3_1.png");
                                playOnce("Metal_Door_Sfx.mp3");
                              }),
-                             delay(0.15), call([this] { cageFront_->setTexture("Road_3_3_3_2.png"); }), delay(0.8),
-                             call([this] { hero_->setLocalZOrder(2); })}));
+                             delay(0.15), call([this] { cageFront_->setTexture("Road_3_3_3_2.png"); }),
+                             delay(0.8), call([this] { hero_->setLocalZOrder(2); })}));
   h->runAction(seq({delay(3.8), call([this] { walkOffStep(); }), moveBy(4.0, designPoint(700, 0))}));
   successTail(3);
 }

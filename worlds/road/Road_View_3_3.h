@@ -24,7 +24,7 @@ class Road_View_3_3 : public RoadScene {
   eng::Sprite* cageTop_ = nullptr;
   eng::Sprite* cageFront_ = nullptr;
   eng::Sprite* cageSmoke_ = nullptr;
-  eng::Sprite* doorPiece_ = nullptr;
+  eng::Sprite* doorExtra_ = nullptr;
 };
 
 extern GUI_Panal* gui_Road_3_3;

@@ -65,13 +65,14 @@ void Road_View_4_1::Wrong_Tool(int) {
   knight_->clearTracks();
   knight_->setAnimation(0, "Arrow1", false);
   knight_->addAnimation(0, "Arrow2_Idle", true);
-  toolButtons()[1]->runAction(seq({delay(0.5), call([] { playOnce("Gun_Sfx.mp3"); }), delay(3.4), call([this] {
-                                     heroSkeleton()->setTimeScale(0.9f);
-                                     playOnce("Arrow_Sfx.mp3");
-                                     playOnce("Ch_Stuck_1.mp3");
-                                   }),
-                                   delay(1.0), call([this] { Wrong_Right_Check(false, 2); }), delay(1.0),
-                                   call([this] { failToGameOver(); })}));
+  toolButtons()[1]->runAction(
+      seq({delay(0.5), call([] { playOnce("Gun_Sfx.mp3"); }), delay(3.4), call([this] {
+             heroSkeleton()->setTimeScale(0.9f);
+             playOnce("Arrow_Sfx.mp3");
+             playOnce("Ch_Stuck_1.mp3");
+           }),
+           delay(1.0), call([this] { Wrong_Right_Check(false, 2); }), delay(1.0),
+           call([this] { failToGameOver(); })}));
 }
 
 }  // namespace vtr
