@@ -284,4 +284,18 @@ void RoadScene::liftBubble(float globalZ) {
   if (Node* text = bubble->getChildByTag(100)) text->setGlobalZOrder(globalZ);
 }
 
+// ---------------------------------------------------------------- shared steps
+
+void RoadScene::addSmokePuffs(float lift) {
+  static const Vec2 kAt[6] = {{83, 418}, {268, 415}, {368, 339}, {229, 325}, {128, 284}, {319, 259}};
+  Animation puff = Animation::fromPrefix("RV_2_1_Smoke_", 5, 0.15);
+  for (int i = 0; i < 6; ++i) {
+    Sprite* s = Sprite::createEmpty();
+    s->setScale(uniformScale());
+    addChild(s, 3, 51 + i);
+    s->runAction(repeatForever(animate(puff)));
+    s->setPosition(designPoint(kAt[i].x, kAt[i].y + lift));
+  }
+}
+
 }  // namespace vtr

@@ -146,6 +146,10 @@ class RoadScene : public LevelScene {
   // The bubble and its text label (both tagged 100) drawn over the scene.
   void liftBubble(float globalZ);
 
+  // Six smoke puffs (tags 51 to 56, draw order 3) over a struggle, looping
+  // "RV_2_1_Smoke_1.png" .. "RV_2_1_Smoke_5.png"; `lift` raises the heights.
+  void addSmokePuffs(float lift = 0);
+
   uint32_t walkSoundId_ = 0;
   eng::Sprite* clouds_[7] = {};
 
