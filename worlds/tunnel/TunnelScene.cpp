@@ -91,6 +91,9 @@ const TunnelRow& rowOf(const char* cls) {
 
 }  // namespace
 
+double arcU() { return eng::arc4random() / 4294967296.0; }
+double arcV() { return eng::arc4random() / 4294967295.0; }
+
 const std::vector<TunnelRow>& tunnelRows() { return kRows; }
 
 const TunnelRow* tunnelRow(const std::string& cls) {

@@ -66,6 +66,11 @@ struct TunnelRow {
   bool entrySound;      // `ButtonEntry_Sound` in `Button_Come`
 };
 
+// Draws of the platform's arc4random for level 40's stones: u in [0, 1)
+// (the draw over 2^32) and v in [0, 1] (over 2^32 - 1), one draw each.
+double arcU();
+double arcV();
+
 // The row of a tunnel class; null for a name the table lacks.
 const TunnelRow* tunnelRow(const std::string& cls);
 const std::vector<TunnelRow>& tunnelRows();
