@@ -50,16 +50,16 @@ bool Mouse_18_View::init() {
   m7->setRotation(60);
   m6->addAnimation(0, "Walk", true);
   m7->addAnimation(0, "Walk", true);
-  m6->runAction(seq({place(places_[5]),
-                     repeatForever(seq({moveTo(5, Vec2(560, -50)), scaleTo(0, 0.75f, 0.75f),
-                                        moveTo(5, places_[5]), scaleTo(0, -0.75f, 0.75f)}))}));
-  m7->runAction(seq({place(places_[6]),
-                     repeatForever(seq({moveTo(2, Vec2(170, 94)), spawn({rotateTo(0.3, 0), moveTo(2, Vec2(350, 94))}),
-                                        spawn({rotateTo(0.3, -90), moveTo(2, Vec2(350, 210))}),
-                                        spawn({rotateTo(1, -270), moveBy(1, Vec2(-35, 0))}),
-                                        moveTo(2, Vec2(320, 94)),
-                                        spawn({rotateTo(0.4, -180), moveTo(2, Vec2(170, 120))}),
-                                        spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)}))}));
+  // An endless repeat cannot stand inside a sequence, so each is placed first.
+  m6->setPosition(places_[5]);
+  m6->runAction(repeatForever(seq({moveTo(5, Vec2(560, -50)), scaleTo(0, 0.75f, 0.75f), moveTo(5, places_[5]),
+                                   scaleTo(0, -0.75f, 0.75f)})));
+  m7->setPosition(places_[6]);
+  m7->runAction(repeatForever(seq({moveTo(2, Vec2(170, 94)), spawn({rotateTo(0.3, 0), moveTo(2, Vec2(350, 94))}),
+                                   spawn({rotateTo(0.3, -90), moveTo(2, Vec2(350, 210))}),
+                                   spawn({rotateTo(1, -270), moveBy(1, Vec2(-35, 0))}), moveTo(2, Vec2(320, 94)),
+                                   spawn({rotateTo(0.4, -180), moveTo(2, Vec2(170, 120))}),
+                                   spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)})));
   addTools();
   closeSetUp();
   return true;
