@@ -573,7 +573,7 @@ TEST_F(Tunnel36to40, TheRootsSwingWithTheirOwnDrawsAndTheSwordStepsFourTimes) {
     EXPECT_NEAR(roots[k]->rotation(), a1[k] - (a1[k] + a2[k]) * 2.0 / d2[k], 0.3) << "root " << k + 1;
   }
   // Still swinging long after any short count would have run out.
-  until(9.6);
+  until(120);
   for (eng::Node* r : roots) EXPECT_TRUE(r->isRunningActions());
   const double tap = tapTool(1);
   until(tap + 3.9);
