@@ -164,9 +164,9 @@ struct Tunnel36to40 : scenetest::SceneFixture {
   }
 };
 
-struct TunnelPaths : Tunnel36to40, ::testing::WithParamInterface<PathRow> {};
+struct Tunnel36to40Paths : Tunnel36to40, ::testing::WithParamInterface<PathRow> {};
 
-TEST_P(TunnelPaths, VerdictSoundsAndEnd) {
+TEST_P(Tunnel36to40Paths, VerdictSoundsAndEnd) {
   const PathRow& r = GetParam();
   start(r.cls);
   until(r.buttons + 0.5);
@@ -190,7 +190,7 @@ TEST_P(TunnelPaths, VerdictSoundsAndEnd) {
   EXPECT_NEAR(at - tap, r.end, kFrameSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelPaths, ::testing::ValuesIn(kPaths),
+INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40Paths, ::testing::ValuesIn(kPaths),
                          [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
 
 // The frame's two locks: form A switches all input off before the tool,
@@ -214,9 +214,9 @@ const LockRow kLocks[] = {
     {"Worm_Monster_23_View", true, 7.6, 1},    {"TreeRoot_24_View", true, 9.1, 1},
 };
 
-struct TunnelLocks : Tunnel36to40, ::testing::WithParamInterface<LockRow> {};
+struct Tunnel36to40Locks : Tunnel36to40, ::testing::WithParamInterface<LockRow> {};
 
-TEST_P(TunnelLocks, ATapWhileTheToolsGrow) {
+TEST_P(Tunnel36to40Locks, ATapWhileTheToolsGrow) {
   const LockRow& r = GetParam();
   start(r.cls);
   until(r.buttons + 0.15);
@@ -228,7 +228,7 @@ TEST_P(TunnelLocks, ATapWhileTheToolsGrow) {
   EXPECT_EQ(eng::Input::get().isEnabled(), r.buttonLock);
 }
 
-TEST_P(TunnelLocks, ASecondTapAndTheBackKeyDuringTheOutcome) {
+TEST_P(Tunnel36to40Locks, ASecondTapAndTheBackKeyDuringTheOutcome) {
   const LockRow& r = GetParam();
   start(r.cls);
   until(r.buttons + 0.5);
@@ -250,7 +250,7 @@ TEST_P(TunnelLocks, ASecondTapAndTheBackKeyDuringTheOutcome) {
   for (auto& e : eng::Audio::get().playing()) EXPECT_NE(e.ownerScene, id) << e.file << " still playing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelLocks, ::testing::ValuesIn(kLocks),
+INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40Locks, ::testing::ValuesIn(kLocks),
                          [](const ::testing::TestParamInfo<LockRow>& i) { return std::string(i.param.cls); });
 
 TEST_F(Tunnel36to40, TheLeakDripsEverySecondUntilThePipeIsMended) {
@@ -426,9 +426,9 @@ struct FadeVerdict {
 };
 void PrintTo(const FadeVerdict& r, std::ostream* os) { *os << r.cls; }
 
-struct TunnelFadeVerdicts : Tunnel36to40, ::testing::WithParamInterface<FadeVerdict> {};
+struct Tunnel36to40FadeVerdicts : Tunnel36to40, ::testing::WithParamInterface<FadeVerdict> {};
 
-TEST_P(TunnelFadeVerdicts, TheVerdictComesInsideTheFade) {
+TEST_P(Tunnel36to40FadeVerdicts, TheVerdictComesInsideTheFade) {
   const FadeVerdict& r = GetParam();
   start(r.cls);
   until(r.buttons + 0.5);
@@ -454,7 +454,7 @@ TEST_P(TunnelFadeVerdicts, TheVerdictComesInsideTheFade) {
   EXPECT_LT(bars[3], 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelFadeVerdicts,
+INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40FadeVerdicts,
                          ::testing::Values(FadeVerdict{"MagicDoor_20_View", 8.1, 12.85},
                                            FadeVerdict{"TreeRoot_24_View", 9.1, 9.33}),
                          [](const ::testing::TestParamInfo<FadeVerdict>& i) { return std::string(i.param.cls); });
