@@ -80,8 +80,10 @@ const std::vector<TunnelRow> kRows = {
 // clang-format on
 
 // A class without a row still builds, as a form A scene with no tools of note.
+// clang-format off
 const TunnelRow kMissing{"", F::A, 1, 0.5, 0, 0, "", false, kA1, kA2, {-150, 330},
                          {-150, 330}, {83, 330}, 2, {}, false, 0, 2.3f, kPopup, -1, false, true};
+// clang-format on
 
 const TunnelRow& rowOf(const char* cls) {
   const TunnelRow* r = tunnelRow(cls);
@@ -182,8 +184,8 @@ Main_Character_Prince* TunnelScene::addTunnelHero() {
   Main_Character_Prince* h = addHero(row_.heroStart);
   if (!h) return nullptr;
   if (row_.form == TunnelForm::A) {
-    h->Character_Walk(0, designPoint(row_.walkFrom.x, row_.walkFrom.y), designPoint(row_.walkTo.x, row_.walkTo.y),
-                      static_cast<float>(row_.walkTime));
+    h->Character_Walk(0, designPoint(row_.walkFrom.x, row_.walkFrom.y),
+                      designPoint(row_.walkTo.x, row_.walkTo.y), static_cast<float>(row_.walkTime));
     return h;
   }
   // Form B: the first animation set, the others queued behind it.

@@ -38,12 +38,12 @@ constexpr double kNoWait = -1;
 struct TunnelRow {
   const char* cls;
   TunnelForm form;
-  int right;       // the other of tags 1 and 2 is wrong
-  double fade;     // `Next_Palace`'s cross-fade
+  int right;    // the other of tags 1 and 2 is wrong
+  double fade;  // `Next_Palace`'s cross-fade
   // A: from the right verdict to `Next_Palace`; B: the wait of `Prince_Go`
   // (kNoWait: none).
   double success;
-  double failure;  // from the wrong verdict to the step that calls `Game_Over`
+  double failure;     // from the wrong verdict to the step that calls `Game_Over`
   const char* icons;  // one %d for the tag
   bool minusH;        // both tools' y less `i5HeightNew`
   eng::Vec2 tool1, tool2;
@@ -62,8 +62,8 @@ struct TunnelRow {
   float bubbleHold;
   // Form A: the hmm step's time (< 0: the scene has its own step instead).
   double hmmAt;
-  bool bubbleOnTop;     // bubble and its text drawn above every node
-  bool entrySound;      // `ButtonEntry_Sound` in `Button_Come`
+  bool bubbleOnTop;  // bubble and its text drawn above every node
+  bool entrySound;   // `ButtonEntry_Sound` in `Button_Come`
 };
 
 // Draws of the platform's arc4random for level 40's stones: u in [0, 1)
