@@ -55,14 +55,14 @@ void Earthquake_22_View::Right_Tool() {
                           jumpBy(0.5, Vec2(0, -380), 50, 1)}));
   }
   hero_->Character_SlotShow("Helmet", 1);
-  heroSkeleton()->runAction(seq({delay(1), call([this] {
-                                   heroSkeleton()->setAnimation(0, "Walk_2", true);
-                                   stopWalkSound();
-                                   walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
-                                   playOnce("Ch_Yay.mp3");
-                                 }),
-                                 moveBy(6.2, Vec2(800, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2),
-                                 verdict(true)}));
+  heroSkeleton()->runAction(
+      seq({delay(1), call([this] {
+             heroSkeleton()->setAnimation(0, "Walk_2", true);
+             stopWalkSound();
+             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+             playOnce("Ch_Yay.mp3");
+           }),
+           moveBy(6.2, Vec2(800, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
 }
 
 void Earthquake_22_View::Wrong_Tool() {
@@ -74,17 +74,19 @@ void Earthquake_22_View::Wrong_Tool() {
   Sprite* first = roof_.stones[0];
   first->setScale(3);
   const Vec2 firstTo(static_cast<float>(290 + 40 * arcU()), 680);
-  first->runAction(seq({delay(3),
-                        spawn({easeBounceOut(moveTo(0.5, firstTo)), call([] { playOnce("Single_Stone_Fall.mp3"); }),
-                               seq({delay(0.1), call([first] { first->setLocalZOrder(5); })})}),
-                        jumpBy(0.2, Vec2(0, -320), 100, 1), call([this] {
-                          stopWalkSound();
-                          playOnce("Ch_Ouch_Boy_Sfx.mp3");
-                        })}));
+  first->runAction(
+      seq({delay(3),
+           spawn({easeBounceOut(moveTo(0.5, firstTo)), call([] { playOnce("Single_Stone_Fall.mp3"); }),
+                  seq({delay(0.1), call([first] { first->setLocalZOrder(5); })})}),
+           jumpBy(0.2, Vec2(0, -320), 100, 1), call([this] {
+             stopWalkSound();
+             playOnce("Ch_Ouch_Boy_Sfx.mp3");
+           })}));
   for (int k = 2; k <= 7; ++k) {
     const Vec2 to(static_cast<float>(650 * arcU() - 50), 370);
-    roof_.stones[k - 1]->runAction(seq({delay(5 + 0.2 * k), spawn({easeBounceOut(moveTo(0.5, to)),
-                                                                   seq({delay(0.1), call([this, k] { stuckStep(k); })})})}));
+    roof_.stones[k - 1]->runAction(
+        seq({delay(5 + 0.2 * k),
+             spawn({easeBounceOut(moveTo(0.5, to)), seq({delay(0.1), call([this, k] { stuckStep(k); })})})}));
   }
   heroSkeleton()->setAnimation(0, "Turnal_22_Earthquake", false);
   heroSkeleton()->runAction(seq({delay(1.5), call([this] { playWalkLoop(); }), delay(8), wrongEnd()}));

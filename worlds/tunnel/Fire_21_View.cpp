@@ -95,10 +95,10 @@ void Fire_21_View::Right_Tool() {
   for (int k = 3; k >= 1; --k) roof_.logs[k - 1]->runAction(tintTo(3, 255, 255, 255));
   fire_->runAction(scaleTo(3, 0));
   smoke_->stopSystem();
-  heroSkeleton()->runAction(seq({delay(3), call([this] { Audio::get().stopEffect(fireSoundId_); }), delay(4),
-                                 call([this] { cheerStep(); }), delay(2), call([this] { playWalkLoop(); }),
-                                 moveBy(5, Vec2(1000, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2),
-                                 verdict(true)}));
+  heroSkeleton()->runAction(
+      seq({delay(3), call([this] { Audio::get().stopEffect(fireSoundId_); }), delay(4),
+           call([this] { cheerStep(); }), delay(2), call([this] { playWalkLoop(); }),
+           moveBy(5, Vec2(1000, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
 }
 
 void Fire_21_View::cheerStep() {
@@ -119,9 +119,9 @@ void Fire_21_View::Wrong_Tool() {
   water->setPosition(Vec2(0, 70));
   bucket->addChild(water);
   smoke_->stopSystem();
-  bucket->runAction(seq({rotateTo(0.15, -90),
-                         call([] { Audio::get().playEffect("Water_Bucket.mp3", false, 0.8f, 0, 1); }), delay(3),
-                         rotateTo(0.15, 0), removeSelf()}));
+  bucket->runAction(
+      seq({rotateTo(0.15, -90), call([] { Audio::get().playEffect("Water_Bucket.mp3", false, 0.8f, 0, 1); }),
+           delay(3), rotateTo(0.15, 0), removeSelf()}));
   water->runAction(seq({delay(0.155), spawn({scaleTo(3, 0), moveBy(3, Vec2(10, 45))})}));
   // The fire shrinks for a moment and flares up again.
   fire_->runAction(seq({delay(0.155), spawn({scaleTo(3, 0), moveBy(2.8, Vec2(-200, 0))}), call([this] {
@@ -139,13 +139,14 @@ void Fire_21_View::Water_Animation() {
   flow->setScale(0.3f);
   flow->setPosition(Vec2(380, 450));
   addChild(flow, 2);
-  flow->runAction(seq({delay(0.155), animate(Animation::fromPrefix("New_Water_Flow_", 10, 0.2)), removeSelf()}));
+  flow->runAction(
+      seq({delay(0.155), animate(Animation::fromPrefix("New_Water_Flow_", 10, 0.2)), removeSelf()}));
   Sprite* splash = Sprite::createEmpty();
   splash->setScale(0.3f);
   splash->setPosition(Vec2(380, 415));
   addChild(splash, 1);
-  splash->runAction(
-      seq({delay(0.5), repeat(animate(Animation::fromPrefix("New_Water1Animation", 6, 0.1)), 4), removeSelf()}));
+  splash->runAction(seq(
+      {delay(0.5), repeat(animate(Animation::fromPrefix("New_Water1Animation", 6, 0.1)), 4), removeSelf()}));
 }
 
 }  // namespace vtr

@@ -85,14 +85,15 @@ void Jungle_Animals_15_View::Wrong_Tool() {
   for (const char* a : {"Walk_2", "Walk_3", "Attack"}) fox_->addAnimation(0, a, false);
   fox_->addAnimation(0, "Idal", true);
   playOnce("Fox_Walk.mp3");
-  fox_->runAction(seq({delay(1.3), call([this] { Audio::get().stopEffect(foxSoundId_); }),
-                       moveBy(1.4, Vec2(-150, 0)), call([] { playOnce("Ch_Scare.mp3"); }), delay(0.5), call([this] {
-                         Audio::get().stopEffect(foxSoundId_);
-                         foxSoundId_ = Audio::get().playEffect("Wolf_Roar.mp3", true);
-                       }),
-                       delay(1.05), call([this] { stuckStep(); }), jumpBy(0.3, Vec2(-350, 0), 300, 1), delay(0.5),
-                       call([] { playOnce("Ch_Stuck_2.mp3"); }),
-                       call([this] { Audio::get().stopEffect(foxSoundId_); }), verdict(false), gameOverStep()}));
+  fox_->runAction(
+      seq({delay(1.3), call([this] { Audio::get().stopEffect(foxSoundId_); }), moveBy(1.4, Vec2(-150, 0)),
+           call([] { playOnce("Ch_Scare.mp3"); }), delay(0.5), call([this] {
+             Audio::get().stopEffect(foxSoundId_);
+             foxSoundId_ = Audio::get().playEffect("Wolf_Roar.mp3", true);
+           }),
+           delay(1.05), call([this] { stuckStep(); }), jumpBy(0.3, Vec2(-350, 0), 300, 1), delay(0.5),
+           call([] { playOnce("Ch_Stuck_2.mp3"); }), call([this] { Audio::get().stopEffect(foxSoundId_); }),
+           verdict(false), gameOverStep()}));
 }
 
 void Jungle_Animals_15_View::stuckStep() {

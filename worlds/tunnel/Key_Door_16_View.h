@@ -11,6 +11,7 @@ class Key_Door_16_View : public TunnelScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
+
  private:
   void keyStep();
   void doorStep();

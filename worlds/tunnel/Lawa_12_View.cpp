@@ -46,17 +46,18 @@ void Lawa_12_View::Right_Tool() {
   useTool_[1]->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1))}));
   background_->runAction(seq({delay(2), rightEnd()}));
   hero_->Character_Walk(2, Vec2(120, 350), Vec2(800, 350), 3);
-  runAction(seq({delay(2), call([this] { playWalkLoop(); }), delay(1), call([] { playOnce("Ch_AHHAN.mp3"); })}));
+  runAction(
+      seq({delay(2), call([this] { playWalkLoop(); }), delay(1), call([] { playOnce("Ch_AHHAN.mp3"); })}));
 }
 
 void Lawa_12_View::Wrong_Tool() {
-  useTool_[0]->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(0.5),
-                              call([] { playOnce("snd_Fire.mp3"); }),
-                              call([this] { fire_->setVisible(true); }), delay(1), call([this] {
-                                heroSkeleton()->clearTracks();
-                                heroSkeleton()->setAnimation(0, "scared", true);
-                                playOnce("Ch_Scare.mp3");
-                              })}));
+  useTool_[0]->runAction(
+      seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(0.5), call([] { playOnce("snd_Fire.mp3"); }),
+           call([this] { fire_->setVisible(true); }), delay(1), call([this] {
+             heroSkeleton()->clearTracks();
+             heroSkeleton()->setAnimation(0, "scared", true);
+             playOnce("Ch_Scare.mp3");
+           })}));
   background_->runAction(seq({delay(2), wrongEnd()}));
 }
 

@@ -45,16 +45,15 @@ void MagicDoor_20_View::Right_Tool() {
   stick_->setVisible(true);
   playOnce("Magic_Stick_1.mp3");
   sparkles_->resetSystem();
-  closedWall_->runAction(seq({delay(0.15), animate(Animation::fromPrefix("MD_20_Wall_", 3, 0.85)), hide(),
-                              call([this] {
-                                openLeft_->setVisible(true);
-                                openRight_->setVisible(true);
-                              })}));
-  heroSkeleton()->runAction(seq({delay(0.5), call([] { playOnce("Magic_Stick_3.mp3"); }), delay(3),
-                                 call([this] { walkThroughStep(); }), moveBy(4, Vec2(600, 0)),
-                                 call([this] { cheerStep(); }), delay(3.85), call([this] { walkOffStep(); }),
-                                 moveBy(1.5, Vec2(200, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2),
-                                 verdict(true)}));
+  closedWall_->runAction(
+      seq({delay(0.15), animate(Animation::fromPrefix("MD_20_Wall_", 3, 0.85)), hide(), call([this] {
+             openLeft_->setVisible(true);
+             openRight_->setVisible(true);
+           })}));
+  heroSkeleton()->runAction(seq(
+      {delay(0.5), call([] { playOnce("Magic_Stick_3.mp3"); }), delay(3), call([this] { walkThroughStep(); }),
+       moveBy(4, Vec2(600, 0)), call([this] { cheerStep(); }), delay(3.85), call([this] { walkOffStep(); }),
+       moveBy(1.5, Vec2(200, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
 }
 
 void MagicDoor_20_View::walkThroughStep() {

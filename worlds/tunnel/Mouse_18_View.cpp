@@ -55,11 +55,12 @@ bool Mouse_18_View::init() {
   m6->runAction(repeatForever(seq({moveTo(5, Vec2(560, -50)), scaleTo(0, 0.75f, 0.75f), moveTo(5, places_[5]),
                                    scaleTo(0, -0.75f, 0.75f)})));
   m7->setPosition(places_[6]);
-  m7->runAction(repeatForever(seq({moveTo(2, Vec2(170, 94)), spawn({rotateTo(0.3, 0), moveTo(2, Vec2(350, 94))}),
-                                   spawn({rotateTo(0.3, -90), moveTo(2, Vec2(350, 210))}),
-                                   spawn({rotateTo(1, -270), moveBy(1, Vec2(-35, 0))}), moveTo(2, Vec2(320, 94)),
-                                   spawn({rotateTo(0.4, -180), moveTo(2, Vec2(170, 120))}),
-                                   spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)})));
+  m7->runAction(
+      repeatForever(seq({moveTo(2, Vec2(170, 94)), spawn({rotateTo(0.3, 0), moveTo(2, Vec2(350, 94))}),
+                         spawn({rotateTo(0.3, -90), moveTo(2, Vec2(350, 210))}),
+                         spawn({rotateTo(1, -270), moveBy(1, Vec2(-35, 0))}), moveTo(2, Vec2(320, 94)),
+                         spawn({rotateTo(0.4, -180), moveTo(2, Vec2(170, 120))}),
+                         spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)})));
   addTools();
   closeSetUp();
   return true;
@@ -78,11 +79,12 @@ void Mouse_18_View::Right_Tool() {
   mainMouse_->addAnimation(0, "Tap", false);
   mainMouse_->addAnimation(0, "Walk", true);
   mainMouse_->runAction(moveBy(10, Vec2(700, 0)));
-  heroSkeleton()->runAction(seq({delay(7.5), call([this] { cheerStep(); }), delay(2), call([this] {
-                                   stopWalkSound();
-                                   playWalkLoop();
-                                 }),
-                                 moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), verdict(true)}));
+  heroSkeleton()->runAction(
+      seq({delay(7.5), call([this] { cheerStep(); }), delay(2), call([this] {
+             stopWalkSound();
+             playWalkLoop();
+           }),
+           moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), verdict(true)}));
 }
 
 void Mouse_18_View::cheerStep() {

@@ -13,6 +13,7 @@ class Mouse_18_View : public TunnelScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
+
  private:
   void cheerStep();
 

@@ -65,8 +65,8 @@ void Spider_14_View::Right_Tool() {
 
 void Spider_14_View::Wrong_Tool() {
   can_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)),
-                       call([this] { walkSoundId_ = Audio::get().playEffect("snd_spray.mp3", true); }), delay(2),
-                       call([this] {
+                       call([this] { walkSoundId_ = Audio::get().playEffect("snd_spray.mp3", true); }),
+                       delay(2), call([this] {
                          spider_->setAnimation(0, "Tap2_step1", false);
                          spider_->addAnimation(0, "Tap2_step2", true);
                          stopWalkSound();

@@ -33,13 +33,14 @@ bool TreeCut_17_View::init() {
 void TreeCut_17_View::Right_Tool() {
   tree_->setAnimation(0, "Sciccors", false);
   SkeletonNode* s = heroSkeleton();
-  s->runAction(seq({delay(0.2), repeat(seq({call([] { playOnce("Tree_Cutter.mp3"); }), delay(0.7)}), 6),
-                    call([] { playOnce("Ch_Yay.mp3"); }), delay(0.2), call([this, s] {
-                      stopWalkSound();
-                      walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
-                      s->setAnimation(0, "Walk_2", true);
-                    }),
-                    moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(
+      seq({delay(0.2), repeat(seq({call([] { playOnce("Tree_Cutter.mp3"); }), delay(0.7)}), 6),
+           call([] { playOnce("Ch_Yay.mp3"); }), delay(0.2), call([this, s] {
+             stopWalkSound();
+             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+             s->setAnimation(0, "Walk_2", true);
+           }),
+           moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void TreeCut_17_View::Wrong_Tool() {

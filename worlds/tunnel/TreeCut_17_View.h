@@ -11,6 +11,7 @@ class TreeCut_17_View : public TunnelScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
+
  private:
   eng::Sprite* background_ = nullptr;
   eng::SkeletonNode* tree_ = nullptr;

@@ -53,23 +53,25 @@ void TreeRoot_24_View::Right_Tool() {
     roots_[k - 1]->stopAllActions();
     roots_[k - 1]->runAction(seq({delay(0.57 * k), moveBy(0.5, Vec2(0, -1000))}));
   }
-  runAction(repeat(seq({call([] { playOnce("Sword_Sfx.mp3"); }), delay(0.75), call([this] { strokeStep(); })}), 5));
+  runAction(
+      repeat(seq({call([] { playOnce("Sword_Sfx.mp3"); }), delay(0.75), call([this] { strokeStep(); })}), 5));
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Turnal_View_24_Sword", true);
   // The first move only waits; it keeps the strokes' jumps.
-  s->runAction(seq({moveBy(3.33, Vec2(0, 0)), call([s] {
-                      s->clearTracks();
-                      s->setAnimation(0, "Happy", false);
-                      playOnce("Ch_Yay.mp3");
-                    }),
-                    delay(1), call([this, s] {
-                      stopWalkSound();
-                      walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
-                      s->clearTracks();
-                      s->setAnimation(0, "Walk_1", false);
-                      s->addAnimation(0, "Walk_2", true);
-                    }),
-                    moveBy(5, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(
+      seq({moveBy(3.33, Vec2(0, 0)), call([s] {
+             s->clearTracks();
+             s->setAnimation(0, "Happy", false);
+             playOnce("Ch_Yay.mp3");
+           }),
+           delay(1), call([this, s] {
+             stopWalkSound();
+             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+             s->clearTracks();
+             s->setAnimation(0, "Walk_1", false);
+             s->addAnimation(0, "Walk_2", true);
+           }),
+           moveBy(5, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void TreeRoot_24_View::strokeStep() {

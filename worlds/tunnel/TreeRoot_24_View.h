@@ -11,6 +11,7 @@ class TreeRoot_24_View : public TunnelScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
+
  private:
   void strokeStep();
 

@@ -58,9 +58,9 @@ void TreeSand_19_View::Right_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(0.6f);
   s->setAnimation(0, "Turnal_View_19_Sovel", false);
-  frontSand_->runAction(seq(
-      {delay(0.13),
-       repeat(seq({delay(0.5), call([] { playOnce("Shovel_1.mp3"); }), delay(0.7), shrink(frontSand_)}), 5)}));
+  frontSand_->runAction(seq({delay(0.13), repeat(seq({delay(0.5), call([] { playOnce("Shovel_1.mp3"); }),
+                                                      delay(0.7), shrink(frontSand_)}),
+                                                 5)}));
   backSand_->runAction(
       repeat(seq({delay(0.85), call([] { playOnce("Shovel_2.mp3"); }), delay(0.3), shrink(backSand_)}), 5));
   s->runAction(seq({delay(7.5), call([s] {
@@ -68,8 +68,8 @@ void TreeSand_19_View::Right_Tool() {
                       s->clearTracks();
                       s->setAnimation(0, "Happy_EB", false);
                     }),
-                    delay(2), call([this] { walkOffStep(); }), moveBy(4, Vec2(800, 0)), delay(0), verdict(true),
-                    call([this] { Prince_Go(tools_[1]); })}));
+                    delay(2), call([this] { walkOffStep(); }), moveBy(4, Vec2(800, 0)), delay(0),
+                    verdict(true), call([this] { Prince_Go(tools_[1]); })}));
 }
 
 void TreeSand_19_View::walkOffStep() {

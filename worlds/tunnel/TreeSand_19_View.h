@@ -11,6 +11,7 @@ class TreeSand_19_View : public TunnelScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
+
  private:
   void walkOffStep();
   void growStep();

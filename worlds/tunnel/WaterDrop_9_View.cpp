@@ -15,7 +15,8 @@ Main_Character_Prince* Character_WaterDrop9 = nullptr;
 
 VTR_LEVEL_SCENE(WaterDrop_9_View)
 
-WaterDrop_9_View::WaterDrop_9_View() : TunnelScene("WaterDrop_9_View", gui_WaterDrop9, Character_WaterDrop9) {}
+WaterDrop_9_View::WaterDrop_9_View()
+    : TunnelScene("WaterDrop_9_View", gui_WaterDrop9, Character_WaterDrop9) {}
 
 bool WaterDrop_9_View::init() {
   beginTunnel();
@@ -25,11 +26,12 @@ bool WaterDrop_9_View::init() {
   drop_->setAnchorPoint(Vec2(0.5f, 1));
   splash_ = addStoppedParticle("Baby_Water_Splash.plist", Vec2(433, 381));
   // A drop falls, splashes and sounds about once a second until the pipe is mended.
-  drop_->runAction(repeatForever(seq({show(), moveTo(0, Vec2(442, 717)), moveTo(1, Vec2(433, 381)), call([this] {
-                                        splash_->resetSystem();
-                                        playOnce("snd_drop.mp3");
-                                      }),
-                                      hide()})));
+  drop_->runAction(
+      repeatForever(seq({show(), moveTo(0, Vec2(442, 717)), moveTo(1, Vec2(433, 381)), call([this] {
+                           splash_->resetSystem();
+                           playOnce("snd_drop.mp3");
+                         }),
+                         hide()})));
   pipe_ = addSprite("WaterDrop_water_pipe1.png", Vec2(442, 717));
   mop_ = addSprite("WaterDrop_mob_use.png", Vec2(533, 556));
   mop_->setAnchorPoint(Vec2(0.5f, 1));

@@ -14,7 +14,8 @@ Main_Character_Prince* Character_WoodDoor11 = nullptr;
 
 VTR_LEVEL_SCENE(WoodDoor_11_View)
 
-WoodDoor_11_View::WoodDoor_11_View() : TunnelScene("WoodDoor_11_View", gui_WoodDoor11, Character_WoodDoor11) {}
+WoodDoor_11_View::WoodDoor_11_View()
+    : TunnelScene("WoodDoor_11_View", gui_WoodDoor11, Character_WoodDoor11) {}
 
 bool WoodDoor_11_View::init() {
   beginTunnel();
@@ -51,8 +52,9 @@ void WoodDoor_11_View::Right_Tool() {
 
 void WoodDoor_11_View::Wrong_Tool() {
   hero_->Character_BatAnimation();
-  background_->runAction(seq({delay(0.2), repeat(seq({call([] { playOnce("snd_HitDoor.mp3"); }), delay(0.66)}), 5),
-                              delay(0.3), call([] { playOnce("ch_Cry.mp3"); })}));
+  background_->runAction(
+      seq({delay(0.2), repeat(seq({call([] { playOnce("snd_HitDoor.mp3"); }), delay(0.66)}), 5), delay(0.3),
+           call([] { playOnce("ch_Cry.mp3"); })}));
   background_->runAction(seq({delay(3), wrongEnd()}));
 }
 

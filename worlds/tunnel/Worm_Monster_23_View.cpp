@@ -14,7 +14,8 @@ Main_Character_Prince* Character_WM_23 = nullptr;
 
 VTR_LEVEL_SCENE(Worm_Monster_23_View)
 
-Worm_Monster_23_View::Worm_Monster_23_View() : TunnelScene("Worm_Monster_23_View", gui_WM_23, Character_WM_23) {}
+Worm_Monster_23_View::Worm_Monster_23_View()
+    : TunnelScene("Worm_Monster_23_View", gui_WM_23, Character_WM_23) {}
 
 bool Worm_Monster_23_View::init() {
   beginTunnel();
@@ -35,9 +36,10 @@ void Worm_Monster_23_View::Right_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Turnal_View_23_Shoes", false);
   shoeSoundId_ = Audio::get().playEffect("Shoes_Smell_Sfx.mp3");
-  s->runAction(seq({delay(5), call([this] { monsterStep(); }), delay(3), call([this] { cheerStep(); }), delay(2),
-                    call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3"); }),
-                    moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(
+      seq({delay(5), call([this] { monsterStep(); }), delay(3), call([this] { cheerStep(); }), delay(2),
+           call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3"); }), moveBy(4, Vec2(800, 0)),
+           call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void Worm_Monster_23_View::monsterStep() {

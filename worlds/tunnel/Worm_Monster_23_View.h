@@ -13,6 +13,7 @@ class Worm_Monster_23_View : public TunnelScene {
   bool init() override;
   void Right_Tool() override;
   void Wrong_Tool() override;
+
  private:
   void monsterStep();
   void cheerStep();
