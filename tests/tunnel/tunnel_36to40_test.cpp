@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "engine/input.h"
 #include "engine/particle.h"
 #include "engine/platform.h"
@@ -21,94 +22,274 @@ using scenetest::PathRow;
 
 // Typed from the scenes' descriptions: times from the tap.
 const PathRow kPaths[] = {
-    {"WaterDrop_right", "WaterDrop_9_View", 8.1, 1,
-     {{"Ch_Walk.mp3", {2}}, {"Ch_AHHAN.mp3", {3}}, {"snd_drop.mp3", {}}}, 2, "CM_Right.png", 6,
+    {"WaterDrop_right",
+     "WaterDrop_9_View",
+     8.1,
+     1,
+     {{"Ch_Walk.mp3", {2}}, {"Ch_AHHAN.mp3", {3}}, {"snd_drop.mp3", {}}},
+     2,
+     "CM_Right.png",
+     6,
      "UpLight_Lamp_10_View crossfade 0.500"},
-    {"WaterDrop_wrong", "WaterDrop_9_View", 8.1, 2, {{"snd_WaterClean.mp3", {0}}, {"Ch_sad.mp3", {4}}}, 4,
-     "CM_Wrong.png", 5, "GameOver crossfade 0.500"},
-    {"UpLight_right", "UpLight_Lamp_10_View", 9.1, 1,
-     {{"snd_TourchOn.mp3", {0}}, {"Ch_Walk.mp3", {1}}, {"Ch_Yay.mp3", {2}}}, 0, "CM_Right.png", 4,
+    {"WaterDrop_wrong",
+     "WaterDrop_9_View",
+     8.1,
+     2,
+     {{"snd_WaterClean.mp3", {0}}, {"Ch_sad.mp3", {4}}},
+     4,
+     "CM_Wrong.png",
+     5,
+     "GameOver crossfade 0.500"},
+    {"UpLight_right",
+     "UpLight_Lamp_10_View",
+     9.1,
+     1,
+     {{"snd_TourchOn.mp3", {0}}, {"Ch_Walk.mp3", {1}}, {"Ch_Yay.mp3", {2}}},
+     0,
+     "CM_Right.png",
+     4,
      "Level_Complete_View crossfade 0.500"},
-    {"UpLight_wrong", "UpLight_Lamp_10_View", 9.1, 2, {{"snd_shortcircuit.mp3", {1}}}, 3, "CM_Wrong.png", 4,
+    {"UpLight_wrong",
+     "UpLight_Lamp_10_View",
+     9.1,
+     2,
+     {{"snd_shortcircuit.mp3", {1}}},
+     3,
+     "CM_Wrong.png",
+     4,
      "GameOver crossfade 0.500"},
-    {"WoodDoor_right", "WoodDoor_11_View", 9.3, 1,
-     {{"snd_woodDoorCut.mp3", {0}}, {"Ch_Yay.mp3", {4}}, {"Ch_Walk.mp3", {6}}}, 4, "CM_Right.png", 8,
+    {"WoodDoor_right",
+     "WoodDoor_11_View",
+     9.3,
+     1,
+     {{"snd_woodDoorCut.mp3", {0}}, {"Ch_Yay.mp3", {4}}, {"Ch_Walk.mp3", {6}}},
+     4,
+     "CM_Right.png",
+     8,
      "Lawa_12_View crossfade 0.500"},
-    {"WoodDoor_wrong", "WoodDoor_11_View", 9.3, 2,
-     {{"snd_HitDoor.mp3", {0.2, 0.86, 1.52, 2.18, 2.84}}, {"ch_Cry.mp3", {3.8}}}, 3, "CM_Wrong.png", 5,
+    {"WoodDoor_wrong",
+     "WoodDoor_11_View",
+     9.3,
+     2,
+     {{"snd_HitDoor.mp3", {0.2, 0.86, 1.52, 2.18, 2.84}}, {"ch_Cry.mp3", {3.8}}},
+     3,
+     "CM_Wrong.png",
+     5,
      "GameOver crossfade 0.500"},
-    {"Lawa_right", "Lawa_12_View", 8.9, 2, {{"Ch_Walk.mp3", {2}}, {"Ch_AHHAN.mp3", {3}}}, 2, "CM_Right.png", 7,
+    {"Lawa_right",
+     "Lawa_12_View",
+     8.9,
+     2,
+     {{"Ch_Walk.mp3", {2}}, {"Ch_AHHAN.mp3", {3}}},
+     2,
+     "CM_Right.png",
+     7,
      "Bigstone_13_View crossfade 0.500"},
-    {"Lawa_wrong", "Lawa_12_View", 8.9, 1, {{"snd_Fire.mp3", {0.7}}, {"Ch_Scare.mp3", {1.7}}}, 2, "CM_Wrong.png", 3,
+    {"Lawa_wrong",
+     "Lawa_12_View",
+     8.9,
+     1,
+     {{"snd_Fire.mp3", {0.7}}, {"Ch_Scare.mp3", {1.7}}},
+     2,
+     "CM_Wrong.png",
+     3,
      "GameOver crossfade 0.500"},
-    {"Bigstone_right", "Bigstone_13_View", 7.9, 2,
-     {{"snd_shovel.mp3", {0.1, 0.9, 1.7, 2.5, 3.3}}, {"Ch_Yay.mp3", {13.1}}, {"Ch_Walk.mp3", {13.1}}}, 11.6,
-     "CM_Right.png", 15.6, "Level_Complete_View crossfade 0.500"},
-    {"Bigstone_wrong", "Bigstone_13_View", 7.9, 1, {{"snd_Bomb_Blast.mp3", {1}}, {"Ch_Scare.mp3", {2}}}, 2,
-     "CM_Wrong.png", 3, "GameOver crossfade 0.500"},
-    {"Spider_right", "Spider_14_View", 8.9, 1,
-     {{"snd_Mosquito.mp3", {0}}, {"Ch_Yay.mp3", {4}}, {"Ch_Walk.mp3", {6}}}, 4, "CM_Right.png", 12,
+    {"Bigstone_right",
+     "Bigstone_13_View",
+     7.9,
+     2,
+     {{"snd_shovel.mp3", {0.1, 0.9, 1.7, 2.5, 3.3}}, {"Ch_Yay.mp3", {13.1}}, {"Ch_Walk.mp3", {13.1}}},
+     11.6,
+     "CM_Right.png",
+     15.6,
+     "Level_Complete_View crossfade 0.500"},
+    {"Bigstone_wrong",
+     "Bigstone_13_View",
+     7.9,
+     1,
+     {{"snd_Bomb_Blast.mp3", {1}}, {"Ch_Scare.mp3", {2}}},
+     2,
+     "CM_Wrong.png",
+     3,
+     "GameOver crossfade 0.500"},
+    {"Spider_right",
+     "Spider_14_View",
+     8.9,
+     1,
+     {{"snd_Mosquito.mp3", {0}}, {"Ch_Yay.mp3", {4}}, {"Ch_Walk.mp3", {6}}},
+     4,
+     "CM_Right.png",
+     12,
      "Jungle_Animals_15_View crossfade 1.000"},
-    {"Spider_wrong", "Spider_14_View", 8.9, 2, {{"snd_spray.mp3", {0.2}}, {"ch_Cry.mp3", {2}}}, 2, "CM_Wrong.png", 3,
+    {"Spider_wrong",
+     "Spider_14_View",
+     8.9,
+     2,
+     {{"snd_spray.mp3", {0.2}}, {"ch_Cry.mp3", {2}}},
+     2,
+     "CM_Wrong.png",
+     3,
      "GameOver crossfade 0.500"},
-    {"Fox_right", "Jungle_Animals_15_View", 8.2, 1,
-     {{"Fire_Lamp.mp3", {0}}, {"Ch_AHHAN.mp3", {6}}, {"Ch_Walk.mp3", {8}}}, 4, "CM_Right.png", 12,
+    {"Fox_right",
+     "Jungle_Animals_15_View",
+     8.2,
+     1,
+     {{"Fire_Lamp.mp3", {0}}, {"Ch_AHHAN.mp3", {6}}, {"Ch_Walk.mp3", {8}}},
+     4,
+     "CM_Right.png",
+     12,
      "Key_Door_16_View crossfade 0.500"},
-    {"Fox_wrong", "Jungle_Animals_15_View", 8.2, 2,
+    {"Fox_wrong",
+     "Jungle_Animals_15_View",
+     8.2,
+     2,
      {{"Gun_Sfx.mp3", {0}},
       {"Fox_Walk.mp3", {0}},
       {"Ch_Scare.mp3", {2.7}},
       {"Wolf_Roar.mp3", {3.2}},
       {"Ch_Stuck_1.mp3", {4.45}},
       {"Ch_Stuck_2.mp3", {5.05}}},
-     5.05, "CM_Wrong.png", 5.05, "GameOver crossfade 0.500"},
-    {"KeyDoor_right", "Key_Door_16_View", 8.6, 2,
-     {{"Ch_Walk.mp3", {0, 5}}, {"Key_For_Door.mp3", {3.6}}, {"Ch_Yay.mp3", {3.86}}, {"Metal_Door_Sfx.mp3", {5}}},
-     7.2, "CM_Right.png", 12, "Level_Complete_View crossfade 0.500"},
-    {"KeyDoor_wrong", "Key_Door_16_View", 8.6, 1,
-     {{"Ch_Walk.mp3", {0}}, {"Saw_uSE_For_DOOR.mp3", {6}}, {"Ch_Upset_Boy_Sfx.mp3", {10}}}, 11, "CM_Wrong.png",
-     11.5, "GameOver crossfade 0.500"},
-    {"TreeCut_right", "TreeCut_17_View", 10.1, 1,
-     {{"Tree_Cutter.mp3", {0.2, 0.9, 1.6, 2.3, 3.0, 3.7}}, {"Ch_Yay.mp3", {4.4}}, {"Ch_Walk.mp3", {4.6}}}, 8.8,
-     "CM_Right.png", 13.6, "Mouse_18_View crossfade 0.500"},
-    {"TreeCut_wrong", "TreeCut_17_View", 10.1, 2,
-     {{"Water_Jug_Sfx.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {4.35}}}, 5.3, "CM_Wrong.png", 9.3,
+     5.05,
+     "CM_Wrong.png",
+     5.05,
      "GameOver crossfade 0.500"},
-    {"Mouse_right", "Mouse_18_View", 9.9, 1,
-     {{"Mouse_sFX.mp3", {0}}, {"Cat_SFX.mp3", {0, 2, 4, 6, 8}}, {"Ch_Yay.mp3", {7.5}}, {"Ch_Walk.mp3", {9.5}}},
-     13.5, "CM_Right.png", 13.5, "TreeSand_19_View crossfade 0.500"},
-    {"Mouse_wrong", "Mouse_18_View", 9.9, 2, {{"Mouse_sFX.mp3", {0}}, {"Ch_sad.mp3", {2.7}}}, 6, "CM_Wrong.png", 8,
+    {"KeyDoor_right",
+     "Key_Door_16_View",
+     8.6,
+     2,
+     {{"Ch_Walk.mp3", {0, 5}},
+      {"Key_For_Door.mp3", {3.6}},
+      {"Ch_Yay.mp3", {3.86}},
+      {"Metal_Door_Sfx.mp3", {5}}},
+     7.2,
+     "CM_Right.png",
+     12,
+     "Level_Complete_View crossfade 0.500"},
+    {"KeyDoor_wrong",
+     "Key_Door_16_View",
+     8.6,
+     1,
+     {{"Ch_Walk.mp3", {0}}, {"Saw_uSE_For_DOOR.mp3", {6}}, {"Ch_Upset_Boy_Sfx.mp3", {10}}},
+     11,
+     "CM_Wrong.png",
+     11.5,
      "GameOver crossfade 0.500"},
-    {"TreeSand_right", "TreeSand_19_View", 10.1, 1,
+    {"TreeCut_right",
+     "TreeCut_17_View",
+     10.1,
+     1,
+     {{"Tree_Cutter.mp3", {0.2, 0.9, 1.6, 2.3, 3.0, 3.7}}, {"Ch_Yay.mp3", {4.4}}, {"Ch_Walk.mp3", {4.6}}},
+     8.8,
+     "CM_Right.png",
+     13.6,
+     "Mouse_18_View crossfade 0.500"},
+    {"TreeCut_wrong",
+     "TreeCut_17_View",
+     10.1,
+     2,
+     {{"Water_Jug_Sfx.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {4.35}}},
+     5.3,
+     "CM_Wrong.png",
+     9.3,
+     "GameOver crossfade 0.500"},
+    {"Mouse_right",
+     "Mouse_18_View",
+     9.9,
+     1,
+     {{"Mouse_sFX.mp3", {0}},
+      {"Cat_SFX.mp3", {0, 2, 4, 6, 8}},
+      {"Ch_Yay.mp3", {7.5}},
+      {"Ch_Walk.mp3", {9.5}}},
+     13.5,
+     "CM_Right.png",
+     13.5,
+     "TreeSand_19_View crossfade 0.500"},
+    {"Mouse_wrong",
+     "Mouse_18_View",
+     9.9,
+     2,
+     {{"Mouse_sFX.mp3", {0}}, {"Ch_sad.mp3", {2.7}}},
+     6,
+     "CM_Wrong.png",
+     8,
+     "GameOver crossfade 0.500"},
+    {"TreeSand_right",
+     "TreeSand_19_View",
+     10.1,
+     1,
      {{"Shovel_1.mp3", {0.63, 1.83, 3.03, 4.23, 5.43}},
       {"Shovel_2.mp3", {0.85, 2.0, 3.15, 4.3, 5.45}},
       {"Ch_Yay.mp3", {7.5}},
       {"Ch_Walk.mp3", {9.5}}},
-     13.5, "CM_Right.png", 13.5, "MagicDoor_20_View crossfade 0.500"},
-    {"TreeSand_wrong", "TreeSand_19_View", 10.1, 2,
-     {{"Water_Jug_Sfx.mp3", {0.5}}, {"Plant_Growing.mp3", {0.5}}, {"Ch_sad.mp3", {6}}}, 8, "CM_Wrong.png", 10,
+     13.5,
+     "CM_Right.png",
+     13.5,
+     "MagicDoor_20_View crossfade 0.500"},
+    {"TreeSand_wrong",
+     "TreeSand_19_View",
+     10.1,
+     2,
+     {{"Water_Jug_Sfx.mp3", {0.5}}, {"Plant_Growing.mp3", {0.5}}, {"Ch_sad.mp3", {6}}},
+     8,
+     "CM_Wrong.png",
+     10,
      "GameOver crossfade 0.500"},
-    {"MagicDoor_right", "MagicDoor_20_View", 8.1, 1,
+    {"MagicDoor_right",
+     "MagicDoor_20_View",
+     8.1,
+     1,
      {{"Magic_Stick_1.mp3", {0}},
       {"Magic_Stick_3.mp3", {0.5}},
       {"Ch_Walk.mp3", {3.5, 11.35}},
       {"Magic_Stick_2.mp3", {5.5, 7.5}},
       {"Ch_Yay.mp3", {7.5}}},
-     13.05, "CM_Right.png", 12.85, "Level_Complete_View crossfade 0.500"},
-    {"MagicDoor_wrong", "MagicDoor_20_View", 8.1, 2, {{"Hydrolic_Joystick.mp3", {0}}, {"Ch_Scare.mp3", {1.5}}}, 4.5,
-     "CM_Wrong.png", 5, "GameOver crossfade 0.500"},
-    {"Fire_right", "Fire_21_View", 5.5, 1,
-     {{"Fire_Ext_sfx.mp3", {0}}, {"Ch_Yay.mp3", {7}}, {"Ch_Walk.mp3", {9}}}, 14.2, "CM_Right.png", 14.5,
+     13.05,
+     "CM_Right.png",
+     12.85,
+     "Level_Complete_View crossfade 0.500"},
+    {"MagicDoor_wrong",
+     "MagicDoor_20_View",
+     8.1,
+     2,
+     {{"Hydrolic_Joystick.mp3", {0}}, {"Ch_Scare.mp3", {1.5}}},
+     4.5,
+     "CM_Wrong.png",
+     5,
+     "GameOver crossfade 0.500"},
+    {"Fire_right",
+     "Fire_21_View",
+     5.5,
+     1,
+     {{"Fire_Ext_sfx.mp3", {0}}, {"Ch_Yay.mp3", {7}}, {"Ch_Walk.mp3", {9}}},
+     14.2,
+     "CM_Right.png",
+     14.5,
      "Earthquake_22_View crossfade 0.500"},
-    {"Fire_wrong", "Fire_21_View", 5.5, 2, {{"Water_Bucket.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {3.155}}}, 5,
-     "CM_Wrong.png", 5.5, "GameOver crossfade 0.500"},
-    {"Earthquake_right", "Earthquake_22_View", 8.1, 2,
+    {"Fire_wrong",
+     "Fire_21_View",
+     5.5,
+     2,
+     {{"Water_Bucket.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {3.155}}},
+     5,
+     "CM_Wrong.png",
+     5.5,
+     "GameOver crossfade 0.500"},
+    {"Earthquake_right",
+     "Earthquake_22_View",
+     8.1,
+     2,
      {{"Helment_Wear.mp3", {0}},
       {"Single_Stone_Fall.mp3", {0.7, 1.4, 2.1, 2.8, 3.5, 4.2, 4.9}},
       {"Ch_Walk.mp3", {1}},
       {"Ch_Yay.mp3", {1}}},
-     7.4, "CM_Right.png", 7.7, "Worm_Monster_23_View crossfade 0.500"},
-    {"Earthquake_wrong", "Earthquake_22_View", 8.1, 1,
+     7.4,
+     "CM_Right.png",
+     7.7,
+     "Worm_Monster_23_View crossfade 0.500"},
+    {"Earthquake_wrong",
+     "Earthquake_22_View",
+     8.1,
+     1,
      {{"Helment_Wear.mp3", {0}},
       {"Stone_Fall.mp3", {0}},
       {"Ch_Walk.mp3", {1.5}},
@@ -116,18 +297,46 @@ const PathRow kPaths[] = {
       {"Ch_Ouch_Boy_Sfx.mp3", {3.7}},
       {"Ch_Stuck_1.mp3", {5.5}},
       {"Ch_Stuck_2.mp3", {6.1}}},
-     9.5, "CM_Wrong.png", 10, "GameOver crossfade 0.500"},
-    {"Worm_right", "Worm_Monster_23_View", 7.6, 1,
-     {{"Shoes_Smell_Sfx.mp3", {0}}, {"Ch_Yay.mp3", {8}}, {"Ch_Walk.mp3", {10}}}, 14.2, "CM_Right.png", 19,
+     9.5,
+     "CM_Wrong.png",
+     10,
+     "GameOver crossfade 0.500"},
+    {"Worm_right",
+     "Worm_Monster_23_View",
+     7.6,
+     1,
+     {{"Shoes_Smell_Sfx.mp3", {0}}, {"Ch_Yay.mp3", {8}}, {"Ch_Walk.mp3", {10}}},
+     14.2,
+     "CM_Right.png",
+     19,
      "TreeRoot_24_View crossfade 0.500"},
-    {"Worm_wrong", "Worm_Monster_23_View", 7.6, 2, {{"Spear_Throw.mp3", {0.3}}, {"Ch_Upset_Boy_Sfx.mp3", {2.3}}}, 4.3,
-     "CM_Wrong.png", 6.3, "GameOver crossfade 0.500"},
-    {"TreeRoot_right", "TreeRoot_24_View", 9.1, 1,
-     {{"Sword_Sfx.mp3", {0, 0.75, 1.5, 2.25, 3.0}}, {"Ch_Yay.mp3", {3.33}}, {"Ch_Walk.mp3", {4.33}}}, 9.53,
-     "CM_Right.png", 9.33, "Level_Complete_View crossfade 0.500"},
-    {"TreeRoot_wrong", "TreeRoot_24_View", 9.1, 2,
-     {{"Throw_Object.mp3", {0, 0.75, 1.5, 2.25, 3.0}}, {"Ch_Upset_Boy_Sfx.mp3", {3.33}}}, 3.33, "CM_Wrong.png",
-     5.33, "GameOver crossfade 0.500"},
+    {"Worm_wrong",
+     "Worm_Monster_23_View",
+     7.6,
+     2,
+     {{"Spear_Throw.mp3", {0.3}}, {"Ch_Upset_Boy_Sfx.mp3", {2.3}}},
+     4.3,
+     "CM_Wrong.png",
+     6.3,
+     "GameOver crossfade 0.500"},
+    {"TreeRoot_right",
+     "TreeRoot_24_View",
+     9.1,
+     1,
+     {{"Sword_Sfx.mp3", {0, 0.75, 1.5, 2.25, 3.0}}, {"Ch_Yay.mp3", {3.33}}, {"Ch_Walk.mp3", {4.33}}},
+     9.53,
+     "CM_Right.png",
+     9.33,
+     "Level_Complete_View crossfade 0.500"},
+    {"TreeRoot_wrong",
+     "TreeRoot_24_View",
+     9.1,
+     2,
+     {{"Throw_Object.mp3", {0, 0.75, 1.5, 2.25, 3.0}}, {"Ch_Upset_Boy_Sfx.mp3", {3.33}}},
+     3.33,
+     "CM_Wrong.png",
+     5.33,
+     "GameOver crossfade 0.500"},
 };
 
 // Positions come out of moves in single precision.
@@ -191,7 +400,9 @@ TEST_P(Tunnel36to40Paths, VerdictSoundsAndEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40Paths, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // The frame's two locks: form A switches all input off before the tool,
 // form B disables the tools after it and leaves the back key live.
@@ -204,14 +415,14 @@ struct LockRow {
 void PrintTo(const LockRow& r, std::ostream* os) { *os << r.cls; }
 
 const LockRow kLocks[] = {
-    {"WaterDrop_9_View", false, 8.1, 1},       {"UpLight_Lamp_10_View", false, 9.1, 1},
-    {"WoodDoor_11_View", false, 9.3, 1},       {"Lawa_12_View", false, 8.9, 2},
-    {"Bigstone_13_View", false, 7.9, 2},       {"Spider_14_View", false, 8.9, 1},
-    {"Jungle_Animals_15_View", true, 8.2, 1},  {"Key_Door_16_View", true, 8.6, 2},
-    {"TreeCut_17_View", true, 10.1, 1},        {"Mouse_18_View", true, 9.9, 1},
-    {"TreeSand_19_View", true, 10.1, 1},       {"MagicDoor_20_View", true, 8.1, 1},
-    {"Fire_21_View", true, 5.5, 1},            {"Earthquake_22_View", true, 8.1, 2},
-    {"Worm_Monster_23_View", true, 7.6, 1},    {"TreeRoot_24_View", true, 9.1, 1},
+    {"WaterDrop_9_View", false, 8.1, 1},      {"UpLight_Lamp_10_View", false, 9.1, 1},
+    {"WoodDoor_11_View", false, 9.3, 1},      {"Lawa_12_View", false, 8.9, 2},
+    {"Bigstone_13_View", false, 7.9, 2},      {"Spider_14_View", false, 8.9, 1},
+    {"Jungle_Animals_15_View", true, 8.2, 1}, {"Key_Door_16_View", true, 8.6, 2},
+    {"TreeCut_17_View", true, 10.1, 1},       {"Mouse_18_View", true, 9.9, 1},
+    {"TreeSand_19_View", true, 10.1, 1},      {"MagicDoor_20_View", true, 8.1, 1},
+    {"Fire_21_View", true, 5.5, 1},           {"Earthquake_22_View", true, 8.1, 2},
+    {"Worm_Monster_23_View", true, 7.6, 1},   {"TreeRoot_24_View", true, 9.1, 1},
 };
 
 struct Tunnel36to40Locks : Tunnel36to40, ::testing::WithParamInterface<LockRow> {};
@@ -256,9 +467,10 @@ INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40Locks, ::testing::ValuesIn(kL
 TEST_F(Tunnel36to40, TheLeakDripsEverySecondUntilThePipeIsMended) {
   start("WaterDrop_9_View");
   auto* splash = static_cast<eng::ParticleSystem*>(drv.findAll([](eng::Node* n) {
-    auto* p = dynamic_cast<eng::ParticleSystem*>(n);
-    return p && p->file() == "Baby_Water_Splash.plist";
-  }).at(0));
+                                                        auto* p = dynamic_cast<eng::ParticleSystem*>(n);
+                                                        return p && p->file() == "Baby_Water_Splash.plist";
+                                                      })
+                                                       .at(0));
   until(0.9);
   EXPECT_FALSE(splash->isActive());
   until(8.5);
@@ -457,7 +669,9 @@ TEST_P(Tunnel36to40FadeVerdicts, TheVerdictComesInsideTheFade) {
 INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40FadeVerdicts,
                          ::testing::Values(FadeVerdict{"MagicDoor_20_View", 8.1, 12.85},
                                            FadeVerdict{"TreeRoot_24_View", 9.1, 9.33}),
-                         [](const ::testing::TestParamInfo<FadeVerdict>& i) { return std::string(i.param.cls); });
+                         [](const ::testing::TestParamInfo<FadeVerdict>& i) {
+                           return std::string(i.param.cls);
+                         });
 
 TEST_F(Tunnel36to40, TheBurningLogsStonesDrawFromBothSourcesInTurn) {
   // What the scene must draw: per stone (7 down to 1) its scale from the
@@ -580,5 +794,56 @@ TEST_F(Tunnel36to40, TheRootsSwingWithTheirOwnDrawsAndTheSwordStepsFourTimes) {
   expectAt(heroSkeleton(), 400, 330);
   for (eng::Node* r : roots) EXPECT_LT(r->position().y, 0);
 }
+
+// Each level from the level select to the level complete, with a wrong
+// tool once in any of its scenes and either resume.
+struct Play {
+  int level;
+  int fail;  // 0: every tool right
+  vtr::Resume resume;
+  int coins;
+};
+void PrintTo(const Play& p, std::ostream* os) { *os << "level " << p.level << " fail " << p.fail; }
+
+std::vector<Play> plays() {
+  // Chain lengths typed from the level table.
+  const std::pair<int, int> chains[] = {{36, 2}, {37, 3}, {38, 3}, {39, 4}, {40, 4}};
+  std::vector<Play> out;
+  for (auto [level, scenes] : chains) {
+    out.push_back({level, 0, vtr::Resume::None, 550});
+    for (int k = 1; k <= scenes; ++k) {
+      out.push_back({level, k, vtr::Resume::Coins, 350});
+      out.push_back({level, k, vtr::Resume::Video, 550});
+    }
+  }
+  return out;
+}
+
+struct Tunnel36to40Plays : ::testing::TestWithParam<Play> {
+  eng::Driver drv;
+  void TearDown() override { eng::resetLayer(); }
+};
+
+TEST_P(Tunnel36to40Plays, TheLevelEndsComplete) {
+  const Play& p = GetParam();
+  vtr::bootGame(drv);
+  vtr::Autoplay play{drv};
+  play.fail = p.fail;
+  play.resume = p.resume;
+  vtr::LevelOutcome out = play.playLevel(p.level);
+  ASSERT_TRUE(out.asked) << out.line;
+  EXPECT_EQ(out.line, "level " + std::to_string(p.level) + " complete: coins " + std::to_string(p.coins) +
+                          ", open level 60");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels36to40, Tunnel36to40Plays, ::testing::ValuesIn(plays()),
+                         [](const ::testing::TestParamInfo<Play>& i) {
+                           const Play& p = i.param;
+                           std::string name = "Level" + std::to_string(p.level);
+                           if (p.fail)
+                             name += "_fail" + std::to_string(p.fail) +
+                                     (p.resume == vtr::Resume::Coins ? "_coins" : "_video");
+                           return name;
+                         });
 
 }  // namespace
