@@ -115,8 +115,9 @@ class TunnelScene : public LevelScene {
   // the logs' places in the holder.
   struct RoofFall {
     eng::Sprite* holder = nullptr;
-    eng::Sprite* logs[3] = {nullptr, nullptr, nullptr};    // logs 1 to 3
-    eng::Sprite* stones[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};  // stones 1 to 7
+    eng::Sprite* logs[3] = {nullptr, nullptr, nullptr};  // logs 1 to 3
+    eng::Sprite* stones[7] = {nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr};  // stones 1 to 7
   };
   RoofFall addRoofFall(const std::function<eng::Vec2(int k)>& stone);
   // The roof's fall: "Wood_Fall.mp3" at once, `enter` after 1.3 s.
