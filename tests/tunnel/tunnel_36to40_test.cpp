@@ -708,6 +708,14 @@ TEST_F(Tunnel36to40, TheBurningLogsStonesDrawFromBothSourcesInTurn) {
     EXPECT_TRUE(stones[7 - k]->isRunningActions()) << "stone " << k;
   }
   until(3.4);
+  // The logs' fall is heard at the build, the stones' at 1.3 s, the fire from 1.8 s.
+  ASSERT_EQ(playsOf("Wood_Fall.mp3").size(), 1u);
+  EXPECT_NEAR(playsOf("Wood_Fall.mp3")[0], 0, kFrameSlack);
+  ASSERT_EQ(playsOf("Stone_Fall.mp3").size(), 1u);
+  EXPECT_NEAR(playsOf("Stone_Fall.mp3")[0], 1.3, kFrameSlack);
+  ASSERT_EQ(playsOf("Fire_On_wood.mp3").size(), 1u);
+  EXPECT_NEAR(playsOf("Fire_On_wood.mp3")[0], 1.8, kFrameSlack);
+  EXPECT_TRUE(playingFile("Fire_On_wood.mp3"));
   for (int k = 7; k >= 1; --k) {
     eng::Node* s = stones[7 - k];
     EXPECT_FALSE(s->isRunningActions()) << "stone " << k;
