@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/boot.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
 #include "app/level_table.h"
 #include "engine/director.h"
 #include "engine/progress.h"

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/TunnelScene.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/globals.h"
 #include "app/scaling.h"
@@ -92,6 +93,9 @@ const TunnelRow& rowOf(const char* cls) {
 
 }  // namespace
 
+double arcU() { return eng::arc4random() / 4294967296.0; }
+double arcV() { return eng::arc4random() / 4294967295.0; }
+
 const std::vector<TunnelRow>& tunnelRows() { return kRows; }
 
 const TunnelRow* tunnelRow(const std::string& cls) {
@@ -130,6 +134,50 @@ Sprite* TunnelScene::addBackground(const std::string& file) {
 
 SkeletonNode* TunnelScene::addSkeleton(const std::string& name, Vec2 at, float sx, float sy, int z) {
   return placeSkeleton(this, name, at, sx, sy, z);
+}
+
+ParticleSystem* TunnelScene::addStoppedParticle(const std::string& plist, Vec2 at, float scale, int z) {
+  ParticleSystem* p = placeParticle(nullptr, plist, at, 0, DesignScale::Plain, scale);
+  p->stopSystem();
+  addChild(p, z);
+  return p;
+}
+
+Sprite* TunnelScene::addJug(Vec2 at) {
+  Sprite* jug = addSprite("TC_17_Jug_Use.png", at);
+  jug->setAnchorPoint(Vec2(0.5f, 0));
+  ParticleSystem* water = ParticleSystem::create("TC_17_Jug_Particle.plist");
+  water->setPosition(Vec2(15, 60));
+  jug->addChild(water);
+  water->resetSystem();
+  water->setPositionType(ParticleSystem::PositionType::Grouped);
+  return jug;
+}
+
+TunnelScene::RoofFall TunnelScene::addRoofFall(const std::function<Vec2(int)>& stone) {
+  RoofFall r;
+  r.holder = Sprite::createEmpty();
+  r.holder->setPosition(designPoint(240, 772));
+  addChild(r.holder);
+  for (int k = 7; k >= 1; --k) {
+    if (k <= 3) {
+      char file[32];
+      std::snprintf(file, sizeof file, "Fire_21_Wood_%d.png", k);
+      r.logs[k - 1] = Sprite::create(file);
+      r.holder->addChild(r.logs[k - 1]);
+    }
+    Vec2 xs = stone(k);
+    r.stones[k - 1] = addSprite("Fire_21_Stone.png", Vec2(xs.x, 772), xs.y);
+  }
+  r.logs[0]->setPosition(Vec2(68, 8));
+  r.logs[1]->setPosition(Vec2(120, 0));
+  r.logs[2]->setPosition(Vec2(220, -5));
+  return r;
+}
+
+void TunnelScene::scheduleRoofFall(std::function<void()> enter) {
+  playOnce("Wood_Fall.mp3");
+  scheduleOnce(std::move(enter), 1.3, "Enter_Effect");
 }
 
 Main_Character_Prince* TunnelScene::addTunnelHero() {

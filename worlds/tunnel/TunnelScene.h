@@ -14,11 +14,13 @@
 //    set-up; the right timeline ends in `Prince_Go`.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "shell/GUI_Panal.h"
@@ -64,6 +66,11 @@ struct TunnelRow {
   bool entrySound;   // `ButtonEntry_Sound` in `Button_Come`
 };
 
+// Draws of the platform's arc4random for level 40's stones: u in [0, 1)
+// (the draw over 2^32) and v in [0, 1] (over 2^32 - 1), one draw each.
+double arcU();
+double arcV();
+
 // The row of a tunnel class; null for a name the table lacks.
 const TunnelRow* tunnelRow(const std::string& cls);
 const std::vector<TunnelRow>& tunnelRows();
@@ -96,6 +103,25 @@ class TunnelScene : public LevelScene {
   // "<class>BG.png" at the centre, unless the scene names its own.
   eng::Sprite* addBackground(const std::string& file = "");
   eng::SkeletonNode* addSkeleton(const std::string& name, eng::Vec2 at, float sx, float sy, int z = 0);
+  // A particle system placed and stopped, so that it emits only when reset.
+  eng::ParticleSystem* addStoppedParticle(const std::string& plist, eng::Vec2 at, float scale = 1, int z = 0);
+  // The water jug of the tree and sand scenes: "TC_17_Jug_Use.png" standing
+  // on its bottom centre at `at`, over every node of draw order 0, pouring
+  // particles that move with it.
+  eng::Sprite* addJug(eng::Vec2 at);
+  // Level 40's roof: the log holder at (240, 772) and, for k = 7 down to 1,
+  // log k (k <= 3, a child of the holder) then stone k at (x, 772) scaled s,
+  // where `stone(k)` gives (x, s) and so draws what the scene draws; then
+  // the logs' places in the holder.
+  struct RoofFall {
+    eng::Sprite* holder = nullptr;
+    eng::Sprite* logs[3] = {nullptr, nullptr, nullptr};  // logs 1 to 3
+    eng::Sprite* stones[7] = {nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr};  // stones 1 to 7
+  };
+  RoofFall addRoofFall(const std::function<eng::Vec2(int k)>& stone);
+  // The roof's fall: "Wood_Fall.mp3" at once, `enter` after 1.3 s.
+  void scheduleRoofFall(std::function<void()> enter);
   // The hero at the row's start, then its walk-in (form A: `Character_Walk`;
   // form B: the skeleton's animations and move, ending in the hmm step).
   Main_Character_Prince* addTunnelHero();
