@@ -55,6 +55,29 @@ struct RiverWave {
 // before every crossing.
 enum class CloudWait { Once, EveryCycle };
 
+// Turns about the three axes, for the props that flip in depth (a coin that
+// spins in a lock, a key that turns, a rat that tumbles). The z turn is the
+// node's own rotation; a node made as a `Turnable` keeps the x and y turns.
+struct Turn3D {
+  float x = 0, y = 0, z = 0;
+};
+class Turnable {
+ public:
+  virtual ~Turnable() = default;
+  Turn3D turn3D;
+};
+template <class Base>
+class TurnableNode : public Base, public Turnable {};
+// A sprite of `file` that keeps its turns.
+eng::Sprite* makeTurnableSprite(const std::string& file);
+// A skeleton of "<name>.json" / "<name>.atlas" (read at scale 1) that keeps its turns.
+eng::SkeletonNode* makeTurnableSkeleton(const std::string& name);
+// The turn of a node (its rotation alone on z for a node that is not turnable).
+Turn3D turnOf(const eng::Node* n);
+// To the angles the short way round on each axis, or by the angles.
+eng::ActionPtr turnTo3D(double d, Turn3D to);
+eng::ActionPtr turnBy3D(double d, Turn3D by);
+
 class RiverScene : public LevelScene {
  public:
   RiverVariant variant() const { return row_->variant; }
