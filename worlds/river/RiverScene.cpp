@@ -226,6 +226,24 @@ void RiverScene::startRafting() {
 
 void RiverScene::stopRafting() { Audio::get().stopEffect(raftingId_); }
 
+void RiverScene::startRaftingAt(double at) {
+  runAction(seq({delay(at), call([this] { startRafting(); })}));
+}
+
+void RiverScene::playAnimations(SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims) {
+  for (size_t i = 0; i < anims.size(); ++i) {
+    if (i == 0)
+      s->setAnimation(0, anims[i].first, anims[i].second);
+    else
+      s->addAnimation(0, anims[i].first, anims[i].second);
+  }
+}
+
+ActionPtr RiverScene::bobbing(Vec2 first, double each) {
+  const Vec2 by = designPoint(first.x, first.y);
+  return repeatForever(seq({moveBy(each, by), moveBy(each, Vec2(-by.x, -by.y))}));
+}
+
 ActionPtr RiverScene::verdictStep(bool right, int tag) {
   return call([this, right, tag] { Wrong_Right_Check(right, tag); });
 }

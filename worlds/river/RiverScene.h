@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/action.h"
@@ -129,6 +130,13 @@ class RiverScene : public LevelScene {
   eng::ActionPtr nextStep();
   eng::ActionPtr gameOverStep();
   eng::ActionPtr soundStep(const std::string& file);
+
+  // After `at` s of the opening, the rafting loop of the ride in.
+  void startRaftingAt(double at);
+  // Track 0 set to the first (name, loop) and the rest queued behind it.
+  static void playAnimations(eng::SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims);
+  // Bobbing on the water without end: by `first` in `each` s, then back.
+  static eng::ActionPtr bobbing(eng::Vec2 first, double each);
 
   uint32_t raftingId_ = 0;
 
