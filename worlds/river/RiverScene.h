@@ -115,6 +115,8 @@ class RiverScene : public LevelScene {
   std::vector<eng::Sprite*> addCloudBand(CloudWait wait, int z = 0);
   // The tool buttons of the row's pattern at the variant's positions.
   void addTools(int z = 0);
+  // Tool button `tag` (1-based).
+  eng::Button* tool(int tag) const { return tools_.at(tag - 1); }
   // Set-up close; a button-lock scene's mark waits at (312, 741).
   void endSetUp(double buttonsAt);
 
