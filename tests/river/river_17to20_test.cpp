@@ -489,6 +489,52 @@ TEST_F(River17to20Edge, TheStoneJumpRunsTwiceAndAgainFromOneOnAResume) {
   EXPECT_NEAR(heroSkeleton()->position().y, 443, 0.01);
 }
 
+// Stories 8 and 9 start their chain's second scene on that level's chain
+// state: the first bar shows full, this scene's bar fills and the chain goes on.
+TEST_F(River17to20Edge, AStoryEntryIntoTheChainsSecondSceneRunsOnItsLevelsChainState) {
+  const struct {
+    int story;
+    const char* cls;
+    int level;
+    double buttons;
+    int right;
+    const char* next;
+  } cases[] = {{8, "River_8_1", 18, 8.3, 1, "River_8_2"}, {9, "River_9_1", 19, 8.9, 1, "River_9_2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls);
+    vtr::bootGame(drv);
+    eng::Store::get().setInt("StoryModeLevelDone", 14);
+    drv.advance(0.1);
+    eng::Director::get().replaceScene(vtr::findScreen("StoryLevelScreen")(), eng::Transition::CrossFade, 0.5);
+    drv.advance(1.2);
+    // What an earlier level left behind.
+    vtr::_CurrentStoryLevel = 3;
+    vtr::isTotalSubLevel = 2;
+    vtr::_whichSubPalace = 3;
+    auto buttons = drv.findAll([&](eng::Node* n) {
+      return dynamic_cast<eng::Button*>(n) && n->tag() == c.story && n->pictureName() == "StoryLevelBtn_Back.png";
+    });
+    ASSERT_EQ(buttons.size(), 1u);
+    drv.record().clear();
+    drv.tap(drv.screenCentre(buttons[0]));
+    drv.advanceFrames(1);
+    sceneStart = eng::Director::get().time();
+    until(1);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->className(), c.cls);
+    EXPECT_EQ(vtr::_CurrentStoryLevel, c.level);
+    EXPECT_EQ(bars(), (std::vector<float>{100, 0, 0, 0}));
+    until(c.buttons + 0.5);
+    const double tap = tapTool(c.right);
+    until(tap + 16.5);
+    auto changes = screens();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().first, std::string(c.next) + " crossfade 0.500");
+    EXPECT_EQ(vtr::_whichSubPalace, 3);
+    eng::resetLayer();
+  }
+}
+
 TEST(River17to20Level20, EndsOnTheLevelListWithNoCoinsAndNothingUnlocked) {
   eng::Driver drv;
   vtr::bootGame(drv);
