@@ -56,9 +56,9 @@ bool River_10_1::init() {
                     })}));
   hero_->Character_Thinking_Popup(6.6f);
 
-  NodeGrid* front = addWaveStrip(kCaveWave, 1, nullptr,
-                                 Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                      1000 * designScaleY()));
+  NodeGrid* front = addWaveStrip(
+      kCaveWave, 1, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
   Sprite* frontWater = addPicture("River_84_Water.png", Vec2(384, 270), DesignScale::Uniform, 0, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);

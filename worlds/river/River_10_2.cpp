@@ -45,8 +45,12 @@ bool River_10_2::init() {
   addHero(Vec2(-200, 430), 1);
   hero_->Character_SetScale(0.55f, 0.45f);
   SkeletonNode* s = heroSkeleton();
-  playAnimations(s, {{"Paddle_Water1", false}, {"Paddle_Water2", false}, {"Paddle_Water2", false},
-                     {"Paddle_Water2", false}, {"Paddle_Water3", false}, {"Idle", true}});
+  playAnimations(s, {{"Paddle_Water1", false},
+                     {"Paddle_Water2", false},
+                     {"Paddle_Water2", false},
+                     {"Paddle_Water2", false},
+                     {"Paddle_Water3", false},
+                     {"Idle", true}});
   hero_->Character_SlotShow("Wood", 1);
   s->runAction(seq({moveTo(5, designPoint(320, 370)), delay(1), call([this] {
                       stopRafting();
@@ -55,14 +59,15 @@ bool River_10_2::init() {
                     })}));
   hero_->Character_Thinking_Popup(5.5f);
 
-  NodeGrid* front = addWaveStrip({15, 10, 10, 5, 15, true, false}, 1, nullptr,
-                                 Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                      1000 * designScaleY()));
+  NodeGrid* front = addWaveStrip(
+      {15, 10, 10, 5, 15, true, false}, 1, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
   addPicture("River_84_Water.png", Vec2(384, 200), DesignScale::Uniform, 0, front)->setOpacity(150);
   for (int k = 1; k <= 10; ++k) {
     Sprite* stone = addPicture("River_10_2_Stone.png", kStones[k - 1], DesignScale::Plain, 1);
-    stone->runAction(seq({delay(0.2 * k), repeat(seq({moveBy(1, designPoint(2, 4)), moveBy(1, designPoint(-2, -4))}),
-                                                 kRepeatForever)}));
+    stone->runAction(
+        seq({delay(0.2 * k),
+             repeat(seq({moveBy(1, designPoint(2, 4)), moveBy(1, designPoint(-2, -4))}), kRepeatForever)}));
     stone_[k - 1] = stone;
   }
   addPicture("River_10_2_Cave_Front.png", Vec2(356, 512), DesignScale::Uniform, 1);
@@ -83,7 +88,8 @@ void River_10_2::Right_Tool(int tag) {
   s->setTimeScale(1.3f);
   std::vector<std::pair<std::string, bool>> jumps;
   for (int i = 0; i < 3; ++i)
-    for (const char* name : {"Stone_Jump1", "Stone_Jump2", "Stone_Jump3", "Idle"}) jumps.push_back({name, false});
+    for (const char* name : {"Stone_Jump1", "Stone_Jump2", "Stone_Jump3", "Idle"})
+      jumps.push_back({name, false});
   playAnimations(s, jumps);
   auto landing = [] {
     return call([] {
@@ -109,14 +115,15 @@ void River_10_2::Wrong_Tool(int tag) {
   for (int k = 0; k < 4; ++k) stone_[k]->setLocalZOrder(0);
   leaveRaft();
   SkeletonNode* s = heroSkeleton();
-  playAnimations(s, {{"Stone_Jump1", false}, {"Stone_Jump2", false}, {"Stone_Jump3", false}, {"Stone_Turttle", false}});
-  s->runAction(seq({jumpTo(0.6, designPoint(450, 295), 100, 1), delay(0.2), soundStep("Turtle_Up_Sfx.mp3"), delay(0.4),
-                    call([this] { scareId_ = Audio::get().playEffect("Ch_Scare.mp3"); }), delay(1), call([this] {
-                      Water_Animation();
-                      playOnce("Ch_Jump_In_Water_Sfx.mp3");
-                    }),
-                    delay(1), moveBy(1, designPoint(0, -200)),
-                    call([this] { Audio::get().stopEffect(scareId_); })}));
+  playAnimations(
+      s, {{"Stone_Jump1", false}, {"Stone_Jump2", false}, {"Stone_Jump3", false}, {"Stone_Turttle", false}});
+  s->runAction(
+      seq({jumpTo(0.6, designPoint(450, 295), 100, 1), delay(0.2), soundStep("Turtle_Up_Sfx.mp3"), delay(0.4),
+           call([this] { scareId_ = Audio::get().playEffect("Ch_Scare.mp3"); }), delay(1), call([this] {
+             Water_Animation();
+             playOnce("Ch_Jump_In_Water_Sfx.mp3");
+           }),
+           delay(1), moveBy(1, designPoint(0, -200)), call([this] { Audio::get().stopEffect(scareId_); })}));
   stone_[3]->runAction(seq({delay(1.33), hide()}));
   ceiling_->runAction(seq({delay(7), verdictStep(false, tag), delay(10), gameOverStep()}));
 }

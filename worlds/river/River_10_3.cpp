@@ -26,7 +26,8 @@ bool River_10_3::init() {
   Frame_Animation(water, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
   for (int k = 2; k <= 5; ++k) addPicture("River_10_3_BG_" + std::to_string(k) + ".png");
   for (int k = 1; k <= 2; ++k) {
-    Sprite* tool = addPicture("River_10_3_UseTool_" + std::to_string(k) + ".png", Vec2(k == 1 ? 322 : 431, 1500));
+    Sprite* tool =
+        addPicture("River_10_3_UseTool_" + std::to_string(k) + ".png", Vec2(k == 1 ? 322 : 431, 1500));
     tool->setScale(0);
     tool->setVisible(false);
     if (k == 2) tube_ = tool;
@@ -92,7 +93,8 @@ void River_10_3::Wrong_Tool(int) {
   splash_->setScale(0.65f * uniformScale());
   splash_->setPosition(designPoint(595, 298));
   Frame_Animation(splash_, 1, 1.1f, 0.1f, "River_10_3_Splase_", 9);
-  splash_->runAction(seq({delay(0.5), soundStep("snd_HitDoor.mp3"), delay(0.5), soundStep("snd_WaterPut.mp3")}));
+  splash_->runAction(
+      seq({delay(0.5), soundStep("snd_HitDoor.mp3"), delay(0.5), soundStep("snd_WaterPut.mp3")}));
   backdrop_->runAction(seq({delay(3), verdictStep(false, 1), delay(1.5), gameOverStep()}));
 }
 

@@ -60,21 +60,20 @@ bool River_6_1::init() {
 }
 
 void River_6_1::Ship_Come() {
-  heroSkeleton()->runAction(seq({moveTo(3, designPoint(220, 404)), delay(0.5), call([this] {
-                                   Audio::get().stopEffect(raftingId_);
-                                   SkeletonNode* s = heroSkeleton();
-                                   s->clearTracks();
-                                   playAnimations(s, {{"Paddle_Water3", false},
-                                                      {"Scared1_2_Sweat", false},
-                                                      {"Scared2_2_Sweat", true}});
-                                   playOnce("Ch_Scare.mp3");
-                                 })}));
+  heroSkeleton()->runAction(seq(
+      {moveTo(3, designPoint(220, 404)), delay(0.5), call([this] {
+         Audio::get().stopEffect(raftingId_);
+         SkeletonNode* s = heroSkeleton();
+         s->clearTracks();
+         playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
+         playOnce("Ch_Scare.mp3");
+       })}));
 }
 
 void River_6_1::Rain_Start() {
   darkSky_->runAction(fadeIn(0.5));
-  rain_->runAction(seq({delay(0.5), scaleTo(0, uniformScale()),
-                        call([] { Audio::get().playEffect("snd_rain.mp3", true); })}));
+  rain_->runAction(seq(
+      {delay(0.5), scaleTo(0, uniformScale()), call([] { Audio::get().playEffect("snd_rain.mp3", true); })}));
 }
 
 void River_6_1::Rain_Stop() {

@@ -68,9 +68,10 @@ void River_8_1::Ship_Come() {
 
 void River_8_1::Right_Tool(int) {
   Audio::get().playEffect("snd_CrowSound.mp3", true);
-  playAnimations(crow_, {{"Flay_1", false}, {"Flay_2", false}, {"Flay_2", false}, {"Flay_3", false}, {"Tap", true}});
-  crow_->runAction(seq({moveTo(2.2, designPoint(649, 500)), call([] { Audio::get().stopAllEffects(); }), delay(3),
-                        call([this] {
+  playAnimations(crow_,
+                 {{"Flay_1", false}, {"Flay_2", false}, {"Flay_2", false}, {"Flay_3", false}, {"Tap", true}});
+  crow_->runAction(seq({moveTo(2.2, designPoint(649, 500)), call([] { Audio::get().stopAllEffects(); }),
+                        delay(3), call([this] {
                           hero_->Character_Animation("River_View_8_1_Hippo_In_Water", false);
                           Crow_Out();
                         })}));

@@ -44,15 +44,16 @@ bool River_8_2::init() {
   hero_->Character_SetScale(0.55f, 0.45f);
   s->setAnimation(0, "River_View_5_1_Arrow", true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(seq({moveTo(5, designPoint(100, 350)), call([this] {
-                      SkeletonNode* h = heroSkeleton();
-                      h->clearTracks();
-                      playAnimations(h, {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", true}});
-                      h->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_Upset_Boy_Sfx.mp3");
-                      h->runAction(bobbing(Vec2(0, -25), 2));
-                    })}));
+  s->runAction(
+      seq({moveTo(5, designPoint(100, 350)), call([this] {
+             SkeletonNode* h = heroSkeleton();
+             h->clearTracks();
+             playAnimations(h, {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", true}});
+             h->setTimeScale(1);
+             stopRafting();
+             playOnce("Ch_Upset_Boy_Sfx.mp3");
+             h->runAction(bobbing(Vec2(0, -25), 2));
+           })}));
   hero_->Character_Thinking_Popup(6);
 
   NodeGrid* bridgeStrip = addWaveStrip({10, 7, 7, 5, 5, false, true});
@@ -137,17 +138,18 @@ void River_8_2::Prince_Go() {
 void River_8_2::Wrong_Tool(int) {
   Bridge_Reverse_Anim();
   Blast_Animation();
-  bank_->runAction(seq({delay(1), call([this] {
-                          SkeletonNode* s = heroSkeleton();
-                          s->clearTracks();
-                          playAnimations(s, {{"River_View_5_1_Arrow", false},
-                                             {"River_View_5_1_Arrow", false},
-                                             {"River_View_5_1_Arrow_Idal", false},
-                                             {"Sad_EB", false}});
-                          s->runAction(moveBy(3, designPoint(100, -50)));
-                        }),
-                        delay(2), call([this] { Bridge_Anim(); }), delay(1.5), call([this] { Water_Animation(); }),
-                        delay(2.5), verdictStep(false, 2), delay(1), gameOverStep()}));
+  bank_->runAction(
+      seq({delay(1), call([this] {
+             SkeletonNode* s = heroSkeleton();
+             s->clearTracks();
+             playAnimations(s, {{"River_View_5_1_Arrow", false},
+                                {"River_View_5_1_Arrow", false},
+                                {"River_View_5_1_Arrow_Idal", false},
+                                {"Sad_EB", false}});
+             s->runAction(moveBy(3, designPoint(100, -50)));
+           }),
+           delay(2), call([this] { Bridge_Anim(); }), delay(1.5), call([this] { Water_Animation(); }),
+           delay(2.5), verdictStep(false, 2), delay(1), gameOverStep()}));
 }
 
 }  // namespace vtr

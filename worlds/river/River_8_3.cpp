@@ -27,12 +27,13 @@ bool River_8_3::init() {
   addPicture("River_83_Up_Down.png");
   tree_ = addPicture("River_83_Wood_1.png", Vec2(524, 97));
   tree_->setAnchorPoint(Vec2(0.5f, 0));
-  tree_->runAction(seq({delay(1), soundStep("Tree_Fall.mp3"),
-                        repeat(seq({rotateBy(0.2, 2), rotateBy(0.2, -2)}), 7), rotateTo(0.5, -20), call([this] {
-                          tree_->setRotation(0);
-                          tree_->setTexture("River_83_Wood.png");
-                          tree_->setPosition(designPoint(495, 172));
-                        })}));
+  tree_->runAction(
+      seq({delay(1), soundStep("Tree_Fall.mp3"), repeat(seq({rotateBy(0.2, 2), rotateBy(0.2, -2)}), 7),
+           rotateTo(0.5, -20), call([this] {
+             tree_->setRotation(0);
+             tree_->setTexture("River_83_Wood.png");
+             tree_->setPosition(designPoint(495, 172));
+           })}));
   sawCut_ = addPicture("River_83_HandSaw_Wood_Cut.png", Vec2(535, 494));
   sawCut_->setScale(0);
   piece1_ = addPicture("River_83_Wood_Cut_1.png", Vec2(407, 427));
@@ -46,7 +47,9 @@ bool River_8_3::init() {
   addHero(Vec2(-200, 345));
   hero_->Character_SetScale(0.55f, 0.45f);
   SkeletonNode* s = heroSkeleton();
-  playAnimations(s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water2", false},
+  playAnimations(s, {{"Paddle_Water2", false},
+                     {"Paddle_Water2", false},
+                     {"Paddle_Water2", false},
                      {"Paddle_Water3", false}});
   hero_->Character_SlotShow("Wood", 1);
   s->runAction(seq({moveBy(5, designPoint(490, 0)), call([this] { stopRafting(); })}));
@@ -77,10 +80,10 @@ void River_8_3::Right_Tool(int tag) {
     sawdust_->resetSystem();
     playOnce("Axe.mp3");
   });
-  piece1_->runAction(seq({delay(0.5), show(), delay(0.34), repeat(seq({chop, rotateBy(0.15, 5), delay(0.5)}), 4),
-                          soundStep("Axe.mp3"),
-                          spawn({rotateBy(0.3, 100), moveBy(0.3, designPoint(0, 250))}), delay(1),
-                          moveBy(2, designPoint(-900, 0))}));
+  piece1_->runAction(
+      seq({delay(0.5), show(), delay(0.34), repeat(seq({chop, rotateBy(0.15, 5), delay(0.5)}), 4),
+           soundStep("Axe.mp3"), spawn({rotateBy(0.3, 100), moveBy(0.3, designPoint(0, 250))}), delay(1),
+           moveBy(2, designPoint(-900, 0))}));
   piece2_->runAction(seq({delay(0.5), show(), delay(0.34), repeat(seq({rotateBy(0.15, -5), delay(0.5)}), 4),
                           spawn({rotateBy(0.3, -30), moveBy(0.3, designPoint(0, -100))})}));
 }
@@ -104,13 +107,12 @@ void River_8_3::Wrong_Tool(int) {
   saw.push_back({"01_Saw_Break", false});
   saw.push_back({"01_Saw_Angry", true});
   playAnimations(s, saw);
-  sawdust_->runAction(seq({delay(0.6), call([this] {
-                             sawId_ = Audio::get().playEffect("HandSaw.mp3", true);
-                           }),
-                           delay(0.7), call([this] { sawdust_->resetSystem(); }), delay(6.7), call([this] {
-                             Audio::get().stopEffect(sawId_);
-                             playOnce("Ch_Upset_Boy_Sfx.mp3");
-                           })}));
+  sawdust_->runAction(
+      seq({delay(0.6), call([this] { sawId_ = Audio::get().playEffect("HandSaw.mp3", true); }), delay(0.7),
+           call([this] { sawdust_->resetSystem(); }), delay(6.7), call([this] {
+             Audio::get().stopEffect(sawId_);
+             playOnce("Ch_Upset_Boy_Sfx.mp3");
+           })}));
   sawCut_->runAction(seq({delay(1.3), scaleTo(6, 0.65f)}));
   backdrop_->runAction(seq({delay(9), verdictStep(false, 2), delay(1), gameOverStep()}));
 }

@@ -47,8 +47,9 @@ bool River_8_4::init() {
   hero_->Character_SetScale(0.55f, 0.45f);
   hero_->Character_SlotShow("Wood3", 1);
   SkeletonNode* s = heroSkeleton();
-  playAnimations(s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false},
-                     {"02_Bee_Idle", true}});
+  playAnimations(
+      s,
+      {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}, {"02_Bee_Idle", true}});
   s->runAction(seq({moveBy(3, designPoint(450, 0)), delay(0.2), call([this] {
                       stopRafting();
                       playOnce("Ch_AHHAN.mp3");
@@ -56,9 +57,9 @@ bool River_8_4::init() {
   hero_->Character_Thinking_Popup_WO_Anim(4.5f, 3);
 
   placeParticle(this, "River_84_Leaf_Particle.plist", Vec2(273, 978))->resetSystem();
-  NodeGrid* front = addWaveStrip({15, 10, 10, 5, 15, true, false}, 0, nullptr,
-                                 Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                      1000 * designScaleY()));
+  NodeGrid* front = addWaveStrip(
+      {15, 10, 10, 5, 15, true, false}, 0, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
   Sprite* frontWater = addPicture("River_84_Water.png", Vec2(384, 310), DesignScale::Uniform, 0, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);
@@ -73,9 +74,9 @@ void River_8_4::Right_Tool(int tag) {
   playAnimations(heroSkeleton(), {{"02_Idle_To_Cigar", false}, {"02_Idle_To_Cigar_Paddle", true}});
   Prince_Go();
   tools_[1]->runAction(seq({delay(7), verdictStep(true, tag)}));
-  heroSkeleton()->runAction(seq({delay(1), soundStep("Cigar.mp3"), delay(2), soundStep("Panel_Entry.mp3"), delay(1),
-                                 soundStep("Honey_Hive.mp3"), delay(1), call([this] { startRafting(); }),
-                                 moveBy(7, designPoint(1200, 0))}));
+  heroSkeleton()->runAction(seq({delay(1), soundStep("Cigar.mp3"), delay(2), soundStep("Panel_Entry.mp3"),
+                                 delay(1), soundStep("Honey_Hive.mp3"), delay(1),
+                                 call([this] { startRafting(); }), moveBy(7, designPoint(1200, 0))}));
 }
 
 void River_8_4::Prince_Go() { tools_[1]->runAction(seq({delay(10), nextStep()})); }

@@ -20,9 +20,9 @@ River_9_1::River_9_1() : RiverScene("River_9_1", gui_91, Character_91) { frame_.
 bool River_9_1::init() {
   beginSetUp();
   sky_ = addPicture("River_91_Up_Bg.png");
-  NodeGrid* rear = addWaveStrip({15, 50, 50, 7, 10, true, false}, 0, nullptr,
-                                Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                     2000 * designScaleY()));
+  NodeGrid* rear = addWaveStrip(
+      {15, 50, 50, 7, 10, true, false}, 0, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
   addPicture("River_43_Bg_Water.png", Vec2(384, 300), DesignScale::Uniform, 0, rear);
   // The net ripples with the water it hangs over.
   net_ = addPicture("River_91_Spider_Net_1.png", Vec2(334, 661), DesignScale::Uniform, 0, rear);
@@ -30,9 +30,9 @@ bool River_9_1::init() {
   spider_ = placeSkeleton(this, "Spider", Vec2(220, 400), 0.5f, 0.5f, 5);
   playAnimations(spider_, {{"Idle_To_Net", false}, {"Idle_Net", true}});
   spiderWalkId_ = Audio::get().playEffect("Spider_Walk.mp3", true, 0.3f, 0.0f, 0.3f);
-  NodeGrid* front = addWaveStrip({6, 5, 5, 4, 20, true, false}, 0, nullptr,
-                                 Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                      1000 * designScaleY()));
+  NodeGrid* front = addWaveStrip(
+      {6, 5, 5, 4, 20, true, false}, 0, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
   addPicture("River_43_Bg_Water_Up.png", Vec2(384, 300), DesignScale::Axes, 0, front);
   startRaftingAt(1);
 
@@ -62,7 +62,8 @@ bool River_9_1::init() {
 }
 
 void River_9_1::Spider_Net() {
-  net_->runAction(seq({delay(0.15), animate(Animation::fromPrefix("River_91_Spider_Net_", 6, 0.3)), scaleTo(0.5, 0)}));
+  net_->runAction(
+      seq({delay(0.15), animate(Animation::fromPrefix("River_91_Spider_Net_", 6, 0.3)), scaleTo(0.5, 0)}));
 }
 
 void River_9_1::Butter_Fly_Animation() {
@@ -83,11 +84,12 @@ void River_9_1::Right_Tool(int tag) {
   heroSkeleton()->setAnimation(0, "Spider_Machine", false);
   tools_[0]->runAction(seq({verdictStep(true, tag), call([this] { Prince_Go(); })}));
   spider_->runAction(seq({delay(1), moveBy(3, designPoint(-240, -200))}));
-  heroSkeleton()->runAction(seq({delay(5), call([this] {
-                                   startRafting();
-                                   playAnimations(heroSkeleton(), {{"Paddle_Water2", false}, {"Paddle_Water2", true}});
-                                 }),
-                                 moveBy(5, designPoint(1000, 0))}));
+  heroSkeleton()->runAction(
+      seq({delay(5), call([this] {
+             startRafting();
+             playAnimations(heroSkeleton(), {{"Paddle_Water2", false}, {"Paddle_Water2", true}});
+           }),
+           moveBy(5, designPoint(1000, 0))}));
 }
 
 void River_9_1::Prince_Go() { tools_[0]->runAction(seq({delay(10), nextStep()})); }

@@ -30,9 +30,9 @@ bool River_9_2::init() {
   sky_ = addPicture("River_92_Up_Bg.png");
   placeParticle(this, "River_92_Star_Particle.plist", Vec2(444, 922));
   placeParticle(this, "River_92_Glow_Particle.plist", Vec2(444, 1050));
-  NodeGrid* water = addWaveStrip({15, 50, 50, 7, 10, true, false}, 0, nullptr,
-                                 Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                      2000 * designScaleY()));
+  NodeGrid* water = addWaveStrip(
+      {15, 50, 50, 7, 10, true, false}, 0, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
   addPicture("River_43_Bg_Water.png", Vec2(384, 300), DesignScale::Uniform, 0, water);
   addPicture("River_43_Bg_Water_Up.png", Vec2(384, 300), DesignScale::Axes, 0, water);
   NodeGrid* trash2 = addWaveStrip(kTrashWave);
@@ -42,7 +42,8 @@ bool River_9_2::init() {
   addHero(Vec2(-200, 350), 1);
   hero_->Character_SetScale(0.55f, 0.45f);
   SkeletonNode* s = heroSkeleton();
-  playAnimations(s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}, {"Idle", true}});
+  playAnimations(
+      s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}, {"Idle", true}});
   hero_->Character_SlotShow("Wood", 1);
   s->runAction(seq({moveTo(3, designPoint(180, 370)), call([this] {
                       stopRafting();
@@ -84,8 +85,8 @@ void River_9_2::Prince_Go() { tools_[0]->runAction(seq({delay(10), nextStep()}))
 void River_9_2::Wrong_Tool(int tag) {
   hero_->setLocalZOrder(2);
   playAnimations(heroSkeleton(), {{"Waste_Use_Net1", false}, {"Waste_Use_Net_Idle", true}});
-  sky_->runAction(seq({delay(0.3), soundStep("Net_Trash_Sfx.mp3"), delay(2.9), soundStep("Ch_Huh_Sfx.mp3"), delay(1),
-                       verdictStep(false, tag), delay(1), gameOverStep()}));
+  sky_->runAction(seq({delay(0.3), soundStep("Net_Trash_Sfx.mp3"), delay(2.9), soundStep("Ch_Huh_Sfx.mp3"),
+                       delay(1), verdictStep(false, tag), delay(1), gameOverStep()}));
 }
 
 void River_9_2::Next_Palace() { leaveScene({raftingId_}); }

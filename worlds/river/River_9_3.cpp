@@ -44,7 +44,8 @@ bool River_9_3::init() {
 
   cage_[2] = addPicture("River_9_3_Cage_3.png", Vec2(331, 1500));
   for (int k = 1; k <= 5; ++k)
-    stone_[k - 1] = addPicture("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
+    stone_[k - 1] =
+        addPicture("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
   stone_[4]->setVisible(false);
   addPicture("River_9_3_BG_3.png");
   Sprite* front = addPicture("River_9_3_WaterWaveFront_1.png");
@@ -96,7 +97,8 @@ void River_9_3::Ship_Out() {
 
 void River_9_3::Wrong_Tool(int) {
   hero_->Character_setAnimation("Dumbbell1", false);
-  for (const char* name : {"Dumbbell2_1", "Dumbbell2_2", "Dumbbell2_2", "Dumbbell_Walk1", "Dumbbell_Try_To_Break"})
+  for (const char* name :
+       {"Dumbbell2_1", "Dumbbell2_2", "Dumbbell2_2", "Dumbbell_Walk1", "Dumbbell_Try_To_Break"})
     hero_->Character_addAnimation(name, false);
   hero_->Character_addAnimation("Dumbbell_Try_To_Break_Idle", true);
   step_->runAction(seq({delay(10.41), verdictStep(false, 2), delay(1.5), gameOverStep()}));
