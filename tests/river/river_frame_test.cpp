@@ -38,30 +38,174 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
 
 // Typed from the river table.
 const Row kRows[] = {
-    {"River_1_1", 11, 1, 1, kInput, false, 2, {2}, 1, 7.6, 7.6, "River_1_1_Icon_%d.png",
-     "Level_Complete_View crossfade 0.500", 100},
-    {"River_1_2", 12, 1, 1, kInput, false, 2, {1}, 1, 9.6, 9.6, "River_1_2_Icon_%d.png",
-     "Level_Complete_View crossfade 0.500", 100},
-    {"River_2_1", 13, 1, 2, kInput, true, 2, {2}, 0, 7.0, 7.0, "River_2_1_Icon_%d.png", "River_2_2 crossfade 0.500",
+    {"River_1_1",
+     11,
+     1,
+     1,
+     kInput,
+     false,
+     2,
+     {2},
+     1,
+     7.6,
+     7.6,
+     "River_1_1_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
      100},
-    {"River_2_2", 13, 2, 2, kInput, true, 3, {2}, 1, 10.6, 10.6, "River_2_2_Icon_%d.png",
-     "Level_Complete_View crossfade 0.500", 100},
-    {"River_3_1", 14, 1, 2, kButton, true, 3, {3}, 1, 11.6, 11.8, "River_31_Icon_%d.png",
-     "River_3_2 crossfade 0.500", 100},
-    {"River_3_2", 14, 2, 2, kButton, true, 3, {3}, 1, 14.0, 14.2, "River_32_Icon_%d.png",
-     "Level_Complete_View crossfade 0.500", 100},
-    {"River_4_1", 15, 1, 3, kButton, true, 3, {2, 3}, 1, 9.0, 9.0, "River_41_Icon_%d.png",
-     "River_4_2 crossfade 0.500", 100},
-    {"River_4_2", 15, 2, 3, kInput, true, 2, {2}, 0, 12.6, 12.6, "River_4_2_Icon_%d.png",
-     "River_4_3 crossfade 0.500", 0},
-    {"River_4_3", 15, 3, 3, kButton, true, 2, {2}, 1, 11.6, 11.8, "River_43_Icon_%d.png",
-     "Level_Complete_View crossfade 0.500", 100},
-    {"River_5_1", 16, 1, 3, kButton, true, 2, {2}, 1, 12.6, 12.8, "River_51_Icon_%d.png",
-     "River_5_2 crossfade 0.500", 100},
-    {"River_5_2", 16, 2, 3, kInput, true, 2, {2}, 0, 6.3, 6.3, "River_5_2_Icon_%d.png", "River_5_3 crossfade 0.500",
+    {"River_1_2",
+     12,
+     1,
+     1,
+     kInput,
+     false,
+     2,
+     {1},
+     1,
+     9.6,
+     9.6,
+     "River_1_2_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
      100},
-    {"River_5_3", 16, 3, 3, kInput, false, 2, {2}, 1, 11.6, 11.6, "River_5_3_Icon_%d.png",
-     "Level_Complete_View crossfade 0.500", 100},
+    {"River_2_1",
+     13,
+     1,
+     2,
+     kInput,
+     true,
+     2,
+     {2},
+     0,
+     7.0,
+     7.0,
+     "River_2_1_Icon_%d.png",
+     "River_2_2 crossfade 0.500",
+     100},
+    {"River_2_2",
+     13,
+     2,
+     2,
+     kInput,
+     true,
+     3,
+     {2},
+     1,
+     10.6,
+     10.6,
+     "River_2_2_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
+    {"River_3_1",
+     14,
+     1,
+     2,
+     kButton,
+     true,
+     3,
+     {3},
+     1,
+     11.6,
+     11.8,
+     "River_31_Icon_%d.png",
+     "River_3_2 crossfade 0.500",
+     100},
+    {"River_3_2",
+     14,
+     2,
+     2,
+     kButton,
+     true,
+     3,
+     {3},
+     1,
+     14.0,
+     14.2,
+     "River_32_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
+    {"River_4_1",
+     15,
+     1,
+     3,
+     kButton,
+     true,
+     3,
+     {2, 3},
+     1,
+     9.0,
+     9.0,
+     "River_41_Icon_%d.png",
+     "River_4_2 crossfade 0.500",
+     100},
+    {"River_4_2",
+     15,
+     2,
+     3,
+     kInput,
+     true,
+     2,
+     {2},
+     0,
+     12.6,
+     12.6,
+     "River_4_2_Icon_%d.png",
+     "River_4_3 crossfade 0.500",
+     0},
+    {"River_4_3",
+     15,
+     3,
+     3,
+     kButton,
+     true,
+     2,
+     {2},
+     1,
+     11.6,
+     11.8,
+     "River_43_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
+    {"River_5_1",
+     16,
+     1,
+     3,
+     kButton,
+     true,
+     2,
+     {2},
+     1,
+     12.6,
+     12.8,
+     "River_51_Icon_%d.png",
+     "River_5_2 crossfade 0.500",
+     100},
+    {"River_5_2",
+     16,
+     2,
+     3,
+     kInput,
+     true,
+     2,
+     {2},
+     0,
+     6.3,
+     6.3,
+     "River_5_2_Icon_%d.png",
+     "River_5_3 crossfade 0.500",
+     100},
+    {"River_5_3",
+     16,
+     3,
+     3,
+     kInput,
+     false,
+     2,
+     {2},
+     1,
+     11.6,
+     11.6,
+     "River_5_3_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
 };
 
 // Tool positions by variant and number of tools.
@@ -232,10 +376,12 @@ TEST_F(CloudBand, DrawsHeightThenTimeCloudByCloudAndWaitsOnce) {
     crossing[k] = eng::randomInt(10, 20);
   }
   eng::seedRandom(seed);
-  ASSERT_TRUE(eng::Director::get().replaceScene(vtr::findScene("River_3_1")(), eng::Transition::CrossFade, 0.5));
+  ASSERT_TRUE(
+      eng::Director::get().replaceScene(vtr::findScene("River_3_1")(), eng::Transition::CrossFade, 0.5));
   drv.advanceFrames(1);
   sceneStart = eng::Director::get().time();
-  std::vector<eng::Node*> clouds = drv.findAll([](eng::Node* n) { return n->pictureName() == "River_31_Cloud.png"; });
+  std::vector<eng::Node*> clouds =
+      drv.findAll([](eng::Node* n) { return n->pictureName() == "River_31_Cloud.png"; });
   ASSERT_EQ(clouds.size(), 7u);
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(clouds[k]->position(), eng::Vec2(-100, static_cast<float>(height[k]))) << "cloud " << k + 1;
@@ -251,3 +397,54 @@ TEST_F(CloudBand, DrawsHeightThenTimeCloudByCloudAndWaitsOnce) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- leaving
+
+struct RiverLeaving : scenetest::SceneFixture {};
+
+// River_4_3's right tool: verdict at 8.0 s, its change of screen at 8.3 s.
+// A back key at 7.9 s starts the panel's 1.0 s fade first; the scene's own
+// change falls due inside that fade and makes none.
+TEST_F(RiverLeaving, AChangeOfScreenDueDuringThePanelsFadeMakesNoSecond) {
+  if (!vtr::findScene("River_4_3")) GTEST_SKIP();
+  start("River_4_3");
+  until(12.0);
+  const double tap = tapTool(2);
+  until(tap + 7.9);
+  drv.backKey();
+  until(tap + 12);
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
+  EXPECT_EQ(eng::Director::get().runningScene()->className(), "Level_Screen");
+}
+
+// The same path restarts the rafting loop at 5.3 s; leaving at 5.0 s, the
+// loop starts during the fade and still ends with the scene.
+TEST_F(RiverLeaving, ALoopStartedDuringTheFadeEndsWithTheScene) {
+  if (!vtr::findScene("River_4_3")) GTEST_SKIP();
+  start("River_4_3");
+  until(12.0);
+  const double tap = tapTool(2);
+  until(tap + 5.0);
+  drv.backKey();
+  until(tap + 5.5);
+  EXPECT_EQ(playsSince("Common_Rafting.mp3", tap).size(), 1u);
+  until(tap + 7.0);
+  EXPECT_FALSE(playingFile("Common_Rafting.mp3"));
+  EXPECT_FALSE(playingFile("Common_River_SFX.mp3"));
+}
+
+// An input-lock scene's success fade takes no back key.
+TEST_F(RiverLeaving, TheBackKeyDuringTheSuccessFadeDoesNothing) {
+  if (!vtr::findScene("River_2_1")) GTEST_SKIP();
+  start("River_2_1");
+  until(7.5);
+  const double tap = tapTool(2);
+  until(tap + 7.9);
+  drv.backKey();
+  until(tap + 10);
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, "River_2_2 crossfade 0.500");
+}

@@ -71,11 +71,10 @@ void River_1_2::Ship_Come() {
 }
 
 void River_1_2::Right_Tool(int) {
-  screwdriver_->runAction(seq({show(), easeBackOut(scaleTo(0.2, uniformScale())), call([] {
-                                 Audio::get().playEffect("snd_screwdriver.mp3", true, 1.0f, 0.0f, 1.0f);
-                               }),
-                               delay(2.0), call([] { Audio::get().stopAllEffects(); }), scaleTo(0.2, 0),
-                               call([this] { Ship_Out(); })}));
+  screwdriver_->runAction(
+      seq({show(), easeBackOut(scaleTo(0.2, uniformScale())),
+           call([] { Audio::get().playEffect("snd_screwdriver.mp3", true, 1.0f, 0.0f, 1.0f); }), delay(2.0),
+           call([] { Audio::get().stopAllEffects(); }), scaleTo(0.2, 0), call([this] { Ship_Out(); })}));
 }
 
 void River_1_2::Ship_Out() {

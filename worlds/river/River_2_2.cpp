@@ -68,8 +68,8 @@ void River_2_2::Wrong_Tool(int tag) {
 
 void River_2_2::Rain_Start() {
   darkSky_->runAction(seq({fadeIn(0.5), delay(4.0), fadeOut(0.5), call([this] { Ship_Out(); })}));
-  rain_->runAction(seq({delay(0.5), call([this] { rain_->setScale(uniformScale()); }), soundStep("snd_rain.mp3"),
-                        delay(4.0), call([this] {
+  rain_->runAction(seq({delay(0.5), call([this] { rain_->setScale(uniformScale()); }),
+                        soundStep("snd_rain.mp3"), delay(4.0), call([this] {
                           Audio::get().stopAllEffects();
                           rain_->setScale(0);
                         })}));
@@ -98,8 +98,8 @@ void River_2_2::Wrong_Tool1() {
 
 void River_2_2::Wrong_Tool2() {
   hero_->Character_Animation("River_View_2_2", false);
-  backdrop1_->runAction(seq({delay(4.0), repeat(SoundAction::create("snd_HammerTap.mp3", 1.0f), 5), delay(1.0),
-                             verdictStep(false, 3), delay(2.0), gameOverStep()}));
+  backdrop1_->runAction(seq({delay(4.0), repeat(SoundAction::create("snd_HammerTap.mp3", 1.0f), 5),
+                             delay(1.0), verdictStep(false, 3), delay(2.0), gameOverStep()}));
 }
 
 }  // namespace vtr

@@ -16,7 +16,7 @@ Main_Character_Prince* Character_31 = nullptr;
 namespace {
 // The rope animation's name holds a blank before "_Rope".
 const char* const kRope = "River_View_3_1 _Rope";
-}
+}  // namespace
 
 VTR_RIVER_SCENE(River_3_1)
 
@@ -96,9 +96,10 @@ void River_3_1::Fan_Frame_Animation() {
 void River_3_1::Right_Tool(int) {
   Prince_Go();
   hero_->setLocalZOrder(2);
-  fan_->runAction(seq({delay(4.0), moveTo(2.0, designPoint(445, 400)), rotateTo(0.15, 45),
-                       soundStep("Ch_Jump_In_Water_Sfx.mp3"),
-                       spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -100))}), verdictStep(true, 3)}));
+  fan_->runAction(
+      seq({delay(4.0), moveTo(2.0, designPoint(445, 400)), rotateTo(0.15, 45),
+           soundStep("Ch_Jump_In_Water_Sfx.mp3"),
+           spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -100))}), verdictStep(true, 3)}));
   raft_->runAction(seq({delay(4.0), moveTo(2.0, designPoint(400, 360)), rotateTo(0.15, 45),
                         spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -500))})}));
 }
@@ -122,9 +123,9 @@ void River_3_1::Wrong_Tool(int tag) {
     else
       log("vantrelle", std::string("no hero animation \"") + kRope + "\": the tip-over starts at once");
     s->setAnimation(0, kRope, false);
-    waterStone2_->runAction(seq({delay(2.2), soundStep("Rope_Swoosh.mp3"), delay(1.0), soundStep("Pond_Water.mp3"),
-                                 spawn({rotateBy(0.3, 405), moveBy(0.3, designPoint(0, -150))}),
-                                 soundStep("Ch_Scare.mp3")}));
+    waterStone2_->runAction(
+        seq({delay(2.2), soundStep("Rope_Swoosh.mp3"), delay(1.0), soundStep("Pond_Water.mp3"),
+             spawn({rotateBy(0.3, 405), moveBy(0.3, designPoint(0, -150))}), soundStep("Ch_Scare.mp3")}));
     tipOver(rope, 1);
   } else {
     playOnce("Switch_On_Off.mp3");
@@ -136,17 +137,17 @@ void River_3_1::Wrong_Tool(int tag) {
 
 void River_3_1::tipOver(double after, int tag) {
   auto lower = [this] { hero_->setLocalZOrder(1); };
-  heroSkeleton()->runAction(seq({delay(after), call(lower), moveTo(2.0, designPoint(445, 340)), rotateTo(0.15, 45),
-                                 call([this] {
-                                   Audio::get().stopEffect(ceilingFanId_);
-                                   playOnce("Ch_Jump_In_Water_Sfx.mp3");
-                                 }),
-                                 spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -500))})}));
+  heroSkeleton()->runAction(
+      seq({delay(after), call(lower), moveTo(2.0, designPoint(445, 340)), rotateTo(0.15, 45), call([this] {
+             Audio::get().stopEffect(ceilingFanId_);
+             playOnce("Ch_Jump_In_Water_Sfx.mp3");
+           }),
+           spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -500))})}));
   raft_->runAction(seq({delay(after), call(lower), moveTo(2.0, designPoint(400, 360)), rotateTo(0.15, 45),
                         spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -500))})}));
   fan_->runAction(seq({delay(after), moveTo(2.0, designPoint(445, 400)), rotateTo(0.15, 45),
-                       spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -100))}), verdictStep(false, tag),
-                       delay(1.0), gameOverStep()}));
+                       spawn({rotateBy(1.0, 360), moveTo(1.0, designPoint(445, -100))}),
+                       verdictStep(false, tag), delay(1.0), gameOverStep()}));
 }
 
 }  // namespace vtr

@@ -84,7 +84,8 @@ void River_3_2::Right_Tool(int) {
                            Audio::get().stopEffect(eagleId_);
                            playOnce("Ch_Yahoo_Sfx.mp3");
                          })}));
-  birds_->runAction(seq({moveTo(2.0, designPoint(200, 350)), delay(2.0), moveTo(1.0, designPoint(-200, 350))}));
+  birds_->runAction(
+      seq({moveTo(2.0, designPoint(200, 350)), delay(2.0), moveTo(1.0, designPoint(-200, 350))}));
   tool(3)->runAction(seq({delay(5.0), call([this] { Prince_Go(); }), delay(1.0), verdictStep(true, 3)}));
 }
 

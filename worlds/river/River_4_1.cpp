@@ -37,15 +37,16 @@ bool River_4_1::init() {
   s->addAnimation(0, "Perashoot_Landing", false);
   s->addAnimation(0, "River_View_4_1_Crocodial_Scary", true);
   hero_->Character_Thinking_Popup_WO_Anim(6, 2);
-  runAction(seq({delay(1.6), soundStep("Parachute_Close_Sfx.mp3"), delay(1.0), soundStep("Ch_Jump_On_Stone.mp3")}));
+  runAction(
+      seq({delay(1.6), soundStep("Parachute_Close_Sfx.mp3"), delay(1.0), soundStep("Ch_Jump_On_Stone.mp3")}));
   s->runAction(seq({moveTo(2.0, designPoint(300, 400)), delay(2.0), call([this] {
                       playOnce("Ch_Scare.mp3");
                       crocodileId_ = Audio::get().playEffect("Crocodile_Sfx.mp3", true, 0.9f, 0.0f, 0.9f);
                     })}));
 
-  NodeGrid* front = addWaveStrip({6, 5, 5, 4, 20, true, false}, 0, nullptr,
-                                 Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(),
-                                      430 * designScaleY()));
+  NodeGrid* front = addWaveStrip(
+      {6, 5, 5, 4, 20, true, false}, 0, nullptr,
+      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 430 * designScaleY()));
   Sprite* water = placeSprite(front, "River_43_Bg_Water.png", Vec2(384, 300), 0, DesignScale::Uniform);
   water->setOpacity(160);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);

@@ -33,8 +33,8 @@ bool River_4_2::init() {
   fullBamboo_ = addPicture("RV_4_2_Full_Bamboo.png", Vec2(443, 809), DesignScale::Axes);
   fullBamboo_->setScaleX(1.15f * designScaleX());
   for (int i = 0; i < 4; ++i) {
-    pieces_[i] = addPicture("River_4_2_BambooDrop_" + std::to_string(i + 1) + ".png", Vec2(593, 557));
-    pieces_[i]->setVisible(false);
+    cuts_[i] = addPicture("River_4_2_BambooDrop_" + std::to_string(i + 1) + ".png", Vec2(593, 557));
+    cuts_[i]->setVisible(false);
   }
 
   addHero(Vec2(-300, 280));
@@ -71,8 +71,7 @@ void River_4_2::Right_Tool(int) {
   hero_->Character_addAnimation("Bamboo_Cutter_Cut", false);
   raft_->runAction(
       seq({delay(0.5), repeat(seq({delay(0.366), soundStep("snd_HammerTap.mp3"), delay(0.366)}), 4)}));
-  for (Sprite* p : pieces_)
-    p->runAction(seq({delay(3.6), show(), call([this] { hero_->setLocalZOrder(2); })}));
+  for (Sprite* p : cuts_) p->runAction(seq({delay(3.6), show(), call([this] { hero_->setLocalZOrder(2); })}));
   hero_->Character_Walk(3.6f, designPoint(277, 527), designPoint(347, 469), 1);
   step_->runAction(seq({delay(4.6), call([this] { Boat_Make(); })}));
 }
@@ -84,8 +83,8 @@ void River_4_2::Boat_Make() {
   hero_->Character_addAnimation("Idle", true);
   Frame_Animation(blast_, 1, 0.5f, 0.2f, "River_4_2_Blast_", 11);
   raft_->runAction(seq({delay(0.5), soundStep("snd_MagicalCartoonSpell.mp3")}));
-  raft_->runAction(seq({delay(1.2), scaleTo(0, uniformScale()), delay(1.0), moveTo(1.5, designPoint(480, 342)),
-                        call([this] {
+  raft_->runAction(seq({delay(1.2), scaleTo(0, uniformScale()), delay(1.0),
+                        moveTo(1.5, designPoint(480, 342)), call([this] {
                           hero_->setLocalZOrder(4);
                           playOnce("snd_WaterPut.mp3");
                         }),
@@ -94,7 +93,7 @@ void River_4_2::Boat_Make() {
                           raft_->setVisible(false);
                         }),
                         delay(2.0), call([this] { Ship_Out(); })}));
-  for (Sprite* p : pieces_) p->runAction(seq({delay(1.0), hide()}));
+  for (Sprite* p : cuts_) p->runAction(seq({delay(1.0), hide()}));
   hero_->Character_Walk(3.7f, designPoint(347, 469), designPoint(372, 306), 2);
   step_->runAction(seq({delay(4.3), call([this] { startRafting(); })}));
 }
@@ -112,8 +111,9 @@ void River_4_2::Wrong_Tool(int) {
   for (int i = 0; i < 3; ++i) hero_->Character_addAnimation("Bamboo_Axe_Cut_Loop", false);
   hero_->Character_addAnimation("Bamboo_Axe_Break", false);
   hero_->Character_addAnimation("Bamboo_Axe_Break_Loop", true);
-  raft_->runAction(seq({delay(0.3333), repeat(seq({delay(0.366), soundStep("snd_HammerTap.mp3"), delay(0.366)}), 3),
-                        delay(0.366), soundStep("snd_wrong_2.mp3")}));
+  raft_->runAction(
+      seq({delay(0.3333), repeat(seq({delay(0.366), soundStep("snd_HammerTap.mp3"), delay(0.366)}), 3),
+           delay(0.366), soundStep("snd_wrong_2.mp3")}));
   step_->runAction(seq({delay(4.5), verdictStep(false, 1), delay(1.5), gameOverStep()}));
 }
 

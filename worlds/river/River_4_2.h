@@ -20,7 +20,7 @@ class River_4_2 : public RiverScene {
  private:
   eng::Sprite* step_ = nullptr;
   eng::Sprite* fullBamboo_ = nullptr;
-  eng::Sprite* pieces_[4] = {};
+  eng::Sprite* cuts_[4] = {};
   eng::Sprite* raft_ = nullptr;
   eng::Sprite* blast_ = nullptr;
 };

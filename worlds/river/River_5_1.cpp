@@ -34,8 +34,9 @@ bool River_5_1::init() {
   const float low = 0.4f * I5Height;
   Sprite* water = addPicture("River_43_Bg_Water.png", Vec2(768, 512 - low), DesignScale::Axes, 0, backdrop_);
   water->setScaleX(2 * designScaleX());
-  NodeGrid* strip = addWaveStrip({6, 10, 10, 7, 22, true, false}, 0, backdrop_,
-                                 Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
+  NodeGrid* strip =
+      addWaveStrip({6, 10, 10, 7, 22, true, false}, 0, backdrop_,
+                   Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
   Sprite* up = placeSprite(strip, "River_43_Bg_Water_Up.png", Vec2(768, 502 - low), 0, DesignScale::Axes);
   up->setScaleX(2 * designScaleX());
   addPicture("River_51_Bg_Up.png", Vec2(384, 512), DesignScale::Uniform, 0, backdrop_);
@@ -43,7 +44,8 @@ bool River_5_1::init() {
   dust_[0] = placeParticle(backdrop_, "River_5_1_Dust_Particle.plist", Vec2(1450, 580));
   dust_[0]->stopSystem();
   addPicture("River_51_Bg_Up.png", Vec2(1152, 512), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Board_1.png", Vec2(508, 709), DesignScale::Uniform, 0, backdrop_)->setAnchorPoint(Vec2(0.5f, 0));
+  addPicture("River_51_Board_1.png", Vec2(508, 709), DesignScale::Uniform, 0, backdrop_)
+      ->setAnchorPoint(Vec2(0.5f, 0));
 
   addHero(Vec2(-300, 250), 0, backdrop_);
   hero_->Character_SetScale(0.55f, 0.45f);
@@ -66,7 +68,8 @@ bool River_5_1::init() {
   addPicture("River_51_Garbage_Area1.png", Vec2(1300, 610), DesignScale::Uniform, 0, backdrop_);
   addPicture("River_51_Side_Land_1.png", Vec2(1280, 350), DesignScale::Uniform, 0, backdrop_);
   addPicture("River_51_Land.png", Vec2(720, 240), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Board_2.png", Vec2(680, 170), DesignScale::Uniform, 0, backdrop_)->setAnchorPoint(Vec2(0.5f, 0));
+  addPicture("River_51_Board_2.png", Vec2(680, 170), DesignScale::Uniform, 0, backdrop_)
+      ->setAnchorPoint(Vec2(0.5f, 0));
   placeParticle(backdrop_, "River_5_1_Rain.plist", Vec2(384, 1300));
 
   addTools();
@@ -98,22 +101,23 @@ void River_5_1::Wrong_Tool(int) {
   s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
   s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
   backdrop_->runAction(moveTo(10.0, designPoint(-750, 0)));
-  s->runAction(seq({moveBy(3.0, designPoint(70, 70)), moveBy(7.0, designPoint(830, 160)),
-                    call([this] { stopRafting(); }), delay(0.5), call([this, s] {
-                      dust_[0]->resetSystem();
-                      dust_[1]->resetSystem();
-                      playOnce("Ch_Huh_Sfx.mp3");
-                      hero_->Character_SlotHide("River_View_4/Wood", 1);
-                      s->clearTracks();
-                      s->setAnimation(0, "Dig_out", false);
-                      s->addAnimation(0, "FallDown", true);
-                    }),
-                    spawn({rotateBy(0.5, 20), jumpBy(0.7, designPoint(300, -50), 150, 1)}),
-                    soundStep("Ch_Stuck_1.mp3"), rotateBy(0.2, -20), delay(0.7), soundStep("Ch_Stuck_2.mp3"),
-                    delay(1.0), soundStep("Ch_Stuck_1.mp3"), verdictStep(false, 1), delay(3.0), gameOverStep()}));
+  s->runAction(
+      seq({moveBy(3.0, designPoint(70, 70)), moveBy(7.0, designPoint(830, 160)),
+           call([this] { stopRafting(); }), delay(0.5), call([this, s] {
+             dust_[0]->resetSystem();
+             dust_[1]->resetSystem();
+             playOnce("Ch_Huh_Sfx.mp3");
+             hero_->Character_SlotHide("River_View_4/Wood", 1);
+             s->clearTracks();
+             s->setAnimation(0, "Dig_out", false);
+             s->addAnimation(0, "FallDown", true);
+           }),
+           spawn({rotateBy(0.5, 20), jumpBy(0.7, designPoint(300, -50), 150, 1)}),
+           soundStep("Ch_Stuck_1.mp3"), rotateBy(0.2, -20), delay(0.7), soundStep("Ch_Stuck_2.mp3"),
+           delay(1.0), soundStep("Ch_Stuck_1.mp3"), verdictStep(false, 1), delay(3.0), gameOverStep()}));
   // The short sound runs beside the fall.
-  backdrop_->runAction(seq({delay(10.8), soundStep("Turtle_Up_Sfx.mp3"), delay(2.8), soundStep("Ch_Stuck_2.mp3"),
-                            delay(1.0), soundStep("Ch_Stuck_1.mp3")}));
+  backdrop_->runAction(seq({delay(10.8), soundStep("Turtle_Up_Sfx.mp3"), delay(2.8),
+                            soundStep("Ch_Stuck_2.mp3"), delay(1.0), soundStep("Ch_Stuck_1.mp3")}));
 }
 
 }  // namespace vtr

@@ -20,8 +20,9 @@ struct Tree {
   int z;
 };
 const Tree kTrees[] = {
-    {"json_Tree_1", 0.6f, {87, 619}, 1},  {"json_Tree_2", 0.7f, {226, 686}, 1}, {"json_Tree_2", 0.8f, {385, 662}, 1},
-    {"json_Tree_1", 0.6f, {698, 598}, 2}, {"json_Tree_2", 0.7f, {721, 691}, 1}, {"json_Tree_2", 0.8f, {615, 687}, 1},
+    {"json_Tree_1", 0.6f, {87, 619}, 1},  {"json_Tree_2", 0.7f, {226, 686}, 1},
+    {"json_Tree_2", 0.8f, {385, 662}, 1}, {"json_Tree_1", 0.6f, {698, 598}, 2},
+    {"json_Tree_2", 0.7f, {721, 691}, 1}, {"json_Tree_2", 0.8f, {615, 687}, 1},
 };
 }  // namespace
 
@@ -40,7 +41,8 @@ bool River_5_2::init() {
   Sprite* shimmer = addPicture("River_1_1_WaterWave_Back_1.png");
   Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
   addPicture("River_5_2_BG_3.png");
-  for (const Tree& t : kTrees) placeSkeleton(this, t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);
+  for (const Tree& t : kTrees)
+    placeSkeleton(this, t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);
   cableSparks_ = addPicture("River_5_2_WireWave_Light_1.png", Vec2(610, 395));
   cableSparks_->setScale(0);
   Frame_Animation(cableSparks_, -1, 0, 0.3f, "River_5_2_WireWave_Light_", 2);

@@ -72,13 +72,15 @@ void River_5_3::Right_Tool(int) {
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "River_View_5_3_Bot_weal_Fire", false);
   s->addAnimation(0, "River_View_5_3_Bot_weal_Deth", false);
-  fire_->runAction(seq({delay(1.0), call([this] {
-                          fire_->setScale(uniformScale());
-                          playOnce("snd_Fire.mp3");
-                        }),
-                        delay(5.0), moveBy(1.0, designPoint(0, -200)), call([this] { fire_->setScale(0); })}));
-  plant_->runAction(seq({delay(6.0), call([this] { hero_->Character_SlotShow("River_View_4/Wood", 1); }),
-                         moveBy(1.0, designPoint(0, -200)), hide(), delay(4.0), call([this] { Ship_Out(); })}));
+  fire_->runAction(
+      seq({delay(1.0), call([this] {
+             fire_->setScale(uniformScale());
+             playOnce("snd_Fire.mp3");
+           }),
+           delay(5.0), moveBy(1.0, designPoint(0, -200)), call([this] { fire_->setScale(0); })}));
+  plant_->runAction(
+      seq({delay(6.0), call([this] { hero_->Character_SlotShow("River_View_4/Wood", 1); }),
+           moveBy(1.0, designPoint(0, -200)), hide(), delay(4.0), call([this] { Ship_Out(); })}));
 }
 
 void River_5_3::Ship_Out() {
