@@ -36,12 +36,12 @@ bool River_8_3::init() {
            })}));
   sawCut_ = addPicture("River_83_HandSaw_Wood_Cut.png", Vec2(535, 494));
   sawCut_->setScale(0);
-  piece1_ = addPicture("River_83_Wood_Cut_1.png", Vec2(407, 427));
-  piece1_->setAnchorPoint(Vec2(0.5f, 0));
-  piece1_->setVisible(false);
-  piece2_ = addPicture("River_83_Wood_Cut_2.png", Vec2(628, 513));
-  piece2_->setAnchorPoint(Vec2(0.5f, 1));
-  piece2_->setVisible(false);
+  cut1_ = addPicture("River_83_Wood_Cut_1.png", Vec2(407, 427));
+  cut1_->setAnchorPoint(Vec2(0.5f, 0));
+  cut1_->setVisible(false);
+  cut2_ = addPicture("River_83_Wood_Cut_2.png", Vec2(628, 513));
+  cut2_->setAnchorPoint(Vec2(0.5f, 1));
+  cut2_->setVisible(false);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 345));
@@ -80,12 +80,12 @@ void River_8_3::Right_Tool(int tag) {
     sawdust_->resetSystem();
     playOnce("Axe.mp3");
   });
-  piece1_->runAction(
+  cut1_->runAction(
       seq({delay(0.5), show(), delay(0.34), repeat(seq({chop, rotateBy(0.15, 5), delay(0.5)}), 4),
            soundStep("Axe.mp3"), spawn({rotateBy(0.3, 100), moveBy(0.3, designPoint(0, 250))}), delay(1),
            moveBy(2, designPoint(-900, 0))}));
-  piece2_->runAction(seq({delay(0.5), show(), delay(0.34), repeat(seq({rotateBy(0.15, -5), delay(0.5)}), 4),
-                          spawn({rotateBy(0.3, -30), moveBy(0.3, designPoint(0, -100))})}));
+  cut2_->runAction(seq({delay(0.5), show(), delay(0.34), repeat(seq({rotateBy(0.15, -5), delay(0.5)}), 4),
+                        spawn({rotateBy(0.3, -30), moveBy(0.3, designPoint(0, -100))})}));
 }
 
 void River_8_3::Prince_Go() {

@@ -17,8 +17,8 @@ class River_8_3 : public RiverScene {
   eng::Sprite* backdrop_ = nullptr;
   eng::Sprite* tree_ = nullptr;
   eng::Sprite* sawCut_ = nullptr;
-  eng::Sprite* piece1_ = nullptr;
-  eng::Sprite* piece2_ = nullptr;
+  eng::Sprite* cut1_ = nullptr;
+  eng::Sprite* cut2_ = nullptr;
   eng::ParticleSystem* sawdust_ = nullptr;
   uint32_t sawId_ = 0;
 };
