@@ -10,9 +10,11 @@ class River_6_4 : public RiverScene {
   River_6_4();
   bool init() override;
   void Ship_Come() override;
-  // The tap sends the rain's tag here.
+  // The frame's dispatch: tag 2 rains, tag 1 is the spray, tag 3 the soap.
   void Right_Tool(int tag) override;
   void Rain_Start();
+  // Only forwards to the rain; nothing calls it.
+  void Right_Tool() { Rain_Start(); }
   void Ship_Out() override;
   void Wrong_Tool(int tag) override;
   void Wrong_Tool1();
