@@ -1,5 +1,7 @@
 #include "worlds/river/RiverScene.h"
 
+#include <cmath>
+
 #include "app/scaling.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
@@ -51,6 +53,69 @@ const RiverRow kRows[] = {
 const RiverRow kUnknown{"", kInput, kON, 2, 1, 0, 0, "River_Icon_%d.png"};
 
 }  // namespace
+
+namespace {
+
+// Starts at the node's turn and moves by `delta` over the run.
+class Turn3DAction : public ActionImpl<Turn3DAction, IntervalAction> {
+ public:
+  Turn3DAction(double d, Turn3D angles, bool by) : ActionImpl(d), angles_(angles), by_(by) {}
+  void startWithTarget(Node* t) override {
+    IntervalAction::startWithTarget(t);
+    from_ = turnOf(t);
+    if (by_) {
+      delta_ = angles_;
+      return;
+    }
+    delta_.x = shortWay(from_.x, angles_.x);
+    delta_.y = shortWay(from_.y, angles_.y);
+    delta_.z = shortWay(from_.z, angles_.z);
+  }
+  void update(double t) override {
+    Turn3D now{static_cast<float>(from_.x + delta_.x * t), static_cast<float>(from_.y + delta_.y * t),
+               static_cast<float>(from_.z + delta_.z * t)};
+    if (auto* turnable = dynamic_cast<Turnable*>(target_)) turnable->turn3D = now;
+    target_->setRotation(now.z);
+  }
+
+ private:
+  // The start is brought within one turn, then the difference within half a turn.
+  static float shortWay(float& from, float to) {
+    from = std::fmod(from, 360.0f);
+    float d = to - from;
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+  }
+  Turn3D angles_, from_, delta_;
+  bool by_;
+};
+
+}  // namespace
+
+Sprite* makeTurnableSprite(const std::string& file) {
+  auto* s = makeAuto<TurnableNode<Sprite>>();
+  s->setTexture(file);
+  return s;
+}
+
+SkeletonNode* makeTurnableSkeleton(const std::string& name) {
+  auto* s = makeAuto<TurnableNode<SkeletonNode>>();
+  s->initWithData(SkeletonData::load(name, 1.0f));
+  return s;
+}
+
+Turn3D turnOf(const Node* n) {
+  if (auto* turnable = dynamic_cast<const Turnable*>(n)) {
+    Turn3D t = turnable->turn3D;
+    t.z = n->rotation();
+    return t;
+  }
+  return Turn3D{0, 0, n->rotation()};
+}
+
+ActionPtr turnTo3D(double d, Turn3D to) { return std::make_shared<Turn3DAction>(d, to, false); }
+ActionPtr turnBy3D(double d, Turn3D by) { return std::make_shared<Turn3DAction>(d, by, true); }
 
 const RiverRow* riverRow(const std::string& cls) {
   for (const RiverRow& r : kRows)
@@ -161,6 +226,24 @@ void RiverScene::startRafting() {
 }
 
 void RiverScene::stopRafting() { Audio::get().stopEffect(raftingId_); }
+
+void RiverScene::startRaftingAt(double at) {
+  runAction(seq({delay(at), call([this] { startRafting(); })}));
+}
+
+void RiverScene::playAnimations(SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims) {
+  for (size_t i = 0; i < anims.size(); ++i) {
+    if (i == 0)
+      s->setAnimation(0, anims[i].first, anims[i].second);
+    else
+      s->addAnimation(0, anims[i].first, anims[i].second);
+  }
+}
+
+ActionPtr RiverScene::bobbing(Vec2 first, double each) {
+  const Vec2 by = designPoint(first.x, first.y);
+  return repeatForever(seq({moveBy(each, by), moveBy(each, Vec2(-by.x, -by.y))}));
+}
 
 ActionPtr RiverScene::verdictStep(bool right, int tag) {
   return call([this, right, tag] { Wrong_Right_Check(right, tag); });

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/action.h"
@@ -54,6 +55,29 @@ struct RiverWave {
 // How the clouds of `Cloud_Band` wait: once before their first crossing, or
 // before every crossing.
 enum class CloudWait { Once, EveryCycle };
+
+// Turns about the three axes, for the props that flip in depth (a coin that
+// spins in a lock, a key that turns, a rat that tumbles). The z turn is the
+// node's own rotation; a node made as a `Turnable` keeps the x and y turns.
+struct Turn3D {
+  float x = 0, y = 0, z = 0;
+};
+class Turnable {
+ public:
+  virtual ~Turnable() = default;
+  Turn3D turn3D;
+};
+template <class Base>
+class TurnableNode : public Base, public Turnable {};
+// A sprite of `file` that keeps its turns.
+eng::Sprite* makeTurnableSprite(const std::string& file);
+// A skeleton of "<name>.json" / "<name>.atlas" (read at scale 1) that keeps its turns.
+eng::SkeletonNode* makeTurnableSkeleton(const std::string& name);
+// The turn of a node (its rotation alone on z for a node that is not turnable).
+Turn3D turnOf(const eng::Node* n);
+// To the angles the short way round on each axis, or by the angles.
+eng::ActionPtr turnTo3D(double d, Turn3D to);
+eng::ActionPtr turnBy3D(double d, Turn3D by);
 
 class RiverScene : public LevelScene {
  public:
@@ -108,6 +132,13 @@ class RiverScene : public LevelScene {
   eng::ActionPtr nextStep();
   eng::ActionPtr gameOverStep();
   eng::ActionPtr soundStep(const std::string& file);
+
+  // After `at` s of the opening, the rafting loop of the ride in.
+  void startRaftingAt(double at);
+  // Track 0 set to the first (name, loop) and the rest queued behind it.
+  static void playAnimations(eng::SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims);
+  // Bobbing on the water without end: by `first` in `each` s, then back.
+  static eng::ActionPtr bobbing(eng::Vec2 first, double each);
 
   uint32_t raftingId_ = 0;
 

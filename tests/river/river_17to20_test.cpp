@@ -1,0 +1,961 @@
+// The river scenes of levels 17 to 20: their rows of the river table (place,
+// look, tools, when a tap first counts, the lock after it and the back key),
+// every tool path with its sounds, verdict and end, and the edge cases these
+// scenes name: the rain of the opening, the rat's tumble, buttons born enabled,
+// the bridge run both ways, the saw's sawdust, the bee loop, the spider's walk,
+// the verdict that must come before the next panel, the two jumps and level 20's
+// end on the level list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/drivers/autoplay.h"
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/particle.h"
+#include "engine/store.h"
+#include "shell/GUI_Panal.h"
+#include "tests/common/level_harness.h"
+#include "worlds/river/RiverScene.h"
+
+namespace {
+
+using scenetest::kFrameSlack;
+using scenetest::PathRow;
+
+enum Variant { kInput, kButton };
+
+struct Row {
+  const char* cls;
+  int level, position, chain;
+  Variant variant;
+  bool backON;  // `KeyBackON`; else `KeyBackOn`
+  int tools;
+  std::vector<int> right;
+  int prince;
+  double buttons;  // `Button_Come`
+  double usable;   // when a tap first counts
+  const char* pattern;
+  const char* next;  // the success's change of screen
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
+
+// Typed from the river table.
+const Row kRows[] = {
+    {"River_6_1",
+     17,
+     1,
+     3,
+     kInput,
+     false,
+     2,
+     {1},
+     0,
+     7.0,
+     7.0,
+     "River_6_1_Icon_%d.png",
+     "River_6_3 crossfade 0.500"},
+    {"River_6_3",
+     17,
+     2,
+     3,
+     kButton,
+     true,
+     3,
+     {2},
+     0,
+     7.0,
+     7.2,
+     "River_63_Icon_%d.png",
+     "River_6_4 crossfade 0.500"},
+    {"River_6_4",
+     17,
+     3,
+     3,
+     kInput,
+     true,
+     3,
+     {2},
+     1,
+     11.6,
+     11.6,
+     "River_6_4_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500"},
+    {"River_7_3",
+     18,
+     1,
+     4,
+     kInput,
+     true,
+     3,
+     {2},
+     0,
+     9.6,
+     9.6,
+     "River_7_3_Icon_%d.png",
+     "River_8_1 crossfade 0.500"},
+    {"River_8_1",
+     18,
+     2,
+     4,
+     kInput,
+     false,
+     3,
+     {1},
+     1,
+     8.3,
+     8.3,
+     "River_8_1_Icon_%d.png",
+     "River_8_2 crossfade 0.500"},
+    {"River_8_2",
+     18,
+     3,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     1,
+     11.6,
+     11.8,
+     "River_82_Icon_%d.png",
+     "River_8_3 crossfade 0.500"},
+    {"River_8_3",
+     18,
+     4,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     0,
+     10.9,
+     11.1,
+     "River_83_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500"},
+    {"River_8_4",
+     19,
+     1,
+     4,
+     kButton,
+     true,
+     2,
+     {2},
+     0,
+     7.5,
+     7.7,
+     "River_84_Icon_%d.png",
+     "River_9_1 crossfade 0.500"},
+    {"River_9_1",
+     19,
+     2,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     0,
+     8.9,
+     9.1,
+     "River_91_Icon_%d.png",
+     "River_9_2 crossfade 0.500"},
+    {"River_9_2",
+     19,
+     3,
+     4,
+     kButton,
+     true,
+     2,
+     {2},
+     0,
+     9.6,
+     9.8,
+     "River_92_Icon_%d.png",
+     "River_9_3 crossfade 0.500"},
+    {"River_9_3",
+     19,
+     4,
+     4,
+     kInput,
+     false,
+     2,
+     {1},
+     0,
+     10.6,
+     10.6,
+     "River_9_3_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500"},
+    {"River_10_1",
+     20,
+     1,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     1,
+     12.2,
+     12.4,
+     "River_10_1_Icon_%d.png",
+     "River_10_2 crossfade 0.500"},
+    {"River_10_2",
+     20,
+     2,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     0,
+     11.1,
+     11.3,
+     "River_10_2_Icon_%d.png",
+     "River_10_3 crossfade 0.500"},
+    {"River_10_3",
+     20,
+     3,
+     4,
+     kInput,
+     false,
+     2,
+     {2},
+     0,
+     11.6,
+     11.6,
+     "River_10_3_Icon_%d.png",
+     "River_10_4 crossfade 0.500"},
+    {"River_10_4",
+     20,
+     4,
+     4,
+     kInput,
+     true,
+     2,
+     {2},
+     0,
+     6.5,
+     6.5,
+     "River_10_4_Icon_%d.png",
+     "Level_Screen crossfade 0.500"},
+};
+
+std::vector<eng::Vec2> positions(Variant v, int tools) {
+  if (v == kInput)
+    return tools == 3 ? std::vector<eng::Vec2>{{224, 186}, {391, 186}, {553, 186}}
+                      : std::vector<eng::Vec2>{{301, 185}, {467, 183}};
+  return tools == 3 ? std::vector<eng::Vec2>{{189, 183}, {378, 183}, {567, 183}}
+                    : std::vector<eng::Vec2>{{264, 183}, {504, 183}};
+}
+
+struct Fixture : scenetest::SceneFixture {
+  // The verdict mark, on the running scene or on the one fading out.
+  eng::Node* mark(const std::string& picture) const {
+    if (eng::Node* n = drv.findByPicture(picture)) return n;
+    eng::Scene* out = eng::Director::get().outgoingScene();
+    return out ? drv.findByPicture(picture, out) : nullptr;
+  }
+  void expectNoLoopLeftBehind() {
+    uint64_t showing = eng::Director::get().runningScene()->id();
+    for (auto& e : eng::Audio::get().playing()) {
+      if (e.loop) {
+        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
+      }
+    }
+  }
+  std::vector<float> barsOf(const std::string& cls) {
+    EXPECT_EQ(eng::Director::get().runningScene()->className(), cls);
+    return bars();
+  }
+};
+
+// ---------------------------------------------------------------- the table
+
+struct River17to20 : Fixture, ::testing::WithParamInterface<Row> {
+  int wrongTag() const {
+    const Row& r = GetParam();
+    for (int t = 1; t <= r.tools; ++t)
+      if (std::find(r.right.begin(), r.right.end(), t) == r.right.end()) return t;
+    return 0;
+  }
+};
+
+TEST_P(River17to20, SetUpWritesItsPlaceHidesItsToolsAndTheBackKeyWaitsOneSecond) {
+  const Row& r = GetParam();
+  start(r.cls);
+  EXPECT_EQ(vtr::_whichStoryPart, r.position);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
+  EXPECT_EQ(vtr::isTotalSubLevel, r.chain);
+  EXPECT_EQ(vtr::isWhichPrince, r.prince);
+  std::vector<float> expected(r.chain, 0.0f);
+  for (int k = 0; k < r.position - 1; ++k) expected[k] = 100;
+  EXPECT_EQ(bars(), expected);
+  ASSERT_EQ(static_cast<int>(scene()->toolButtons().size()), r.tools);
+  auto at = positions(r.variant, r.tools);
+  for (int tag = 1; tag <= r.tools; ++tag) {
+    char picture[48];
+    std::snprintf(picture, sizeof picture, r.pattern, tag);
+    EXPECT_EQ(tool(tag)->pictureName(), picture);
+    EXPECT_EQ(tool(tag)->position(), at[tag - 1]) << "tool " << tag;
+    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0);
+  }
+  EXPECT_EQ(scene()->frame().rightTags, r.right);
+  until(0.8);
+  drv.backKey();
+  drv.advance(0.1);
+  EXPECT_TRUE(screens().empty());
+  until(1.1);
+  drv.backKey();
+  drv.advance(0.1);
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
+}
+
+TEST_P(River17to20, ToolsComeWithTheEntrySoundOnlyInInputLockAndCountFromTheirTime) {
+  const Row& r = GetParam();
+  start(r.cls);
+  until(r.buttons - 0.3);
+  for (int tag = 1; tag <= r.tools; ++tag) drv.tap(drv.screenCentre(tool(tag)));
+  drv.advance(0.1);
+  EXPECT_TRUE(playsOf("button_press.mp3").empty());
+  // A tap during the growth counts only where the tools are usable as they grow.
+  until(r.buttons + 0.1);
+  tapTool(r.right[0]);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), r.usable == r.buttons ? 1u : 0u);
+  auto entry = playsOf("Button_Scale.mp3");
+  if (r.variant == kInput) {
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_NEAR(entry[0], r.buttons, kFrameSlack);
+  } else {
+    EXPECT_TRUE(entry.empty());
+    until(r.buttons + 0.35);
+    for (int tag = 1; tag <= r.tools; ++tag) {
+      EXPECT_TRUE(tool(tag)->isEnabled()) << "tool " << tag;
+      EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 1) << "tool " << tag;
+    }
+  }
+}
+
+TEST_P(River17to20, AfterTheLockNoSecondToolAndTheBackKeyOnlyInAButtonLockScene) {
+  const Row& r = GetParam();
+  start(r.cls);
+  until(r.usable + 0.3);
+  const double tap = tapTool(r.right[0]);
+  EXPECT_EQ(eng::Input::get().isEnabled(), r.variant == kButton);
+  tapTool(wrongTag());
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
+  for (int tag = 1; tag <= r.tools && r.variant == kButton; ++tag)
+    EXPECT_FALSE(tool(tag)->isEnabled()) << "tool " << tag;
+  until(tap + 0.5);
+  drv.backKey();
+  drv.advance(0.2);
+  if (r.variant == kInput) {
+    EXPECT_TRUE(screens().empty());
+    until(tap + 20);
+    auto changes = screens();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, r.next);
+  } else {
+    auto changes = screens();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
+    until(tap + 20);
+    EXPECT_EQ(screens().size(), 1u);
+  }
+  expectNoLoopLeftBehind();
+}
+
+INSTANTIATE_TEST_SUITE_P(River, River17to20, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.cls); });
+
+// ---------------------------------------------------------------- every tool path
+
+// Typed from the scenes' tool timelines; times from the tap.
+const PathRow kPaths[] = {
+    {"Rain_Umbrella",
+     "River_6_1",
+     7.0,
+     1,
+     {{"sfx_Umbrella_Open.mp3", {0}}, {"Common_Rafting.mp3", {7.0267}}, {"snd_rain.mp3", {}}},
+     9.0267,
+     "CM_Right.png",
+     10.0267,
+     "River_6_3 crossfade 0.500"},
+    {"Rain_Bamboo",
+     "River_6_1",
+     7.0,
+     2,
+     {{"snd_Thunder_Sound.mp3", {0}}},
+     5,
+     "CM_Wrong.png",
+     5,
+     "GameOver crossfade 0.500"},
+    {"Snake_Eagle",
+     "River_6_3",
+     7.0,
+     2,
+     {{"Eagle_Sfx.mp3", {0}}, {"Snake_Repeat.mp3", {1}}, {"Common_Rafting.mp3", {2}}},
+     0,
+     "CM_Right.png",
+     10,
+     "River_6_4 crossfade 0.500"},
+    {"Snake_Rat",
+     "River_6_3",
+     7.0,
+     1,
+     {{"Snake_Repeat.mp3", {0}}, {"Snake_Attack.mp3", {1.5}}},
+     2,
+     "CM_Wrong.png",
+     3,
+     "GameOver crossfade 0.500"},
+    {"Snake_Flute",
+     "River_6_3",
+     7.0,
+     3,
+     {{"Snake_Flute.mp3", {0.4}},
+      {"Snake_Repeat.mp3", {6.4}},
+      {"Snake_Attack.mp3", {7.9}},
+      {"Ch_Ouch_Boy_Sfx.mp3", {8.9}}},
+     10.4,
+     "CM_Wrong.png",
+     11.4,
+     "GameOver crossfade 0.500"},
+    {"Dirty_Rain",
+     "River_6_4",
+     11.6,
+     2,
+     {{"snd_rain.mp3", {0.5}}, {"Common_Rafting.mp3", {5}}},
+     7,
+     "CM_Right.png",
+     8,
+     "Level_Complete_View crossfade 0.500"},
+    {"Dirty_Spray",
+     "River_6_4",
+     11.6,
+     1,
+     {{"snd_spray.mp3", {0.2}}},
+     2,
+     "CM_Wrong.png",
+     3,
+     "GameOver crossfade 0.500"},
+    {"Dirty_Soap",
+     "River_6_4",
+     11.6,
+     3,
+     {{"snd_Soap_Rub.mp3", {0}}, {"snd_PanelEntry.mp3", {3}}},
+     5,
+     "CM_Wrong.png",
+     7,
+     "GameOver crossfade 0.500"},
+    {"Storm_Rockets",
+     "River_7_3",
+     9.6,
+     2,
+     {{"Common_Rafting.mp3", {}}},
+     5,
+     "CM_Right.png",
+     11,
+     "River_8_1 crossfade 0.500"},
+    {"Storm_Fan",
+     "River_7_3",
+     9.6,
+     1,
+     {{"Panel_Entry.mp3", {3}}},
+     5,
+     "CM_Wrong.png",
+     6,
+     "GameOver crossfade 0.500"},
+    {"Storm_Thunder",
+     "River_7_3",
+     9.6,
+     3,
+     {{"snd_Thunder_Sound.mp3", {0}}},
+     2,
+     "CM_Wrong.png",
+     3,
+     "GameOver crossfade 0.500"},
+    {"Hippo_Crow",
+     "River_8_1",
+     8.3,
+     1,
+     {{"snd_CrowSound.mp3", {0, 5.2}}, {"Common_Rafting.mp3", {7.4}}},
+     9.4,
+     "CM_Right.png",
+     15.4,
+     "River_8_2 crossfade 0.500"},
+    {"Hippo_Rope",
+     "River_8_1",
+     8.3,
+     2,
+     {{"snd_WaterPut.mp3", {5}}},
+     10,
+     "CM_Wrong.png",
+     11,
+     "GameOver crossfade 0.500"},
+    {"Hippo_Wood",
+     "River_8_1",
+     8.3,
+     3,
+     {{"snd_PanelEntry.mp3", {0, 0}}, {"snd_WaterPut.mp3", {2}}},
+     5,
+     "CM_Wrong.png",
+     7,
+     "GameOver crossfade 0.500"},
+    {"Bridge_Clock",
+     "River_8_2",
+     11.6,
+     1,
+     {{"Watch_Sfx.mp3", {0.5}}, {"Bridge_Repair.mp3", {0.5}}, {"Common_Rafting.mp3", {3}}},
+     3,
+     "CM_Right.png",
+     13,
+     "River_8_3 crossfade 0.500"},
+    {"Bridge_Wrong",
+     "River_8_2",
+     11.6,
+     2,
+     {{"Bridge_Repair.mp3", {0}}, {"Bridge_Crash.mp3", {3}}},
+     7,
+     "CM_Wrong.png",
+     8,
+     "GameOver crossfade 0.500"},
+    {"Tree_Axe",
+     "River_8_3",
+     10.9,
+     1,
+     {{"Axe.mp3", {0.84, 1.49, 2.14, 2.79, 3.44}}, {"Common_Rafting.mp3", {4.67}}},
+     4.67,
+     "CM_Right.png",
+     14.67,
+     "Level_Complete_View crossfade 0.500"},
+    {"Tree_Saw",
+     "River_8_3",
+     10.9,
+     2,
+     {{"HandSaw.mp3", {0.6}}, {"Ch_Upset_Boy_Sfx.mp3", {8}}},
+     9,
+     "CM_Wrong.png",
+     10,
+     "GameOver crossfade 0.500"},
+    {"Bees_Cigar",
+     "River_8_4",
+     7.5,
+     2,
+     {{"Cigar.mp3", {0, 1}}, {"Panel_Entry.mp3", {3}}, {"Honey_Hive.mp3", {4}}, {"Common_Rafting.mp3", {5}}},
+     7,
+     "CM_Right.png",
+     10,
+     "River_9_1 crossfade 0.500"},
+    {"Bees_Lamp",
+     "River_8_4",
+     7.5,
+     1,
+     {{"Fire_Lamp.mp3", {0}}, {"Ch_Jump_In_Water_Sfx.mp3", {5.5}}},
+     6,
+     "CM_Wrong.png",
+     6.3,
+     "GameOver crossfade 0.500"},
+    {"Spider_Vacuum",
+     "River_9_1",
+     8.9,
+     1,
+     {{"Vaccume_Sfx.mp3", {0}}, {"Common_Rafting.mp3", {5}}},
+     0,
+     "CM_Right.png",
+     10,
+     "River_9_2 crossfade 0.500"},
+    {"Spider_Butterfly",
+     "River_9_1",
+     8.9,
+     2,
+     {{"ButterFly_Sfx.mp3", {0}}, {"Spider_sfx.mp3", {5, 8}}, {"Ch_Huh_Sfx.mp3", {9.65}}},
+     5,
+     "CM_Wrong.png",
+     14,
+     "GameOver crossfade 0.500"},
+    {"Trash_Planks",
+     "River_9_2",
+     9.6,
+     2,
+     {{"Wood_Attach.mp3", {0}}, {"Common_Rafting.mp3", {0}}},
+     10,
+     "CM_Right.png",
+     10,
+     "River_9_3 crossfade 0.500"},
+    {"Trash_Net",
+     "River_9_2",
+     9.6,
+     1,
+     {{"Net_Trash_Sfx.mp3", {0.3}}, {"Ch_Huh_Sfx.mp3", {3.2}}},
+     4.2,
+     "CM_Wrong.png",
+     5.2,
+     "GameOver crossfade 0.500"},
+    {"Cage_Lift",
+     "River_9_3",
+     10.6,
+     1,
+     {{"Common_Rafting.mp3", {2}}},
+     5,
+     "CM_Right.png",
+     6,
+     "Level_Complete_View crossfade 0.500"},
+    {"Cage_Dumbbell",
+     "River_9_3",
+     10.6,
+     2,
+     {{"Common_Rafting.mp3", {}}},
+     10.41,
+     "CM_Wrong.png",
+     11.91,
+     "GameOver crossfade 0.500"},
+    {"Gate_Coin",
+     "River_10_1",
+     12.2,
+     1,
+     {{"Coin_Sfx.mp3", {0}}, {"Metal_Door_Sfx.mp3", {5}}, {"Common_Rafting.mp3", {5}}},
+     7,
+     "CM_Right.png",
+     13,
+     "River_10_2 crossfade 0.500"},
+    {"Gate_Key",
+     "River_10_1",
+     12.2,
+     2,
+     {{"Key_Unlock_Door.mp3", {0}},
+      {"Key_Drop_IN_Water1.mp3", {3.8}},
+      {"Key_Drop_IN_Water2.mp3", {4.3}},
+      {"Ch_Upset_Boy_Sfx.mp3", {4.3}}},
+     4.3,
+     "CM_Wrong.png",
+     7.3,
+     "GameOver crossfade 0.500"},
+    {"Stones_Jump",
+     "River_10_2",
+     11.1,
+     1,
+     {{"Ch_Jump.mp3", {0, 3.6933, 6.6933, 10.3866}}, {"Ch_Jump_On_Stone.mp3", {0, 3.6933, 6.6933, 10.3866}}},
+     0,
+     "CM_Right.png",
+     12,
+     "River_10_3 crossfade 0.500"},
+    {"Stones_Turtle",
+     "River_10_2",
+     11.1,
+     2,
+     {{"Ch_Jump.mp3", {0}},
+      {"Turtle_Up_Sfx.mp3", {0.8}},
+      {"Ch_Scare.mp3", {1.2}},
+      {"Ch_Jump_In_Water_Sfx.mp3", {2.2}}},
+     7,
+     "CM_Wrong.png",
+     17,
+     "GameOver crossfade 0.500"},
+    {"Tube_Ride",
+     "River_10_3",
+     11.6,
+     2,
+     {{"snd_WaterPut.mp3", {1}}, {"Common_Rafting.mp3", {4.9}}},
+     3.5,
+     "CM_Right.png",
+     8.5,
+     "River_10_4 crossfade 0.500"},
+    {"Tube_Paddle",
+     "River_10_3",
+     11.6,
+     1,
+     {{"snd_HitDoor.mp3", {0.5}}, {"snd_WaterPut.mp3", {1}}},
+     3,
+     "CM_Wrong.png",
+     4.5,
+     "GameOver crossfade 0.500"},
+    {"Door_Magic",
+     "River_10_4",
+     6.5,
+     2,
+     {{"Common_Rafting.mp3", {}}},
+     2,
+     "CM_Right.png",
+     5,
+     "Level_Screen crossfade 0.500"},
+    {"Door_ChainBall",
+     "River_10_4",
+     6.5,
+     1,
+     {{"Car_Accedent.mp3", {3}}, {"snd_WaterPut.mp3", {3.8}}},
+     4,
+     "CM_Wrong.png",
+     5.5,
+     "GameOver crossfade 0.500"},
+};
+
+struct River17to20Path : Fixture, ::testing::WithParamInterface<PathRow> {};
+
+TEST_P(River17to20Path, PlaysItsSoundsShowsItsVerdictOverItsToolAndLeavesOnTime) {
+  const PathRow& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(r.tag);
+  const eng::Vec2 toolAt = tool(r.tag)->position();
+  if (r.verdict > 0.1) {
+    until(tap + r.verdict - 0.05);
+    EXPECT_EQ(mark(r.mark), nullptr) << "verdict too early";
+  }
+  until(tap + r.verdict + 0.05);
+  eng::Node* m = mark(r.mark);
+  ASSERT_NE(m, nullptr) << "no verdict by " << r.verdict;
+  EXPECT_EQ(m->position(), toolAt);
+  until(tap + r.end + 1.0);
+  // The scene's own sounds: what the next screen plays as it is built does not count.
+  for (const scenetest::Sound& s : r.sounds) {
+    std::vector<double> got = playsBetween(s.file, tap, tap + r.end - 0.001);
+    ASSERT_EQ(got.size(), s.at.size()) << s.file;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+  }
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, r.screen);
+  EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
+  expectNoLoopLeftBehind();
+}
+
+INSTANTIATE_TEST_SUITE_P(River, River17to20Path, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// ---------------------------------------------------------------- edge cases
+
+struct River17to20Edge : Fixture {};
+
+TEST_F(River17to20Edge, TheRainOfTheFirstScenesOpeningStartsAtThreeBeforeAnyTool) {
+  start("River_6_1");
+  eng::Node* dark = drv.findByPicture("River_2_2_RainDark.png");
+  ASSERT_NE(dark, nullptr);
+  until(2.95);
+  EXPECT_EQ(dark->opacity(), 0);
+  until(3.25);
+  EXPECT_GT(dark->opacity(), 0);
+  EXPECT_TRUE(playsOf("snd_rain.mp3").empty());
+  until(3.6);
+  auto rain = playsOf("snd_rain.mp3");
+  ASSERT_EQ(rain.size(), 1u);
+  EXPECT_NEAR(rain[0], 3.5, kFrameSlack);
+  auto scare = playsOf("Ch_Scare.mp3");
+  ASSERT_EQ(scare.size(), 1u);
+  EXPECT_NEAR(scare[0], 3.5, kFrameSlack);
+  EXPECT_FALSE(tool(1)->isEnabled());
+}
+
+TEST_F(River17to20Edge, TheRatFlipsAndTumblesAboutThreeAxes) {
+  start("River_6_3");
+  until(7.5);
+  const double tap = tapTool(1);
+  std::vector<eng::SkeletonNode*> rats = skeletons("Rat");
+  ASSERT_EQ(rats.size(), 1u);
+  eng::SkeletonNode* rat = rats[0];
+  EXPECT_TRUE(rat->isVisible());
+  until(tap + 1.1);
+  EXPECT_FLOAT_EQ(rat->scaleX(), -1);
+  EXPECT_FLOAT_EQ(rat->scaleY(), 1);
+  until(tap + 1.5);
+  vtr::Turn3D turn = vtr::turnOf(rat);
+  EXPECT_FLOAT_EQ(turn.x, -150);
+  EXPECT_FLOAT_EQ(turn.y, -150);
+  EXPECT_FLOAT_EQ(turn.z, 130);
+  EXPECT_FLOAT_EQ(rat->rotation(), 130);
+}
+
+TEST_F(River17to20Edge, TheHippoScenesToolsAreEnabledFromSetUpButTakeNoTapBeforeTheyGrow) {
+  start("River_8_1");
+  for (int tag = 1; tag <= 3; ++tag) EXPECT_TRUE(tool(tag)->isEnabled()) << "tool " << tag;
+  until(5);
+  drv.tap(224, 512 + (186 - 512) * 0.8f);
+  drv.tap(391, 512 + (186 - 512) * 0.8f);
+  drv.advance(0.1);
+  EXPECT_TRUE(playsOf("button_press.mp3").empty());
+  EXPECT_TRUE(eng::Input::get().isEnabled());
+}
+
+TEST_F(River17to20Edge, TheBridgeRunsBackWholeOnTheClockAndSnapsAgainOtherwise) {
+  start("River_8_2");
+  eng::Node* bridge = drv.findByPicture("River_82_Bridge_1.png");
+  ASSERT_NE(bridge, nullptr);
+  until(3.6);
+  EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_Single_Rope_7.png");
+  until(12);
+  double tap = tapTool(1);
+  until(tap + 0.5 + 0.15 * 4 + 0.05);
+  EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_5.png");
+  until(tap + 2.5);
+  EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_2.png");
+
+  start("River_8_2");
+  bridge = drv.findByPicture("River_82_Bridge_1.png");
+  ASSERT_NE(bridge, nullptr);
+  until(12);
+  tap = tapTool(2);
+  until(tap + 1.1);
+  EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_Single_Rope_1.png");
+  until(tap + 5);
+  EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_Single_Rope_7.png");
+}
+
+TEST_F(River17to20Edge, TheSawdustEmitsForSixAndAHalfSecondsFromTheSawsFirstCut) {
+  start("River_8_3");
+  auto dust = drv.findAll([](eng::Node* n) {
+    auto* p = dynamic_cast<eng::ParticleSystem*>(n);
+    return p && p->file() == "River_83_Cut_Wood_Particle.plist";
+  });
+  ASSERT_EQ(dust.size(), 1u);
+  auto* sawdust = static_cast<eng::ParticleSystem*>(dust[0]);
+  EXPECT_FALSE(sawdust->isActive());
+  until(11.5);
+  const double tap = tapTool(2);
+  until(tap + 1.2);
+  EXPECT_FALSE(sawdust->isActive());
+  until(tap + 1.4);
+  EXPECT_TRUE(sawdust->isActive());
+  EXPECT_DOUBLE_EQ(sawdust->duration(), 6.5);
+  until(tap + 7.7);
+  EXPECT_TRUE(sawdust->isActive());
+  until(tap + 7.9);
+  EXPECT_FALSE(sawdust->isActive());
+}
+
+TEST_F(River17to20Edge, TheBeeLoopStopsAtTheRightVerdictOnly) {
+  start("River_8_4");
+  until(8);
+  double tap = tapTool(2);
+  until(tap + 6.9);
+  EXPECT_TRUE(playingFile("Fly_Bee.mp3"));
+  until(tap + 7.1);
+  EXPECT_FALSE(playingFile("Fly_Bee.mp3"));
+
+  start("River_8_4");
+  until(8);
+  tap = tapTool(1);
+  until(tap + 6.2);
+  EXPECT_NE(mark("CM_Wrong.png"), nullptr);
+  EXPECT_TRUE(playingFile("Fly_Bee.mp3"));
+}
+
+TEST_F(River17to20Edge, TheSpidersWalkStopsOnTheToolsReleaseBeforeTheTapSound) {
+  start("River_9_1");
+  until(9.5);
+  EXPECT_TRUE(playingFile("Spider_Walk.mp3"));
+  const eng::Vec2 p = drv.screenCentre(tool(2));
+  drv.touchBegan(p.x, p.y);
+  drv.advance(0.2);
+  EXPECT_TRUE(playingFile("Spider_Walk.mp3"));
+  drv.record().clear();
+  drv.touchEnded(p.x, p.y);
+  drv.advanceFrames(1);
+  EXPECT_FALSE(playingFile("Spider_Walk.mp3"));
+  const auto& events = drv.record().events();
+  auto stop = std::find_if(events.begin(), events.end(),
+                           [](const eng::RecEvent& e) { return e.kind == eng::RecKind::Stop; });
+  auto tapSound = std::find_if(events.begin(), events.end(), [](const eng::RecEvent& e) {
+    return e.kind == eng::RecKind::Play && e.detail.rfind("button_press.mp3", 0) == 0;
+  });
+  ASSERT_NE(stop, events.end());
+  ASSERT_NE(tapSound, events.end());
+  EXPECT_LT(stop - events.begin(), tapSound - events.begin());
+}
+
+TEST_F(River17to20Edge, TheTrashScenesVerdictComesBeforeTheNextPanelIsBuilt) {
+  start("River_9_2");
+  until(10);
+  const double tap = tapTool(2);
+  until(tap + 10.1);
+  ASSERT_EQ(nextScreen().first, "River_9_3 crossfade 0.500");
+  EXPECT_EQ(vtr::_whichSubPalace, 4);
+  until(tap + 11);
+  EXPECT_EQ(barsOf("River_9_3"), (std::vector<float>{100, 100, 100, 0}));
+}
+
+TEST_F(River17to20Edge, TheStoneJumpRunsTwiceAndAgainFromOneOnAResume) {
+  failAndResumeForCoins("River_10_3", 11.6, 1, 4.5);
+  // Scene time 0 is now the start of the rebuilt scene.
+  until(10);
+  auto jumps = playsBetween("Ch_Jump.mp3", 0);
+  ASSERT_EQ(jumps.size(), 2u);
+  EXPECT_NEAR(jumps[0], 1.5, kFrameSlack);
+  EXPECT_NEAR(jumps[1], 3.5, kFrameSlack);
+  eng::Node* backdrop = drv.findByPicture("River_10_3_BG_1.png");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->tag(), 3);
+  EXPECT_NEAR(heroSkeleton()->position().x, 253, 0.01);
+  EXPECT_NEAR(heroSkeleton()->position().y, 443, 0.01);
+}
+
+// Stories 8 and 9 start their chain's second scene on that level's chain
+// state: the first bar shows full, this scene's bar fills and the chain goes on.
+TEST_F(River17to20Edge, AStoryEntryIntoTheChainsSecondSceneRunsOnItsLevelsChainState) {
+  const struct {
+    int story;
+    const char* cls;
+    int level;
+    double buttons;
+    int right;
+    const char* next;
+  } cases[] = {{8, "River_8_1", 18, 8.3, 1, "River_8_2"}, {9, "River_9_1", 19, 8.9, 1, "River_9_2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls);
+    vtr::bootGame(drv);
+    eng::Store::get().setInt("StoryModeLevelDone", 14);
+    drv.advance(0.1);
+    eng::Director::get().replaceScene(vtr::findScreen("StoryLevelScreen")(), eng::Transition::CrossFade, 0.5);
+    drv.advance(1.2);
+    // What an earlier level left behind.
+    vtr::_CurrentStoryLevel = 3;
+    vtr::isTotalSubLevel = 2;
+    vtr::_whichSubPalace = 3;
+    auto buttons = drv.findAll([&](eng::Node* n) {
+      return dynamic_cast<eng::Button*>(n) && n->tag() == c.story &&
+             n->pictureName() == "StoryLevelBtn_Back.png";
+    });
+    ASSERT_EQ(buttons.size(), 1u);
+    drv.record().clear();
+    drv.tap(drv.screenCentre(buttons[0]));
+    drv.advanceFrames(1);
+    sceneStart = eng::Director::get().time();
+    until(1);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->className(), c.cls);
+    EXPECT_EQ(vtr::_CurrentStoryLevel, c.level);
+    EXPECT_EQ(bars(), (std::vector<float>{100, 0, 0, 0}));
+    until(c.buttons + 0.5);
+    const double tap = tapTool(c.right);
+    until(tap + 16.5);
+    auto changes = screens();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().first, std::string(c.next) + " crossfade 0.500");
+    EXPECT_EQ(vtr::_whichSubPalace, 3);
+    eng::resetLayer();
+  }
+}
+
+TEST(River17to20Level20, EndsOnTheLevelListWithNoCoinsAndNothingUnlocked) {
+  eng::Driver drv;
+  vtr::bootGame(drv);
+  eng::Store::get().setInt("Open_Level", 20);
+  eng::Store::get().setInt("StoryModeLevelDone", 5);
+  vtr::current_level = 20;
+  vtr::Autoplay play(drv);
+  vtr::LevelOutcome out = play.playLevel(20);
+  EXPECT_TRUE(out.asked) << out.line;
+  EXPECT_EQ(eng::Director::get().runningScene()->className(), "Level_Screen");
+  EXPECT_EQ(eng::Store::get().getInt("Coin"), 500);
+  EXPECT_EQ(eng::Store::get().getInt("Open_Level"), 20);
+  EXPECT_EQ(eng::Store::get().getInt("StoryModeLevelDone"), 5);
+  for (auto& d : drv.record().details(eng::RecKind::Scene))
+    EXPECT_EQ(d.find("Level_Complete_View"), std::string::npos) << d;
+  eng::resetLayer();
+}
+
+}  // namespace
