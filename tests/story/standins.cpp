@@ -21,11 +21,9 @@ class StandIn : public vtr::GameLayer {
   }
 };
 
+}  // namespace
+
 eng::Scene* river81() { return eng::Scene::createWith<StandIn<2>>("River_8_1"); }
 eng::Scene* river91() { return eng::Scene::createWith<StandIn<2>>("River_9_1"); }
-
-vtr::SceneRegistrar reg81("River_8_1", &river81);
-vtr::SceneRegistrar reg91("River_9_1", &river91);
-}  // namespace
 
 }  // namespace story

@@ -1,7 +1,11 @@
-// Stand-ins for the two river scenes that stories 8 and 9 start, registered
-// under their class names until the river world is built. Like every scene
-// that is not the first of its chain, their set-up writes only its position.
+// Stand-ins for the two river scenes that stories 8 and 9 start, put in
+// their classes' place by a test. Like every scene that is not the first of
+// its chain, their set-up writes only its position.
 #pragma once
+
+namespace eng {
+class Scene;
+}
 
 namespace story {
 
@@ -11,5 +15,8 @@ struct SeenAtSetUp {
   bool built = false;
 };
 extern SeenAtSetUp seenAtSetUp;
+
+eng::Scene* river81();
+eng::Scene* river91();
 
 }  // namespace story

@@ -104,12 +104,15 @@ class StoryTest : public ::testing::Test {
   std::string storeFile;
 };
 
-// While alive, `cls` stands as a class whose scenes are not built.
-struct NotBuilt {
+// While alive, `stand` (null: nothing, a class not built) takes the place
+// of class `cls`.
+struct StandIn {
   std::string cls;
   vtr::SceneFactory kept;
-  explicit NotBuilt(std::string c) : cls(std::move(c)), kept(vtr::swapScene(cls, nullptr)) {}
-  ~NotBuilt() { vtr::swapScene(cls, kept); }
+  explicit StandIn(std::string c, vtr::SceneFactory stand = nullptr)
+      : cls(std::move(c)), kept(vtr::swapScene(cls, stand)) {}
+  ~StandIn() { vtr::swapScene(cls, kept); }
 };
+using NotBuilt = StandIn;
 
 }  // namespace story

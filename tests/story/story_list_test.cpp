@@ -100,6 +100,7 @@ TEST_F(StoryListTest, StoriesEightAndNineStartTheirSceneOnThatLevelsChainState) 
     int level;
   };
   const Case cases[] = {{8, "River_8_1", 18}, {9, "River_9_1", 19}};
+  story::StandIn stand81("River_8_1", &story::river81), stand91("River_9_1", &story::river91);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     openList(14);
@@ -119,12 +120,11 @@ TEST_F(StoryListTest, StoriesEightAndNineStartTheirSceneOnThatLevelsChainState) 
     EXPECT_EQ(vtr::isTotalSubLevel, 4);
     EXPECT_EQ(vtr::_whichStoryPart, 2);
     EXPECT_EQ(vtr::_whichSubPalace, 2);  // the bar of the chain's first scene shows full
-    if (story::seenAtSetUp.built) {
-      // Written before the scene was built.
-      EXPECT_EQ(story::seenAtSetUp.level, c.level);
-      EXPECT_EQ(story::seenAtSetUp.total, 4);
-      EXPECT_EQ(story::seenAtSetUp.subPalace, 2);
-    }
+    // Written before the scene was built.
+    ASSERT_TRUE(story::seenAtSetUp.built);
+    EXPECT_EQ(story::seenAtSetUp.level, c.level);
+    EXPECT_EQ(story::seenAtSetUp.total, 4);
+    EXPECT_EQ(story::seenAtSetUp.subPalace, 2);
   }
 }
 
