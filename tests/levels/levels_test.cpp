@@ -5,36 +5,83 @@
 // whose scenes are not all built is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
 #include "app/level_table.h"
 #include "engine/director.h"
 #include "engine/progress.h"
 #include "engine/store.h"
 #include "shell/GUI_Panal.h"
 #include "shell/level_scene.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
 
 namespace {
 
 struct Level {
   int level;
   int scenes;
-  int coins = 50;   // what finishing it pays
-  int visits = 0;   // level scenes shown on the right path; 0: one per scene
+  int coins = 50;      // what finishing it pays
+  int visits = 0;      // level scenes shown on the right path; 0: one per scene
+  int cannotFail = 0;  // a scene of the chain that has no wrong tool
 };
 
 // Chain lengths typed from the level chains of the five worlds.
 const Level kLevels[] = {
-    {1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 3},  {8, 3},  {9, 4},  {10, 4},
-    {11, 1}, {12, 1}, {13, 2}, {14, 2}, {15, 3}, {16, 3}, {17, 3}, {18, 4}, {19, 4}, {20, 4, 0},
-    {21, 1}, {22, 1}, {23, 2}, {24, 2}, {25, 2}, {26, 2}, {27, 3, 50, 4},  // the first scene comes twice
-    {28, 3}, {29, 3}, {30, 4},
-    {31, 1}, {32, 1}, {33, 2}, {34, 2}, {35, 2}, {36, 2}, {37, 3}, {38, 3}, {39, 4}, {40, 4},
-    {41, 1}, {42, 2}, {43, 3}, {44, 3}, {45, 3}, {46, 3}, {47, 3}, {48, 3}, {49, 4}, {50, 4},
+    {1, 1},
+    {2, 1},
+    {3, 2},
+    {4, 2},
+    {5, 2},
+    {6, 2},
+    {7, 3},
+    {8, 3},
+    {9, 4},
+    {10, 4},
+    {11, 1},
+    {12, 1},
+    {13, 2},
+    {14, 2},
+    {15, 3},
+    {16, 3},
+    {17, 3},
+    {18, 4},
+    {19, 4},
+    {20, 4, 0},
+    {21, 1},
+    {22, 1},
+    {23, 2},
+    {24, 2},
+    {25, 2},
+    {26, 2},
+    {27, 3, 50, 4},  // the first scene comes twice
+    {28, 3},
+    {29, 3},
+    {30, 4},
+    {31, 1},
+    {32, 1},
+    {33, 2},
+    {34, 2},
+    {35, 2},
+    {36, 2},
+    {37, 3},
+    {38, 3},
+    {39, 4},
+    {40, 4},
+    {41, 1},
+    {42, 2},
+    {43, 3},
+    {44, 3},
+    {45, 3},
+    {46, 3},
+    {47, 3},
+    {48, 3},
+    {49, 4},
+    {50, 4, 50, 0, 2},
 };
 
 void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
@@ -48,10 +95,12 @@ struct Levels : ::testing::TestWithParam<Level> {
   std::vector<std::string> visits;  // level scenes shown, one per build
   uint64_t lastScene = 0;
 
+  std::function<void()> watch;
+
   void SetUp() override {
     vtr::bootGame(drv);
     if (!vtr::isLevelBuilt(GetParam().level)) GTEST_SKIP() << "not built";
-    play.afterFrame = [this] {
+    play.afterFrame = watch = [this] {
       vtr::LevelScene* s = vtr::runningLevelScene();
       if (!s || eng::Director::get().isTransitioning()) return;
       eng::Scene* running = eng::Director::get().runningScene();
@@ -91,19 +140,35 @@ TEST_P(Levels, PlaysThroughWithItsBarsFillingInOrder) {
     EXPECT_EQ(barsAtStart[vtr::sceneAt(l.level, k)], expectedBars(k, l.scenes)) << "scene " << k;
 }
 
-TEST_P(Levels, AResumeInTheLastSceneKeepsTheEarlierBarsFull) {
+// A failure in any scene, then a resume for coins or after a video: only
+// that scene is built again, with the bars of the scenes before it full.
+TEST_P(Levels, AResumeInAnySceneRebuildsItWithTheEarlierBarsFull) {
   const Level& l = GetParam();
-  play.fail = l.scenes;
-  play.resume = vtr::Resume::Coins;
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  // 500 - 200 for the resume + what the level pays.
-  EXPECT_EQ(eng::Store::get().getInt("Coin"), 300 + l.coins);
-  const std::string last = vtr::sceneAt(l.level, l.scenes);
-  ASSERT_GE(visits.size(), 2u);
-  EXPECT_EQ(visits.back(), last);
-  EXPECT_EQ(visits[visits.size() - 2], last);  // played, failed, played again
-  EXPECT_EQ(barsAtStart[last], expectedBars(l.scenes, l.scenes));
+  for (vtr::Resume resume : {vtr::Resume::Coins, vtr::Resume::Video}) {
+    for (int k = 1; k <= l.scenes; ++k) {
+      if (k == l.cannotFail) continue;
+      SCOPED_TRACE((resume == vtr::Resume::Coins ? "coins, scene " : "video, scene ") + std::to_string(k));
+      eng::resetLayer();
+      visits.clear();
+      barsAtStart.clear();
+      lastScene = 0;
+      vtr::bootGame(drv);
+      vtr::Autoplay player{drv};
+      player.afterFrame = watch;
+      player.fail = k;
+      player.resume = resume;
+      vtr::LevelOutcome out = player.playLevel(l.level);
+      ASSERT_TRUE(out.asked) << out.line;
+      // 500, less 200 for a coin resume, and what the level pays.
+      EXPECT_EQ(eng::Store::get().getInt("Coin"), (resume == vtr::Resume::Coins ? 300 : 500) + l.coins);
+      const std::string failed = vtr::sceneAt(l.level, k);
+      auto again = std::adjacent_find(
+          visits.begin(), visits.end(),
+          [&](const std::string& a, const std::string& b) { return a == failed && b == failed; });
+      EXPECT_NE(again, visits.end()) << "scene " << k << " not played again at once";
+      EXPECT_EQ(barsAtStart[failed], expectedBars(k, l.scenes));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Levels, ::testing::ValuesIn(kLevels),

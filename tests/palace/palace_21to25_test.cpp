@@ -2,7 +2,7 @@
 // verdict, its end), what each scene does of its own (the mirrored heroine on
 // the rope, the frame animations that keep their last frame, the cement that
 // fills from the bottom, the slots on the heroine, the second skeleton, the
-// bubble above the door front), and the five levels played whole.
+// bubble above the door front). The levels played whole are in tests/levels.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -466,74 +466,5 @@ TEST_F(HeroSlots, TheHelmetShowsOnTheRightRoadAndTheSwordOnTheWrong) {
   EXPECT_FLOAT_EQ(alpha("Sword"), 1);
   EXPECT_FLOAT_EQ(alpha("Helmet"), 0);
 }
-
-// ---------------------------------------------------------------- whole levels
-
-struct Level {
-  int level;
-  int scenes;
-};
-
-void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
-
-const Level kLevels[] = {{21, 1}, {22, 1}, {23, 2}, {24, 2}, {25, 2}};
-
-struct PalaceLevels : ::testing::TestWithParam<Level> {
-  eng::Driver drv;
-  vtr::Autoplay play{drv};
-  std::vector<std::string> visits;
-  std::map<std::string, std::vector<float>> barsAtStart;
-  uint64_t lastScene = 0;
-
-  void SetUp() override {
-    if (!vtr::findScene(vtr::sceneAt(GetParam().level, 1))) GTEST_SKIP() << "level not built";
-    vtr::bootGame(drv);
-    play.afterFrame = [this] {
-      vtr::LevelScene* s = vtr::runningLevelScene();
-      if (!s || eng::Director::get().isTransitioning()) return;
-      eng::Scene* running = eng::Director::get().runningScene();
-      if (running->id() == lastScene) return;
-      lastScene = running->id();
-      visits.push_back(running->className());
-      std::vector<float> bars;
-      for (eng::Node* c : s->children())
-        if (dynamic_cast<vtr::GUI_Panal*>(c))
-          for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
-            bars.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
-      barsAtStart[running->className()] = bars;
-    };
-  }
-  void TearDown() override { eng::resetLayer(); }
-};
-
-TEST_P(PalaceLevels, PlaysFromTheLevelSelectToTheLevelCompleteScreen) {
-  const Level& l = GetParam();
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(out.line, "level " + std::to_string(l.level) + " complete: coins 550, open level 60");
-  ASSERT_EQ(static_cast<int>(visits.size()), l.scenes);
-  for (int k = 1; k <= l.scenes; ++k) EXPECT_EQ(visits[k - 1], vtr::sceneAt(l.level, k));
-}
-
-TEST_P(PalaceLevels, AResumeInTheLastSceneRebuildsItWithTheEarlierBarsFull) {
-  const Level& l = GetParam();
-  play.fail = l.scenes;
-  play.resume = vtr::Resume::Coins;
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(eng::Store::get().getInt("Coin"), 350);
-  const std::string last = vtr::sceneAt(l.level, l.scenes);
-  ASSERT_GE(visits.size(), 2u);
-  EXPECT_EQ(visits.back(), last);
-  EXPECT_EQ(visits[visits.size() - 2], last);
-  std::vector<float> expected(l.scenes, 0.0f);
-  for (int i = 0; i < l.scenes - 1; ++i) expected[i] = 100.0f;
-  EXPECT_EQ(barsAtStart[last], expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Palace, PalaceLevels, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<Level>& i) {
-                           return "Level" + std::to_string(i.param.level);
-                         });
 
 }  // namespace

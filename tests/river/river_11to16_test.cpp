@@ -2,8 +2,8 @@
 // verdict and its one change of screen, each at its time), what each scene
 // names as its own (the hero riding a boat, a raft or a scrolling backdrop,
 // the rain, the rope's length, the sky of 25 clouds, the badge, the panel
-// under the pictures, the drags that move a hidden sprite), and each level
-// played whole.
+// under the pictures, the drags that move a hidden sprite). The levels
+// played whole are in tests/levels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -591,39 +591,5 @@ TEST_F(RiverScenes, TheDecorationScreensStartLabelStartsTheStorysRiverScene) {
     EXPECT_EQ(eng::Director::get().runningScene()->className(), c.cls);
   }
 }
-
-// ---------------------------------------------------------------- levels
-
-struct RiverLevels : ::testing::TestWithParam<int> {
-  eng::Driver drv;
-  vtr::Autoplay play{drv};
-  void SetUp() override {
-    if (!vtr::isLevelBuilt(GetParam())) GTEST_SKIP();
-    vtr::bootGame(drv);
-  }
-  void TearDown() override { eng::resetLayer(); }
-};
-
-TEST_P(RiverLevels, PlaysThroughAndResumesAfterAFailureInEachScene) {
-  const int level = GetParam();
-  vtr::LevelOutcome out = play.playLevel(level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(out.line, "level " + std::to_string(level) + " complete: coins 550, open level 60");
-  for (int k = 1; k <= vtr::chainLength(level); ++k) {
-    eng::resetLayer();
-    vtr::bootGame(drv);
-    vtr::Autoplay again{drv};
-    again.fail = k;
-    again.resume = vtr::Resume::Coins;
-    vtr::LevelOutcome o = again.playLevel(level);
-    EXPECT_TRUE(o.asked) << "scene " << k << ": " << o.line;
-    EXPECT_EQ(eng::Store::get().getInt("Coin"), 350) << "scene " << k;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(River, RiverLevels, ::testing::Range(11, 17),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                           return "Level" + std::to_string(i.param);
-                         });
 
 }  // namespace

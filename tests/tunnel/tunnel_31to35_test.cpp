@@ -1,7 +1,7 @@
 // Tunnel levels 31 to 35: every tool path of the eight scenes, row by row
 // (set-up state, a tap before the tools, the verdict, the sounds, the one
 // change of screen and no loop left behind), what each scene does of its
-// own, and the five levels played whole.
+// own. The levels played whole are in tests/levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -449,74 +449,5 @@ TEST_F(TunnelScenes, TheWalkLoopStartsAfterTheStopAllOfTheSameFrame) {
   EXPECT_TRUE(playingFile("Ch_Walk.mp3"));
   EXPECT_FALSE(playingFile("snd_liquidsuck.mp3"));
 }
-
-// ---------------------------------------------------------------- the levels played whole
-
-struct Level {
-  int level;
-  int scenes;
-};
-void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
-
-// Chain lengths typed from the level table.
-const Level kLevels[] = {{31, 1}, {32, 1}, {33, 2}, {34, 2}, {35, 2}};
-
-struct TunnelLevels : ::testing::TestWithParam<Level> {
-  eng::Driver drv;
-  vtr::Autoplay play{drv};
-  std::vector<std::string> visits;       // level scenes shown, one per build
-  std::vector<std::vector<float>> bars;  // their bars once their fade has ended
-  uint64_t lastScene = 0;
-
-  void SetUp() override {
-    vtr::bootGame(drv);
-    play.afterFrame = [this] {
-      vtr::LevelScene* s = vtr::runningLevelScene();
-      if (!s || eng::Director::get().isTransitioning()) return;
-      eng::Scene* running = eng::Director::get().runningScene();
-      if (running->id() == lastScene) return;
-      lastScene = running->id();
-      visits.push_back(running->className());
-      std::vector<float> b;
-      for (eng::Node* c : s->children())
-        if (dynamic_cast<vtr::GUI_Panal*>(c))
-          for (eng::Node* n :
-               drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
-            b.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
-      bars.push_back(b);
-    };
-  }
-  void TearDown() override { eng::resetLayer(); }
-};
-
-TEST_P(TunnelLevels, PlaysFromTheLevelSelectToTheLevelComplete) {
-  const Level& l = GetParam();
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(out.line, "level " + std::to_string(l.level) + " complete: coins 550, open level 60");
-  ASSERT_EQ(static_cast<int>(visits.size()), l.scenes);
-  for (int k = 1; k <= l.scenes; ++k) EXPECT_EQ(visits[k - 1], vtr::sceneAt(l.level, k));
-}
-
-TEST_P(TunnelLevels, AResumeRebuildsOnlyTheFailedSceneWithTheEarlierBarsFull) {
-  const Level& l = GetParam();
-  play.fail = l.scenes;
-  play.resume = vtr::Resume::Coins;
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(eng::Store::get().getInt("Coin"), 350);
-  const std::string last = vtr::sceneAt(l.level, l.scenes);
-  ASSERT_EQ(static_cast<int>(visits.size()), l.scenes + 1);
-  EXPECT_EQ(visits[l.scenes - 1], last);
-  EXPECT_EQ(visits[l.scenes], last);
-  std::vector<float> expected(l.scenes, 0.0f);
-  for (int i = 0; i + 1 < l.scenes; ++i) expected[i] = 100.0f;
-  EXPECT_EQ(bars.back(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelLevels, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<Level>& i) {
-                           return "Level" + std::to_string(i.param.level);
-                         });
 
 }  // namespace
