@@ -170,8 +170,8 @@ struct Variant {
   const char* cls;
   double buttons;
   int right;
-  bool keysAfterTap;   // the scene's own key input after the first tap
-  bool backLocks;      // the back key, reaching the scene's handler, switches all input off
+  bool keysAfterTap;  // the scene's own key input after the first tap
+  bool backLocks;     // the back key, reaching the scene's handler, switches all input off
   const char* next;
 };
 
@@ -226,7 +226,9 @@ TEST_P(PalaceLock, TheBackKeyBeforeATapLeavesThroughThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalaceLock, ::testing::ValuesIn(kVariants),
-                         [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<Variant>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- paths
 
@@ -234,7 +236,14 @@ INSTANTIATE_TEST_SUITE_P(Palace, PalaceLock, ::testing::ValuesIn(kVariants),
 // pass of Palace_7_1's right road has no verdict of its own: its own test
 // follows it into the rising pass.
 const PathRow kPaths[] = {
-    {"P61Right", "Palace_6_1", 9.1, 2, {{"Ch_Walk.mp3", {1.5, 4.0}}}, 1.5, "CM_Right.png", 8.5,
+    {"P61Right",
+     "Palace_6_1",
+     9.1,
+     2,
+     {{"Ch_Walk.mp3", {1.5, 4.0}}},
+     1.5,
+     "CM_Right.png",
+     8.5,
      "Palace_6_2 crossfade 0.500"},
     {"P61Wrong",
      "Palace_6_1",
@@ -314,7 +323,14 @@ const PathRow kPaths[] = {
      "CM_Wrong.png",
      3.0,
      kGameOver},
-    {"P82Right", "Palace_8_2", 7.6, 1, {{"Ch_Walk.mp3", {0}}}, 2.0, "CM_Right.png", 4.0,
+    {"P82Right",
+     "Palace_8_2",
+     7.6,
+     1,
+     {{"Ch_Walk.mp3", {0}}},
+     2.0,
+     "CM_Right.png",
+     4.0,
      "Palace_8_3 crossfade 0.500"},
     {"P82Wrong", "Palace_8_2", 7.6, 2, {{"Ch_Walk.mp3", {2.2}}}, 1.2, "CM_Wrong.png", 3.7, kGameOver},
     {"P83Right", "Palace_8_3", 7.6, 1, {{"snd_eatting.mp3", {1.1}}}, 1.0, "CM_Right.png", 3.1, kComplete},
@@ -331,7 +347,10 @@ const PathRow kPaths[] = {
      "Palace_9_1",
      7.6,
      2,
-     {{"Ch_Walk.mp3", {2.0}}, {"Stone_mortar.mp3", {5.0, 6.0}}, {"Small_Fire.mp3", {6.0}}, {"Ch_Yay.mp3", {7.5}}},
+     {{"Ch_Walk.mp3", {2.0}},
+      {"Stone_mortar.mp3", {5.0, 6.0}},
+      {"Small_Fire.mp3", {6.0}},
+      {"Ch_Yay.mp3", {7.5}}},
      6.2,
      "CM_Right.png",
      11.2,
@@ -480,7 +499,8 @@ TEST_P(PalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
   for (const Sound& snd : r.sounds) {
     std::vector<double> got = playsBetween(snd.file, tap, tap + r.end + 0.02);
     ASSERT_EQ(got.size(), snd.at.size()) << snd.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
   }
   auto changes = screens();
   ASSERT_EQ(changes.size(), 1u);
@@ -495,7 +515,9 @@ TEST_P(PalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalacePath, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // ---------------------------------------------------------------- whole levels
 
@@ -537,7 +559,8 @@ struct PalaceLevels : ::testing::TestWithParam<Level> {
       std::vector<float> bars;
       for (eng::Node* c : s->children())
         if (dynamic_cast<vtr::GUI_Panal*>(c))
-          for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+          for (eng::Node* n :
+               drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
             bars.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
       barsAtStart.push_back(bars);
     };

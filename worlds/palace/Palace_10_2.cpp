@@ -38,25 +38,26 @@ void Palace_10_2::Right_Tool() {
   hero_->Character_Animation("Phase_10_2_Camera", false);
   background_->runAction(seq({delay(1), call([] { Audio::get().playEffect("snd_camera_sfx.mp3"); })}));
   // Nothing follows the flash: the dragon keeps its dazzled pose.
-  background_->runAction(seq({delay(2), call([this] { dragon_->setAnimation(0, "Flash", false); }),
-                              call([this] { Wrong_Right_Check(true, row().right); }), delay(0.3),
-                              call([] { Audio::get().playEffect("Ch_Yay.mp3"); }), delay(4),
-                              call([this] { Next_Palace(); })}));
+  background_->runAction(
+      seq({delay(2), call([this] { dragon_->setAnimation(0, "Flash", false); }),
+           call([this] { Wrong_Right_Check(true, row().right); }), delay(0.3),
+           call([] { Audio::get().playEffect("Ch_Yay.mp3"); }), delay(4), call([this] { Next_Palace(); })}));
 }
 
 void Palace_10_2::Wrong_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->setAnimation(0, "Phase_10_2_Hammer", false);
-  background_->runAction(seq({call([this] { dragon_->setAnimation(0, "Hammer", true); }), delay(0.6), call([this] {
-                                Audio::get().playEffect("snd_HammerTap.mp3");
-                                Wrong_Right_Check(false, wrongTag());
-                              }),
-                              delay(0.3), call([] {
-                                Audio::get().playEffect("Ch_Scare.mp3");
-                                Audio::get().playEffect("Crocodile_Attck.mp3");
-                              }),
-                              delay(1.8), call([this] { failToGameOver(); })}));
+  background_->runAction(
+      seq({call([this] { dragon_->setAnimation(0, "Hammer", true); }), delay(0.6), call([this] {
+             Audio::get().playEffect("snd_HammerTap.mp3");
+             Wrong_Right_Check(false, wrongTag());
+           }),
+           delay(0.3), call([] {
+             Audio::get().playEffect("Ch_Scare.mp3");
+             Audio::get().playEffect("Crocodile_Attck.mp3");
+           }),
+           delay(1.8), call([this] { failToGameOver(); })}));
 }
 
 }  // namespace vtr

@@ -78,8 +78,9 @@ void Palace_10_4::Trolly_Resume() {
 void Palace_10_4::Right_Tool() {
   Trolly_Come();
   hero_->Character_Walk(2.1f, designPoint(17, 291), designPoint(143, 291), 1);
-  heroSkeleton()->runAction(seq({delay(3.1), scaleTo(0, -0.45f, 0.45f), moveTo(0, designPoint(512, 162)), delay(1),
-                                 call([this] { Trolly_Resume(); }), moveTo(0.9, designPoint(512, 34))}));
+  heroSkeleton()->runAction(
+      seq({delay(3.1), scaleTo(0, -0.45f, 0.45f), moveTo(0, designPoint(512, 162)), delay(1),
+           call([this] { Trolly_Resume(); }), moveTo(0.9, designPoint(512, 34))}));
   background_->runAction(seq({delay(3), rightEnd()}));
   // The first reel sound ends where her steps begin.
   runAction(seq({delay(2.1), call([this] { playWalkSound(); }), delay(1), call([this] {

@@ -44,8 +44,8 @@ void Palace_6_2::Wrong_Tool() {
   Audio::get().playEffect("Ch_Ouch_Boy_Sfx.mp3");
   hero_->Character_Animation("Candle", false);
   darkness_->runAction(seq({hide(), delay(2), show()}));
-  background_->runAction(seq({delay(0.8), call([] { Audio::get().playEffect("Ch_Upset_Boy_Sfx.mp3"); }),
-                              delay(1.5), wrongEnd()}));
+  background_->runAction(seq(
+      {delay(0.8), call([] { Audio::get().playEffect("Ch_Upset_Boy_Sfx.mp3"); }), delay(1.5), wrongEnd()}));
 }
 
 }  // namespace vtr

@@ -78,8 +78,8 @@ void Palace_7_1::Right_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->setAnimation(0, "Dig", false);
-  background_->runAction(
-      seq({delay(0.3), repeat(seq({call([] { Audio::get().playEffect("snd_shovel.mp3"); }), delay(0.7)}), 7)}));
+  background_->runAction(seq(
+      {delay(0.3), repeat(seq({call([] { Audio::get().playEffect("snd_shovel.mp3"); }), delay(0.7)}), 7)}));
   hole_->runAction(seq({delay(5), fadeIn(0.3)}));
   front_->runAction(seq({delay(5.1), show(), call([this] { Character_Go(); })}));
 }
@@ -89,12 +89,12 @@ void Palace_7_1::Character_Go() {
   playWalkSound(false);
   hero_->Character_Walk(0, designPoint(128, 288), designPoint(292, 287), 1);
   hero_->Character_Move(1.5f, designPoint(292, 287), designPoint(292, -500), 2);
-  background_->runAction(seq({delay(1), call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(0.5),
-                              call([this] {
-                                hero_->Character_Animation("FallDown", false);
-                                Audio::get().playEffect("Ch_Jump.mp3");
-                              }),
-                              delay(2), call([this] { Replace_HoleCharCome(); })}));
+  background_->runAction(
+      seq({delay(1), call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(0.5), call([this] {
+             hero_->Character_Animation("FallDown", false);
+             Audio::get().playEffect("Ch_Jump.mp3");
+           }),
+           delay(2), call([this] { Replace_HoleCharCome(); })}));
 }
 
 void Palace_7_1::Replace_HoleCharCome() {

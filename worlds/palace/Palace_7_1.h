@@ -38,8 +38,8 @@ class Palace_7_1 : public PalaceScene {
   eng::Sprite* hole_ = nullptr;
   eng::Sprite* front_ = nullptr;
   eng::Sprite* doorTool_ = nullptr;
-  bool rising_ = false;       // the pass, fixed at set-up
-  bool handedOver_ = false;   // this instance started the rising pass
+  bool rising_ = false;      // the pass, fixed at set-up
+  bool handedOver_ = false;  // this instance started the rising pass
 };
 
 extern GUI_Panal* gui_P71;

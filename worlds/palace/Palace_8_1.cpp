@@ -22,7 +22,8 @@ const struct {
   Vec2 at;
   double wait;
 } kBigStones[6] = {
-    {{499, 365}, 0}, {{121, 390}, 0.3}, {{164, 361}, 0.25}, {{90, 359}, 0.2}, {{55, 326}, 0.15}, {{179, 337}, 0.1},
+    {{499, 365}, 0},  {{121, 390}, 0.3}, {{164, 361}, 0.25},
+    {{90, 359}, 0.2}, {{55, 326}, 0.15}, {{179, 337}, 0.1},
 };
 }  // namespace
 
@@ -90,10 +91,11 @@ void Palace_8_1::Wall_Cracked() {
 }
 
 void Palace_8_1::Wrong_Tool() {
-  bomb_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(0.5), call([this] { BigStone_Effect(); })}));
+  bomb_->runAction(
+      seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(0.5), call([this] { BigStone_Effect(); })}));
   Frame_Animation(bomb_, 1, 0.2f, 0.1f, "Palace_8_1_Bomb_Blast_", 9);
-  background_->runAction(seq({delay(0.6), call([] { Audio::get().playEffect("snd_Bomb_Blast.mp3"); }), delay(0.3),
-                              call([] { Audio::get().playEffect("Ch_Scare.mp3"); })}));
+  background_->runAction(seq({delay(0.6), call([] { Audio::get().playEffect("snd_Bomb_Blast.mp3"); }),
+                              delay(0.3), call([] { Audio::get().playEffect("Ch_Scare.mp3"); })}));
   background_->runAction(seq({delay(2.0), wrongEnd()}));
 }
 

@@ -82,11 +82,12 @@ void Palace_8_3::Wrong_Tool() {
   Audio::get().playEffect("Cat_SFX.mp3");
   cat_->setVisible(true);
   cat_->setAnimation(0, "Attaca", false);
-  background_->runAction(seq({delay(1.0), call([this] {
-                                hero_->Character_Animation("scared", false);
-                                Audio::get().playEffect("Ch_Stuck_1.mp3");
-                              }),
-                              delay(1.72), call([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); }), wrongEnd()}));
+  background_->runAction(
+      seq({delay(1.0), call([this] {
+             hero_->Character_Animation("scared", false);
+             Audio::get().playEffect("Ch_Stuck_1.mp3");
+           }),
+           delay(1.72), call([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); }), wrongEnd()}));
 }
 
 }  // namespace vtr

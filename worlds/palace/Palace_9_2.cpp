@@ -38,12 +38,13 @@ void Palace_9_2::Right_Tool() {
   hero_->Character_Animation("Phase_9_2_Magic", false);
   hero_->Character_Move(2.0f, designPoint(0, 310), designPoint(502, 297), 4.0f);
   hero_->Character_Walk(10.0f, designPoint(502, 297), designPoint(850, 297), 1.5f);
-  background_->runAction(seq({call([] { Audio::get().playEffect("snd_particle.mp3"); }), delay(2.0),
-                              call([this] { walkSoundId_ = Audio::get().playEffect("ButterFly_Sfx.mp3", true); }),
-                              delay(5.0), call([this] {
-                                Audio::get().stopEffect(walkSoundId_);
-                                Audio::get().playEffect("snd_particle.mp3");
-                              })}));
+  background_->runAction(
+      seq({call([] { Audio::get().playEffect("snd_particle.mp3"); }), delay(2.0),
+           call([this] { walkSoundId_ = Audio::get().playEffect("ButterFly_Sfx.mp3", true); }), delay(5.0),
+           call([this] {
+             Audio::get().stopEffect(walkSoundId_);
+             Audio::get().playEffect("snd_particle.mp3");
+           })}));
   background_->runAction(seq({delay(6.2), rightEnd()}));
   // The last step comes after the change of screen has begun; by then every
   // effect is stopped and the stop finds nothing.
@@ -55,8 +56,8 @@ void Palace_9_2::Right_Tool() {
 void Palace_9_2::Wrong_Tool() {
   Audio::get().playEffect("Ch_Yay.mp3");
   hero_->Character_Animation("Phase_9_2_Stick", false);
-  background_->runAction(seq({delay(1.0), call([] { Audio::get().playEffect("snd_cablejoint.mp3"); }), delay(0.8),
-                              call([] { Audio::get().playEffect("Ch_Scare.mp3"); }), delay(2.0),
+  background_->runAction(seq({delay(1.0), call([] { Audio::get().playEffect("snd_cablejoint.mp3"); }),
+                              delay(0.8), call([] { Audio::get().playEffect("Ch_Scare.mp3"); }), delay(2.0),
                               call([] { Audio::get().playEffect("Ch_sad.mp3"); })}));
   background_->runAction(seq({delay(6.0), wrongEnd()}));
 }

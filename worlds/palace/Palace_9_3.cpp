@@ -58,15 +58,14 @@ bool Palace_9_3::init() {
 
 void Palace_9_3::Right_Tool() {
   auto pop = [] { return call([] { Audio::get().playEffect("snd_BubblePop.mp3"); }); };
-  shampoo_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), rotateTo(0.2, 20),
-                           repeat(seq({pop(), moveBy(0.5, designPoint(300, 0)), pop(),
-                                       moveBy(0.5, designPoint(-300, 0))}),
-                                  2),
-                           scaleTo(0.2, 0), call([this] {
-                             SkeletonNode* s = heroSkeleton();
-                             s->setAnimation(0, "Phase_9_3_Sleep_DownA", false);
-                             s->addAnimation(0, "Phase_9_3_Sleep_DownB", true, 0);
-                           })}));
+  shampoo_->runAction(seq(
+      {show(), easeBackOut(scaleTo(0.2, 1)), rotateTo(0.2, 20),
+       repeat(seq({pop(), moveBy(0.5, designPoint(300, 0)), pop(), moveBy(0.5, designPoint(-300, 0))}), 2),
+       scaleTo(0.2, 0), call([this] {
+         SkeletonNode* s = heroSkeleton();
+         s->setAnimation(0, "Phase_9_3_Sleep_DownA", false);
+         s->addAnimation(0, "Phase_9_3_Sleep_DownB", true, 0);
+       })}));
   hero_->Character_Move(2.5f, designPoint(16, 306), designPoint(950, 306), 3.0f);
   foam_->runAction(seq({delay(2.6), show()}));
   background_->runAction(seq({delay(2.5), rightEnd()}));
@@ -76,10 +75,11 @@ void Palace_9_3::Wrong_Tool() {
   // The screw gets its action before the background: in the frame where the
   // tenth turn and the game over fall together, the screw sounds first and
   // the game over's stop of all effects then silences it.
-  screw_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)),
-                         repeat(seq({rotateTo(0.2, 40), call([] { Audio::get().playEffect("snd_Screw.mp3"); }),
-                                     rotateTo(0.2, 0)}),
-                                10)}));
+  screw_->runAction(seq(
+      {show(), easeBackOut(scaleTo(0.2, 1)),
+       repeat(
+           seq({rotateTo(0.2, 40), call([] { Audio::get().playEffect("snd_Screw.mp3"); }), rotateTo(0.2, 0)}),
+           10)}));
   flood_->runAction(seq({delay(0.2), call([this] {
                            SkeletonNode* s = heroSkeleton();
                            s->clearTracks();
