@@ -33,6 +33,8 @@ bool Palace_7_1::init() {
   addChild(doorTool_);
   addTools();
   if (rising_) {
+    // The tools stand full grown from the start; a tap on one only locks,
+    // without the tap sound.
     for (Button* b : toolButtons()) {
       b->setScale(1);
       b->addTouchEventListener([this](Ref* sender, TouchType type) { holdStill(sender, type); });
