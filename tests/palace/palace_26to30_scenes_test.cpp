@@ -22,7 +22,7 @@ namespace {
 
 using scenetest::kFrameSlack;
 
-struct Scenes : scenetest::SceneFixture {
+struct LaterPalaceScenes : scenetest::SceneFixture {
   void SetUp() override { vtr::isPalace7_CharCome = false; }
   void skipUnless(const char* cls) {
     if (!vtr::findScene(cls)) GTEST_SKIP() << cls << " is not built";
@@ -57,7 +57,7 @@ struct Scenes : scenetest::SceneFixture {
 
 // ---------------------------------------------------------------- the dig in two passes
 
-TEST_F(Scenes, TheDigHandsOverToANewInstanceInWhichSheRisesAndIsJudged) {
+TEST_F(LaterPalaceScenes, TheDigHandsOverToANewInstanceInWhichSheRisesAndIsJudged) {
   skipUnless("Palace_7_1");
   start("Palace_7_1");
   const uint64_t first = eng::Director::get().runningScene()->id();
@@ -113,7 +113,7 @@ TEST_F(Scenes, TheDigHandsOverToANewInstanceInWhichSheRisesAndIsJudged) {
   EXPECT_FALSE(vtr::isPalace7_CharCome);
 }
 
-TEST_F(Scenes, ATapInTheRisingPassLocksAndStartsNothing) {
+TEST_F(LaterPalaceScenes, ATapInTheRisingPassLocksAndStartsNothing) {
   skipUnless("Palace_7_1");
   intoTheRisingPass();
   until(1.2);
@@ -134,7 +134,7 @@ TEST_F(Scenes, ATapInTheRisingPassLocksAndStartsNothing) {
   EXPECT_EQ(changes[0].first, "Palace_7_2 crossfade 0.500");
 }
 
-TEST_F(Scenes, LeavingTheRisingPassByTheBackKeyClearsTheFlagAndTheLevelStartsWithTheDig) {
+TEST_F(LaterPalaceScenes, LeavingTheRisingPassByTheBackKeyClearsTheFlagAndTheLevelStartsWithTheDig) {
   skipUnless("Palace_7_1");
   intoTheRisingPass();
   until(1.5);
@@ -152,7 +152,7 @@ TEST_F(Scenes, LeavingTheRisingPassByTheBackKeyClearsTheFlagAndTheLevelStartsWit
   EXPECT_EQ(playsOf("Button_Scale.mp3").size(), 1u);
 }
 
-TEST_F(Scenes, AResumeAfterTheDoorToolStartsWithTheDigAgain) {
+TEST_F(LaterPalaceScenes, AResumeAfterTheDoorToolStartsWithTheDigAgain) {
   skipUnless("Palace_7_1");
   failAndResumeForCoins("Palace_7_1", 7.6, 1, 3.0);
   ASSERT_NE(dig(), nullptr);
@@ -177,7 +177,7 @@ const Dark kDark[] = {
     {"Palace_9_2", "Palace_9_2_Sparck_Up.png", 7.6},
 };
 
-struct Darkness : Scenes, ::testing::WithParamInterface<Dark> {};
+struct Darkness : LaterPalaceScenes, ::testing::WithParamInterface<Dark> {};
 
 TEST_P(Darkness, CoversTheHeroineButNotHerBubbleTheToolsOrThePanel) {
   const Dark& d = GetParam();
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Palace, Darkness, ::testing::ValuesIn(kDark),
 
 // ---------------------------------------------------------------- the guard and the soldier on fire
 
-TEST_F(Scenes, TheGuardTakesTheWalkSoundsIdAndHandsItOnToHerSteps) {
+TEST_F(LaterPalaceScenes, TheGuardTakesTheWalkSoundsIdAndHandsItOnToHerSteps) {
   skipUnless("Palace_6_1");
   start("Palace_6_1");
   until(9.4);
@@ -232,7 +232,7 @@ TEST_F(Scenes, TheGuardTakesTheWalkSoundsIdAndHandsItOnToHerSteps) {
   EXPECT_NEAR(soldier->position().y, 293, 0.01);
 }
 
-TEST_F(Scenes, TheGuardsMarchOnTheWrongRoadSoundsOnceAndTheSwordShowsAtTheTap) {
+TEST_F(LaterPalaceScenes, TheGuardsMarchOnTheWrongRoadSoundsOnceAndTheSwordShowsAtTheTap) {
   skipUnless("Palace_6_1");
   start("Palace_6_1");
   until(9.4);
@@ -245,7 +245,7 @@ TEST_F(Scenes, TheGuardsMarchOnTheWrongRoadSoundsOnceAndTheSwordShowsAtTheTap) {
   EXPECT_NEAR(skeletons("json_Shipai").at(0)->position().y, 294, 0.01);
 }
 
-TEST_F(Scenes, TheSoldiersFireIsPartOfHimAndRunsOffWithHim) {
+TEST_F(LaterPalaceScenes, TheSoldiersFireIsPartOfHimAndRunsOffWithHim) {
   skipUnless("Palace_7_2");
   start("Palace_7_2");
   until(7.9);
@@ -271,7 +271,7 @@ TEST_F(Scenes, TheSoldiersFireIsPartOfHimAndRunsOffWithHim) {
 
 // ---------------------------------------------------------------- the wall
 
-TEST_F(Scenes, TheCracksKeepTheirBeatFromTheTapHoweverLateItComes) {
+TEST_F(LaterPalaceScenes, TheCracksKeepTheirBeatFromTheTapHoweverLateItComes) {
   skipUnless("Palace_8_1");
   start("Palace_8_1");
   until(12.0);
@@ -298,7 +298,7 @@ TEST_F(Scenes, TheCracksKeepTheirBeatFromTheTapHoweverLateItComes) {
 
 // ---------------------------------------------------------------- the mice
 
-struct Mice : Scenes {
+struct Mice : LaterPalaceScenes {
   std::vector<float> pacesFromSeed(uint32_t seed) {
     eng::seedRandom(seed);
     start("Palace_8_3");
@@ -343,7 +343,7 @@ TEST_F(Mice, TheMirroredMiceStayMirroredAroundTheCheese) {
 
 // ---------------------------------------------------------------- the sparking cable
 
-TEST_F(Scenes, TheSparkingCableLeavesInputToThePanel) {
+TEST_F(LaterPalaceScenes, TheSparkingCableLeavesInputToThePanel) {
   skipUnless("Palace_9_2");
   start("Palace_9_2");
   // Nothing of the scene is due to switch input on.
@@ -357,7 +357,7 @@ TEST_F(Scenes, TheSparkingCableLeavesInputToThePanel) {
   EXPECT_TRUE(scene()->isKeyboardEnabled());
 }
 
-TEST_F(Scenes, TheSparkingCablesLastStepComesDuringTheFadeAndFindsNothingToStop) {
+TEST_F(LaterPalaceScenes, TheSparkingCablesLastStepComesDuringTheFadeAndFindsNothingToStop) {
   skipUnless("Palace_9_2");
   start("Palace_9_2");
   until(7.9);
@@ -375,7 +375,7 @@ TEST_F(Scenes, TheSparkingCablesLastStepComesDuringTheFadeAndFindsNothingToStop)
 
 // ---------------------------------------------------------------- the fountain
 
-TEST_F(Scenes, TheTenthScrewTurnSoundsInTheGameOversFrameAndIsSilencedByIt) {
+TEST_F(LaterPalaceScenes, TheTenthScrewTurnSoundsInTheGameOversFrameAndIsSilencedByIt) {
   skipUnless("Palace_9_3");
   start("Palace_9_3");
   until(7.9);
@@ -401,7 +401,7 @@ TEST_F(Scenes, TheTenthScrewTurnSoundsInTheGameOversFrameAndIsSilencedByIt) {
 
 // ---------------------------------------------------------------- the drink
 
-TEST_F(Scenes, TheDrinkSceneWritesItsLevelBeforeThePanelReadsIt) {
+TEST_F(LaterPalaceScenes, TheDrinkSceneWritesItsLevelBeforeThePanelReadsIt) {
   skipUnless("Palace_10_3");
   vtr::bootGame(drv);
   drv.advance(1.5);
@@ -418,7 +418,7 @@ TEST_F(Scenes, TheDrinkSceneWritesItsLevelBeforeThePanelReadsIt) {
 
 // ---------------------------------------------------------------- the trolley
 
-TEST_F(Scenes, TheTrolleyWaitsForTheHeroineAndTakesHerDownWithTheRope) {
+TEST_F(LaterPalaceScenes, TheTrolleyWaitsForTheHeroineAndTakesHerDownWithTheRope) {
   skipUnless("Palace_10_4");
   start("Palace_10_4");
   auto* rope = dynamic_cast<eng::ProgressTimer*>(drv.findByPicture("Palace_10_4_Rope_Front.png"));

@@ -70,14 +70,14 @@ const Row kRows[] = {
     {"Palace_10_4", 30, 4, 4, 20, 2, 7.6, "Palace_10_4_Icon_1.png", 139, 634, 185, {17, 291}, 1.5, 2},
 };
 
-struct PalaceRow : Fixture, ::testing::WithParamInterface<Row> {
+struct LaterPalaceRow : Fixture, ::testing::WithParamInterface<Row> {
   void SetUp() override {
     Fixture::SetUp();
     if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
   }
 };
 
-TEST_P(PalaceRow, SetUpWritesItsPlaceAndBuildsThePanelTheHeroineAndTheTools) {
+TEST_P(LaterPalaceRow, SetUpWritesItsPlaceAndBuildsThePanelTheHeroineAndTheTools) {
   const Row& r = GetParam();
   start(r.cls);
   EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
@@ -109,7 +109,7 @@ TEST_P(PalaceRow, SetUpWritesItsPlaceAndBuildsThePanelTheHeroineAndTheTools) {
   EXPECT_NEAR(heroSkeleton()->position().y, r.walkTo[1], 0.01);
 }
 
-TEST_P(PalaceRow, TheWalkSoundRunsFromHalfASecondToTheHmm) {
+TEST_P(LaterPalaceRow, TheWalkSoundRunsFromHalfASecondToTheHmm) {
   const Row& r = GetParam();
   start(r.cls);
   until(r.buttons - 0.1);
@@ -129,7 +129,7 @@ TEST_P(PalaceRow, TheWalkSoundRunsFromHalfASecondToTheHmm) {
   EXPECT_EQ(stops, 1);
 }
 
-TEST_P(PalaceRow, TheToolsComeAtTheirTimeAndATapBeforeCountsForNothing) {
+TEST_P(LaterPalaceRow, TheToolsComeAtTheirTimeAndATapBeforeCountsForNothing) {
   const Row& r = GetParam();
   start(r.cls);
   until(r.buttons - 0.4);
@@ -148,7 +148,7 @@ TEST_P(PalaceRow, TheToolsComeAtTheirTimeAndATapBeforeCountsForNothing) {
   EXPECT_NEAR(entry[0], r.buttons, kFrameSlack);
 }
 
-TEST_P(PalaceRow, TheBackKeyLeavesFromOneSecondOn) {
+TEST_P(LaterPalaceRow, TheBackKeyLeavesFromOneSecondOn) {
   start(GetParam().cls);
   until(0.8);
   drv.backKey();
@@ -160,7 +160,7 @@ TEST_P(PalaceRow, TheBackKeyLeavesFromOneSecondOn) {
   EXPECT_EQ(nextScreen().first, "Level_Screen crossfade 1.000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Palace, PalaceRow, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceRow, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.cls); });
 
 // ---------------------------------------------------------------- the two locks
@@ -183,14 +183,14 @@ const Variant kVariants[] = {
     {"InputOnly", "Palace_9_2", 7.6, 2, true, false, "Palace_9_3 crossfade 0.500"},
 };
 
-struct PalaceLock : Fixture, ::testing::WithParamInterface<Variant> {
+struct LaterPalaceLock : Fixture, ::testing::WithParamInterface<Variant> {
   void SetUp() override {
     Fixture::SetUp();
     if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
   }
 };
 
-TEST_P(PalaceLock, ATapDuringTheGrowthUsesTheToolAndNothingAnswersAfterIt) {
+TEST_P(LaterPalaceLock, ATapDuringTheGrowthUsesTheToolAndNothingAnswersAfterIt) {
   const Variant& v = GetParam();
   start(v.cls);
   until(v.buttons + 0.1);
@@ -209,7 +209,7 @@ TEST_P(PalaceLock, ATapDuringTheGrowthUsesTheToolAndNothingAnswersAfterIt) {
   EXPECT_EQ(screens().size(), 1u);
 }
 
-TEST_P(PalaceLock, TheBackKeyBeforeATapLeavesThroughThePanel) {
+TEST_P(LaterPalaceLock, TheBackKeyBeforeATapLeavesThroughThePanel) {
   const Variant& v = GetParam();
   start(v.cls);
   until(2.5);
@@ -225,7 +225,7 @@ TEST_P(PalaceLock, TheBackKeyBeforeATapLeavesThroughThePanel) {
   EXPECT_EQ(nextScreen().first, "Level_Screen crossfade 1.000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Palace, PalaceLock, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceLock, ::testing::ValuesIn(kVariants),
                          [](const ::testing::TestParamInfo<Variant>& i) {
                            return std::string(i.param.name);
                          });
@@ -480,14 +480,14 @@ const PathRow kPaths[] = {
      kGameOver},
 };
 
-struct PalacePath : Fixture, ::testing::WithParamInterface<PathRow> {
+struct LaterPalacePath : Fixture, ::testing::WithParamInterface<PathRow> {
   void SetUp() override {
     Fixture::SetUp();
     if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
   }
 };
 
-TEST_P(PalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
+TEST_P(LaterPalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
   const PathRow& r = GetParam();
   const double tap = tapAndAwaitVerdict(r);
   if (HasFailure()) return;
@@ -514,7 +514,7 @@ TEST_P(PalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Palace, PalacePath, ::testing::ValuesIn(kPaths),
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalacePath, ::testing::ValuesIn(kPaths),
                          [](const ::testing::TestParamInfo<PathRow>& i) {
                            return std::string(i.param.name);
                          });
@@ -537,7 +537,7 @@ const Level kLevels[] = {
     {30, {"Palace_10_1", "Palace_10_2", "Palace_10_3", "Palace_10_4"}},
 };
 
-struct PalaceLevels : ::testing::TestWithParam<Level> {
+struct LaterPalaceLevels : ::testing::TestWithParam<Level> {
   eng::Driver drv;
   vtr::Autoplay play{drv};
   std::vector<std::string> visits;
@@ -568,7 +568,7 @@ struct PalaceLevels : ::testing::TestWithParam<Level> {
   void TearDown() override { eng::resetLayer(); }
 };
 
-TEST_P(PalaceLevels, PlaysFromTheLevelSelectToTheLevelCompleteScreen) {
+TEST_P(LaterPalaceLevels, PlaysFromTheLevelSelectToTheLevelCompleteScreen) {
   const Level& l = GetParam();
   vtr::LevelOutcome out = play.playLevel(l.level);
   ASSERT_TRUE(out.asked) << out.line;
@@ -578,7 +578,7 @@ TEST_P(PalaceLevels, PlaysFromTheLevelSelectToTheLevelCompleteScreen) {
   EXPECT_FALSE(vtr::isPalace7_CharCome);
 }
 
-TEST_P(PalaceLevels, AResumeInTheLastSceneRebuildsItWithTheEarlierBarsFull) {
+TEST_P(LaterPalaceLevels, AResumeInTheLastSceneRebuildsItWithTheEarlierBarsFull) {
   const Level& l = GetParam();
   const int length = vtr::chainLength(l.level);
   play.fail = length;
@@ -594,7 +594,7 @@ TEST_P(PalaceLevels, AResumeInTheLastSceneRebuildsItWithTheEarlierBarsFull) {
   EXPECT_EQ(barsAtStart.back(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palace, PalaceLevels, ::testing::ValuesIn(kLevels),
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceLevels, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<Level>& i) {
                            return "Level" + std::to_string(i.param.level);
                          });
