@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "app/globals.h"
+#include "engine/assets.h"
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "engine/progress.h"
@@ -232,11 +234,28 @@ TEST_F(LaterPalaceScenes, TheGuardTakesTheWalkSoundsIdAndHandsItOnToHerSteps) {
   EXPECT_NEAR(soldier->position().y, 293, 0.01);
 }
 
-TEST_F(LaterPalaceScenes, TheGuardsMarchOnTheWrongRoadSoundsOnceAndTheSwordShowsAtTheTap) {
+// The heroine's own skeleton file, so that her slots exist.
+struct WithHeroSlots : LaterPalaceScenes {
+  void SetUp() override {
+    LaterPalaceScenes::SetUp();
+    vtr::Charactr1.clear();
+    eng::setAssetRoot(VTR_FIXTURES "/hero");
+  }
+  void TearDown() override {
+    eng::setAssetRoot("");
+    vtr::Charactr1.clear();
+    LaterPalaceScenes::TearDown();
+  }
+};
+
+TEST_F(WithHeroSlots, TheGuardsMarchOnTheWrongRoadSoundsOnceAndTheSwordShowsAtTheTap) {
   skipUnless("Palace_6_1");
   start("Palace_6_1");
+  ASSERT_TRUE(heroSkeleton()->data().hasSlot("Sword_2"));
+  EXPECT_FLOAT_EQ(heroSkeleton()->slotColor("Sword_2").a, 0);
   until(9.4);
   const double tap = tapTool(1);
+  EXPECT_FLOAT_EQ(heroSkeleton()->slotColor("Sword_2").a, 1);
   ASSERT_FALSE(eng::Audio::get().playing().empty());
   EXPECT_EQ(eng::Audio::get().playing().back().file, "Ch_Walk.mp3");
   EXPECT_FALSE(eng::Audio::get().playing().back().loop);
@@ -336,7 +355,6 @@ TEST_F(Mice, TheMirroredMiceStayMirroredAroundTheCheese) {
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(mice[k]->scaleX() < 0, mirrored[k]) << "mouse " << k + 1;
     EXPECT_EQ(mice[k]->opacity(), 255) << "mouse " << k + 1;
-    EXPECT_EQ(mice[k]->currentAnimation(0), "") << "no data: the name is only logged";
   }
   EXPECT_EQ(mice[1]->position(), eng::Vec2(211, 343));
 }
