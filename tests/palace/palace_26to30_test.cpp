@@ -1,0 +1,602 @@
+// Levels 26 to 30: the frame row of each of their fifteen scenes (place in
+// the chain, panel, heroine, walk sound, tools), the two locks side by side,
+// every tool path (its sounds, its verdict, its end) and the five levels
+// played whole.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/globals.h"
+#include "engine/input.h"
+#include "engine/progress.h"
+#include "engine/store.h"
+#include "shell/GUI_Panal.h"
+#include "tests/common/level_harness.h"
+#include "worlds/palace/Palace_7_1.h"
+
+namespace {
+
+using scenetest::kFrameSlack;
+using scenetest::PathRow;
+using scenetest::Sound;
+
+const char* const kComplete = "Level_Complete_View crossfade 0.500";
+const char* const kGameOver = "GameOver crossfade 0.500";
+
+struct Fixture : scenetest::SceneFixture {
+  void SetUp() override { vtr::isPalace7_CharCome = false; }
+  std::pair<std::string, double> awaitNextScreen(double limit = 20) {
+    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
+    return nextScreen();
+  }
+};
+
+// ---------------------------------------------------------------- the frame, row by row
+
+struct Row {
+  const char* cls;
+  int level, position, length;
+  int panelZ;
+  int right;
+  double buttons;
+  const char* icon1;
+  float tool1x, tool2x, tool2y;
+  float walkTo[2];
+  double walkEnds;
+  double hmmAt;  // the walk sound stops, "Ch_hmm.mp3" plays
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
+
+// Typed from the palace tables and the scenes' set-ups.
+const Row kRows[] = {
+    {"Palace_6_1", 26, 1, 2, 100, 2, 9.1, "Palace_6_1_Icon_1.png", 301, 467, 183, {110, 285}, 3, 3.5},
+    {"Palace_6_2", 26, 2, 2, 100, 2, 8.1, "Palace_6_2_Icon_1.png", 301, 467, 183, {110, 285}, 2, 2.5},
+    {"Palace_7_1", 27, 1, 3, 20, 2, 7.6, "Palace_7_1_Icon_1.png", 301, 467, 183, {62, 287}, 1.5, 2},
+    {"Palace_7_2", 27, 2, 3, 20, 2, 7.6, "Palace_7_2_Icon_1.png", 301, 467, 185, {38, 282}, 1.5, 2},
+    {"Palace_7_3", 27, 3, 3, 20, 1, 7.6, "Palace_7_3_Icon_1.png", 301, 467, 185, {16, 306}, 1.5, 2},
+    {"Palace_8_1", 28, 1, 3, 20, 1, 7.6, "Palace_8_1_Icon_1.png", 301, 467, 185, {16, 316}, 1.5, 2},
+    {"Palace_8_2", 28, 2, 3, 20, 1, 7.6, "Palace_8_2_Icon_1.png", 301, 467, 185, {44, 287}, 1.5, 2},
+    {"Palace_8_3", 28, 3, 3, 20, 1, 7.6, "Palace_8_3_Icon_1.png", 301, 467, 185, {0, 315}, 1.5, 2},
+    {"Palace_9_1", 29, 1, 3, 20, 2, 7.6, "Palace_9_1_Icon_1.png", 301, 467, 185, {12, 330}, 1.5, 2},
+    {"Palace_9_2", 29, 2, 3, 20, 2, 7.6, "Palace_9_2_Icon_1.png", 301, 467, 185, {0, 310}, 1.5, 2},
+    {"Palace_9_3", 29, 3, 3, 20, 1, 7.6, "Palace_9_3_Icon_1.png", 301, 467, 185, {16, 306}, 1.5, 2},
+    {"Palace_10_1", 30, 1, 4, 20, 1, 7.6, "Palace_10_1_Icon_1.png", 301, 467, 185, {17, 291}, 1.5, 2},
+    {"Palace_10_2", 30, 2, 4, 20, 2, 7.6, "Palace_10_2_Icon_1.png", 301, 467, 185, {17, 291}, 1.5, 2},
+    {"Palace_10_3", 30, 3, 4, 20, 1, 7.6, "Palace_10_3_Icon_1.png", 301, 467, 185, {17, 291}, 1.5, 2},
+    {"Palace_10_4", 30, 4, 4, 20, 2, 7.6, "Palace_10_4_Icon_1.png", 139, 634, 185, {17, 291}, 1.5, 2},
+};
+
+struct LaterPalaceRow : Fixture, ::testing::WithParamInterface<Row> {
+  void SetUp() override {
+    Fixture::SetUp();
+    if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
+  }
+};
+
+TEST_P(LaterPalaceRow, SetUpWritesItsPlaceAndBuildsThePanelTheHeroineAndTheTools) {
+  const Row& r = GetParam();
+  start(r.cls);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
+  EXPECT_EQ(vtr::_whichStoryPart, r.position);
+  EXPECT_EQ(vtr::isTotalSubLevel, r.length);
+  EXPECT_EQ(vtr::_whichSubPalace, r.position);
+  EXPECT_EQ(vtr::isWhichPrince, 1);
+  int panels = 0;
+  for (eng::Node* c : scene()->children())
+    if (dynamic_cast<vtr::GUI_Panal*>(c)) {
+      ++panels;
+      EXPECT_EQ(c->localZOrder(), r.panelZ);
+    }
+  EXPECT_EQ(panels, 1);
+  EXPECT_FLOAT_EQ(scene()->scaleY(), 0.8f);
+  ASSERT_EQ(scene()->toolButtons().size(), 2u);
+  EXPECT_EQ(tool(1)->pictureName(), r.icon1);
+  EXPECT_EQ(tool(1)->position(), eng::Vec2(r.tool1x, 185));
+  EXPECT_EQ(tool(2)->position(), eng::Vec2(r.tool2x, r.tool2y));
+  for (int tag = 1; tag <= 2; ++tag) {
+    EXPECT_EQ(tool(tag)->tag(), tag);
+    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0);
+    EXPECT_TRUE(tool(tag)->isEnabled()) << "tool " << tag;
+  }
+  EXPECT_TRUE(scene()->isRightTag(r.right));
+  EXPECT_FALSE(scene()->isRightTag(3 - r.right));
+  until(r.walkEnds + 0.05);
+  EXPECT_NEAR(heroSkeleton()->position().x, r.walkTo[0], 0.01);
+  EXPECT_NEAR(heroSkeleton()->position().y, r.walkTo[1], 0.01);
+}
+
+TEST_P(LaterPalaceRow, TheWalkSoundRunsFromHalfASecondToTheHmm) {
+  const Row& r = GetParam();
+  start(r.cls);
+  until(r.buttons - 0.1);
+  auto walk = playsOf("Ch_Walk.mp3");
+  ASSERT_EQ(walk.size(), 1u);
+  EXPECT_NEAR(walk[0], 0.5, kFrameSlack);
+  EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
+  auto hmm = playsOf("Ch_hmm.mp3");
+  ASSERT_EQ(hmm.size(), 1u);
+  EXPECT_NEAR(hmm[0], r.hmmAt, kFrameSlack);
+  int stops = 0;
+  for (auto& e : drv.record().events())
+    if (e.kind == eng::RecKind::Stop) {
+      ++stops;
+      EXPECT_NEAR(e.time - sceneStart, r.hmmAt, kFrameSlack);
+    }
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_P(LaterPalaceRow, TheToolsComeAtTheirTimeAndATapBeforeCountsForNothing) {
+  const Row& r = GetParam();
+  start(r.cls);
+  until(r.buttons - 0.4);
+  drv.tap(drv.screenCentre(tool(1)));
+  drv.tap(drv.screenCentre(tool(2)));
+  drv.advance(0.1);
+  EXPECT_TRUE(playsOf("button_press.mp3").empty());
+  EXPECT_TRUE(eng::Input::get().isEnabled());
+  until(r.buttons - 0.05);
+  EXPECT_FLOAT_EQ(tool(1)->scaleX(), 0);
+  until(r.buttons + 0.25);
+  EXPECT_FLOAT_EQ(tool(1)->scaleX(), 1);
+  EXPECT_FLOAT_EQ(tool(2)->scaleX(), 1);
+  auto entry = playsOf("Button_Scale.mp3");
+  ASSERT_EQ(entry.size(), 1u);
+  EXPECT_NEAR(entry[0], r.buttons, kFrameSlack);
+}
+
+TEST_P(LaterPalaceRow, TheBackKeyLeavesFromOneSecondOn) {
+  start(GetParam().cls);
+  until(0.8);
+  drv.backKey();
+  drv.advance(0.1);
+  EXPECT_TRUE(nextScreen().first.empty());
+  until(1.1);
+  drv.backKey();
+  drv.advance(0.1);
+  EXPECT_EQ(nextScreen().first, "Level_Screen crossfade 1.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceRow, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.cls); });
+
+// ---------------------------------------------------------------- the two locks
+
+struct Variant {
+  const char* name;
+  const char* cls;
+  double buttons;
+  int right;
+  bool keysAfterTap;  // the scene's own key input after the first tap
+  bool backLocks;     // the back key, reaching the scene's handler, switches all input off
+  const char* next;
+};
+
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+
+const Variant kVariants[] = {
+    {"KeysAndInputPanelHigh", "Palace_6_1", 9.1, 2, false, true, "Palace_6_2 crossfade 0.500"},
+    {"KeysAndInputPanelLow", "Palace_7_2", 7.6, 2, false, true, "Palace_7_3 crossfade 0.500"},
+    {"InputOnly", "Palace_9_2", 7.6, 2, true, false, "Palace_9_3 crossfade 0.500"},
+};
+
+struct LaterPalaceLock : Fixture, ::testing::WithParamInterface<Variant> {
+  void SetUp() override {
+    Fixture::SetUp();
+    if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
+  }
+};
+
+TEST_P(LaterPalaceLock, ATapDuringTheGrowthUsesTheToolAndNothingAnswersAfterIt) {
+  const Variant& v = GetParam();
+  start(v.cls);
+  until(v.buttons + 0.1);
+  ASSERT_LT(tool(v.right)->scaleX(), 1);
+  const double tap = tapTool(v.right);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
+  EXPECT_FALSE(eng::Input::get().isEnabled());
+  EXPECT_EQ(scene()->isKeyboardEnabled(), v.keysAfterTap);
+  until(tap + 0.5);
+  tapTool(3 - v.right);
+  tapTool(v.right);
+  drv.backKey();
+  auto [screen, at] = awaitNextScreen();
+  EXPECT_EQ(screen, v.next);
+  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
+  EXPECT_EQ(screens().size(), 1u);
+}
+
+TEST_P(LaterPalaceLock, TheBackKeyBeforeATapLeavesThroughThePanel) {
+  const Variant& v = GetParam();
+  start(v.cls);
+  until(2.5);
+  EXPECT_TRUE(scene()->isKeyboardEnabled());
+  // The scene's own handler, as the key reaches it.
+  scene()->onKeyReleased(eng::KeyCode::Back);
+  EXPECT_EQ(eng::Input::get().isEnabled(), !v.backLocks);
+  EXPECT_EQ(scene()->isKeyboardEnabled(), !v.backLocks);
+  vtr::setAllInput(true);
+  // The panel's, which leaves the level.
+  drv.backKey();
+  drv.advance(0.1);
+  EXPECT_EQ(nextScreen().first, "Level_Screen crossfade 1.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceLock, ::testing::ValuesIn(kVariants),
+                         [](const ::testing::TestParamInfo<Variant>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// ---------------------------------------------------------------- paths
+
+// Typed from the scenes' tool timelines; times from the tap. The digging
+// pass of Palace_7_1's right road has no verdict of its own: its own test
+// follows it into the rising pass.
+const PathRow kPaths[] = {
+    {"P61Right",
+     "Palace_6_1",
+     9.1,
+     2,
+     {{"Ch_Walk.mp3", {1.5, 4.0}}},
+     1.5,
+     "CM_Right.png",
+     8.5,
+     "Palace_6_2 crossfade 0.500"},
+    {"P61Wrong",
+     "Palace_6_1",
+     9.1,
+     1,
+     {{"Ch_Walk.mp3", {0}}, {"snd_sward.mp3", {2.0}}, {"Ch_Stuck_1.mp3", {3.0}}},
+     2.0,
+     "CM_Wrong.png",
+     5.0,
+     kGameOver},
+    {"P62Right", "Palace_6_2", 8.1, 2, {{"Ch_Walk.mp3", {2.0}}}, 2.0, "CM_Right.png", 5.0, kComplete},
+    {"P62Wrong",
+     "Palace_6_2",
+     8.1,
+     1,
+     {{"snd_wind.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {0}}, {"Ch_Upset_Boy_Sfx.mp3", {0.8}}},
+     2.3,
+     "CM_Wrong.png",
+     4.3,
+     kGameOver},
+    {"P71Wrong",
+     "Palace_7_1",
+     7.6,
+     1,
+     {{"snd_doorclose.mp3", {0.7}}, {"Ch_Scare.mp3", {2.0}}, {"snd_shovel.mp3", {}}},
+     2.0,
+     "CM_Wrong.png",
+     3.0,
+     kGameOver},
+    {"P72Right",
+     "Palace_7_2",
+     7.6,
+     2,
+     {{"snd_oil_idle.mp3", {0.2}}, {"Ch_Walk.mp3", {4.0, 7.0}}},
+     4.0,
+     "CM_Right.png",
+     11.0,
+     "Palace_7_3 crossfade 0.500"},
+    {"P72Wrong",
+     "Palace_7_2",
+     7.6,
+     1,
+     {{"fan_start_sfx.mp3", {0}}, {"Small_Fire.mp3", {1.4}}, {"Ch_Scare.mp3", {1.4}}},
+     5.0,
+     "CM_Wrong.png",
+     6.0,
+     kGameOver},
+    {"P73Right", "Palace_7_3", 7.6, 1, {{"Ch_Walk.mp3", {0}}}, 2.0, "CM_Right.png", 10.0, kComplete},
+    {"P73Wrong",
+     "Palace_7_3",
+     7.6,
+     2,
+     {{"snd_airHone.mp3", {0}}, {"Ch_Scare.mp3", {3.8}}},
+     3.8,
+     "CM_Wrong.png",
+     4.8,
+     kGameOver},
+    {"P81Right",
+     "Palace_8_1",
+     7.6,
+     1,
+     {{"door_open.mp3", {0.2}},
+      {"Pill_Eat.mp3", {1.0}},
+      {"Ch_Walk.mp3", {4.0, 9.5}},
+      {"snd_Punching.mp3", {6.8, 7.4, 8.0, 8.6}},
+      {"Ch_Huh_Sfx.mp3", {6.8, 7.4, 8.0, 8.6}}},
+     9.2,
+     "CM_Right.png",
+     12.2,
+     "Palace_8_2 crossfade 0.500"},
+    {"P81Wrong",
+     "Palace_8_1",
+     7.6,
+     2,
+     {{"snd_Bomb_Blast.mp3", {0.6}}, {"Ch_Scare.mp3", {0.9}}},
+     2.0,
+     "CM_Wrong.png",
+     3.0,
+     kGameOver},
+    {"P82Right",
+     "Palace_8_2",
+     7.6,
+     1,
+     {{"Ch_Walk.mp3", {0}}},
+     2.0,
+     "CM_Right.png",
+     4.0,
+     "Palace_8_3 crossfade 0.500"},
+    {"P82Wrong", "Palace_8_2", 7.6, 2, {{"Ch_Walk.mp3", {2.2}}}, 1.2, "CM_Wrong.png", 3.7, kGameOver},
+    {"P83Right", "Palace_8_3", 7.6, 1, {{"snd_eatting.mp3", {1.1}}}, 1.0, "CM_Right.png", 3.1, kComplete},
+    {"P83Wrong",
+     "Palace_8_3",
+     7.6,
+     2,
+     {{"Cat_SFX.mp3", {0}}, {"Ch_Stuck_1.mp3", {1.0}}, {"Ch_Stuck_2.mp3", {2.72}}},
+     2.72,
+     "CM_Wrong.png",
+     4.22,
+     kGameOver},
+    {"P91Right",
+     "Palace_9_1",
+     7.6,
+     2,
+     {{"Ch_Walk.mp3", {2.0}},
+      {"Stone_mortar.mp3", {5.0, 6.0}},
+      {"Small_Fire.mp3", {6.0}},
+      {"Ch_Yay.mp3", {7.5}}},
+     6.2,
+     "CM_Right.png",
+     11.2,
+     "Palace_9_2 crossfade 0.500"},
+    {"P91Wrong",
+     "Palace_9_1",
+     7.6,
+     1,
+     {{"snd_TourchOn.mp3", {0}}, {"Ch_sad.mp3", {4.0}}},
+     4.0,
+     "CM_Wrong.png",
+     7.0,
+     kGameOver},
+    {"P92Right",
+     "Palace_9_2",
+     7.6,
+     2,
+     {{"snd_particle.mp3", {0, 7.0}},
+      {"ButterFly_Sfx.mp3", {2.0}},
+      {"Ch_AHHAN.mp3", {8.0}},
+      {"Ch_Walk.mp3", {10.0}},
+      {"Ch_Yay.mp3", {}}},
+     6.2,
+     "CM_Right.png",
+     11.2,
+     "Palace_9_3 crossfade 0.500"},
+    {"P92Wrong",
+     "Palace_9_2",
+     7.6,
+     1,
+     {{"Ch_Yay.mp3", {0}}, {"snd_cablejoint.mp3", {1.0}}, {"Ch_Scare.mp3", {1.8}}, {"Ch_sad.mp3", {3.8}}},
+     6.0,
+     "CM_Wrong.png",
+     7.0,
+     kGameOver},
+    {"P93Right",
+     "Palace_9_3",
+     7.6,
+     1,
+     {{"snd_BubblePop.mp3", {0.4, 0.9, 1.4, 1.9}}},
+     2.5,
+     "CM_Right.png",
+     5.0,
+     kComplete},
+    {"P93Wrong",
+     "Palace_9_3",
+     7.6,
+     2,
+     {{"Ch_Scare.mp3", {0.2}},
+      {"snd_Screw.mp3", {0.4, 0.8, 1.2, 1.6, 2.0, 2.4, 2.8, 3.2, 3.6, 4.0}},
+      {"ch_Cry.mp3", {2.0}}},
+     2.0,
+     "CM_Wrong.png",
+     4.0,
+     kGameOver},
+    {"P101Right",
+     "Palace_10_1",
+     7.6,
+     1,
+     {{"Ch_Walk.mp3", {0, 5.2}}, {"Ch_AHHAN.mp3", {0.9}}, {"Ch_Yay.mp3", {4.1}}},
+     5.6,
+     "CM_Right.png",
+     7.1,
+     "Palace_10_2 crossfade 0.500"},
+    {"P101Wrong",
+     "Palace_10_1",
+     7.6,
+     2,
+     {{"snd_oil_idle.mp3", {0.4}}, {"Ch_Scare.mp3", {4.5}}},
+     4.0,
+     "CM_Wrong.png",
+     6.0,
+     kGameOver},
+    {"P102Right",
+     "Palace_10_2",
+     7.6,
+     2,
+     {{"snd_camera_sfx.mp3", {1.0}}, {"Ch_Yay.mp3", {2.3}}},
+     2.0,
+     "CM_Right.png",
+     6.3,
+     "Palace_10_3 crossfade 0.500"},
+    {"P102Wrong",
+     "Palace_10_2",
+     7.6,
+     1,
+     {{"snd_HammerTap.mp3", {0.6}}, {"Ch_Scare.mp3", {0.9}}, {"Crocodile_Attck.mp3", {0.9}}},
+     0.6,
+     "CM_Wrong.png",
+     2.7,
+     kGameOver},
+    {"P103Right",
+     "Palace_10_3",
+     7.6,
+     1,
+     {{"snd_drink_syrup.mp3", {1.2}}, {"snd_magicSound.mp3", {3.3}}, {"Ch_Walk.mp3", {5.3}}},
+     11.0,
+     "CM_Right.png",
+     12.5,
+     "Palace_10_4 crossfade 0.500"},
+    {"P103Wrong",
+     "Palace_10_3",
+     7.6,
+     2,
+     {{"Hydrolic_Joystick.mp3", {0}}, {"Ch_Stuck_2.mp3", {1.6}}},
+     1.6,
+     "CM_Wrong.png",
+     4.6,
+     kGameOver},
+    {"P104Right",
+     "Palace_10_4",
+     7.6,
+     2,
+     {{"Fishing_Reel.mp3", {0, 4.1}}, {"Ch_Walk.mp3", {2.1}}, {"Ch_Yay.mp3", {3.1}}},
+     3.0,
+     "CM_Right.png",
+     5.0,
+     kComplete},
+    {"P104Wrong",
+     "Palace_10_4",
+     7.6,
+     1,
+     {{"Ch_Walk.mp3", {1.0}}, {"Ch_Stuck_1.mp3", {2.1}}},
+     2.1,
+     "CM_Wrong.png",
+     4.1,
+     kGameOver},
+};
+
+struct LaterPalacePath : Fixture, ::testing::WithParamInterface<PathRow> {
+  void SetUp() override {
+    Fixture::SetUp();
+    if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
+  }
+};
+
+TEST_P(LaterPalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
+  const PathRow& r = GetParam();
+  const double tap = tapAndAwaitVerdict(r);
+  if (HasFailure()) return;
+  if (std::string(r.mark) == "CM_Right.png") {
+    until(tap + r.verdict + 0.55);
+    EXPECT_FLOAT_EQ(bars().at(vtr::scenePlace(r.cls).position - 1), 100);
+  }
+  until(tap + r.end + 1.2);
+  for (const Sound& snd : r.sounds) {
+    std::vector<double> got = playsBetween(snd.file, tap, tap + r.end + 0.02);
+    ASSERT_EQ(got.size(), snd.at.size()) << snd.file;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], snd.at[i], kFrameSlack) << snd.file << " #" << i;
+  }
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, r.screen);
+  EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
+  // No looped sound of the scene plays on past it.
+  const uint64_t showing = eng::Director::get().runningScene()->id();
+  for (auto& e : eng::Audio::get().playing())
+    if (e.loop) {
+      EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalacePath, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathRow>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// ---------------------------------------------------------------- whole levels
+
+struct Level {
+  int level;
+  std::vector<const char*> visits;  // the scenes shown, in order, on the right road
+};
+
+void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
+
+const Level kLevels[] = {
+    {26, {"Palace_6_1", "Palace_6_2"}},
+    // Palace_7_1 shows twice: the dig, then the new instance she rises in.
+    {27, {"Palace_7_1", "Palace_7_1", "Palace_7_2", "Palace_7_3"}},
+    {28, {"Palace_8_1", "Palace_8_2", "Palace_8_3"}},
+    {29, {"Palace_9_1", "Palace_9_2", "Palace_9_3"}},
+    {30, {"Palace_10_1", "Palace_10_2", "Palace_10_3", "Palace_10_4"}},
+};
+
+struct LaterPalaceLevels : ::testing::TestWithParam<Level> {
+  eng::Driver drv;
+  vtr::Autoplay play{drv};
+  std::vector<std::string> visits;
+  std::vector<std::vector<float>> barsAtStart;
+  uint64_t lastScene = 0;
+
+  void SetUp() override {
+    vtr::isPalace7_CharCome = false;
+    for (const char* cls : GetParam().visits)
+      if (!vtr::findScene(cls)) GTEST_SKIP() << cls << " is not built";
+    vtr::bootGame(drv);
+    play.afterFrame = [this] {
+      vtr::LevelScene* s = vtr::runningLevelScene();
+      if (!s || eng::Director::get().isTransitioning()) return;
+      eng::Scene* running = eng::Director::get().runningScene();
+      if (running->id() == lastScene) return;
+      lastScene = running->id();
+      visits.push_back(running->className());
+      std::vector<float> bars;
+      for (eng::Node* c : s->children())
+        if (dynamic_cast<vtr::GUI_Panal*>(c))
+          for (eng::Node* n :
+               drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
+            bars.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
+      barsAtStart.push_back(bars);
+    };
+  }
+  void TearDown() override { eng::resetLayer(); }
+};
+
+TEST_P(LaterPalaceLevels, PlaysFromTheLevelSelectToTheLevelCompleteScreen) {
+  const Level& l = GetParam();
+  vtr::LevelOutcome out = play.playLevel(l.level);
+  ASSERT_TRUE(out.asked) << out.line;
+  EXPECT_EQ(out.line, "level " + std::to_string(l.level) + " complete: coins 550, open level 60");
+  ASSERT_EQ(visits.size(), l.visits.size());
+  for (size_t k = 0; k < visits.size(); ++k) EXPECT_EQ(visits[k], l.visits[k]);
+  EXPECT_FALSE(vtr::isPalace7_CharCome);
+}
+
+TEST_P(LaterPalaceLevels, AResumeInTheLastSceneRebuildsItWithTheEarlierBarsFull) {
+  const Level& l = GetParam();
+  const int length = vtr::chainLength(l.level);
+  play.fail = length;
+  play.resume = vtr::Resume::Coins;
+  vtr::LevelOutcome out = play.playLevel(l.level);
+  ASSERT_TRUE(out.asked) << out.line;
+  EXPECT_EQ(eng::Store::get().getInt("Coin"), 350);
+  ASSERT_GE(visits.size(), 2u);
+  EXPECT_EQ(visits.back(), l.visits.back());
+  EXPECT_EQ(visits[visits.size() - 2], l.visits.back());
+  std::vector<float> expected(length, 0.0f);
+  for (int i = 0; i < length - 1; ++i) expected[i] = 100.0f;
+  EXPECT_EQ(barsAtStart.back(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceLevels, ::testing::ValuesIn(kLevels),
+                         [](const ::testing::TestParamInfo<Level>& i) {
+                           return "Level" + std::to_string(i.param.level);
+                         });
+
+}  // namespace
