@@ -1,14 +1,14 @@
 // Levels 26 to 30: the frame row of each of their fifteen scenes (place in
 // the chain, panel, heroine, walk sound, tools), the two locks side by side,
-// every tool path (its sounds, its verdict, its end) and the five levels
-// played whole.
+// and every tool path (its sounds, its verdict, its end). The levels played
+// whole are in tests/levels.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "tools/drivers/autoplay.h"
 #include "app/globals.h"
 #include "engine/input.h"
 #include "engine/progress.h"
@@ -517,86 +517,6 @@ TEST_P(LaterPalacePath, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
 INSTANTIATE_TEST_SUITE_P(Palace, LaterPalacePath, ::testing::ValuesIn(kPaths),
                          [](const ::testing::TestParamInfo<PathRow>& i) {
                            return std::string(i.param.name);
-                         });
-
-// ---------------------------------------------------------------- whole levels
-
-struct Level {
-  int level;
-  std::vector<const char*> visits;  // the scenes shown, in order, on the right road
-};
-
-void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
-
-const Level kLevels[] = {
-    {26, {"Palace_6_1", "Palace_6_2"}},
-    // Palace_7_1 shows twice: the dig, then the new instance she rises in.
-    {27, {"Palace_7_1", "Palace_7_1", "Palace_7_2", "Palace_7_3"}},
-    {28, {"Palace_8_1", "Palace_8_2", "Palace_8_3"}},
-    {29, {"Palace_9_1", "Palace_9_2", "Palace_9_3"}},
-    {30, {"Palace_10_1", "Palace_10_2", "Palace_10_3", "Palace_10_4"}},
-};
-
-struct LaterPalaceLevels : ::testing::TestWithParam<Level> {
-  eng::Driver drv;
-  vtr::Autoplay play{drv};
-  std::vector<std::string> visits;
-  std::vector<std::vector<float>> barsAtStart;
-  uint64_t lastScene = 0;
-
-  void SetUp() override {
-    vtr::isPalace7_CharCome = false;
-    for (const char* cls : GetParam().visits)
-      if (!vtr::findScene(cls)) GTEST_SKIP() << cls << " is not built";
-    vtr::bootGame(drv);
-    play.afterFrame = [this] {
-      vtr::LevelScene* s = vtr::runningLevelScene();
-      if (!s || eng::Director::get().isTransitioning()) return;
-      eng::Scene* running = eng::Director::get().runningScene();
-      if (running->id() == lastScene) return;
-      lastScene = running->id();
-      visits.push_back(running->className());
-      std::vector<float> bars;
-      for (eng::Node* c : s->children())
-        if (dynamic_cast<vtr::GUI_Panal*>(c))
-          for (eng::Node* n :
-               drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
-            bars.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
-      barsAtStart.push_back(bars);
-    };
-  }
-  void TearDown() override { eng::resetLayer(); }
-};
-
-TEST_P(LaterPalaceLevels, PlaysFromTheLevelSelectToTheLevelCompleteScreen) {
-  const Level& l = GetParam();
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(out.line, "level " + std::to_string(l.level) + " complete: coins 550, open level 60");
-  ASSERT_EQ(visits.size(), l.visits.size());
-  for (size_t k = 0; k < visits.size(); ++k) EXPECT_EQ(visits[k], l.visits[k]);
-  EXPECT_FALSE(vtr::isPalace7_CharCome);
-}
-
-TEST_P(LaterPalaceLevels, AResumeInTheLastSceneRebuildsItWithTheEarlierBarsFull) {
-  const Level& l = GetParam();
-  const int length = vtr::chainLength(l.level);
-  play.fail = length;
-  play.resume = vtr::Resume::Coins;
-  vtr::LevelOutcome out = play.playLevel(l.level);
-  ASSERT_TRUE(out.asked) << out.line;
-  EXPECT_EQ(eng::Store::get().getInt("Coin"), 350);
-  ASSERT_GE(visits.size(), 2u);
-  EXPECT_EQ(visits.back(), l.visits.back());
-  EXPECT_EQ(visits[visits.size() - 2], l.visits.back());
-  std::vector<float> expected(length, 0.0f);
-  for (int i = 0; i < length - 1; ++i) expected[i] = 100.0f;
-  EXPECT_EQ(barsAtStart.back(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceLevels, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<Level>& i) {
-                           return "Level" + std::to_string(i.param.level);
                          });
 
 }  // namespace
