@@ -218,6 +218,9 @@ int main(int argc, char** argv) {
       std::snprintf(g_tmpFiles[i], sizeof g_tmpFiles[i], "%s%s", opt.store.c_str(), sides[i]);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(sig, onSignal);
   }
+  // A trace goes out line by line, so that a run that hangs or is stopped
+  // still shows how far it came.
+  if (opt.trace) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (opt.trace)
     eng::Record::get().setSink([](const eng::RecEvent& e) { std::printf("%s\n", e.line().c_str()); });
   Player p(opt);

@@ -37,8 +37,8 @@ struct PlayerTest : ::testing::Test {
   // Runs the player with `args` (shell words); its temporary store goes
   // under `dir`. A run that does not end in 60 s is killed.
   Outcome run(const std::string& args) const {
-    const std::string cmd = "TMPDIR=" + dir + " timeout 60 " VTR_BIN_DIR "/vantrelle-play " + args + " >" + dir +
-                            "/out 2>" + dir + "/err";
+    const std::string cmd = "TMPDIR=" + dir + " timeout 60 " VTR_BIN_DIR "/vantrelle-play " + args + " >" +
+                            dir + "/out 2>" + dir + "/err";
     int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir + "/out"), slurp(dir + "/err")};
   }
@@ -117,23 +117,38 @@ TEST_F(PlayerTest, AFifoAmongTheAssetsIsPassedOver) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// Stopped by a signal, it leaves no temporary store behind. Its trace goes
+// to a pipe that is read only until the title shows: the player then blocks
+// on a full pipe mid-run, and is stopped there.
 TEST_F(PlayerTest, AStoppedPlayerLeavesNoTemporaryStore) {
-  const std::string cmd = "TMPDIR=" + dir + " exec " VTR_BIN_DIR "/vantrelle-play --seconds 3600";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string cmd = "TMPDIR=" + dir + " exec " VTR_BIN_DIR "/vantrelle-play --trace --all";
   pid_t pid = fork();
   if (pid == 0) {
+    dup2(fds[1], 1);
+    close(fds[0]);
+    close(fds[1]);
     execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Wait for its store to appear, then stop it.
-  bool seen = false;
-  for (int i = 0; i < 200 && !seen; ++i) {
-    usleep(20000);
-    seen = std::system(("ls " + dir + "/vantrelle-play-*/store.db >/dev/null 2>&1").c_str()) == 0;
+  close(fds[1]);
+  std::string seen;
+  char buf[4096];
+  while (seen.find(" scene VTR_MainScreen") == std::string::npos) {
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, static_cast<size_t>(n));
   }
-  ASSERT_TRUE(seen);
+  ASSERT_NE(seen.find(" scene VTR_MainScreen"), std::string::npos);
+  for (int i = 0;
+       i < 100 && std::system(("ls " + dir + "/vantrelle-play-*/store.db >/dev/null 2>&1").c_str()) != 0; ++i)
+    usleep(20000);
+  ASSERT_EQ(std::system(("ls " + dir + "/vantrelle-play-*/store.db >/dev/null 2>&1").c_str()), 0);
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
+  close(fds[0]);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_NE(std::system(("ls -d " + dir + "/vantrelle-play-* >/dev/null 2>&1").c_str()), 0);
 }
