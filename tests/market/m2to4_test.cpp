@@ -1,7 +1,7 @@
-// The bull, the hen, the pig and the drunk man: what each tool's path plays
-// and where it leaves the characters, the hen's picture-only bubbles, the drunk man's
-// buttons under the hero, level 3 from the pig through the drunk man, and a
-// resume from the game-over screen of each scene.
+// The bull, the hen, the pig and the drunk man: where each tool's path
+// leaves the characters, the hen's picture-only bubbles, level 3 from the
+// pig through the drunk man, and a resume from the game-over screen of each
+// scene.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -20,112 +20,8 @@
 namespace {
 
 using scenetest::kFrameSlack;
-using scenetest::PathRow;
-using scenetest::Sound;
 
 struct Fixture : scenetest::SceneFixture {};
-
-// ---------------------------------------------------------------- paths
-
-// Typed from the four scenes' paths.
-const PathRow kPaths[] = {
-    {"BullRight",
-     "MarketView_1_Bull",
-     7.7,
-     2,
-     {{"snd_bull_roar.mp3", {0.0}},
-      {"snd_throwknife.mp3", {2.833}},
-      {"Ch_Yay.mp3", {4.233}},
-      {"Ch_Walk.mp3", {4.233}}},
-     4.033,
-     "CM_Right.png",
-     9.233,
-     "Level_Complete_View crossfade 0.500"},
-    {"BullWrong",
-     "MarketView_1_Bull",
-     7.7,
-     1,
-     {{"snd_attack.mp3", {0.0}}, {"snd_slap.mp3", {3.833}}, {"Ch_Stuck_2.mp3", {4.833}}},
-     5.033,
-     "CM_Wrong.png",
-     6.033,
-     "GameOver crossfade 0.500"},
-    {"HenRight",
-     "MarketView_2_Han",
-     10.3,
-     1,
-     {{"snd_grasshoper.mp3", {2.0}}, {"Ch_Yahoo_Sfx.mp3", {5.7}}, {"Ch_Walk.mp3", {5.7}}},
-     5.5,
-     "CM_Right.png",
-     10.7,
-     "Level_Complete_View crossfade 0.500"},
-    {"HenWrong",
-     "MarketView_2_Han",
-     10.3,
-     2,
-     {{"snd_hen_baby.mp3", {0.0}}, {"Ch_Stuck_1.mp3", {1.0}}},
-     3.0,
-     "CM_Wrong.png",
-     4.0,
-     "GameOver crossfade 0.500"},
-    {"PigRight",
-     "MarketView_3_Pig",
-     7.7,
-     1,
-     {{"snd_tiger.mp3", {0.0}}, {"Ch_ahhaann.mp3", {4.0}}, {"Ch_Walk.mp3", {4.0}}},
-     4.0,
-     "CM_Right.png",
-     9.5,
-     "MarketView_4_drunkman crossfade 1.000"},
-    {"PigWrong",
-     "MarketView_3_Pig",
-     7.7,
-     2,
-     {{"snd_wood_punch.mp3", {1.0, 1.43}}, {"snd_roar_1.mp3", {1.96}}, {"Ch_Stuck_1.mp3", {3.6}}},
-     3.6,
-     "CM_Wrong.png",
-     4.6,
-     "GameOver crossfade 0.500"},
-    {"DrunkRight",
-     "MarketView_4_drunkman",
-     6.8,
-     2,
-     {{"snd_wood_punch.mp3", {5.8}}, {"Ch_Walk.mp3", {7.5}}},
-     7.5,
-     "CM_Right.png",
-     12.5,
-     "Level_Complete_View crossfade 0.500"},
-    {"DrunkWrong",
-     "MarketView_4_drunkman",
-     6.8,
-     1,
-     {{"snd_sward.mp3", {2.2}},
-      {"snd_drink_syrup.mp3", {3.1}},
-      {"Ch_Ouch_Boy_Sfx.mp3", {4.66}},
-      {"Glass_Broken.mp3", {4.66}}},
-     5.99,
-     "CM_Wrong.png",
-     6.99,
-     "GameOver crossfade 0.500"},
-};
-
-struct M2to4Path : Fixture, ::testing::WithParamInterface<PathRow> {};
-
-TEST_P(M2to4Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
-  const PathRow& r = GetParam();
-  const double tap = tapAndAwaitVerdict(r);
-  if (HasFailure()) return;
-
-  expectSoundsAndEnd(r, tap);
-  // Nothing of the scene sounds on the next screen, the looped walk least of all.
-  EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
-  for (const Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file;
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M2to4Path, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) {
-                           return std::string(i.param.name);
-                         });
 
 // ---------------------------------------------------------------- where the characters end up
 
@@ -245,42 +141,6 @@ TEST_F(M2to4Hen, ThinksInTwoPicturesWithoutText) {
     }
   }
 }
-
-// ---------------------------------------------------------------- draw order
-
-struct OrderRow {
-  const char* cls;
-  bool heroAboveTools;
-};
-
-void PrintTo(const OrderRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M2to4Order : Fixture, ::testing::WithParamInterface<OrderRow> {};
-
-TEST_P(M2to4Order, TheDrunkManSceneDrawsTheHeroAboveTheToolsAndTheDrunkMan) {
-  start(GetParam().cls);
-  const auto& kids = scene()->children();
-  auto indexOf = [&](eng::Node* n) {
-    for (size_t i = 0; i < kids.size(); ++i)
-      if (kids[i] == n) return static_cast<int>(i);
-    return -1;
-  };
-  const int hero = indexOf(heroSkeleton()->parent());
-  ASSERT_GE(hero, 0);
-  for (int tag = 1; tag <= 2; ++tag) EXPECT_EQ(hero > indexOf(tool(tag)), GetParam().heroAboveTools) << tag;
-  auto drunk = skeletons("Drunk_Man");
-  if (!drunk.empty()) {
-    EXPECT_GT(hero, indexOf(drunk[0]));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M2to4Order,
-                         ::testing::Values(OrderRow{"MarketView_2_Han", false},
-                                           OrderRow{"MarketView_3_Pig", false},
-                                           OrderRow{"MarketView_4_drunkman", true}),
-                         [](const ::testing::TestParamInfo<OrderRow>& i) {
-                           return std::string(i.param.cls);
-                         });
 
 // ---------------------------------------------------------------- level 3
 

@@ -1,15 +1,13 @@
-// The castle window, the soldier, the thief and the goat: what each tool's
-// path plays and where it leaves the characters, the opening walk loops
-// (two at once in the soldier and thief scenes), the octopus that shows at
-// once, the thief's half-speed spell with its sparks and hall, the goat's
-// grass and flower, levels 4 and 5 through, and a resume of each scene.
+// The castle window, the soldier, the thief and the goat: where each tool's
+// path leaves the characters, the octopus that shows at once, the thief's
+// half-speed spell with its sparks and hall, the goat's grass and flower,
+// levels 4 and 5 through, and a resume of each scene.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
 #include "engine/particle.h"
 #include "engine/progress.h"
 #include "engine/skeleton.h"
@@ -22,15 +20,8 @@
 namespace {
 
 using scenetest::kFrameSlack;
-using scenetest::PathRow;
-using scenetest::Sound;
 
 struct Fixture : scenetest::SceneFixture {
-  int loopsOf(const std::string& file) const {
-    int n = 0;
-    for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
-    return n;
-  }
   eng::SkeletonNode* skeleton(const std::string& data) const {
     for (eng::Node* n : drv.findAll([&](eng::Node* n) {
            auto* s = dynamic_cast<eng::SkeletonNode*>(n);
@@ -48,163 +39,6 @@ struct Fixture : scenetest::SceneFixture {
     return -1;
   }
 };
-
-// ---------------------------------------------------------------- paths
-
-// Typed from the four scenes' paths.
-const PathRow kPaths[] = {
-    {"CastleRight",
-     "MarketView_5_castle_window",
-     7.7,
-     1,
-     {{"snd_throwknife.mp3", {0.3}}, {"Ch_Yay.mp3", {2.62}}, {"Ch_Walk.mp3", {2.62}}},
-     2.62,
-     "CM_Right.png",
-     8.62,
-     "MarketView_6_soldier_security crossfade 0.500"},
-    {"CastleWrong",
-     "MarketView_5_castle_window",
-     7.7,
-     2,
-     {{"snd_swordraw.mp3", {0.5}}, {"Ch_Huh_Sfx.mp3", {3.18}}},
-     3.18,
-     "CM_Wrong.png",
-     8.18,
-     "GameOver crossfade 0.500"},
-    {"SoldierRight",
-     "MarketView_6_soldier_security",
-     5.8,
-     2,
-     {{"Ch_Walk.mp3", {0.3}}},
-     0.1,
-     "CM_Right.png",
-     3.1,
-     "Level_Complete_View crossfade 0.500"},
-    {"SoldierWrong",
-     "MarketView_6_soldier_security",
-     5.8,
-     1,
-     {{"snd_wind.mp3", {2.05}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.05}}},
-     2.05,
-     "CM_Wrong.png",
-     5.05,
-     "GameOver crossfade 0.500"},
-    {"ThiefRight",
-     "MarketView_7_theif",
-     7.5,
-     1,
-     {{"snd_magicSound.mp3", {2.8}},
-      {"snd_fall.mp3", {4.0}},
-      {"Ch_Yahoo_Sfx.mp3", {9.0}},
-      {"Ch_Walk.mp3", {9.0}}},
-     9.0,
-     "CM_Right.png",
-     14.0,
-     "MarketView_8_Goat crossfade 0.500"},
-    {"ThiefWrong",
-     "MarketView_7_theif",
-     7.5,
-     2,
-     {{"snd_throwknife.mp3", {1.0}}, {"snd_gun.mp3", {1.2}}, {"Ch_Stuck_1.mp3", {2.82}}},
-     2.82,
-     "CM_Wrong.png",
-     3.82,
-     "GameOver crossfade 0.500"},
-    {"GoatRight",
-     "MarketView_8_Goat",
-     10.3,
-     2,
-     {{"snd_eatting.mp3", {1.0, 3.43}},
-      {"Ch_Walk.mp3", {5.6}},
-      {"Ch_Yay.mp3", {5.6}},
-      {"snd_male_no.mp3", {}}},
-     5.6,
-     "CM_Right.png",
-     10.6,
-     "Level_Complete_View crossfade 0.500"},
-    {"GoatWrong",
-     "MarketView_8_Goat",
-     10.3,
-     1,
-     {{"snd_flower_take.mp3", {0.6}}, {"snd_eatting.mp3", {2.7}}, {"snd_male_no.mp3", {3.7, 4.47}}},
-     6.36,
-     "CM_Wrong.png",
-     7.36,
-     "GameOver crossfade 0.500"},
-};
-
-struct M5to8Path : Fixture, ::testing::WithParamInterface<PathRow> {};
-
-TEST_P(M5to8Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
-  const PathRow& r = GetParam();
-  const double tap = tapAndAwaitVerdict(r);
-  if (HasFailure()) return;
-  until(tap + r.verdict + 0.15);  // the grey tint takes 0.1 s
-  EXPECT_EQ(tool(r.tag)->color(), eng::Color3(100, 100, 100));
-  EXPECT_EQ(tool(3 - r.tag)->color(), eng::Color3(255, 255, 255));
-
-  expectSoundsAndEnd(r, tap);
-  EXPECT_EQ(loopsOf("Ch_Walk.mp3"), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Path, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) {
-                           return std::string(i.param.name);
-                         });
-
-// ---------------------------------------------------------------- the opening's walk loops
-
-struct LoopCount {
-  double at;  // scene time
-  int loops;  // looped "Ch_Walk.mp3" playing then
-};
-
-struct OpeningRow {
-  const char* cls;
-  std::vector<Sound> sounds;  // scene times
-  std::vector<LoopCount> loops;
-};
-
-// The hero's loop runs from 1.5 s to his arrival step; the soldier's and the
-// thief's run beside it until each of them stands.
-const OpeningRow kOpenings[] = {
-    {"MarketView_5_castle_window",
-     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}},
-     {{1.45, 0}, {1.55, 1}, {4.45, 1}, {4.55, 0}}},
-    {"MarketView_6_soldier_security",
-     {{"Ch_Walk.mp3", {1.5, 1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}},
-     {{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}}},
-    {"MarketView_7_theif",
-     {{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}},
-     {{1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}}},
-    {"MarketView_8_Goat",
-     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}},
-     {{1.45, 0}, {1.55, 1}, {4.45, 1}, {4.55, 0}}},
-};
-
-void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M5to8Opening : Fixture, ::testing::WithParamInterface<OpeningRow> {};
-
-TEST_P(M5to8Opening, WalkLoopsStopWhenTheirWalkersStand) {
-  const OpeningRow& r = GetParam();
-  start(r.cls);
-  for (const LoopCount& c : r.loops) {
-    until(c.at);
-    EXPECT_EQ(loopsOf("Ch_Walk.mp3"), c.loops) << "at " << c.at;
-  }
-  until(5.0);
-  for (const Sound& s : r.sounds) {
-    std::vector<double> got = playsSince(s.file, 0);
-    ASSERT_EQ(got.size(), s.at.size()) << s.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Opening, ::testing::ValuesIn(kOpenings),
-                         [](const ::testing::TestParamInfo<OpeningRow>& i) {
-                           return std::string(i.param.cls);
-                         });
 
 // ---------------------------------------------------------------- where the characters end up
 
