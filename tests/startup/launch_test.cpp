@@ -219,16 +219,26 @@ TEST_F(LaunchTest, ALaunchInALivingProcessKeepsTheViewAndTheHeroSkeletons) {
   vtr::bootGame(drv, o);
   EXPECT_EQ(vtr::Charactr1.at("Princess").get(), princess);
   EXPECT_EQ(vtr::Charactr2.at("New_Prince_R").get(), prince);
-  EXPECT_EQ(Director::get().viewName(), "vantrelle");
 }
 
-TEST_F(LaunchTest, ASecondStartUpReplacesTheApplication) {
+TEST_F(LaunchTest, ASecondStartUpReplacesTheApplicationByDestroyingTheOldOneFirst) {
   boot();
-  vtr::AppDelegate* first = vtr::appDelegate();
+  ASSERT_EQ(Application::alive(), 1);
+  Application::resetMostAlive();
   host::startup();
+  // Never two at once: the old one was gone before the new one was made.
+  EXPECT_EQ(Application::mostAlive(), 1);
+  EXPECT_EQ(Application::alive(), 1);
   EXPECT_NE(vtr::appDelegate(), nullptr);
   EXPECT_EQ(Application::instance(), vtr::appDelegate());
-  (void)first;
+}
+
+TEST_F(LaunchTest, ALaunchReusesTheViewItFinds) {
+  boot();
+  // The host made its own view before this launch; launch keeps it.
+  Director::get().setView("host view");
+  ASSERT_TRUE(host::launch());
+  EXPECT_EQ(Director::get().viewName(), "host view");
 }
 
 }  // namespace
