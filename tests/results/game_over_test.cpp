@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
@@ -23,6 +22,7 @@
 #include "shell/game_layer.h"
 #include "shell/helpers.h"
 #include "shell/scene_change.h"
+#include "tools/drivers/boot.h"
 
 using namespace eng;
 using vtr::HostCallback;
@@ -239,12 +239,18 @@ TEST_F(GameOverTest, VideoResumeGoesThroughTheRewardHandshake) {
       {"failed to load", {HostCallback::RewardAdFailedToLoad}, false, -1},
       {"failed to show", {HostCallback::RewardedAdFailedToShow}, false, -1},
       // A failure reported after the reward, through this screen's own listener or the host, keeps it.
-      {"earned then failed to load", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}, true, 0},
+      {"earned then failed to load",
+       {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad},
+       true,
+       0},
       {"earned through the SDK then failed to load",
        {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad},
        true,
        0},
-      {"earned then failed to show", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}, true, 0},
+      {"earned then failed to show",
+       {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow},
+       true,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

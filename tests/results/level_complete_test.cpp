@@ -1,18 +1,16 @@
 // The level-complete screen, driven as a device would: a level ends, the
 // progress is recorded, and the player goes on, replays or claims a video.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <climits>
-#include <unistd.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
@@ -27,6 +25,7 @@
 #include "shell/game_layer.h"
 #include "shell/helpers.h"
 #include "shell/scene_change.h"
+#include "tools/drivers/boot.h"
 
 using namespace eng;
 using vtr::HostCallback;

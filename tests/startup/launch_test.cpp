@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -18,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/store.h"
 #include "shell/bridge.h"
+#include "tools/drivers/boot.h"
 
 using namespace eng;
 
@@ -203,6 +203,26 @@ TEST_F(LaunchTest, BackgroundStopsTimersAndForegroundGoesOn) {
   host::foreground();
   drv.advance(0.6);
   EXPECT_TRUE(Input::get().isEnabled());
+}
+
+TEST_F(LaunchTest, AnEffectPlaysOnInTheBackground) {
+  boot();
+  drv.advance(0.5);
+  const uint32_t id = Audio::get().playEffect("Ch_Walk.mp3", true);
+  drv.record().clear();
+  host::background();
+  drv.advance(10);
+  auto sounding = [&] {
+    for (const Audio::Effect& e : Audio::get().playing())
+      if (e.id == id) return !e.paused;
+    return false;
+  };
+  EXPECT_TRUE(sounding()) << "in the background";
+  host::foreground();
+  drv.advance(0.5);
+  EXPECT_TRUE(sounding()) << "back in the foreground";
+  EXPECT_TRUE(drv.record().details(RecKind::Stop).empty());
+  EXPECT_TRUE(drv.record().details(RecKind::StopAll).empty());
 }
 
 TEST_F(LaunchTest, ALaunchInALivingProcessKeepsTheViewAndTheHeroSkeletons) {
