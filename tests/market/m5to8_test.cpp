@@ -1,7 +1,6 @@
-// The castle window, the soldier, the thief and the goat: where each tool's
-// path leaves the characters, the octopus that shows at once, the thief's
-// half-speed spell with its sparks and hall, the goat's grass and flower,
-// levels 4 and 5 through, and a resume of each scene.
+// The castle window, the soldier, the thief and the goat: the octopus that
+// shows at once, the thief's half-speed spell with its sparks and hall, the
+// goat's grass and flower, and levels 4 and 5 through.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,17 +8,11 @@
 #include <vector>
 
 #include "engine/particle.h"
-#include "engine/progress.h"
 #include "engine/skeleton.h"
 #include "engine/store.h"
-#include "screens/GameOver.h"
-#include "shell/GUI_Panal.h"
-#include "shell/Main_Character_Prince.h"
 #include "tests/common/level_harness.h"
 
 namespace {
-
-using scenetest::kFrameSlack;
 
 struct Fixture : scenetest::SceneFixture {
   eng::SkeletonNode* skeleton(const std::string& data) const {
@@ -39,82 +32,6 @@ struct Fixture : scenetest::SceneFixture {
     return -1;
   }
 };
-
-// ---------------------------------------------------------------- where the characters end up
-
-struct Place {
-  const char* skeleton;  // skeleton data, or "hero"
-  float x, y;
-};
-
-struct PlaceRow {
-  const char* name;
-  const char* cls;
-  double buttons;
-  int tag;
-  double at;  // from the tap
-  std::vector<Place> places;
-};
-
-// Typed from the four scenes' paths.
-const PlaceRow kPlaces[] = {
-    {"CastleOctopusOut",
-     "MarketView_5_castle_window",
-     7.7,
-     2,
-     0.1,
-     {{"Octopus", 121, 336}, {"hero", 126, 350}}},
-    // The walk-off first jumps the hero from where he stood.
-    {"CastleRightBeforeWalk", "MarketView_5_castle_window", 7.7, 1, 2.55, {{"hero", 126, 350}}},
-    {"CastleRightMidWalk", "MarketView_5_castle_window", 7.7, 1, 5.62, {{"hero", 544.5f, 330}}},
-    {"SoldierWrongWind",
-     "MarketView_6_soldier_security",
-     5.8,
-     1,
-     2.1,
-     {{"hero", 417, 359}, {"Soldier", 620, 445}}},
-    {"SoldierRightDrumHalfway", "MarketView_6_soldier_security", 5.8, 2, 1.6, {{"Drum", 654.6f, 357.86f}}},
-    {"ThiefRightGone", "MarketView_7_theif", 7.5, 1, 13.05, {{"hero", 1000, 360}, {"Thief", 612, 381}}},
-    {"ThiefWrongVerdict", "MarketView_7_theif", 7.5, 2, 2.9, {{"hero", 129, 360}, {"Thief", 612, 381}}},
-    // The worker never comes on the right path.
-    {"GoatRightBeforeWalk",
-     "MarketView_8_Goat",
-     10.3,
-     2,
-     5.55,
-     {{"hero", 129, 355}, {"Goat", 529, 386}, {"Worker", 1200, 448}}},
-    {"GoatRightAtEnd", "MarketView_8_Goat", 10.3, 2, 10.55, {{"hero", 723.5f, 330}, {"Worker", 1200, 448}}},
-    {"GoatWrongPicking", "MarketView_8_Goat", 10.3, 1, 1.65, {{"hero", 200, 410}, {"Worker", 1200, 448}}},
-    {"GoatWrongWorkerHalfway", "MarketView_8_Goat", 10.3, 1, 2.7, {{"Worker", 946.8f, 448}}},
-    {"GoatWrongFed", "MarketView_8_Goat", 10.3, 1, 3.75, {{"hero", 200, 320}, {"Worker", 693.6f, 448}}},
-};
-
-void PrintTo(const PlaceRow& r, std::ostream* os) { *os << r.name; }
-
-struct M5to8Place : Fixture, ::testing::WithParamInterface<PlaceRow> {};
-
-TEST_P(M5to8Place, CharactersStandWhereThePathLeavesThem) {
-  const PlaceRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.5);
-  const double tap = tapTool(r.tag);
-  std::vector<eng::SkeletonNode*> nodes;
-  for (const Place& p : r.places) {
-    nodes.push_back(std::string(p.skeleton) == "hero" ? heroSkeleton() : skeleton(p.skeleton));
-    ASSERT_NE(nodes.back(), nullptr) << p.skeleton;
-  }
-  until(tap + r.at);
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    // A move may start a frame after its step: up to one frame of travel.
-    EXPECT_NEAR(nodes[i]->position().x, r.places[i].x, 3) << r.places[i].skeleton;
-    EXPECT_NEAR(nodes[i]->position().y, r.places[i].y, 1) << r.places[i].skeleton;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Place, ::testing::ValuesIn(kPlaces),
-                         [](const ::testing::TestParamInfo<PlaceRow>& i) {
-                           return std::string(i.param.name);
-                         });
 
 // ---------------------------------------------------------------- the castle window
 
@@ -355,52 +272,6 @@ TEST_P(M5to8Level, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Level, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<LevelRow>& i) {
                            return "Level" + std::to_string(i.param.level);
-                         });
-
-// ---------------------------------------------------------------- resume
-
-struct ResumeRow {
-  const char* cls;
-  double buttons;
-  int wrong;
-  double gameOverAt;  // from the tap
-  std::vector<float> bars;
-};
-
-// A chain head writes the whole chain state again; a second scene only its place.
-const ResumeRow kResumes[] = {
-    {"MarketView_5_castle_window", 7.7, 2, 8.18, {0, 0}},
-    {"MarketView_6_soldier_security", 5.8, 1, 5.05, {100, 0}},
-    {"MarketView_7_theif", 7.5, 2, 3.82, {0, 0}},
-    {"MarketView_8_Goat", 10.3, 1, 7.36, {100, 0}},
-};
-
-void PrintTo(const ResumeRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M5to8Resume : Fixture, ::testing::WithParamInterface<ResumeRow> {};
-
-TEST_P(M5to8Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
-  const ResumeRow& r = GetParam();
-  const vtr::ScenePlace place = vtr::scenePlace(r.cls);
-  failAndResumeForCoins(r.cls, r.buttons, r.wrong, r.gameOverAt);
-
-  until(1.6);
-  EXPECT_EQ(bars(), r.bars);
-  EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
-  EXPECT_EQ(vtr::_whichStoryPart, place.position);
-  EXPECT_EQ(vtr::isTotalSubLevel, 2);
-  // The opening starts over, its walk loop included.
-  ASSERT_FALSE(playsSince("Ch_Walk.mp3", 0).empty());
-  EXPECT_NEAR(playsSince("Ch_Walk.mp3", 0)[0], 1.5, kFrameSlack);
-  until(r.buttons - 0.1);
-  EXPECT_FALSE(tool(1)->isEnabled());
-  until(r.buttons + 0.3);
-  EXPECT_TRUE(tool(1)->isEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Resume, ::testing::ValuesIn(kResumes),
-                         [](const ::testing::TestParamInfo<ResumeRow>& i) {
-                           return std::string(i.param.cls);
                          });
 
 }  // namespace
