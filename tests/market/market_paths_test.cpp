@@ -43,20 +43,43 @@ INSTANTIATE_TEST_SUITE_P(Market, MarketPath, ::testing::ValuesIn(kPaths),
 struct LoopRow {
   const char* path;  // a row of kPaths
   const char* file;
-  double from, to;  // sounding from the tap's `from` to `to`, silent after
+  double from, to;     // sounding from the tap's `from` to `to`
+  double quietTo = 0;  // and silent after `to` up to here (0: half a second)
 };
 
 void PrintTo(const LoopRow& r, std::ostream* os) { *os << r.path << " " << r.file; }
 
+// Typed from the scenes' paths.
 const LoopRow kLoops[] = {
-    {"TornadoClock", "snd_ClockTick.mp3", 1.0, 4.0},
+    {"BullRight", "Ch_Walk.mp3", 4.233, 9.233},
+    {"HenRight", "Ch_Walk.mp3", 5.7, 10.7},
+    {"PigRight", "Ch_Walk.mp3", 4.0, 9.5},
+    {"CastleRight", "Ch_Walk.mp3", 2.62, 8.62},
+    {"GrandMotherDrink", "Ch_Walk.mp3", 7.0, 13.0},
+    {"FruitShopDiamond", "Ch_Walk.mp3", 10.6, 15.6},
+    {"RainUmbrella", "Ch_Walk.mp3", 1.0, 7.0},
+    {"RainWalkOn", "Ch_Walk.mp3", 0.05, 3.0, 9.0},
+    {"HomelessBanana", "Ch_Walk.mp3", 0.05, 3.0, 6.0},
+    {"HomelessBanana", "Ch_Walk.mp3", 6.0, 9.0},
+    {"HomelessBag", "Ch_Walk.mp3", 0.05, 3.0, 12.0},
+    {"TornadoClock", "snd_ClockTick.mp3", 1.0, 4.0, 12.0},
     {"TornadoClock", "Ch_Walk.mp3", 7.0, 12.0},
-    {"TornadoHammer", "snd_HammerTap.mp3", 0.75, 1.5},
+    {"TornadoHammer", "snd_HammerTap.mp3", 0.75, 1.5, 3.5},
     {"DonkeyLoad", "Ch_Walk.mp3", 1.7, 10.7},
     {"LampRope", "Ch_Walk.mp3", 3.0, 9.0},
     {"FoodBurger", "Ch_Walk.mp3", 11.0, 16.0},
     {"RabbitCarrot", "Ch_Walk.mp3", 12.94, 19.94},
     {"GarbageVacuum", "Ch_Walk.mp3", 8.667, 13.667},
+    {"FireRain", "snd_rain_1.mp3", 0.05, 6.0, 11.0},
+    {"FireRain", "Ch_Walk.mp3", 6.0, 11.0},
+    {"CatTrampoline", "Ch_Walk.mp3", 0.7, 9.2},
+    {"CatBat", "Ch_Walk.mp3", 0.05, 4.5, 14.5},
+    {"DogGramophone", "Ch_Walk.mp3", 2.0, 5.0},
+    {"DogLoudspeaker", "Ch_Scare.mp3", 2.8, 9.0},
+    {"FireCrakerWoodenBox", "Ch_Walk.mp3", 7.5, 13.5},
+    {"WitchSmellsTheRose", "Ch_Walk.mp3", 0.05, 4.0, 6.0},
+    {"WitchSmellsTheRose", "Ch_Walk.mp3", 6.0, 10.0},
+    {"WitchGivesTheRose", "Ch_Walk.mp3", 0.05, 4.0, 8.0},
 };
 
 struct MarketPathLoop : scenetest::SceneFixture, ::testing::WithParamInterface<LoopRow> {};
@@ -69,11 +92,12 @@ TEST_P(MarketPathLoop, SoundsUntilItsStop) {
   ASSERT_NE(r, nullptr);
   const double tap = startAndTap(r->cls, r->buttons, r->tag);
   bool held = true, late = false;
-  while (now() - tap < l.to + 0.5) {
+  const double quietTo = l.quietTo > 0 ? l.quietTo : l.to + 0.5;
+  while (now() - tap < quietTo) {
     drv.advanceFrames(1);
     const double t = now() - tap;
     if (t > l.from + 0.05 && t < l.to - 0.05 && !playingFile(l.file)) held = false;
-    if (t > l.to + 0.05 && playingFile(l.file)) late = true;
+    if (t > l.to + 0.05 && t < quietTo - 0.05 && playingFile(l.file)) late = true;
   }
   EXPECT_TRUE(held) << "stopped before " << l.to;
   EXPECT_FALSE(late) << "still sounding after " << l.to;
