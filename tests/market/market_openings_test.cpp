@@ -40,6 +40,35 @@ struct MarketOpening : scenetest::SceneFixture, ::testing::WithParamInterface<Op
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
     return n;
   }
+  // The row's spots from the scene time reached on.
+  void expectSpotsFromNow(const OpeningRow& r) {
+    for (const Spot& s : r.spots) {
+      if (s.at < now() - 1e-9) continue;
+      until(s.at);
+      const std::string what =
+          std::string(s.what) + " #" + std::to_string(s.index) + " at " + std::to_string(s.at);
+      eng::Node* n = find(s);
+      ASSERT_NE(n, nullptr) << what;
+      EXPECT_NEAR(n->position().x, s.x, 0.01) << what;
+      EXPECT_NEAR(n->position().y, s.y, 0.01) << what;
+      if (s.sx != kAny) {
+        EXPECT_FLOAT_EQ(n->scaleX(), s.sx) << what;
+        EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
+      }
+      EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
+    }
+  }
+  // Every play of the row's sounds since the scene was built, up to the tools.
+  void expectSounds(const OpeningRow& r) {
+    until(r.buttons + 0.1);
+    for (const Sound& s : r.sounds) {
+      std::vector<double> got;
+      for (double t : playsOf(s.file))
+        if (t > -kSlack) got.push_back(t);  // set-up runs a frame before scene time 0
+      ASSERT_EQ(got.size(), s.at.size()) << s.file;
+      for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kSlack) << s.file << " #" << i;
+    }
+  }
 };
 
 TEST_P(MarketOpening, DrawsItsNodesInOrder) {
@@ -58,22 +87,8 @@ TEST_P(MarketOpening, DrawsItsNodesInOrder) {
 }
 
 TEST_P(MarketOpening, ShowsItsNodesWhereAndAsTheOpeningPutsThem) {
-  const OpeningRow& r = GetParam();
-  start(r.cls);
-  for (const Spot& s : r.spots) {
-    until(s.at);
-    const std::string what =
-        std::string(s.what) + " #" + std::to_string(s.index) + " at " + std::to_string(s.at);
-    eng::Node* n = find(s);
-    ASSERT_NE(n, nullptr) << what;
-    EXPECT_NEAR(n->position().x, s.x, 0.01) << what;
-    EXPECT_NEAR(n->position().y, s.y, 0.01) << what;
-    if (s.sx != kAny) {
-      EXPECT_FLOAT_EQ(n->scaleX(), s.sx) << what;
-      EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
-    }
-    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
-  }
+  start(GetParam().cls);
+  expectSpotsFromNow(GetParam());
 }
 
 TEST_P(MarketOpening, SoundsAtItsTimesUpToTheTools) {
@@ -83,12 +98,7 @@ TEST_P(MarketOpening, SoundsAtItsTimesUpToTheTools) {
     until(at);
     EXPECT_EQ(loopsOf("Ch_Walk.mp3"), loops) << "at " << at;
   }
-  until(r.buttons + 0.1);
-  for (const Sound& s : r.sounds) {
-    std::vector<double> got = playsOf(s.file);
-    ASSERT_EQ(got.size(), s.at.size()) << s.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kSlack) << s.file << " #" << i;
-  }
+  expectSounds(r);
 }
 
 // A coin resume from the game-over screen of the scene's wrong path builds the
@@ -99,20 +109,16 @@ TEST_P(MarketOpening, ComesAgainAfterACoinResume) {
   const scenetest::PathRow& wrong = markettest::wrongPath(r.cls);
   const vtr::ScenePlace place = vtr::scenePlace(r.cls);
   failAndResumeForCoins(r.cls, wrong.buttons, wrong.tag, wrong.end);
-  until(r.buttons + 0.1);
   std::vector<float> bars(vtr::chainLength(place.level), 0);
   for (int i = 0; i + 1 < place.position; ++i) bars[i] = 100;
   EXPECT_EQ(this->bars(), bars);
   EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
   EXPECT_EQ(vtr::_whichStoryPart, place.position);
   EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(place.level));
-  for (const Sound& s : r.sounds) {
-    std::vector<double> got;
-    for (double t : playsOf(s.file))
-      if (t > -kSlack) got.push_back(t);  // the failed run's plays came before
-    ASSERT_EQ(got.size(), s.at.size()) << s.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kSlack) << s.file << " #" << i;
-  }
+  until(r.buttons - 0.05);
+  EXPECT_FALSE(tool(1)->isEnabled());
+  expectSpotsFromNow(r);  // where the opening leaves them
+  expectSounds(r);
   EXPECT_TRUE(tool(1)->isEnabled());
 }
 
