@@ -7,10 +7,10 @@
 #include <atomic>
 #include <thread>
 
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "engine/java.h"
-#include "tools/drivers/boot.h"
 
 using namespace vtr;
 using eng::RecKind;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/level_table.h"
 #include "engine/audio.h"
@@ -19,7 +20,6 @@
 #include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
-#include "tools/drivers/boot.h"
 
 namespace scenetest {
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
@@ -22,7 +23,6 @@
 #include "shell/game_layer.h"
 #include "shell/helpers.h"
 #include "shell/scene_change.h"
-#include "tools/drivers/boot.h"
 
 using namespace eng;
 using vtr::HostCallback;

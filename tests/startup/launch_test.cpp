@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -17,7 +18,6 @@
 #include "engine/input.h"
 #include "engine/store.h"
 #include "shell/bridge.h"
-#include "tools/drivers/boot.h"
 
 using namespace eng;
 
