@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 std::atomic<Application*> g_app{nullptr};
 std::atomic<void (*)()> g_hook{nullptr};
+std::atomic<int> g_alive{0}, g_mostAlive{0};
 
 // The engine is single-threaded: host calls take turns.
 std::recursive_mutex& hostLock() {
@@ -27,14 +28,23 @@ std::recursive_mutex& hostLock() {
 using Guard = std::lock_guard<std::recursive_mutex>;
 }  // namespace
 
-Application::Application() { g_app.store(this); }
+Application::Application() {
+  const int n = ++g_alive;
+  for (int most = g_mostAlive.load(); n > most && !g_mostAlive.compare_exchange_weak(most, n);) {
+  }
+  g_app.store(this);
+}
 
 Application::~Application() {
   Application* self = this;
   g_app.compare_exchange_strong(self, nullptr);
+  --g_alive;
 }
 
 Application* Application::instance() { return g_app.load(); }
+int Application::alive() { return g_alive.load(); }
+int Application::mostAlive() { return g_mostAlive.load(); }
+void Application::resetMostAlive() { g_mostAlive.store(g_alive.load()); }
 
 void setStartupHook(void (*hook)()) { g_hook.store(hook); }
 

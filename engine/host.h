@@ -23,6 +23,11 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   static Application* instance();
+  // How many application objects live now, and the most that lived at once
+  // since the last reset (one per process is the rule).
+  static int alive();
+  static int mostAlive();
+  static void resetMostAlive();
 
   // Called before the surface is made; sets the attributes it wants.
   virtual void initGLContextAttrs() {}

@@ -61,9 +61,39 @@ TEST_F(BridgeTest, RequestsCallTheirStaticJavaMethods) {
 }
 
 TEST_F(BridgeTest, AMissingJavaMethodIsASilentNoOp) {
-  eng::java::markMissing("com/sdk/pellora/Pellora", "RewardVideoAD");
-  BridgeClass::CallRewardVideoAd();
-  EXPECT_EQ(Reward_status, 0);
+  struct Case {
+    void (*request)();
+    const char* cls;
+    const char* method;
+  } cases[] = {
+      {&BridgeClass::showAd, "com/sdk/pellora/Pellora", "bannerAdBottom"},
+      {&BridgeClass::hideAd, "com/sdk/pellora/Pellora", "hideBanner"},
+      {&BridgeClass::showFullAd, "com/sdk/pellora/Pellora", "interstitialAd"},
+      {&BridgeClass::CallRewardVideoAd, "com/sdk/pellora/Pellora", "RewardVideoAD"},
+      {[] { BridgeClass::MoreGame(3); }, "com/sdk/pellora/Pellora", "moreApps"},
+      {&BridgeClass::exitGame, "org/vantrelle/host/AppActivity", "popup1"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.cls) + "." + c.method;
+    eng::java::clearMissing();
+    eng::java::markMissing(c.cls, c.method);
+    popup_status = 1;
+    Reward_status = 2;
+    isClickOnReward = true;
+    drv.record().clear();
+    c.request();
+    // The request never reaches the Java side; the miss is noted and
+    // nothing else happens: no log, no other call, no change of the handshake.
+    ASSERT_EQ(drv.record().events().size(), 1u) << what;
+    EXPECT_EQ(drv.record().events()[0].kind, RecKind::Java) << what;
+    EXPECT_EQ(drv.record().events()[0].detail, what + " missing");
+    EXPECT_EQ(popup_status, 1) << what;
+    EXPECT_EQ(Reward_status, 2) << what;
+    EXPECT_TRUE(isClickOnReward) << what;
+  }
+  popup_status = 0;
+  Reward_status = 0;
+  isClickOnReward = false;
 }
 
 TEST_F(BridgeTest, HostCallbacksDriveTheRewardStatus) {

@@ -41,6 +41,8 @@ struct PathRow {
   const char* mark;
   double end;  // from the tap
   const char* screen;
+  // A sound repeated by a timed step drifts up to a frame a repeat.
+  double soundSlack = kFrameSlack;
 };
 
 inline void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
@@ -155,13 +157,15 @@ struct SceneFixture : ::testing::Test {
     start(r.cls);
     until(r.buttons + 0.5);
     const double tap = tapTool(r.tag);
+    // Held: a verdict that comes with the end shows on the scene fading out.
+    vtr::LevelScene* self = scene();
     until(tap + r.verdict - 0.05);
-    EXPECT_EQ(drv.findByPicture(r.mark), nullptr) << "verdict too early";
+    EXPECT_EQ(drv.findByPicture(r.mark, self), nullptr) << "verdict too early";
     until(tap + r.verdict + 0.05);
-    eng::Node* mark = drv.findByPicture(r.mark);
+    eng::Node* mark = drv.findByPicture(r.mark, self);
     EXPECT_NE(mark, nullptr) << "no verdict by " << r.verdict;
     if (mark) {
-      EXPECT_EQ(mark->position(), tool(r.tag)->position());
+      EXPECT_EQ(mark->position(), self->toolButtons().at(r.tag - 1)->position());
     }
     return tap;
   }
@@ -173,7 +177,7 @@ struct SceneFixture : ::testing::Test {
       std::vector<double> got = playsSince(s.file, tap);
       ASSERT_EQ(got.size(), s.at.size()) << s.file;
       for (size_t i = 0; i < got.size(); ++i)
-        EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
+        EXPECT_NEAR(got[i], s.at[i], r.soundSlack) << s.file << " #" << i;
     }
     auto changes = screens();
     ASSERT_EQ(changes.size(), 1u);

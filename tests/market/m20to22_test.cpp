@@ -1,6 +1,6 @@
 // The fire, the cat and the sleeping dog: sounds that start while a scene is
-// built, the cat's cry cut 1.0 s after the tools come, the repeated sounds of
-// the paths, and the flames' own random pace.
+// built, the cat's cry cut 1.0 s after the tools come, and the flames' own
+// random pace.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,48 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Market, M20to22CatCry, ::testing::ValuesIn(kCatCases),
                          [](const ::testing::TestParamInfo<CatCase>& i) {
                            return std::to_string(i.param.tag);
                          });
-
-// ---- repeated sounds of the paths ----
-
-struct PathSound {
-  const char* cls;
-  double buttons;
-  int tag;
-  const char* file;
-  std::vector<double> times;  // from the tap
-};
-void PrintTo(const PathSound& p, std::ostream* os) { *os << p.cls << " tool " << p.tag << " " << p.file; }
-
-const PathSound kPathSounds[] = {
-    {"MarketView_20_Fire", 7.7, 1, "snd_WaterPut.mp3", {0.4, 1.24, 2.08, 2.92}},
-    {"MarketView_20_Fire", 7.7, 1, "Ch_Scare.mp3", {4.0, 5.2}},
-    {"MarketView_20_Fire", 7.7, 2, "snd_rain_1.mp3", {0.0}},
-    {"MarketView_21_Cat", 11.6, 1, "snd_bat_hit.mp3", {4.73, 5.46, 6.19}},
-    {"MarketView_21_Cat", 11.6, 1, "snd_grasshoper.mp3", {6.0999, 9.9399}},
-    {"MarketView_21_Cat", 11.6, 2, "snd_fall.mp3", {0.6}},
-    {"MarketView_22_Sleeping_Dog", 11.6, 1, "snd_dog_bark.mp3", {2.8, 3.6, 4.4, 5.2, 6.0, 6.8, 7.6}},
-    // The gramophone lets the dog sleep on.
-    {"MarketView_22_Sleeping_Dog", 11.6, 2, "snd_dog_bark.mp3", {}},
-};
-
-struct M20to22PathSound : M20to22, ::testing::WithParamInterface<PathSound> {};
-
-TEST_P(M20to22PathSound, SoundsAtItsTimesFromTheTap) {
-  const PathSound& p = GetParam();
-  start(p.cls);
-  until(p.buttons + 0.3);
-  const size_t before = playsOf(p.file).size();
-  const double tap = tapTool(p.tag);
-  awaitScreen();
-  auto plays = playsOf(p.file);
-  plays.erase(plays.begin(), plays.begin() + before);
-  ASSERT_EQ(plays.size(), p.times.size());
-  // A step started from inside a sequence begins a frame later.
-  for (size_t i = 0; i < plays.size(); ++i)
-    EXPECT_NEAR(plays[i] - tap, p.times[i], 2.5 * kFrame) << "play " << i;
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M20to22PathSound, ::testing::ValuesIn(kPathSounds));
 
 // ---- the flames ----
 

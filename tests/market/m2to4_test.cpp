@@ -1,7 +1,5 @@
-// The bull, the hen, the pig and the drunk man: what each tool's path plays
-// and where it leaves the characters, the hen's picture-only bubbles, the drunk man's
-// buttons under the hero, level 3 from the pig through the drunk man, and a
-// resume from the game-over screen of each scene.
+// The hen's picture-only bubbles, and level 3 from the pig through the
+// drunk man.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,217 +8,14 @@
 
 #include "engine/input.h"
 #include "engine/label.h"
-#include "engine/progress.h"
 #include "engine/skeleton.h"
-#include "screens/GameOver.h"
-#include "shell/GUI_Panal.h"
-#include "shell/Main_Character_Prince.h"
 #include "tests/common/level_harness.h"
 
 namespace {
 
 using scenetest::kFrameSlack;
-using scenetest::PathRow;
-using scenetest::Sound;
 
 struct Fixture : scenetest::SceneFixture {};
-
-// ---------------------------------------------------------------- paths
-
-// Typed from the four scenes' paths.
-const PathRow kPaths[] = {
-    {"BullRight",
-     "MarketView_1_Bull",
-     7.7,
-     2,
-     {{"snd_bull_roar.mp3", {0.0}},
-      {"snd_throwknife.mp3", {2.833}},
-      {"Ch_Yay.mp3", {4.233}},
-      {"Ch_Walk.mp3", {4.233}}},
-     4.033,
-     "CM_Right.png",
-     9.233,
-     "Level_Complete_View crossfade 0.500"},
-    {"BullWrong",
-     "MarketView_1_Bull",
-     7.7,
-     1,
-     {{"snd_attack.mp3", {0.0}}, {"snd_slap.mp3", {3.833}}, {"Ch_Stuck_2.mp3", {4.833}}},
-     5.033,
-     "CM_Wrong.png",
-     6.033,
-     "GameOver crossfade 0.500"},
-    {"HenRight",
-     "MarketView_2_Han",
-     10.3,
-     1,
-     {{"snd_grasshoper.mp3", {2.0}}, {"Ch_Yahoo_Sfx.mp3", {5.7}}, {"Ch_Walk.mp3", {5.7}}},
-     5.5,
-     "CM_Right.png",
-     10.7,
-     "Level_Complete_View crossfade 0.500"},
-    {"HenWrong",
-     "MarketView_2_Han",
-     10.3,
-     2,
-     {{"snd_hen_baby.mp3", {0.0}}, {"Ch_Stuck_1.mp3", {1.0}}},
-     3.0,
-     "CM_Wrong.png",
-     4.0,
-     "GameOver crossfade 0.500"},
-    {"PigRight",
-     "MarketView_3_Pig",
-     7.7,
-     1,
-     {{"snd_tiger.mp3", {0.0}}, {"Ch_ahhaann.mp3", {4.0}}, {"Ch_Walk.mp3", {4.0}}},
-     4.0,
-     "CM_Right.png",
-     9.5,
-     "MarketView_4_drunkman crossfade 1.000"},
-    {"PigWrong",
-     "MarketView_3_Pig",
-     7.7,
-     2,
-     {{"snd_wood_punch.mp3", {1.0, 1.43}}, {"snd_roar_1.mp3", {1.96}}, {"Ch_Stuck_1.mp3", {3.6}}},
-     3.6,
-     "CM_Wrong.png",
-     4.6,
-     "GameOver crossfade 0.500"},
-    {"DrunkRight",
-     "MarketView_4_drunkman",
-     6.8,
-     2,
-     {{"snd_wood_punch.mp3", {5.8}}, {"Ch_Walk.mp3", {7.5}}},
-     7.5,
-     "CM_Right.png",
-     12.5,
-     "Level_Complete_View crossfade 0.500"},
-    {"DrunkWrong",
-     "MarketView_4_drunkman",
-     6.8,
-     1,
-     {{"snd_sward.mp3", {2.2}},
-      {"snd_drink_syrup.mp3", {3.1}},
-      {"Ch_Ouch_Boy_Sfx.mp3", {4.66}},
-      {"Glass_Broken.mp3", {4.66}}},
-     5.99,
-     "CM_Wrong.png",
-     6.99,
-     "GameOver crossfade 0.500"},
-};
-
-struct M2to4Path : Fixture, ::testing::WithParamInterface<PathRow> {};
-
-TEST_P(M2to4Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
-  const PathRow& r = GetParam();
-  const double tap = tapAndAwaitVerdict(r);
-  if (HasFailure()) return;
-
-  expectSoundsAndEnd(r, tap);
-  // Nothing of the scene sounds on the next screen, the looped walk least of all.
-  EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
-  for (const Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file;
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M2to4Path, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) {
-                           return std::string(i.param.name);
-                         });
-
-// ---------------------------------------------------------------- where the characters end up
-
-struct Place {
-  const char* skeleton;  // skeleton data, or "hero"
-  int index;             // among the scene's skeletons of that data
-  float x, y;
-  float scaleX;  // 1 facing as drawn, -1 mirrored, 0 not checked
-};
-
-struct PlaceRow {
-  const char* name;
-  const char* cls;
-  double buttons;
-  int tag;
-  double at;  // from the tap
-  std::vector<Place> places;
-};
-
-// Typed from the four scenes' paths.
-const PlaceRow kPlaces[] = {
-    // Both paths start from where the bull stands, and both send it off the left edge.
-    {"BullRightStillStanding", "MarketView_1_Bull", 7.7, 2, 1.0, {{"Bull", 0, 575, 352, 0}}},
-    {"BullRightAtVerdict", "MarketView_1_Bull", 7.7, 2, 4.1, {{"Bull", 0, -200, 352, 0}}},
-    // The hero is still on the screen when the fade starts.
-    {"BullRightAtEnd", "MarketView_1_Bull", 7.7, 2, 9.233, {{"hero", 0, 751, 350, 0}}},
-    {"BullWrongAtVerdict", "MarketView_1_Bull", 7.7, 1, 5.1, {{"Bull", 0, -200, 352, 0}}},
-    // The hen turns and runs off after the grasshopper.
-    {"HenRightAtVerdict",
-     "MarketView_2_Han",
-     10.3,
-     1,
-     5.5,
-     {{"Hen", 0, 896.4f, 385, 1}, {"Grass_Hopper", 0, 827.6f, 352.45f, -1}}},
-    // The hero is still on his way out when the fade starts.
-    {"HenRightAtEnd", "MarketView_2_Han", 10.3, 1, 10.7, {{"hero", 0, 729, 350, 0}}},
-    // Only the chick left of the bowl turns round; the hen stays put.
-    {"HenWrongAtVerdict",
-     "MarketView_2_Han",
-     10.3,
-     2,
-     3.0,
-     {{"HenBaby", 0, 330, 375, 1},
-      {"HenBaby", 1, 460, 394, -1},
-      {"HenBaby", 2, 439, 367, -1},
-      {"Hen", 0, 596.4f, 385, -1}}},
-    {"PigRightAtVerdict", "MarketView_3_Pig", 7.7, 1, 4.0, {{"Pig", 0, 1076, 393, -1}}},
-    {"PigRightAtEnd", "MarketView_3_Pig", 7.7, 1, 9.5, {{"hero", 0, 885.8f, 350.8f, 0}}},
-    {"PigWrongAtVerdict", "MarketView_3_Pig", 7.7, 2, 3.6, {{"Pig", 0, 218, 393, 1}}},
-    {"DrunkRightAtVerdict",
-     "MarketView_4_drunkman",
-     6.8,
-     2,
-     7.5,
-     {{"Drunk_Man", 0, 515, 384, 1}, {"hero", 0, 327, 350, 0}}},
-    {"DrunkRightAtEnd", "MarketView_4_drunkman", 6.8, 2, 12.5, {{"hero", 0, 887.8f, 350, 0}}},
-    {"DrunkWrongAtVerdict", "MarketView_4_drunkman", 6.8, 1, 5.99, {{"Drunk_Man", 0, 515, 384, 1}}},
-};
-
-void PrintTo(const PlaceRow& r, std::ostream* os) { *os << r.name; }
-
-struct M2to4Place : Fixture, ::testing::WithParamInterface<PlaceRow> {};
-
-TEST_P(M2to4Place, CharactersStandWhereThePathLeavesThem) {
-  const PlaceRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.5);
-  const double tap = tapTool(r.tag);
-  // Held now: at the end time the scene is already fading out, no longer the running one.
-  std::vector<eng::SkeletonNode*> nodes;
-  for (const Place& p : r.places) {
-    if (std::string(p.skeleton) == "hero") {
-      nodes.push_back(heroSkeleton());
-    } else {
-      auto all = skeletons(p.skeleton);
-      ASSERT_LT(p.index, static_cast<int>(all.size())) << p.skeleton;
-      nodes.push_back(all[p.index]);
-    }
-    ASSERT_NE(nodes.back(), nullptr) << p.skeleton;
-  }
-  until(tap + r.at);
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const Place& p = r.places[i];
-    EXPECT_NEAR(nodes[i]->position().x, p.x, 3) << p.skeleton << " " << p.index;
-    EXPECT_NEAR(nodes[i]->position().y, p.y, 1) << p.skeleton << " " << p.index;
-    if (p.scaleX != 0) {
-      EXPECT_FLOAT_EQ(nodes[i]->scaleX(), p.scaleX) << p.skeleton << " " << p.index;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M2to4Place, ::testing::ValuesIn(kPlaces),
-                         [](const ::testing::TestParamInfo<PlaceRow>& i) {
-                           return std::string(i.param.name);
-                         });
 
 // ---------------------------------------------------------------- the hen's bubbles
 
@@ -245,42 +40,6 @@ TEST_F(M2to4Hen, ThinksInTwoPicturesWithoutText) {
     }
   }
 }
-
-// ---------------------------------------------------------------- draw order
-
-struct OrderRow {
-  const char* cls;
-  bool heroAboveTools;
-};
-
-void PrintTo(const OrderRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M2to4Order : Fixture, ::testing::WithParamInterface<OrderRow> {};
-
-TEST_P(M2to4Order, TheDrunkManSceneDrawsTheHeroAboveTheToolsAndTheDrunkMan) {
-  start(GetParam().cls);
-  const auto& kids = scene()->children();
-  auto indexOf = [&](eng::Node* n) {
-    for (size_t i = 0; i < kids.size(); ++i)
-      if (kids[i] == n) return static_cast<int>(i);
-    return -1;
-  };
-  const int hero = indexOf(heroSkeleton()->parent());
-  ASSERT_GE(hero, 0);
-  for (int tag = 1; tag <= 2; ++tag) EXPECT_EQ(hero > indexOf(tool(tag)), GetParam().heroAboveTools) << tag;
-  auto drunk = skeletons("Drunk_Man");
-  if (!drunk.empty()) {
-    EXPECT_GT(hero, indexOf(drunk[0]));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M2to4Order,
-                         ::testing::Values(OrderRow{"MarketView_2_Han", false},
-                                           OrderRow{"MarketView_3_Pig", false},
-                                           OrderRow{"MarketView_4_drunkman", true}),
-                         [](const ::testing::TestParamInfo<OrderRow>& i) {
-                           return std::string(i.param.cls);
-                         });
 
 // ---------------------------------------------------------------- level 3
 
@@ -316,49 +75,5 @@ TEST_F(M2to4Level3, PigThenDrunkManFillBothBarsInOrder) {
   until(tap + 13.0);
   EXPECT_EQ(screens().back().first, "Level_Complete_View crossfade 0.500");
 }
-
-// ---------------------------------------------------------------- resume
-
-struct ResumeRow {
-  const char* cls;
-  double buttons;
-  int wrong;
-  double gameOverAt;  // from the tap
-  std::vector<float> bars;
-  float heroX;  // at 1.6 s, on the walk-in
-};
-
-// A resume rebuilds the failed scene alone: a chain head writes the whole
-// chain state again, a later scene only its place.
-const ResumeRow kResumes[] = {
-    {"MarketView_2_Han", 10.3, 2, 4.0, {0}, -39.6f},
-    {"MarketView_3_Pig", 7.7, 2, 4.6, {0, 0}, -16.8f},
-    {"MarketView_4_drunkman", 6.8, 1, 6.99, {100, 0}, -39.2f},
-};
-
-void PrintTo(const ResumeRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M2to4Resume : Fixture, ::testing::WithParamInterface<ResumeRow> {};
-
-TEST_P(M2to4Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
-  const ResumeRow& r = GetParam();
-  const vtr::ScenePlace place = vtr::scenePlace(r.cls);
-  failAndResumeForCoins(r.cls, r.buttons, r.wrong, r.gameOverAt);
-
-  until(1.6);
-  EXPECT_EQ(bars(), r.bars);
-  EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
-  EXPECT_EQ(vtr::_whichStoryPart, place.position);
-  EXPECT_EQ(vtr::isTotalSubLevel, static_cast<int>(r.bars.size()));
-  // The walk-in starts over.
-  ASSERT_EQ(playsSince("Ch_Walk.mp3", 0).size(), 1u);
-  EXPECT_NEAR(playsSince("Ch_Walk.mp3", 0)[0], 1.5, kFrameSlack);
-  EXPECT_NEAR(heroSkeleton()->position().x, r.heroX, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M2to4Resume, ::testing::ValuesIn(kResumes),
-                         [](const ::testing::TestParamInfo<ResumeRow>& i) {
-                           return std::string(i.param.cls);
-                         });
 
 }  // namespace

@@ -1,36 +1,20 @@
-// The castle window, the soldier, the thief and the goat: what each tool's
-// path plays and where it leaves the characters, the opening walk loops
-// (two at once in the soldier and thief scenes), the octopus that shows at
-// once, the thief's half-speed spell with its sparks and hall, the goat's
-// grass and flower, levels 4 and 5 through, and a resume of each scene.
+// The castle window, the soldier, the thief and the goat: the octopus that
+// shows at once, the thief's half-speed spell with its sparks and hall, the
+// goat's grass and flower, and levels 4 and 5 through.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
 #include "engine/particle.h"
-#include "engine/progress.h"
 #include "engine/skeleton.h"
 #include "engine/store.h"
-#include "screens/GameOver.h"
-#include "shell/GUI_Panal.h"
-#include "shell/Main_Character_Prince.h"
 #include "tests/common/level_harness.h"
 
 namespace {
 
-using scenetest::kFrameSlack;
-using scenetest::PathRow;
-using scenetest::Sound;
-
 struct Fixture : scenetest::SceneFixture {
-  int loopsOf(const std::string& file) const {
-    int n = 0;
-    for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
-    return n;
-  }
   eng::SkeletonNode* skeleton(const std::string& data) const {
     for (eng::Node* n : drv.findAll([&](eng::Node* n) {
            auto* s = dynamic_cast<eng::SkeletonNode*>(n);
@@ -48,239 +32,6 @@ struct Fixture : scenetest::SceneFixture {
     return -1;
   }
 };
-
-// ---------------------------------------------------------------- paths
-
-// Typed from the four scenes' paths.
-const PathRow kPaths[] = {
-    {"CastleRight",
-     "MarketView_5_castle_window",
-     7.7,
-     1,
-     {{"snd_throwknife.mp3", {0.3}}, {"Ch_Yay.mp3", {2.62}}, {"Ch_Walk.mp3", {2.62}}},
-     2.62,
-     "CM_Right.png",
-     8.62,
-     "MarketView_6_soldier_security crossfade 0.500"},
-    {"CastleWrong",
-     "MarketView_5_castle_window",
-     7.7,
-     2,
-     {{"snd_swordraw.mp3", {0.5}}, {"Ch_Huh_Sfx.mp3", {3.18}}},
-     3.18,
-     "CM_Wrong.png",
-     8.18,
-     "GameOver crossfade 0.500"},
-    {"SoldierRight",
-     "MarketView_6_soldier_security",
-     5.8,
-     2,
-     {{"Ch_Walk.mp3", {0.3}}},
-     0.1,
-     "CM_Right.png",
-     3.1,
-     "Level_Complete_View crossfade 0.500"},
-    {"SoldierWrong",
-     "MarketView_6_soldier_security",
-     5.8,
-     1,
-     {{"snd_wind.mp3", {2.05}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.05}}},
-     2.05,
-     "CM_Wrong.png",
-     5.05,
-     "GameOver crossfade 0.500"},
-    {"ThiefRight",
-     "MarketView_7_theif",
-     7.5,
-     1,
-     {{"snd_magicSound.mp3", {2.8}},
-      {"snd_fall.mp3", {4.0}},
-      {"Ch_Yahoo_Sfx.mp3", {9.0}},
-      {"Ch_Walk.mp3", {9.0}}},
-     9.0,
-     "CM_Right.png",
-     14.0,
-     "MarketView_8_Goat crossfade 0.500"},
-    {"ThiefWrong",
-     "MarketView_7_theif",
-     7.5,
-     2,
-     {{"snd_throwknife.mp3", {1.0}}, {"snd_gun.mp3", {1.2}}, {"Ch_Stuck_1.mp3", {2.82}}},
-     2.82,
-     "CM_Wrong.png",
-     3.82,
-     "GameOver crossfade 0.500"},
-    {"GoatRight",
-     "MarketView_8_Goat",
-     10.3,
-     2,
-     {{"snd_eatting.mp3", {1.0, 3.43}},
-      {"Ch_Walk.mp3", {5.6}},
-      {"Ch_Yay.mp3", {5.6}},
-      {"snd_male_no.mp3", {}}},
-     5.6,
-     "CM_Right.png",
-     10.6,
-     "Level_Complete_View crossfade 0.500"},
-    {"GoatWrong",
-     "MarketView_8_Goat",
-     10.3,
-     1,
-     {{"snd_flower_take.mp3", {0.6}}, {"snd_eatting.mp3", {2.7}}, {"snd_male_no.mp3", {3.7, 4.47}}},
-     6.36,
-     "CM_Wrong.png",
-     7.36,
-     "GameOver crossfade 0.500"},
-};
-
-struct M5to8Path : Fixture, ::testing::WithParamInterface<PathRow> {};
-
-TEST_P(M5to8Path, PlaysItsSoundsShowsItsVerdictAndLeavesOnTime) {
-  const PathRow& r = GetParam();
-  const double tap = tapAndAwaitVerdict(r);
-  if (HasFailure()) return;
-  until(tap + r.verdict + 0.15);  // the grey tint takes 0.1 s
-  EXPECT_EQ(tool(r.tag)->color(), eng::Color3(100, 100, 100));
-  EXPECT_EQ(tool(3 - r.tag)->color(), eng::Color3(255, 255, 255));
-
-  expectSoundsAndEnd(r, tap);
-  EXPECT_EQ(loopsOf("Ch_Walk.mp3"), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Path, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) {
-                           return std::string(i.param.name);
-                         });
-
-// ---------------------------------------------------------------- the opening's walk loops
-
-struct LoopCount {
-  double at;  // scene time
-  int loops;  // looped "Ch_Walk.mp3" playing then
-};
-
-struct OpeningRow {
-  const char* cls;
-  std::vector<Sound> sounds;  // scene times
-  std::vector<LoopCount> loops;
-};
-
-// The hero's loop runs from 1.5 s to his arrival step; the soldier's and the
-// thief's run beside it until each of them stands.
-const OpeningRow kOpenings[] = {
-    {"MarketView_5_castle_window",
-     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}},
-     {{1.45, 0}, {1.55, 1}, {4.45, 1}, {4.55, 0}}},
-    {"MarketView_6_soldier_security",
-     {{"Ch_Walk.mp3", {1.5, 1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}},
-     {{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}}},
-    {"MarketView_7_theif",
-     {{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}},
-     {{1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}}},
-    {"MarketView_8_Goat",
-     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}},
-     {{1.45, 0}, {1.55, 1}, {4.45, 1}, {4.55, 0}}},
-};
-
-void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M5to8Opening : Fixture, ::testing::WithParamInterface<OpeningRow> {};
-
-TEST_P(M5to8Opening, WalkLoopsStopWhenTheirWalkersStand) {
-  const OpeningRow& r = GetParam();
-  start(r.cls);
-  for (const LoopCount& c : r.loops) {
-    until(c.at);
-    EXPECT_EQ(loopsOf("Ch_Walk.mp3"), c.loops) << "at " << c.at;
-  }
-  until(5.0);
-  for (const Sound& s : r.sounds) {
-    std::vector<double> got = playsSince(s.file, 0);
-    ASSERT_EQ(got.size(), s.at.size()) << s.file;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kFrameSlack) << s.file << " #" << i;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Opening, ::testing::ValuesIn(kOpenings),
-                         [](const ::testing::TestParamInfo<OpeningRow>& i) {
-                           return std::string(i.param.cls);
-                         });
-
-// ---------------------------------------------------------------- where the characters end up
-
-struct Place {
-  const char* skeleton;  // skeleton data, or "hero"
-  float x, y;
-};
-
-struct PlaceRow {
-  const char* name;
-  const char* cls;
-  double buttons;
-  int tag;
-  double at;  // from the tap
-  std::vector<Place> places;
-};
-
-// Typed from the four scenes' paths.
-const PlaceRow kPlaces[] = {
-    {"CastleOctopusOut",
-     "MarketView_5_castle_window",
-     7.7,
-     2,
-     0.1,
-     {{"Octopus", 121, 336}, {"hero", 126, 350}}},
-    // The walk-off first jumps the hero from where he stood.
-    {"CastleRightBeforeWalk", "MarketView_5_castle_window", 7.7, 1, 2.55, {{"hero", 126, 350}}},
-    {"CastleRightMidWalk", "MarketView_5_castle_window", 7.7, 1, 5.62, {{"hero", 544.5f, 330}}},
-    {"SoldierWrongWind",
-     "MarketView_6_soldier_security",
-     5.8,
-     1,
-     2.1,
-     {{"hero", 417, 359}, {"Soldier", 620, 445}}},
-    {"SoldierRightDrumHalfway", "MarketView_6_soldier_security", 5.8, 2, 1.6, {{"Drum", 654.6f, 357.86f}}},
-    {"ThiefRightGone", "MarketView_7_theif", 7.5, 1, 13.05, {{"hero", 1000, 360}, {"Thief", 612, 381}}},
-    {"ThiefWrongVerdict", "MarketView_7_theif", 7.5, 2, 2.9, {{"hero", 129, 360}, {"Thief", 612, 381}}},
-    // The worker never comes on the right path.
-    {"GoatRightBeforeWalk",
-     "MarketView_8_Goat",
-     10.3,
-     2,
-     5.55,
-     {{"hero", 129, 355}, {"Goat", 529, 386}, {"Worker", 1200, 448}}},
-    {"GoatRightAtEnd", "MarketView_8_Goat", 10.3, 2, 10.55, {{"hero", 723.5f, 330}, {"Worker", 1200, 448}}},
-    {"GoatWrongPicking", "MarketView_8_Goat", 10.3, 1, 1.65, {{"hero", 200, 410}, {"Worker", 1200, 448}}},
-    {"GoatWrongWorkerHalfway", "MarketView_8_Goat", 10.3, 1, 2.7, {{"Worker", 946.8f, 448}}},
-    {"GoatWrongFed", "MarketView_8_Goat", 10.3, 1, 3.75, {{"hero", 200, 320}, {"Worker", 693.6f, 448}}},
-};
-
-void PrintTo(const PlaceRow& r, std::ostream* os) { *os << r.name; }
-
-struct M5to8Place : Fixture, ::testing::WithParamInterface<PlaceRow> {};
-
-TEST_P(M5to8Place, CharactersStandWhereThePathLeavesThem) {
-  const PlaceRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.5);
-  const double tap = tapTool(r.tag);
-  std::vector<eng::SkeletonNode*> nodes;
-  for (const Place& p : r.places) {
-    nodes.push_back(std::string(p.skeleton) == "hero" ? heroSkeleton() : skeleton(p.skeleton));
-    ASSERT_NE(nodes.back(), nullptr) << p.skeleton;
-  }
-  until(tap + r.at);
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    // A move may start a frame after its step: up to one frame of travel.
-    EXPECT_NEAR(nodes[i]->position().x, r.places[i].x, 3) << r.places[i].skeleton;
-    EXPECT_NEAR(nodes[i]->position().y, r.places[i].y, 1) << r.places[i].skeleton;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Place, ::testing::ValuesIn(kPlaces),
-                         [](const ::testing::TestParamInfo<PlaceRow>& i) {
-                           return std::string(i.param.name);
-                         });
 
 // ---------------------------------------------------------------- the castle window
 
@@ -521,52 +272,6 @@ TEST_P(M5to8Level, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
 INSTANTIATE_TEST_SUITE_P(Market, M5to8Level, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<LevelRow>& i) {
                            return "Level" + std::to_string(i.param.level);
-                         });
-
-// ---------------------------------------------------------------- resume
-
-struct ResumeRow {
-  const char* cls;
-  double buttons;
-  int wrong;
-  double gameOverAt;  // from the tap
-  std::vector<float> bars;
-};
-
-// A chain head writes the whole chain state again; a second scene only its place.
-const ResumeRow kResumes[] = {
-    {"MarketView_5_castle_window", 7.7, 2, 8.18, {0, 0}},
-    {"MarketView_6_soldier_security", 5.8, 1, 5.05, {100, 0}},
-    {"MarketView_7_theif", 7.5, 2, 3.82, {0, 0}},
-    {"MarketView_8_Goat", 10.3, 1, 7.36, {100, 0}},
-};
-
-void PrintTo(const ResumeRow& r, std::ostream* os) { *os << r.cls; }
-
-struct M5to8Resume : Fixture, ::testing::WithParamInterface<ResumeRow> {};
-
-TEST_P(M5to8Resume, ACoinResumeRebuildsTheSceneWithTheChainItFound) {
-  const ResumeRow& r = GetParam();
-  const vtr::ScenePlace place = vtr::scenePlace(r.cls);
-  failAndResumeForCoins(r.cls, r.buttons, r.wrong, r.gameOverAt);
-
-  until(1.6);
-  EXPECT_EQ(bars(), r.bars);
-  EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
-  EXPECT_EQ(vtr::_whichStoryPart, place.position);
-  EXPECT_EQ(vtr::isTotalSubLevel, 2);
-  // The opening starts over, its walk loop included.
-  ASSERT_FALSE(playsSince("Ch_Walk.mp3", 0).empty());
-  EXPECT_NEAR(playsSince("Ch_Walk.mp3", 0)[0], 1.5, kFrameSlack);
-  until(r.buttons - 0.1);
-  EXPECT_FALSE(tool(1)->isEnabled());
-  until(r.buttons + 0.3);
-  EXPECT_TRUE(tool(1)->isEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, M5to8Resume, ::testing::ValuesIn(kResumes),
-                         [](const ::testing::TestParamInfo<ResumeRow>& i) {
-                           return std::string(i.param.cls);
                          });
 
 }  // namespace

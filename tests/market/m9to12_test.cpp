@@ -1,7 +1,6 @@
 // Level 6 (the grandmother, the fruit shop) and the first two scenes of
-// level 7 (the rain, the homeless man): what each opening and each tool path
-// plays and when, the rain's sounds started while the scene is built and so
-// heard during the incoming fade, the flickering thunder, the lightning
+// level 7 (the rain, the homeless man): the rain's sounds started while the
+// scene is built and so heard during the incoming fade, the flickering thunder, the lightning
 // strike on the tree, the grandmother stepping in front of the hero, her
 // green face, the bag thrown back over the hero, and the fruit shop's
 // one-shot walk sound stopped after it may have ended.
@@ -22,11 +21,6 @@ namespace {
 
 constexpr double kSlack = 2.5 / 60;  // an event lands on the first frame at or after its time
 
-struct Cue {
-  const char* file;
-  std::vector<double> at;  // every play in the stretch looked at
-};
-
 struct M9to12 : scenetest::SceneFixture {
   // Plays of `file` from scene time `from` on, in seconds after `origin`.
   std::vector<double> playsSince(const std::string& file, double from, double origin) const {
@@ -34,13 +28,6 @@ struct M9to12 : scenetest::SceneFixture {
     for (double t : playsOf(file))
       if (t > from - 1e-6) out.push_back(t - origin);
     return out;
-  }
-  void expectCues(const std::vector<Cue>& cues, double from, double origin) const {
-    for (const Cue& c : cues) {
-      std::vector<double> got = playsSince(c.file, from, origin);
-      ASSERT_EQ(got.size(), c.at.size()) << c.file;
-      for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.at[i], kSlack) << c.file << " #" << i;
-    }
   }
   eng::SkeletonNode* skeleton(const std::string& name) const {
     for (eng::Node* n : scene()->children())
@@ -69,197 +56,6 @@ struct M9to12 : scenetest::SceneFixture {
     return out;
   }
 };
-
-// ---- the openings ----
-
-struct OpeningCase {
-  const char* cls;
-  double buttons;
-  std::vector<Cue> cues;  // every play from the build to the buttons
-  double walkStopsAt;     // the walk-in's loop stops; < 0: there is none
-};
-
-void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.cls; }
-
-const OpeningCase kOpenings[] = {
-    {"MarketView_9_GrandMother",
-     16.1,
-     {{"Ch_Walk.mp3", {1.5}},
-      {"snd_fall.mp3", {7.0, 7.26}},
-      {"Ch_sad.mp3", {15.5}},
-      {"Button_Scale.mp3", {16.1}}},
-     7.5},
-    {"MarketView_10_Fruit_Shop",
-     10.6,
-     {{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.5}}, {"Button_Scale.mp3", {10.6}}},
-     4.5},
-    {"MarketView_11_Rain",
-     5.0,
-     {{"Ch_Scare.mp3", {0}}, {"snd_rain_1.mp3", {0}}, {"Ch_Walk.mp3", {}}, {"Button_Scale.mp3", {5.0}}},
-     -1},
-    {"MarketView_12_Homeless",
-     10.3,
-     {{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}, {"Button_Scale.mp3", {10.3}}},
-     4.5},
-};
-
-struct M9to12Openings : M9to12, ::testing::WithParamInterface<OpeningCase> {};
-
-TEST_P(M9to12Openings, SoundAtTheirTimesUpToTheTools) {
-  const OpeningCase& c = GetParam();
-  start(c.cls);
-  if (c.walkStopsAt > 0) {
-    until(c.walkStopsAt - 0.05);
-    EXPECT_TRUE(playingFile("Ch_Walk.mp3"));
-    until(c.walkStopsAt + 0.05);
-    EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
-  }
-  until(c.buttons + 0.1);
-  expectCues(c.cues, -1, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(M9to12, M9to12Openings, ::testing::ValuesIn(kOpenings),
-                         [](const ::testing::TestParamInfo<OpeningCase>& i) {
-                           return std::string(i.param.cls);
-                         });
-
-// ---- each tool path from the tap ----
-
-struct PathCase {
-  const char* name;
-  const char* cls;
-  double buttons;
-  int tag;
-  std::vector<Cue> cues;  // seconds from the tap
-  const char* verdict;
-  double verdictAt;
-  const char* screen;
-  double screenAt;
-};
-
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
-
-const PathCase kPaths[] = {
-    {"GrandMotherDrink",
-     "MarketView_9_GrandMother",
-     16.1,
-     2,
-     {{"HumanDrink.mp3", {0.5}}, {"Ch_Walk.mp3", {7.0}}, {"Ch_sad.mp3", {}}},
-     "CM_Right.png",
-     7.0,
-     "MarketView_10_Fruit_Shop crossfade 0.500",
-     13.0},
-    {"GrandMotherMedicine",
-     "MarketView_9_GrandMother",
-     16.1,
-     1,
-     {{"HumanDrink.mp3", {}}, {"Ch_Walk.mp3", {}}, {"Ch_sad.mp3", {7.25}}},
-     "CM_Wrong.png",
-     10.0,
-     "GameOver crossfade 0.500",
-     11.0},
-    {"FruitShopDiamond",
-     "MarketView_10_Fruit_Shop",
-     10.6,
-     2,
-     {{"Ch_Walk.mp3", {0, 10.6}},
-      {"snd_flower_take.mp3", {2.3}},
-      {"snd_eatting.mp3", {4.6, 5.6}},
-      {"belching.mp3", {8.6}},
-      {"Ch_Yahoo_Sfx.mp3", {10.6}},
-      {"snd_grasshoper.mp3", {}}},
-     "CM_Right.png",
-     8.6,
-     "Level_Complete_View crossfade 0.500",
-     15.6},
-    {"FruitShopRose",
-     "MarketView_10_Fruit_Shop",
-     10.6,
-     1,
-     {{"Ch_Walk.mp3", {0}},
-      {"Ch_Huh_Sfx.mp3", {4.0}},
-      {"snd_grasshoper.mp3", {4.0, 7.84}},
-      {"snd_flower_take.mp3", {}},
-      {"belching.mp3", {}}},
-     "CM_Wrong.png",
-     11.68,
-     "GameOver crossfade 0.500",
-     12.68},
-    {"RainUmbrella",
-     "MarketView_11_Rain",
-     5.0,
-     2,
-     {{"Ch_Yahoo_Sfx.mp3", {1.0}},
-      {"Ch_Walk.mp3", {1.0}},
-      {"snd_Storm_exclamation.mp3", {}},
-      {"Ch_Scare.mp3", {}}},
-     "CM_Right.png",
-     6.0,
-     "MarketView_12_Homeless crossfade 0.500",
-     7.0},
-    {"RainWalkOn",
-     "MarketView_11_Rain",
-     5.0,
-     1,
-     {{"Ch_Walk.mp3", {0}},
-      {"snd_Storm_exclamation.mp3", {3.0}},
-      {"Ch_Scare.mp3", {3.0}},
-      {"Ch_Yahoo_Sfx.mp3", {}}},
-     "CM_Wrong.png",
-     8.0,
-     "GameOver crossfade 0.500",
-     9.0},
-    {"HomelessBanana",
-     "MarketView_12_Homeless",
-     10.3,
-     1,
-     {{"Ch_Walk.mp3", {0, 6.0}},
-      {"snd_give_apple.mp3", {3.0}},
-      {"Ch_Yay.mp3", {6.0}},
-      {"snd_throw_beg.mp3", {}}},
-     "CM_Right.png",
-     6.0,
-     "MarketView_13_Tornedo crossfade 0.500",
-     9.0},
-    {"HomelessBag",
-     "MarketView_12_Homeless",
-     10.3,
-     2,
-     {{"Ch_Walk.mp3", {0}},
-      {"snd_give_apple.mp3", {3.0}},
-      {"snd_throw_beg.mp3", {7.0, 7.73}},
-      {"Ch_Huh_Sfx.mp3", {7.93}},
-      {"Ch_Yay.mp3", {}}},
-     "CM_Wrong.png",
-     11.0,
-     "GameOver crossfade 0.500",
-     12.0},
-};
-
-struct M9to12ToolPaths : M9to12, ::testing::WithParamInterface<PathCase> {};
-
-TEST_P(M9to12ToolPaths, SoundsVerdictAndEndAtTheirTimes) {
-  const PathCase& c = GetParam();
-  const double t0 = startAndTap(c.cls, c.buttons, c.tag);
-  double verdictAt = -1;
-  while (now() < t0 + c.screenAt + 0.6) {
-    drv.advanceFrames(1);
-    if (verdictAt < 0 && nextScreen().first.empty() && drv.findByPicture(c.verdict)) verdictAt = now() - t0;
-  }
-  EXPECT_NEAR(verdictAt, c.verdictAt, kSlack) << c.verdict;
-  auto [screen, when] = nextScreen();
-  EXPECT_EQ(screen, c.screen);
-  EXPECT_NEAR(when - t0, c.screenAt, kSlack);
-  expectCues(c.cues, t0, t0);
-  // The fade is over: no loop of the scene is left sounding.
-  EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
-  EXPECT_FALSE(playingFile("snd_rain_1.mp3"));
-}
-
-INSTANTIATE_TEST_SUITE_P(M9to12, M9to12ToolPaths, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathCase>& i) {
-                           return std::string(i.param.name);
-                         });
 
 // ---- the rain ----
 

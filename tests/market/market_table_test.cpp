@@ -1,7 +1,6 @@
 // The frame every market scene shares, row by row of its table: when the
-// tools come and where, where the right tool leads and how fast, that the
-// wrong one ends on the game-over screen, the lock after a tap, and the
-// back key's timing.
+// tools come and where, how they and the verdict mark grow in, where the right tool leads and how fast, that
+// the wrong one ends on the game-over screen, the lock after a tap, and the back key's timing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -98,6 +97,39 @@ TEST_P(MarketTable, ToolsComeAtTheirTimeInTheirPlaces) {
   ASSERT_FALSE(entry.empty());
   EXPECT_NEAR(entry.back(), r.buttons, 1.5 / 60);
   EXPECT_NE(std::string(tool(1)->pictureName()).find("MV_Thumb_"), std::string::npos);
+}
+
+// (frames after the grow starts, scale), typed from the two grows: the tools
+// ease out at rate 0.15 (t to the power 1 / 0.15) over 0.2 s, the verdict
+// mark backs out (overshoot 1.70158) over 0.2 s.
+const std::pair<int, float> kToolGrow[] = {{6, 0.00984f}, {9, 0.14692f}, {11, 0.55986f}, {12, 1}, {20, 1}};
+const std::pair<int, float> kMarkGrow[] = {{3, 0.81741f}, {6, 1.08770f}, {9, 1.06414f}, {12, 1}, {20, 1}};
+
+TEST_P(MarketTable, ToolsAndVerdictGrowInAtTheirEase) {
+  startRow();
+  const Row& r = GetParam();
+  until(r.buttons - 0.05);
+  for (int i = 0; i < 30 && playsOf("Button_Scale.mp3").empty(); ++i) drv.advanceFrames(1);
+  ASSERT_FALSE(playsOf("Button_Scale.mp3").empty());
+  int done = 0;
+  for (auto [frames, scale] : kToolGrow) {
+    drv.advanceFrames(frames - done);
+    done = frames;
+    EXPECT_NEAR(tool(1)->scaleX(), scale, 1e-3) << frames;
+    EXPECT_NEAR(tool(2)->scaleY(), scale, 1e-3) << frames;
+  }
+  tapTool(r.right);
+  eng::Node* mark = nullptr;
+  for (int i = 0; i < 1500 && !(mark = drv.findByPicture("CM_Right.png")); ++i) drv.advanceFrames(1);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FLOAT_EQ(mark->scaleX(), 0);
+  done = 0;
+  for (auto [frames, scale] : kMarkGrow) {
+    drv.advanceFrames(frames - done);
+    done = frames;
+    EXPECT_NEAR(mark->scaleX(), scale, 1e-3) << frames;
+    EXPECT_NEAR(mark->scaleY(), scale, 1e-3) << frames;
+  }
 }
 
 TEST_P(MarketTable, SetUpWritesItsPlaceBuildsTheHudAndHidesTheTools) {

@@ -238,6 +238,19 @@ TEST_F(GameOverTest, VideoResumeGoesThroughTheRewardHandshake) {
       {"closed without reward", {HostCallback::RewardedAdOpened, HostCallback::RewardedAdClosed}, false, 2},
       {"failed to load", {HostCallback::RewardAdFailedToLoad}, false, -1},
       {"failed to show", {HostCallback::RewardedAdFailedToShow}, false, -1},
+      // A failure reported after the reward, through this screen's own listener or the host, keeps it.
+      {"earned then failed to load",
+       {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad},
+       true,
+       0},
+      {"earned through the SDK then failed to load",
+       {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad},
+       true,
+       0},
+      {"earned then failed to show",
+       {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow},
+       true,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

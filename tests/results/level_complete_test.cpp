@@ -1,10 +1,10 @@
 // The level-complete screen, driven as a device would: a level ends, the
 // progress is recorded, and the player goes on, replays or claims a video.
 #include <gtest/gtest.h>
-
-#include <climits>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -319,6 +319,73 @@ TEST_F(LevelCompleteTest, FailedVideoIsForgottenSoALaterRewardStillCounts) {
   vtr::onHostCallback(HostCallback::EarnedReward);
   at(2.5);
   EXPECT_EQ(Store::get().getInt("Coin"), 750);
+}
+
+TEST_F(LevelCompleteTest, AFailureAfterAnEarnedRewardKeepsTheReward) {
+  struct Case {
+    const char* name;
+    std::vector<HostCallback> callbacks;
+  };
+  // The failures to load reach this screen's own listener.
+  const Case cases[] = {
+      {"earned then failed to load", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}},
+      {"earned through the SDK then failed to load",
+       {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad}},
+      {"earned then failed to show", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    finishLevel(3);  // 500 + 50
+    askForVideo();
+    ASSERT_NE(dynamic_cast<vtr::Level_Complete_View*>(vtr::Pellora::registeredListener()), nullptr);
+    for (HostCallback cb : c.callbacks) vtr::onHostCallback(cb);
+    EXPECT_EQ(vtr::Reward_status, 1);
+    at(2.3);
+    EXPECT_EQ(Store::get().getInt("Coin"), 750);
+    EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+  }
+}
+
+TEST_F(LevelCompleteTest, TheFailureResetNeverWipesARewardLandingAtTheSameMoment) {
+  finishLevel(3);
+  askForVideo();
+  auto* screen = dynamic_cast<vtr::Level_Complete_View*>(vtr::Pellora::registeredListener());
+  ASSERT_NE(screen, nullptr);
+  // No request open, so a reward is kept, not paid: the poll only resets a failure.
+  vtr::isClickOnReward = false;
+  constexpr int kRounds = 50000;
+  std::atomic<int> round{0}, done{0};
+  // Spins briefly before it gives the core away, so both sides run at once.
+  auto awaitValue = [](const std::atomic<int>& v, int want) {
+    for (int i = 0; v.load() < want; ++i)
+      if (i > 2000) std::this_thread::yield();
+  };
+  std::thread host([&] {
+    for (int r = 1; r <= kRounds; ++r) {
+      awaitValue(round, r);
+      vtr::onHostCallback(HostCallback::EarnedReward);
+      done.store(r);
+    }
+  });
+  int lost = 0;
+  for (int r = 1; r <= kRounds; ++r) {
+    vtr::Reward_status = -1;
+    round.store(r);
+    // Sweep the poll across the moment the reward lands.
+    for (volatile int spin = r % 256; spin > 0; spin = spin - 1) {
+    }
+    screen->checkVideoAdsShown1();
+    awaitValue(done, r);
+    lost += vtr::Reward_status != 1;
+  }
+  host.join();
+  EXPECT_EQ(lost, 0) << "rewards wiped by the reset of a failure";
 }
 
 TEST_F(LevelCompleteTest, VideoClosedWithoutRewardPaysNothing) {

@@ -205,6 +205,26 @@ TEST_F(LaunchTest, BackgroundStopsTimersAndForegroundGoesOn) {
   EXPECT_TRUE(Input::get().isEnabled());
 }
 
+TEST_F(LaunchTest, AnEffectPlaysOnInTheBackground) {
+  boot();
+  drv.advance(0.5);
+  const uint32_t id = Audio::get().playEffect("Ch_Walk.mp3", true);
+  drv.record().clear();
+  host::background();
+  drv.advance(10);
+  auto sounding = [&] {
+    for (const Audio::Effect& e : Audio::get().playing())
+      if (e.id == id) return !e.paused;
+    return false;
+  };
+  EXPECT_TRUE(sounding()) << "in the background";
+  host::foreground();
+  drv.advance(0.5);
+  EXPECT_TRUE(sounding()) << "back in the foreground";
+  EXPECT_TRUE(drv.record().details(RecKind::Stop).empty());
+  EXPECT_TRUE(drv.record().details(RecKind::StopAll).empty());
+}
+
 TEST_F(LaunchTest, ALaunchInALivingProcessKeepsTheViewAndTheHeroSkeletons) {
   vtr::BootOptions o;
   o.store = store;
@@ -219,16 +239,26 @@ TEST_F(LaunchTest, ALaunchInALivingProcessKeepsTheViewAndTheHeroSkeletons) {
   vtr::bootGame(drv, o);
   EXPECT_EQ(vtr::Charactr1.at("Princess").get(), princess);
   EXPECT_EQ(vtr::Charactr2.at("New_Prince_R").get(), prince);
-  EXPECT_EQ(Director::get().viewName(), "vantrelle");
 }
 
-TEST_F(LaunchTest, ASecondStartUpReplacesTheApplication) {
+TEST_F(LaunchTest, ASecondStartUpReplacesTheApplicationByDestroyingTheOldOneFirst) {
   boot();
-  vtr::AppDelegate* first = vtr::appDelegate();
+  ASSERT_EQ(Application::alive(), 1);
+  Application::resetMostAlive();
   host::startup();
+  // Never two at once: the old one was gone before the new one was made.
+  EXPECT_EQ(Application::mostAlive(), 1);
+  EXPECT_EQ(Application::alive(), 1);
   EXPECT_NE(vtr::appDelegate(), nullptr);
   EXPECT_EQ(Application::instance(), vtr::appDelegate());
-  (void)first;
+}
+
+TEST_F(LaunchTest, ALaunchReusesTheViewItFinds) {
+  boot();
+  // The host made its own view before this launch; launch keeps it.
+  Director::get().setView("host view");
+  ASSERT_TRUE(host::launch());
+  EXPECT_EQ(Director::get().viewName(), "host view");
 }
 
 }  // namespace

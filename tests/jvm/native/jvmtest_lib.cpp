@@ -66,11 +66,16 @@ class TestApp : public eng::Application {
     callStaticVoid("com/sdk/pellora/Pellora", "noSuchRequest", "()V");
     callStaticVoid("com/sdk/pellora/NoSuchBridge", "bannerAdBottom", "()V");
     callStaticVoid("com/sdk/pellora/Pellora", "bannerAdBottom", "(I)V");
-    const std::vector<std::string> expected = {"com/sdk/pellora/Pellora.bannerAdBottom",
-                                               "com/sdk/pellora/Pellora.noSuchRequest missing",
-                                               "com/sdk/pellora/NoSuchBridge.bannerAdBottom missing",
-                                               "com/sdk/pellora/Pellora.bannerAdBottom missing"};
-    if (eng::Record::get().details(eng::RecKind::Java) == expected)
+    // Its exception must be cleared here: the next lookup and the return to
+    // Java would otherwise meet it.
+    callStaticVoid(kJvmTest, "throwing", "()V");
+    const std::vector<std::string> expected = {
+        "com/sdk/pellora/Pellora.bannerAdBottom", "com/sdk/pellora/Pellora.noSuchRequest missing",
+        "com/sdk/pellora/NoSuchBridge.bannerAdBottom missing",
+        "com/sdk/pellora/Pellora.bannerAdBottom missing", "org/vantrelle/host/JvmTest.throwing"};
+    const std::vector<std::string> logs = {"java org/vantrelle/host/JvmTest.throwing threw"};
+    if (eng::Record::get().details(eng::RecKind::Java) == expected &&
+        eng::Record::get().details(eng::RecKind::Log) == logs)
       callStaticVoid(kJvmTest, "recordMatches", "()V");
 
     eng::Scene* scene = eng::Scene::create();

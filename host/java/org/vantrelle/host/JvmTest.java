@@ -35,6 +35,12 @@ public final class JvmTest {
     // Called by the native test application.
     public static void frame() { frames++; }
     public static void recordMatches() { recordMatches = true; }
+    /** A stand-in request that throws, as a broken SDK might. */
+    public static void throwing() {
+        throwingCalls++;
+        throw new IllegalStateException("stand-in failure");
+    }
+    static volatile int throwingCalls;
     public static void seenRewardedAdOpened() { seen.add("RewardedAdOpened"); }
     public static void seenRewardedAdClosed() { seen.add("RewardedAdClosed"); }
     public static void seenRewardedAdFailedToShow() { seen.add("RewardedAdFailedToShow"); }
@@ -73,7 +79,9 @@ public final class JvmTest {
             check(VantrelleNative.nativeLaunch(store.getPath(), ""), "launch returns true");
             check(Pellora.calls.equals(List.of("bannerAdBottom")),
                     "launch asked for the bottom banner once, and nothing missing was called: " + Pellora.calls);
-            check(recordMatches, "the record names the found call and the three missing ones");
+            check(recordMatches, "the record names the found call, the three missing ones and the one that threw");
+            check(throwingCalls == 1, "the throwing stand-in ran once, and its exception stayed in the library: "
+                    + throwingCalls);
             check(store.length() > 0, "launch wrote the store at the path given");
 
             for (int i = 0; i < 10; i++) VantrelleNative.nativeFrame();
