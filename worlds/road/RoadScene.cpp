@@ -265,7 +265,13 @@ void RoadScene::placeSetUpMark(Vec2 at) {
 
 // ---------------------------------------------------------------- exits
 
-void RoadScene::walkOffExit(const WalkOff& w) {
+void RoadScene::walkOffExit(float byX, double duration, double endAfter, const char* cheer) {
+  WalkOff w;
+  w.cheer = cheer;
+  w.anims = {{"Walk1", false}, {"Walk2", true}};
+  w.by = Vec2(byX, 0);
+  w.duration = duration;
+  w.endAfter = endAfter;
   stopWalkSound();
   uint32_t id = walkOff(heroSkeleton(), w, [this] { Next_Palace(); });
   if (w.walkSound) walkSoundId_ = id;

@@ -137,8 +137,9 @@ class RoadScene : public LevelScene {
 
   // ---- exits ----
   // The walk-off: the walk sound stopped, then the cheer, the walk sound
-  // again, the walk animations and the move; `Next_Palace` at `endAfter`.
-  void walkOffExit(const WalkOff& w);
+  // again, "Walk1" then "Walk2" looping and a move right by `byX` in
+  // `duration`; `Next_Palace` at `endAfter`.
+  void walkOffExit(float byX, double duration = 5.0, double endAfter = 5.0, const char* cheer = "Ch_Yay.mp3");
   // A wait of `d` s on `on` (null: tool button 1), then `Next_Palace`; the
   // cheer first where given.
   void timedExit(double d, eng::Node* on = nullptr, const char* cheer = nullptr);

@@ -69,12 +69,7 @@ void Road_10_4::Right_Tool(int tag) {
 }
 
 void Road_10_4::Prince_Go() {
-  WalkOff w;
-  w.anims = {{"Walk1", false}, {"Walk2", true}};
-  w.by = Vec2(1000, 0);
-  w.duration = 5.0;
-  w.endAfter = 5.0;
-  walkOffExit(w);
+  walkOffExit(1000);
 }
 
 void Road_10_4::Wrong_Tool(int tag) {

@@ -49,12 +49,7 @@ void Road_View_1::Right_Tool(int) {
 }
 
 void Road_View_1::Prince_Go() {
-  WalkOff w;
-  w.anims = {{"Walk1", false}, {"Walk2", true}};
-  w.by = Vec2(820, 0);
-  w.duration = 5.0;
-  w.endAfter = 5.0;
-  walkOffExit(w);
+  walkOffExit(820);
 }
 
 // Fire: the tree burns and the hero is scared.

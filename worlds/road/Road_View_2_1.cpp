@@ -103,13 +103,7 @@ void Road_View_2_1::Right_Tool(int) {
 }
 
 void Road_View_2_1::Prince_Go() {
-  WalkOff w;
-  w.cheer = "Ch_AHHAN.mp3";
-  w.anims = {{"Walk1", false}, {"Walk2", true}};
-  w.by = Vec2(800, 0);
-  w.duration = 3.0;
-  w.endAfter = 4.0;
-  walkOffExit(w);
+  walkOffExit(800, 3.0, 4.0, "Ch_AHHAN.mp3");
 }
 
 // The stick: the cows charge and the hero falls in the dust.
