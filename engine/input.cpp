@@ -18,6 +18,10 @@ TouchListener* Input::addTouchListener(Node* node) {
   auto l = std::make_unique<TouchListener>();
   l->node_ = node;
   l->seq_ = ++seq_;
+  if (node) {
+    onNode_[node].touch.push_back(l.get());
+    ++node->listeners_;
+  }
   touch_.push_back(std::move(l));
   return touch_.back().get();
 }
@@ -32,36 +36,67 @@ KeyListener* Input::addKeyListener(Node* node) {
   auto l = std::make_unique<KeyListener>();
   l->node_ = node;
   l->seq_ = ++seq_;
+  if (node) {
+    onNode_[node].keys.push_back(l.get());
+    ++node->listeners_;
+  }
   keys_.push_back(std::move(l));
   return keys_.back().get();
 }
 
-void Input::removeListener(TouchListener* l) {
-  for (auto& p : touch_)
-    if (p.get() == l) p->removed_ = true;
-  compact();
+namespace {
+void silence(TouchListener* l) {
+  l->onBegan = nullptr;
+  l->onMoved = l->onEnded = l->onCancelled = nullptr;
+}
+void silence(KeyListener* l) { l->onReleased = nullptr; }
+}  // namespace
+
+// Marks a listener removed. What it holds goes at once (unless a delivery
+// runs, which may be inside it); its slot goes at the next compaction.
+template <class L>
+void Input::retire(L* l) {
+  l->removed_ = true;
+  ++retired_;
+  if (!delivering_) silence(l);
 }
 
-void Input::removeListener(KeyListener* l) {
-  for (auto& p : keys_)
-    if (p.get() == l) p->removed_ = true;
-  compact();
+template <class L>
+void Input::removeOne(L* l, std::vector<L*> OnNode::*list) {
+  if (!l || l->removed_) return;
+  auto it = l->node_ ? onNode_.find(l->node_) : onNode_.end();
+  if (it != onNode_.end()) {
+    auto& v = it->second.*list;
+    v.erase(std::remove(v.begin(), v.end(), l), v.end());
+    --l->node_->listeners_;
+    if (it->second.touch.empty() && it->second.keys.empty()) onNode_.erase(it);
+  }
+  retire(l);
+  compact(false);
 }
+
+void Input::removeListener(TouchListener* l) { removeOne(l, &OnNode::touch); }
+void Input::removeListener(KeyListener* l) { removeOne(l, &OnNode::keys); }
 
 void Input::removeListenersOf(Node* node) {
-  bool any = false;
-  for (auto& p : touch_)
-    if (p->node_ == node) p->removed_ = any = true;
-  for (auto& p : keys_)
-    if (p->node_ == node) p->removed_ = any = true;
-  if (any) compact();
+  auto it = onNode_.find(node);
+  if (it == onNode_.end()) return;
+  for (TouchListener* l : it->second.touch) retire(l);
+  for (KeyListener* l : it->second.keys) retire(l);
+  node->listeners_ = 0;
+  onNode_.erase(it);
+  compact(false);
 }
 
-void Input::compact() {
-  if (delivering_) return;
+// Removed listeners leave their lists when half the lists are removed ones
+// (so a teardown of many nodes costs each node a constant), or `now`.
+void Input::compact(bool now) {
+  if (delivering_ || retired_ == 0) return;
+  if (!now && retired_ * 2 < touch_.size() + keys_.size()) return;
   touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](auto& l) { return l->removed_; }),
                touch_.end());
   keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](auto& l) { return l->removed_; }), keys_.end());
+  retired_ = 0;
 }
 
 void Input::setEnabled(bool on) {
@@ -85,8 +120,11 @@ void Input::endTransition() {
 }
 
 void Input::reset() {
+  for (auto& [node, on] : onNode_) const_cast<Node*>(node)->listeners_ = 0;
+  onNode_.clear();
   touch_.clear();
   keys_.clear();
+  retired_ = 0;
   queue_.clear();
   enabled_ = true;
   inTransition_ = false;
@@ -131,7 +169,7 @@ void Input::deliverKey(KeyCode k) {
     l->onReleased(k);
   }
   --delivering_;
-  compact();
+  compact(true);
 }
 
 void Input::deliverTouch(const Event& e) {
@@ -145,21 +183,17 @@ void Input::deliverTouch(const Event& e) {
   // Priority order: fixed negatives, the scene graph front to back, fixed
   // positives.
   order_.clear();
-  drawOrder_.clear();
-  if (Scene* s = Director::get().runningScene()) s->collectTree(drawOrder_);
   for (auto& l : touch_) {
     if (l->removed_) continue;
     if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back(l.get());
   }
   std::stable_sort(order_.begin(), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
-  for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
-    for (auto& l : touch_)
-      if (!l->removed_ && l->node_ == *it) order_.push_back(l.get());
+  if (Scene* s = Director::get().runningScene()) orderSceneGraph(s);
   const size_t fixedStart = order_.size();
   for (auto& l : touch_)
     if (!l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
-  std::stable_sort(order_.begin() + fixedStart, order_.end(),
+  std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(fixedStart), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
 
   // A new touch starts afresh everywhere, also for a listener whose node
@@ -188,7 +222,23 @@ void Input::deliverTouch(const Event& e) {
     }
   }
   --delivering_;
-  compact();
+  compact(true);
+}
+
+// The listeners of the subtree, front to back: the reverse of the draw order
+// (children in front of the node, then the node, then those behind it).
+void Input::orderSceneGraph(const Node* n) {
+  const auto& c = n->children_;
+  size_t front = 0;
+  while (front < c.size() && c[front]->z_ < 0) ++front;
+  for (size_t i = c.size(); i > front; --i) orderSceneGraph(c[i - 1]);
+  if (n->listeners_) {
+    auto it = onNode_.find(n);
+    if (it != onNode_.end())
+      for (TouchListener* l : it->second.touch)
+        if (!l->removed_) order_.push_back(l);
+  }
+  for (size_t i = front; i > 0; --i) orderSceneGraph(c[i - 1]);
 }
 
 }  // namespace eng

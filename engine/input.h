@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/types.h"
@@ -96,16 +97,27 @@ class Input {
     Vec2 p;
     KeyCode key;
   };
+  // The listeners of one node, in order of arrival.
+  struct OnNode {
+    std::vector<TouchListener*> touch;
+    std::vector<KeyListener*> keys;
+  };
   void deliverTouch(const Event& e);
   void deliverKey(KeyCode k);
-  void compact();
+  void orderSceneGraph(const Node* n);
+  template <class L>
+  void retire(L* l);
+  template <class L>
+  void removeOne(L* l, std::vector<L*> OnNode::*list);
+  void compact(bool now);
 
   std::vector<std::unique_ptr<TouchListener>> touch_;
   std::vector<std::unique_ptr<KeyListener>> keys_;
+  std::unordered_map<const Node*, OnNode> onNode_;
+  size_t retired_ = 0;  // removed, not yet compacted away
   std::vector<Event> queue_;
   std::vector<Event> work_;
   std::vector<TouchListener*> order_;
-  std::vector<Node*> drawOrder_;
   bool enabled_ = true;
   bool inTransition_ = false;
   bool enableAtEnd_ = false;

@@ -175,6 +175,8 @@ class Node : public Ref {
   };
   void insertChild(Node* child);
   void detachChild(Node* child, bool cleanup);
+  void detachAt(size_t index);
+  size_t indexOfChild(const Node* child) const;  // all ones when not a child
   void setRunningTree(bool running);
   void compactActions();
 
@@ -201,6 +203,14 @@ class Node : public Ref {
   int stepping_ = 0;
   std::vector<Timer> timers_;
   bool wantsUpdate_ = false;
+  // Where the node sits in each per-frame list (all ones: not in it), so
+  // that leaving one takes no search.
+  size_t actionSlot_ = static_cast<size_t>(-1);
+  size_t timerSlot_ = static_cast<size_t>(-1);
+  size_t updateSlot_ = static_cast<size_t>(-1);
+  // Input listeners on this node: a node without any costs input nothing.
+  friend class Input;
+  uint32_t listeners_ = 0;
 };
 
 // A full-screen layer (768 x 1024) that scales about its centre.
