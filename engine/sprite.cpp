@@ -17,7 +17,9 @@ struct PictureSize {
   bool found;
   int w, h;
   bool exists;  // a regular file is there, read or not
+  uint32_t namedIn;  // the reset in which the log last named it
 };
+uint32_t g_resets = 1;
 std::unordered_map<std::string, PictureSize>& pictureSizes() {
   static auto* sizes = new std::unordered_map<std::string, PictureSize>();
   return *sizes;
@@ -27,7 +29,8 @@ std::unordered_map<std::string, PictureSize>& pictureSizes() {
 Picture loadPicture(const std::string& file) {
   Picture p;
   p.file = file;
-  PictureSize known{false, 0, 0, false};
+  PictureSize known{false, 0, 0, false, 0};
+  bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
     std::string path = assetPath(file);
     auto it = pictureSizes().find(path);
@@ -36,6 +39,8 @@ Picture loadPicture(const std::string& file) {
       known.exists = known.found || isRegularFile(path);
       it = pictureSizes().emplace(std::move(path), known).first;
     }
+    first = it->second.namedIn != g_resets;
+    it->second.namedIn = g_resets;
     known = it->second;
   }
   if (known.found) {
@@ -43,10 +48,14 @@ Picture loadPicture(const std::string& file) {
     p.found = true;
   } else {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);
-    log("engine", (known.exists ? "unreadable picture " : "missing picture ") + file);
+    // Said once per file, when it is first looked for: a long session
+    // builds the same screens over and over.
+    if (first) log("engine", (known.exists ? "unreadable picture " : "missing picture ") + file);
   }
   return p;
 }
+
+void forgetNamedPictures() { ++g_resets; }
 
 Sprite* Sprite::create(const std::string& file) {
   Sprite* s = makeAuto<Sprite>();
