@@ -18,6 +18,7 @@
 #include "app/globals.h"
 #include "app/level_table.h"
 #include "bench/alloc_counter.h"
+#include "bench/table.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/driver.h"
@@ -38,29 +39,8 @@ using eng::Director;
 
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// A store file in a fresh directory, removed at exit.
-struct TempStore {
-  std::string dir, path;
-  TempStore() {
-    const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vantrelle-bench-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) dir = buf.data();
-    path = dir + "/store.db";
-  }
-  void remove() const {
-    std::remove(path.c_str());
-    std::remove((path + "-journal").c_str());
-  }
-  ~TempStore() {
-    remove();
-    rmdir(dir.c_str());
-  }
-};
-
-TempStore& tempStore() {
-  static TempStore t;
+bench::TempStore& tempStore() {
+  static bench::TempStore t;
   return t;
 }
 
@@ -515,6 +495,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   eng::Store::get().close();
   reporter.printTable();
+  bench::printSections();
   benchmark::Shutdown();
   return 0;
 }

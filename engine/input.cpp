@@ -18,9 +18,10 @@ TouchListener* Input::addTouchListener(Node* node) {
   auto l = std::make_unique<TouchListener>();
   l->node_ = node;
   l->seq_ = ++seq_;
+  l->slot_ = touch_.size();
   if (node) {
-    onNode_[node].touch.push_back(l.get());
-    ++node->listeners_;
+    if (!node->listeners_) node->listeners_ = new NodeListeners();
+    node->listeners_->touch.push_back(l.get());
   }
   touch_.push_back(std::move(l));
   return touch_.back().get();
@@ -36,66 +37,72 @@ KeyListener* Input::addKeyListener(Node* node) {
   auto l = std::make_unique<KeyListener>();
   l->node_ = node;
   l->seq_ = ++seq_;
+  l->slot_ = keys_.size();
   if (node) {
-    onNode_[node].keys.push_back(l.get());
-    ++node->listeners_;
+    if (!node->listeners_) node->listeners_ = new NodeListeners();
+    node->listeners_->keys.push_back(l.get());
   }
   keys_.push_back(std::move(l));
   return keys_.back().get();
 }
 
-namespace {
-void silence(TouchListener* l) {
-  l->onBegan = nullptr;
-  l->onMoved = l->onEnded = l->onCancelled = nullptr;
-}
-void silence(KeyListener* l) { l->onReleased = nullptr; }
-}  // namespace
-
-// Marks a listener removed. What it holds goes at once (unless a delivery
-// runs, which may be inside it); its slot goes at the next compaction.
+// Marks a listener removed. It goes at once, unless a delivery runs (which
+// may be inside it): then at the end of the delivery.
 template <class L>
-void Input::retire(L* l) {
+void Input::retire(L* l, std::vector<std::unique_ptr<L>>& list) {
   l->removed_ = true;
   ++retired_;
-  if (!delivering_) silence(l);
+  if (!delivering_) list[l->slot_].reset();
 }
 
 template <class L>
-void Input::removeOne(L* l, std::vector<L*> OnNode::*list) {
+void Input::removeOne(L* l, std::vector<L*> NodeListeners::*mine, std::vector<std::unique_ptr<L>>& list) {
   if (!l || l->removed_) return;
-  auto it = l->node_ ? onNode_.find(l->node_) : onNode_.end();
-  if (it != onNode_.end()) {
-    auto& v = it->second.*list;
+  if (NodeListeners* on = l->node_ ? l->node_->listeners_ : nullptr) {
+    auto& v = on->*mine;
     v.erase(std::remove(v.begin(), v.end(), l), v.end());
-    --l->node_->listeners_;
-    if (it->second.touch.empty() && it->second.keys.empty()) onNode_.erase(it);
+    if (on->touch.empty() && on->keys.empty()) {
+      delete on;
+      l->node_->listeners_ = nullptr;
+    }
   }
-  retire(l);
+  retire(l, list);
   compact(false);
 }
 
-void Input::removeListener(TouchListener* l) { removeOne(l, &OnNode::touch); }
-void Input::removeListener(KeyListener* l) { removeOne(l, &OnNode::keys); }
+void Input::removeListener(TouchListener* l) { removeOne(l, &NodeListeners::touch, touch_); }
+void Input::removeListener(KeyListener* l) { removeOne(l, &NodeListeners::keys, keys_); }
 
 void Input::removeListenersOf(Node* node) {
-  auto it = onNode_.find(node);
-  if (it == onNode_.end()) return;
-  for (TouchListener* l : it->second.touch) retire(l);
-  for (KeyListener* l : it->second.keys) retire(l);
-  node->listeners_ = 0;
-  onNode_.erase(it);
+  NodeListeners* on = node->listeners_;
+  if (!on) return;
+  node->listeners_ = nullptr;
+  for (TouchListener* l : on->touch) retire(l, touch_);
+  for (KeyListener* l : on->keys) retire(l, keys_);
+  delete on;
   compact(false);
 }
 
-// Removed listeners leave their lists when half the lists are removed ones
-// (so a teardown of many nodes costs each node a constant), or `now`.
+// Drops the slots of removed listeners, keeping the order of the others.
+template <class L>
+void Input::closeUp(std::vector<std::unique_ptr<L>>& list) {
+  size_t w = 0;
+  for (auto& l : list) {
+    if (!l || l->removed_) continue;
+    l->slot_ = w;
+    if (&list[w] != &l) list[w] = std::move(l);
+    ++w;
+  }
+  list.resize(w);
+}
+
+// The slots close up when half the lists are removed ones (so a teardown of
+// many nodes costs each node a constant), or `now`.
 void Input::compact(bool now) {
   if (delivering_ || retired_ == 0) return;
   if (!now && retired_ * 2 < touch_.size() + keys_.size()) return;
-  touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](auto& l) { return l->removed_; }),
-               touch_.end());
-  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](auto& l) { return l->removed_; }), keys_.end());
+  closeUp(touch_);
+  closeUp(keys_);
   retired_ = 0;
 }
 
@@ -120,8 +127,15 @@ void Input::endTransition() {
 }
 
 void Input::reset() {
-  for (auto& [node, on] : onNode_) const_cast<Node*>(node)->listeners_ = 0;
-  onNode_.clear();
+  auto unhook = [](Node* n) {
+    if (!n || !n->listeners_) return;
+    delete n->listeners_;
+    n->listeners_ = nullptr;
+  };
+  for (auto& l : touch_)
+    if (l && !l->removed_) unhook(l->node_);
+  for (auto& l : keys_)
+    if (l && !l->removed_) unhook(l->node_);
   touch_.clear();
   keys_.clear();
   retired_ = 0;
@@ -162,7 +176,7 @@ void Input::deliverKey(KeyCode k) {
   const size_t n = keys_.size();
   for (size_t i = 0; i < n; ++i) {
     KeyListener* l = keys_[i].get();
-    if (l->removed_ || !l->enabled || !l->onReleased) continue;
+    if (!l || l->removed_ || !l->enabled || !l->onReleased) continue;
     if (l->node_ && !l->node_->isActive()) continue;
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
@@ -184,7 +198,7 @@ void Input::deliverTouch(const Event& e) {
   // positives.
   order_.clear();
   for (auto& l : touch_) {
-    if (l->removed_) continue;
+    if (!l || l->removed_) continue;
     if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back(l.get());
   }
   std::stable_sort(order_.begin(), order_.end(),
@@ -192,14 +206,15 @@ void Input::deliverTouch(const Event& e) {
   if (Scene* s = Director::get().runningScene()) orderSceneGraph(s);
   const size_t fixedStart = order_.size();
   for (auto& l : touch_)
-    if (!l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
+    if (l && !l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
   std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(fixedStart), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
 
   // A new touch starts afresh everywhere, also for a listener whose node
   // left the scene while it held the last one.
   if (e.type == EvType::Began)
-    for (auto& l : touch_) l->claimed_ = false;
+    for (auto& l : touch_)
+      if (l) l->claimed_ = false;
   ++delivering_;
   for (TouchListener* l : order_) {
     if (l->removed_) continue;
@@ -228,16 +243,13 @@ void Input::deliverTouch(const Event& e) {
 // The listeners of the subtree, front to back: the reverse of the draw order
 // (children in front of the node, then the node, then those behind it).
 void Input::orderSceneGraph(const Node* n) {
-  const auto& c = n->children_;
+  const auto& c = n->children();
   size_t front = 0;
   while (front < c.size() && c[front]->z_ < 0) ++front;
   for (size_t i = c.size(); i > front; --i) orderSceneGraph(c[i - 1]);
-  if (n->listeners_) {
-    auto it = onNode_.find(n);
-    if (it != onNode_.end())
-      for (TouchListener* l : it->second.touch)
-        if (!l->removed_) order_.push_back(l);
-  }
+  if (n->listeners_)
+    for (TouchListener* l : n->listeners_->touch)
+      if (!l->removed_) order_.push_back(l);
   for (size_t i = front; i > 0; --i) orderSceneGraph(c[i - 1]);
 }
 

@@ -8,7 +8,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/types.h"
@@ -40,6 +39,7 @@ class TouchListener {
   Node* node_ = nullptr;
   int fixedPriority_ = 0;
   uint64_t seq_ = 0;
+  size_t slot_ = 0;  // in the input's list
   bool removed_ = false;
   bool claimed_ = false;  // owns the current touch
 };
@@ -53,7 +53,14 @@ class KeyListener {
   friend class Input;
   Node* node_ = nullptr;
   uint64_t seq_ = 0;
+  size_t slot_ = 0;
   bool removed_ = false;
+};
+
+// The listeners of one node, in order of arrival.
+struct NodeListeners {
+  std::vector<TouchListener*> touch;
+  std::vector<KeyListener*> keys;
 };
 
 class Input {
@@ -83,6 +90,8 @@ class Input {
 
   // Frame step (1): deliver what was queued.
   void dispatchQueued();
+  // Events wait for the next frame.
+  bool hasQueued() const { return !queue_.empty(); }
 
   // Used by the director around changes of screen.
   void beginTransition();
@@ -97,24 +106,20 @@ class Input {
     Vec2 p;
     KeyCode key;
   };
-  // The listeners of one node, in order of arrival.
-  struct OnNode {
-    std::vector<TouchListener*> touch;
-    std::vector<KeyListener*> keys;
-  };
   void deliverTouch(const Event& e);
   void deliverKey(KeyCode k);
   void orderSceneGraph(const Node* n);
   template <class L>
-  void retire(L* l);
+  void retire(L* l, std::vector<std::unique_ptr<L>>& list);
   template <class L>
-  void removeOne(L* l, std::vector<L*> OnNode::*list);
+  void removeOne(L* l, std::vector<L*> NodeListeners::*mine, std::vector<std::unique_ptr<L>>& list);
   void compact(bool now);
+  template <class L>
+  static void closeUp(std::vector<std::unique_ptr<L>>& list);
 
   std::vector<std::unique_ptr<TouchListener>> touch_;
   std::vector<std::unique_ptr<KeyListener>> keys_;
-  std::unordered_map<const Node*, OnNode> onNode_;
-  size_t retired_ = 0;  // removed, not yet compacted away
+  size_t retired_ = 0;  // removed, their slots not yet closed
   std::vector<Event> queue_;
   std::vector<Event> work_;
   std::vector<TouchListener*> order_;

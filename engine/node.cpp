@@ -265,10 +265,28 @@ void Node::addChild(Node* child, int z, const std::string& name) {
   addChild(child, z);
 }
 
+namespace {
+// Beyond this many children a new one out of order is sorted in later.
+constexpr size_t kShiftLimit = 32;
+}  // namespace
+
+void Node::sortChildren() const {
+  std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
+  });
+  childrenUnsorted_ = false;
+}
+
 void Node::insertChild(Node* child) {
+  // The newest arrival: it goes last among its equals.
+  const bool atEnd = children_.empty() || children_.back()->z_ <= child->z_;
+  if (atEnd || childrenUnsorted_ || children_.size() >= kShiftLimit) {
+    children_.push_back(child);
+    if (!atEnd) childrenUnsorted_ = true;
+    return;
+  }
   auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
-    if (a->z_ != b->z_) return a->z_ < b->z_;
-    return a->arrival_ < b->arrival_;
+    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
   });
   children_.insert(pos, child);
 }
@@ -285,6 +303,7 @@ void Node::removeChild(Node* child) {
 // Children are kept sorted by (order, arrival), and arrivals are unique: a
 // child is found by halving, not by a walk of its siblings.
 size_t Node::indexOfChild(const Node* child) const {
+  if (childrenUnsorted_) sortChildren();
   auto it = std::lower_bound(children_.begin(), children_.end(), child, [](const Node* c, const Node* x) {
     return c->z_ != x->z_ ? c->z_ < x->z_ : c->arrival_ < x->arrival_;
   });
@@ -307,16 +326,19 @@ void Node::detachAt(size_t i) {
 }
 
 void Node::removeAllChildren() {
+  if (childrenUnsorted_) sortChildren();
   while (!children_.empty()) detachAt(children_.size() - 1);
 }
 
 Node* Node::getChildByTag(int tag) const {
+  if (childrenUnsorted_) sortChildren();
   for (Node* c : children_)
     if (c->tag_ == tag) return c;
   return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+  if (childrenUnsorted_) sortChildren();
   for (Node* c : children_)
     if (c->name_ == name) return c;
   return nullptr;
@@ -388,6 +410,7 @@ void Node::setLocalZOrder(int z) {
 void Node::visitSelf(std::vector<Node*>& out) const { out.push_back(const_cast<Node*>(this)); }
 
 void Node::collectDrawOrder(std::vector<Node*>& out) const {
+  if (childrenUnsorted_) sortChildren();
   if (!visible_) return;
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectDrawOrder(out);
@@ -404,6 +427,7 @@ std::vector<Node*> Node::drawList() const {
 }
 
 void Node::collectTree(std::vector<Node*>& out) const {
+  if (childrenUnsorted_) sortChildren();
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectTree(out);
   out.push_back(const_cast<Node*>(this));
@@ -411,11 +435,13 @@ void Node::collectTree(std::vector<Node*>& out) const {
 }
 
 void Node::onEnter() {
+  if (childrenUnsorted_) sortChildren();
   running_ = true;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
 }
 
 void Node::onExit() {
+  if (childrenUnsorted_) sortChildren();
   running_ = false;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
 }

@@ -12,6 +12,7 @@ namespace eng {
 
 class Action;
 class Scene;
+struct NodeListeners;
 using ActionPtr = std::shared_ptr<Action>;
 
 // Repeat count meaning "without end" for timers.
@@ -37,7 +38,10 @@ class Node : public Ref {
   void removeChild(Node* child);
   void removeAllChildren();
   Node* parent() const { return parent_; }
-  const std::vector<Node*>& children() const { return children_; }
+  const std::vector<Node*>& children() const {
+    if (childrenUnsorted_) sortChildren();
+    return children_;
+  }
   Node* getChildByTag(int tag) const;
   Node* getChildByName(const std::string& name) const;
   Scene* scene() const;  // the scene at the root of the node's tree, if any
@@ -181,7 +185,11 @@ class Node : public Ref {
   void compactActions();
 
   Node* parent_ = nullptr;
-  std::vector<Node*> children_;
+  // A long child list takes new children at its end and is put in order
+  // when next read, so that building a big tree costs no shifting.
+  void sortChildren() const;
+  mutable std::vector<Node*> children_;
+  mutable bool childrenUnsorted_ = false;
   Vec2 position_;
   Vec2 anchor_;
   Size size_;
@@ -208,9 +216,10 @@ class Node : public Ref {
   size_t actionSlot_ = static_cast<size_t>(-1);
   size_t timerSlot_ = static_cast<size_t>(-1);
   size_t updateSlot_ = static_cast<size_t>(-1);
-  // Input listeners on this node: a node without any costs input nothing.
+  // Input listeners on this node (null: none), so that neither a touch nor
+  // the node's end has to look for them.
   friend class Input;
-  uint32_t listeners_ = 0;
+  NodeListeners* listeners_ = nullptr;
 };
 
 // A full-screen layer (768 x 1024) that scales about its centre.
