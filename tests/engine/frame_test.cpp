@@ -423,6 +423,43 @@ TEST_F(FrameTest, DrawOrderKeepsArrivalAndMovesAChangedNodeInFront) {
 namespace {
 
 // A layer whose set-up fails, counting how many are still alive.
+// A long child list (built without shifting) reads in the same order: by
+// draw order, equal orders by arrival, a changed node in front of its equals.
+TEST_F(FrameTest, ALongChildListKeepsTheDrawOrder) {
+  Node* parent = Node::create();
+  first->addChild(parent);
+  std::vector<Node*> kids;
+  auto add = [&](int tag, int z) {
+    Node* n = Node::create();
+    n->setTag(tag);
+    parent->addChild(n, z);
+    kids.push_back(n);
+  };
+  for (int i = 0; i < 40; ++i) add(i, i % 3 == 0 ? 2 : i % 3 == 1 ? 0 : -1);
+  kids[4]->setLocalZOrder(-1);  // in front of every -1 so far
+  parent->removeChild(kids[7]);
+  add(40, -1);  // out of order again, read below before anything else
+  add(41, 0);
+  add(42, 2);
+  // The tree, read first, is in draw order.
+  std::vector<Node*> tree;
+  parent->collectTree(tree);
+  ASSERT_EQ(tree.size(), 43u);
+  EXPECT_EQ(tree[13], kids[4]);
+  EXPECT_EQ(tree[14], kids[40]);
+  EXPECT_EQ(tree[15], parent);  // after the -1 children, before the rest
+  EXPECT_EQ(tree[16], kids[1]);
+  std::vector<int> tags;
+  for (Node* n : parent->children()) tags.push_back(n->tag());
+  // -1: 2 5 8 ... 38, 4, 40; 0: 1 10 13 ... 37 (7 gone), 41; 2: 0 3 6 ... 39, 42.
+  std::vector<int> want = {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 4, 40,
+                           1, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 41,
+                           0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42};
+  EXPECT_EQ(tags, want);
+  EXPECT_EQ(parent->getChildByTag(4), kids[4]);
+  EXPECT_EQ(parent->getChildByTag(7), nullptr);
+}
+
 int liveFailing = 0;
 struct FailingLayer : Layer {
   FailingLayer() { ++liveFailing; }
