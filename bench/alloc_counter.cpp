@@ -9,8 +9,14 @@
 
 namespace bench {
 std::atomic<size_t> g_allocations{0};
-std::atomic<size_t> g_live{0};
-std::atomic<size_t> g_peak{0};
+std::atomic<long long> g_live{0};
+std::atomic<long long> g_peak{0};
+bool g_countBytes = false;
+void countBytes(bool on) {
+  g_live = 0;
+  g_peak = 0;
+  g_countBytes = on;
+}
 }  // namespace bench
 
 extern "C" {
@@ -27,14 +33,16 @@ namespace {
 void* noted(void* p) {
   if (!p) return p;
   bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const size_t now = bench::g_live.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) +
-                     malloc_usable_size(p);
+  if (!bench::g_countBytes) return p;
+  const long long n = static_cast<long long>(malloc_usable_size(p));
+  const long long now = bench::g_live.fetch_add(n, std::memory_order_relaxed) + n;
   // Racy between threads, which only makes the peak a little low.
   if (now > bench::g_peak.load(std::memory_order_relaxed)) bench::g_peak.store(now, std::memory_order_relaxed);
   return p;
 }
 void forgotten(void* p) {
-  if (p) bench::g_live.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+  if (p && bench::g_countBytes)
+    bench::g_live.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
 }
 }  // namespace
 
@@ -46,7 +54,8 @@ void* realloc(void* p, size_t n) {
   void* q = __libc_realloc(p, n);
   if (!q && p && n) {
     // Failed: the old block is still there.
-    bench::g_live.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+    if (bench::g_countBytes)
+      bench::g_live.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
     return q;
   }
   return noted(q);

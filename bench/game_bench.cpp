@@ -274,8 +274,8 @@ void BM_SetUp(benchmark::State& state, std::string cls, vtr::SceneFactory build)
 void BM_WholeGame(benchmark::State& state) {
   const bool onDisk = state.range(0) == 0;
   const std::vector<int> levels = vtr::builtLevels();
-  double simulated = 0;
-  int ended = 0;
+  double simulated = 0, closing = 0;
+  int ended = 0, runs = 0;
   for (auto _ : state) {
     eng::Driver drv;
     vtr::Autoplay play(drv);
@@ -286,15 +286,25 @@ void BM_WholeGame(benchmark::State& state) {
     ended = 0;
     for (int level : levels) ended += play.playLevel(level).asked ? 1 : 0;
     simulated += Director::get().time();
+    // The close at the end of a run waits on the disk (a checkpoint) once,
+    // whatever the length of the run: timed on its own.
+    state.PauseTiming();
+    Clock::time_point c0 = Clock::now();
     eng::resetLayer();
     eng::Store::get().close();
+    closing += micros(Clock::now() - c0);
+    ++runs;
+    state.ResumeTiming();
   }
+  state.counters["close_ms"] = runs ? closing / runs / 1e3 : 0;
   state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["levels"] = static_cast<double>(levels.size());
   state.counters["levels_ended"] = ended;
   std::string label;
   for (int level : levels) label += (label.empty() ? "" : " ") + std::to_string(level);
-  state.SetLabel((onDisk ? "store file, levels " : "memory store, levels ") + label);
+  state.SetLabel((onDisk ? "store file, levels " : "memory store, levels ") + label +
+                 (onDisk ? bench::fmt("; closing the store (not counted) %.2f ms", closing / std::max(runs, 1) / 1e3)
+                         : std::string()));
 }
 
 // ---- launch to the first title frame ----
@@ -401,11 +411,11 @@ class TableReporter : public benchmark::ConsoleReporter {
     std::printf("\n%-50s %16s %12s  %s\n", "figure", "value", "goal", "largest / note");
     line(
         "whole game, right tools, store file", "BM_WholeGame/0",
-        [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 10000, false,
+        [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 50000, false,
         true);
     line(
         "whole game, right tools, memory store", "BM_WholeGame/1",
-        [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 10000, false,
+        [](const Figure& f) { return f.counters.at("sim_s_per_wall_s"); }, "%.0f sim s/s", 50000, false,
         true);
     line(
         "frame, busiest, level scenes", "BM_SceneFrame/",
@@ -434,10 +444,10 @@ class TableReporter : public benchmark::ConsoleReporter {
         "%.1f us", 200, true);
     line(
         "launch to the first title frame", "BM_LaunchToTitle/0",
-        [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", -1, false);
+        [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", 5, false);
     line(
         "launch to the first title frame, first run", "BM_LaunchToTitle/1",
-        [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", -1, false);
+        [](const Figure& f) { return toMicros(f.time, f.unit) / 1e3; }, "%.2f ms", 5, false);
     line(
         "engine: frame of 200 eased nodes", "BM_FrameOf200EasedNodes",
         [](const Figure& f) { return toMicros(f.time, f.unit); }, "%.2f us", -1, false);

@@ -22,7 +22,7 @@ using eng::Director;
 constexpr double kHours = 100;
 const double kMarks[] = {1, 10, 100};  // hours at which the heap is noted
 
-double mib(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+double mib(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 void BM_LongSession(benchmark::State& state) {
   const std::vector<int> levels = vtr::builtLevels();
@@ -34,18 +34,17 @@ void BM_LongSession(benchmark::State& state) {
     vtr::Autoplay play(drv);
     vtr::BootOptions o;
     o.store = store.path;
-    const size_t before = bench::liveBytes();
+    bench::countBytes(true);
     vtr::bootGame(drv, o);
-    bench::resetPeak();
     const uint64_t dropped = eng::Record::get().dropped();
     size_t mark = 0, rounds = 0;
-    std::vector<size_t> peakAt, liveAt;
+    std::vector<long long> peakAt, liveAt;
     while (mark < std::size(kMarks) && !levels.empty()) {
       for (int level : levels) play.playLevel(level);
       ++rounds;
       while (mark < std::size(kMarks) && Director::get().time() >= kMarks[mark] * 3600) {
-        peakAt.push_back(bench::peakBytes() - before);
-        liveAt.push_back(bench::liveBytes() - before);
+        peakAt.push_back(bench::peakBytes());
+        liveAt.push_back(bench::liveBytes());
         ++mark;
       }
     }
@@ -54,7 +53,8 @@ void BM_LongSession(benchmark::State& state) {
                        bench::fmt("%.2f MiB", mib(peakAt[m])), "", bench::fmt("live %.2f MiB", mib(liveAt[m])),
                        true});
     if (peakAt.size() == std::size(kMarks)) {
-      const double growth = static_cast<double>(peakAt.back()) / static_cast<double>(std::max<size_t>(peakAt[1], 1));
+      const double growth =
+          static_cast<double>(peakAt.back()) / static_cast<double>(std::max<long long>(peakAt[1], 1));
       lines.push_back({"peak at 100 h over peak at 10 h", bench::fmt("%.2fx", growth), "<= 1.1",
                        "flat: the record's window and the caches are full by then", growth <= 1.1});
     }
@@ -65,6 +65,7 @@ void BM_LongSession(benchmark::State& state) {
                      true});
     eng::resetLayer();
     eng::Store::get().close();
+    bench::countBytes(false);
   }
   struct rusage ru;
   getrusage(RUSAGE_SELF, &ru);

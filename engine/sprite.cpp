@@ -24,6 +24,31 @@ std::unordered_map<std::string, PictureSize>& pictureSizes() {
   static auto* sizes = new std::unordered_map<std::string, PictureSize>();
   return *sizes;
 }
+// The same by the name asked for under the current asset root, so that a
+// screen built again finds its pictures without making their paths.
+struct ByName {
+  std::string root;
+  std::unordered_map<std::string, PictureSize*> sizes;
+};
+PictureSize& sizeOf(const std::string& file) {
+  static auto* byName = new ByName();
+  if (byName->root != assetRoot()) {
+    byName->sizes.clear();
+    byName->root = assetRoot();
+  }
+  auto named = byName->sizes.find(file);
+  if (named != byName->sizes.end()) return *named->second;
+  std::string path = assetPath(file);
+  auto it = pictureSizes().find(path);
+  if (it == pictureSizes().end()) {
+    PictureSize known{false, 0, 0, false, 0};
+    known.found = readPngSize(path, known.w, known.h);
+    known.exists = known.found || isRegularFile(path);
+    it = pictureSizes().emplace(std::move(path), known).first;
+  }
+  byName->sizes.emplace(file, &it->second);
+  return it->second;
+}
 }  // namespace
 
 Picture loadPicture(const std::string& file) {
@@ -32,16 +57,10 @@ Picture loadPicture(const std::string& file) {
   PictureSize known{false, 0, 0, false, 0};
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
-    std::string path = assetPath(file);
-    auto it = pictureSizes().find(path);
-    if (it == pictureSizes().end()) {
-      known.found = readPngSize(path, known.w, known.h);
-      known.exists = known.found || isRegularFile(path);
-      it = pictureSizes().emplace(std::move(path), known).first;
-    }
-    first = it->second.namedIn != g_resets;
-    it->second.namedIn = g_resets;
-    known = it->second;
+    PictureSize& size = sizeOf(file);
+    first = size.namedIn != g_resets;
+    size.namedIn = g_resets;
+    known = size;
   }
   if (known.found) {
     p.size = Size(float(known.w), float(known.h));
