@@ -67,7 +67,7 @@ void Input::removeOne(L* l, std::vector<L*> NodeListeners::*mine, std::vector<st
     }
   }
   retire(l, list);
-  compact(false);
+  compact(3);
 }
 
 void Input::removeListener(TouchListener* l) { removeOne(l, &NodeListeners::touch, touch_); }
@@ -80,7 +80,7 @@ void Input::removeListenersOf(Node* node) {
   for (TouchListener* l : on->touch) retire(l, touch_);
   for (KeyListener* l : on->keys) retire(l, keys_);
   delete on;
-  compact(false);
+  compact(3);
 }
 
 // Drops the slots of removed listeners, keeping the order of the others.
@@ -96,11 +96,12 @@ void Input::closeUp(std::vector<std::unique_ptr<L>>& list) {
   list.resize(w);
 }
 
-// The slots close up when half the lists are removed ones (so a teardown of
-// many nodes costs each node a constant), or `now`.
-void Input::compact(bool now) {
+// The slots close up when `quarters` fourths of the lists are removed ones
+// (so a teardown of many nodes costs each node a constant: it seldom walks
+// listeners that are about to go too).
+void Input::compact(unsigned quarters) {
   if (delivering_ || retired_ == 0) return;
-  if (!now && retired_ * 2 < touch_.size() + keys_.size()) return;
+  if (retired_ * 4 < (touch_.size() + keys_.size()) * quarters) return;
   closeUp(touch_);
   closeUp(keys_);
   retired_ = 0;
@@ -156,6 +157,7 @@ void Input::queueTouchCancelled(int id, Vec2 p) {
 void Input::queueKey(KeyCode k) { queue_.push_back({EvType::Key, 0, Vec2(), k}); }
 
 void Input::dispatchQueued() {
+  compact(2);
   if (queue_.empty()) return;
   work_.swap(queue_);
   for (const Event& e : work_) {
@@ -183,7 +185,7 @@ void Input::deliverKey(KeyCode k) {
     l->onReleased(k);
   }
   --delivering_;
-  compact(true);
+  compact(0);
 }
 
 void Input::deliverTouch(const Event& e) {
@@ -216,7 +218,10 @@ void Input::deliverTouch(const Event& e) {
     for (auto& l : touch_)
       if (l) l->claimed_ = false;
   ++delivering_;
-  for (TouchListener* l : order_) {
+  for (size_t j = 0; j < order_.size(); ++j) {
+    TouchListener* l = order_[j];
+    if (j + 4 < order_.size()) __builtin_prefetch(order_[j + 4]);
+    if (j + 2 < order_.size() && order_[j + 2]->node_) __builtin_prefetch(order_[j + 2]->node_);
     if (l->removed_) continue;
     const bool live = l->enabled && (!l->node_ || l->node_->isActive());
     RefPtr<Node> keep(l->node_);
@@ -237,20 +242,29 @@ void Input::deliverTouch(const Event& e) {
     }
   }
   --delivering_;
-  compact(true);
+  compact(0);
 }
 
 // The listeners of the subtree, front to back: the reverse of the draw order
 // (children in front of the node, then the node, then those behind it).
 void Input::orderSceneGraph(const Node* n) {
   const auto& c = n->children();
-  size_t front = 0;
-  while (front < c.size() && c[front]->z_ < 0) ++front;
-  for (size_t i = c.size(); i > front; --i) orderSceneGraph(c[i - 1]);
+  // Sorted by order: the children behind the node come first.
+  const size_t front = static_cast<size_t>(
+      std::partition_point(c.begin(), c.end(), [](const Node* x) { return x->z_ < 0; }) - c.begin());
+  // A wide node's children lie all over the heap: they (and what they listen
+  // with) are asked for a few ahead of the walk.
+  auto visit = [&](size_t i, size_t end) {
+    if (i >= end + 8) __builtin_prefetch(c[i - 8]);
+    if (i >= end + 4)
+      if (const NodeListeners* l = c[i - 4]->listeners_) __builtin_prefetch(l);
+    orderSceneGraph(c[i]);
+  };
+  for (size_t i = c.size(); i > front; --i) visit(i - 1, front);
   if (n->listeners_)
     for (TouchListener* l : n->listeners_->touch)
       if (!l->removed_) order_.push_back(l);
-  for (size_t i = front; i > 0; --i) orderSceneGraph(c[i - 1]);
+  for (size_t i = front; i > 0; --i) visit(i - 1, 0);
 }
 
 }  // namespace eng

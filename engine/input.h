@@ -113,7 +113,7 @@ class Input {
   void retire(L* l, std::vector<std::unique_ptr<L>>& list);
   template <class L>
   void removeOne(L* l, std::vector<L*> NodeListeners::*mine, std::vector<std::unique_ptr<L>>& list);
-  void compact(bool now);
+  void compact(unsigned quarters);
   template <class L>
   static void closeUp(std::vector<std::unique_ptr<L>>& list);
 

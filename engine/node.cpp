@@ -73,6 +73,23 @@ class NodeList {
 // Nodes with actions, in the order in which they got their first action.
 class ActionRunner {
  public:
+  // A big scene's nodes and actions lie all over the heap: the walk asks
+  // for them a few nodes ahead, so that it does not wait on each in turn.
+  static void ahead(const NodeList& list, size_t i, size_t count) {
+    if (i + 8 < count)
+      if (const Node* far = list[i + 8]) {
+        __builtin_prefetch(far);
+        __builtin_prefetch(&far->actions_);
+      }
+    if (i + 4 < count)
+      if (const Node* near = list[i + 4])
+        if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
+    if (i + 2 < count)
+      if (const Node* next = list[i + 2])
+        if (!next->actions_.empty())
+          if (const Action* a = next->actions_.front().action.get()) __builtin_prefetch(a);
+  }
+
   static NodeList& nodes() {
     static auto* v = new NodeList(&Node::actionSlot_);  // never destroyed
     return *v;
@@ -84,6 +101,7 @@ class ActionRunner {
     // were added during this frame and wait for the next one anyway.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+      ahead(list, i, count);
       Node* n = list[i];
       if (!n || !n->isActive()) continue;
       RefPtr<Node> keep(n);
@@ -327,7 +345,15 @@ void Node::detachAt(size_t i) {
 
 void Node::removeAllChildren() {
   if (childrenUnsorted_) sortChildren();
-  while (!children_.empty()) detachAt(children_.size() - 1);
+  // A big tree's nodes lie all over the heap: the next ones are asked for
+  // while one goes.
+  while (!children_.empty()) {
+    const size_t k = children_.size();
+    if (k > 8) __builtin_prefetch(children_[k - 9]);
+    if (k > 4)
+      if (const NodeListeners* l = children_[k - 5]->listeners_) __builtin_prefetch(l);
+    detachAt(k - 1);
+  }
 }
 
 Node* Node::getChildByTag(int tag) const {
