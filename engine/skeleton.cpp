@@ -1,6 +1,7 @@
 #include "engine/skeleton.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,10 +19,12 @@ namespace {
 
 using nlohmann::json;
 
+// As "%g" prints it, without the cost of printf: a hero's set-up records
+// dozens of colours.
 std::string num(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return std::string(buf, r.ptr);
 }
 
 bool readFile(const std::string& path, std::string& out) {
