@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/node.h"
@@ -19,10 +20,7 @@ TouchListener* Input::addTouchListener(Node* node) {
   l->node_ = node;
   l->seq_ = ++seq_;
   l->slot_ = touch_.size();
-  if (node) {
-    if (!node->listeners_) node->listeners_ = new NodeListeners();
-    node->listeners_->touch.push_back(l.get());
-  }
+  if (node) link(l.get(), &Node::touchListeners_);
   touch_.push_back(std::move(l));
   return touch_.back().get();
 }
@@ -38,10 +36,7 @@ KeyListener* Input::addKeyListener(Node* node) {
   l->node_ = node;
   l->seq_ = ++seq_;
   l->slot_ = keys_.size();
-  if (node) {
-    if (!node->listeners_) node->listeners_ = new NodeListeners();
-    node->listeners_->keys.push_back(l.get());
-  }
+  if (node) link(l.get(), &Node::keyListeners_);
   keys_.push_back(std::move(l));
   return keys_.back().get();
 }
@@ -55,31 +50,37 @@ void Input::retire(L* l, std::vector<std::unique_ptr<L>>& list) {
   if (!delivering_) list[l->slot_].reset();
 }
 
+// Last on its node's chain (a node has few).
 template <class L>
-void Input::removeOne(L* l, std::vector<L*> NodeListeners::*mine, std::vector<std::unique_ptr<L>>& list) {
+void Input::link(L* l, L* Node::*first) {
+  L** at = &(l->node_->*first);
+  while (*at) at = &(*at)->next_;
+  *at = l;
+}
+
+template <class L>
+void Input::removeOne(L* l, L* Node::*first, std::vector<std::unique_ptr<L>>& list) {
   if (!l || l->removed_) return;
-  if (NodeListeners* on = l->node_ ? l->node_->listeners_ : nullptr) {
-    auto& v = on->*mine;
-    v.erase(std::remove(v.begin(), v.end(), l), v.end());
-    if (on->touch.empty() && on->keys.empty()) {
-      delete on;
-      l->node_->listeners_ = nullptr;
-    }
-  }
+  if (l->node_)
+    for (L** at = &(l->node_->*first); *at; at = &(*at)->next_)
+      if (*at == l) {
+        *at = l->next_;
+        break;
+      }
   retire(l, list);
   compact(3);
 }
 
-void Input::removeListener(TouchListener* l) { removeOne(l, &NodeListeners::touch, touch_); }
-void Input::removeListener(KeyListener* l) { removeOne(l, &NodeListeners::keys, keys_); }
+void Input::removeListener(TouchListener* l) { removeOne(l, &Node::touchListeners_, touch_); }
+void Input::removeListener(KeyListener* l) { removeOne(l, &Node::keyListeners_, keys_); }
 
 void Input::removeListenersOf(Node* node) {
-  NodeListeners* on = node->listeners_;
-  if (!on) return;
-  node->listeners_ = nullptr;
-  for (TouchListener* l : on->touch) retire(l, touch_);
-  for (KeyListener* l : on->keys) retire(l, keys_);
-  delete on;
+  TouchListener* t = std::exchange(node->touchListeners_, nullptr);
+  KeyListener* k = std::exchange(node->keyListeners_, nullptr);
+  if (!t && !k) return;
+  // The next one is read first: retiring may free a listener.
+  while (t) retire(std::exchange(t, t->next_), touch_);
+  while (k) retire(std::exchange(k, k->next_), keys_);
   compact(3);
 }
 
@@ -129,9 +130,9 @@ void Input::endTransition() {
 
 void Input::reset() {
   auto unhook = [](Node* n) {
-    if (!n || !n->listeners_) return;
-    delete n->listeners_;
-    n->listeners_ = nullptr;
+    if (!n) return;
+    n->touchListeners_ = nullptr;
+    n->keyListeners_ = nullptr;
   };
   for (auto& l : touch_)
     if (l && !l->removed_) unhook(l->node_);
@@ -215,13 +216,16 @@ void Input::deliverTouch(const Event& e) {
   // A new touch starts afresh everywhere, also for a listener whose node
   // left the scene while it held the last one.
   if (e.type == EvType::Began)
-    for (auto& l : touch_)
-      if (l) l->claimed_ = false;
+    for (size_t i = 0; i < touch_.size(); ++i) {
+      if (i + 8 < touch_.size() && touch_[i + 8]) __builtin_prefetch(touch_[i + 8].get());
+      if (touch_[i]) touch_[i]->claimed_ = false;
+    }
   ++delivering_;
   for (size_t j = 0; j < order_.size(); ++j) {
     TouchListener* l = order_[j];
-    if (j + 4 < order_.size()) __builtin_prefetch(order_[j + 4]);
-    if (j + 2 < order_.size() && order_[j + 2]->node_) __builtin_prefetch(order_[j + 2]->node_);
+    // Listeners and their nodes lie all over the heap: asked for ahead.
+    if (j + 8 < order_.size()) __builtin_prefetch(order_[j + 8]);
+    if (j + 4 < order_.size() && order_[j + 4]->node_) __builtin_prefetch(order_[j + 4]->node_);
     if (l->removed_) continue;
     const bool live = l->enabled && (!l->node_ || l->node_->isActive());
     RefPtr<Node> keep(l->node_);
@@ -257,13 +261,12 @@ void Input::orderSceneGraph(const Node* n) {
   auto visit = [&](size_t i, size_t end) {
     if (i >= end + 8) __builtin_prefetch(c[i - 8]);
     if (i >= end + 4)
-      if (const NodeListeners* l = c[i - 4]->listeners_) __builtin_prefetch(l);
+      if (const TouchListener* l = c[i - 4]->touchListeners_) __builtin_prefetch(l);
     orderSceneGraph(c[i]);
   };
   for (size_t i = c.size(); i > front; --i) visit(i - 1, front);
-  if (n->listeners_)
-    for (TouchListener* l : n->listeners_->touch)
-      if (!l->removed_) order_.push_back(l);
+  for (TouchListener* l = n->touchListeners_; l; l = l->next_)
+    if (!l->removed_) order_.push_back(l);
   for (size_t i = front; i > 0; --i) visit(i - 1, 0);
 }
 

@@ -40,6 +40,7 @@ class TouchListener {
   int fixedPriority_ = 0;
   uint64_t seq_ = 0;
   size_t slot_ = 0;  // in the input's list
+  TouchListener* next_ = nullptr;  // the node's next one
   bool removed_ = false;
   bool claimed_ = false;  // owns the current touch
 };
@@ -54,14 +55,10 @@ class KeyListener {
   Node* node_ = nullptr;
   uint64_t seq_ = 0;
   size_t slot_ = 0;
+  KeyListener* next_ = nullptr;
   bool removed_ = false;
 };
 
-// The listeners of one node, in order of arrival.
-struct NodeListeners {
-  std::vector<TouchListener*> touch;
-  std::vector<KeyListener*> keys;
-};
 
 class Input {
  public:
@@ -112,7 +109,9 @@ class Input {
   template <class L>
   void retire(L* l, std::vector<std::unique_ptr<L>>& list);
   template <class L>
-  void removeOne(L* l, std::vector<L*> NodeListeners::*mine, std::vector<std::unique_ptr<L>>& list);
+  void removeOne(L* l, L* Node::*first, std::vector<std::unique_ptr<L>>& list);
+  template <class L>
+  static void link(L* l, L* Node::*first);
   void compact(unsigned quarters);
   template <class L>
   static void closeUp(std::vector<std::unique_ptr<L>>& list);

@@ -254,7 +254,7 @@ Node::~Node() {
   ActionRunner::nodes().remove(this);
   Scheduler::timerNodes().remove(this);
   Scheduler::updateNodes().remove(this);
-  if (listeners_) Input::get().removeListenersOf(this);
+  if (touchListeners_ || keyListeners_) Input::get().removeListenersOf(this);
   for (Node* c : children_) {
     c->parent_ = nullptr;
     c->release();
@@ -351,7 +351,7 @@ void Node::removeAllChildren() {
     const size_t k = children_.size();
     if (k > 8) __builtin_prefetch(children_[k - 9]);
     if (k > 4)
-      if (const NodeListeners* l = children_[k - 5]->listeners_) __builtin_prefetch(l);
+      if (const TouchListener* l = children_[k - 5]->touchListeners_) __builtin_prefetch(l);
     detachAt(k - 1);
   }
 }

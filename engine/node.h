@@ -12,7 +12,8 @@ namespace eng {
 
 class Action;
 class Scene;
-struct NodeListeners;
+class TouchListener;
+class KeyListener;
 using ActionPtr = std::shared_ptr<Action>;
 
 // Repeat count meaning "without end" for timers.
@@ -216,10 +217,11 @@ class Node : public Ref {
   size_t actionSlot_ = static_cast<size_t>(-1);
   size_t timerSlot_ = static_cast<size_t>(-1);
   size_t updateSlot_ = static_cast<size_t>(-1);
-  // Input listeners on this node (null: none), so that neither a touch nor
-  // the node's end has to look for them.
+  // The input listeners on this node, each linked to the next in order of
+  // arrival, so that neither a touch nor the node's end looks for them.
   friend class Input;
-  NodeListeners* listeners_ = nullptr;
+  TouchListener* touchListeners_ = nullptr;
+  KeyListener* keyListeners_ = nullptr;
 };
 
 // A full-screen layer (768 x 1024) that scales about its centre.
