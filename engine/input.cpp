@@ -158,7 +158,7 @@ void Input::queueTouchCancelled(int id, Vec2 p) {
 void Input::queueKey(KeyCode k) { queue_.push_back({EvType::Key, 0, Vec2(), k}); }
 
 void Input::dispatchQueued() {
-  compact(2);
+  if (retired_) compact(2);
   if (queue_.empty()) return;
   work_.swap(queue_);
   for (const Event& e : work_) {

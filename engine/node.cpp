@@ -116,10 +116,10 @@ class ActionRunner {
         if (a->isDone()) {
           // The slot may have moved or been stopped during the step.
           if (j < n->actions_.size() && n->actions_[j].action == a)
-            n->actions_[j].action.reset();
+            n->actions_[j].action.reset(), n->actionHoles_ = true;
           else
             for (auto& s : n->actions_)
-              if (s.action == a) s.action.reset();
+              if (s.action == a) s.action.reset(), n->actionHoles_ = true;
           a->stop();
         }
         if (!n->isActive()) break;
@@ -491,7 +491,8 @@ Action* Node::runAction(ActionPtr action) {
 }
 
 void Node::compactActions() {
-  if (stepping_) return;
+  if (stepping_ || !actionHoles_) return;
+  actionHoles_ = false;
   actions_.erase(
       std::remove_if(actions_.begin(), actions_.end(), [](const ActionSlot& s) { return !s.action; }),
       actions_.end());
@@ -502,6 +503,7 @@ void Node::stopAllActions() {
   for (auto& s : actions_) {
     if (!s.action) continue;
     ActionPtr a = std::move(s.action);
+    actionHoles_ = true;
     a->stop();
   }
   compactActions();
@@ -511,6 +513,7 @@ void Node::stopAction(Action* action) {
   for (auto& s : actions_)
     if (s.action.get() == action) {
       ActionPtr a = std::move(s.action);
+      actionHoles_ = true;
       a->stop();
       break;
     }
@@ -521,6 +524,7 @@ void Node::stopActionByTag(int tag) {
   for (auto& s : actions_)
     if (s.action && s.action->tag() == tag) {
       ActionPtr a = std::move(s.action);
+      actionHoles_ = true;
       a->stop();
       break;
     }

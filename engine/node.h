@@ -210,6 +210,7 @@ class Node : public Ref {
 
   std::vector<ActionSlot> actions_;
   int stepping_ = 0;
+  bool actionHoles_ = false;  // a slot of actions_ was emptied
   std::vector<Timer> timers_;
   bool wantsUpdate_ = false;
   // Where the node sits in each per-frame list (all ones: not in it), so
