@@ -227,6 +227,8 @@ void Input::deliverTouch(const Event& e) {
     if (j + 8 < order_.size()) __builtin_prefetch(order_[j + 8]);
     if (j + 4 < order_.size() && order_[j + 4]->node_) __builtin_prefetch(order_[j + 4]->node_);
     if (l->removed_) continue;
+    // Past a touch's start only the listeners that took it hear it.
+    if (e.type != EvType::Began && !l->claimed_) continue;
     const bool live = l->enabled && (!l->node_ || l->node_->isActive());
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
@@ -237,7 +239,6 @@ void Input::deliverTouch(const Event& e) {
         if (l->swallow) break;
       }
     } else {
-      if (!l->claimed_) continue;
       if (e.type != EvType::Moved) l->claimed_ = false;
       if (!live) continue;
       if (e.type == EvType::Moved && l->onMoved) l->onMoved(&t);
