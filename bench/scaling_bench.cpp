@@ -21,6 +21,7 @@ using eng::Director;
 
 constexpr size_t kSizes[] = {1000, 10000, 100000};
 constexpr int kActionFrames = 30;  // each node's action lasts 0.5 s
+constexpr int kFramesTimed = 5;
 constexpr int kColumns = 5;
 const char* const kColumn[kColumns] = {"set-up", "frame", "actions end", "tap", "teardown"};
 
@@ -48,12 +49,17 @@ std::vector<double> onePass(size_t n) {
     l->onBegan = [](eng::Touch*) { return false; };
   }
   eng::drainReleasePool();  // the tree now holds every node alone
+  scene->children();        // in draw order: a long list sorts its new children once
   us[0] = since(t0);
   drv.advanceFrames(1);  // the actions' first step
-  t0 = Clock::now();
-  drv.advanceFrames(1);
-  us[1] = since(t0);
-  drv.advanceFrames(kActionFrames - 3);
+  // The quickest of a few frames: each does the same work.
+  us[1] = 1e300;
+  for (int i = 0; i < kFramesTimed; ++i) {
+    t0 = Clock::now();
+    drv.advanceFrames(1);
+    us[1] = std::min(us[1], since(t0));
+  }
+  drv.advanceFrames(kActionFrames - 2 - kFramesTimed);
   t0 = Clock::now();
   drv.advanceFrames(1);  // the last step of every action
   us[2] = since(t0);
@@ -96,6 +102,6 @@ void BM_Scaling(benchmark::State& state) {
   }
   bench::setSection("scaling: a scene of n nodes, each running an action and listening for touches", lines);
 }
-BENCHMARK(BM_Scaling)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scaling)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
