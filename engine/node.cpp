@@ -296,6 +296,9 @@ void Node::sortChildren() const {
 }
 
 void Node::insertChild(Node* child) {
+  // A parent seldom has one child only: room for a few at once saves the
+  // first growths of the list.
+  if (children_.capacity() == 0) children_.reserve(4);
   // The newest arrival: it goes last among its equals.
   const bool atEnd = children_.empty() || children_.back()->z_ <= child->z_;
   if (atEnd || childrenUnsorted_ || children_.size() >= kShiftLimit) {

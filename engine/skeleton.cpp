@@ -162,7 +162,11 @@ std::string SkeletonNode::recordName() const {
 }
 
 void SkeletonNode::record(const std::string& what) {
-  Record::get().add(RecKind::Skeleton, recordName() + " " + what);
+  std::string line = recordName();
+  line.reserve(line.size() + 1 + what.size());
+  line += ' ';
+  line += what;
+  Record::get().add(RecKind::Skeleton, std::move(line));
 }
 
 void SkeletonNode::setAnimation(int track, const std::string& name, bool loop,
@@ -223,8 +227,17 @@ void SkeletonNode::setTimeScale(float s) {
 
 void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
   const bool known = data_->hasSlot(slot);
-  record("slot " + slot + " " + num(c.r) + " " + num(c.g) + " " + num(c.b) + " " + num(c.a) +
-         (known ? "" : " missing"));
+  // Built in one piece: a hero's set-up sets dozens of colours.
+  std::string what;
+  what.reserve(slot.size() + 64);
+  what += "slot ";
+  what += slot;
+  for (float v : {c.r, c.g, c.b, c.a}) {
+    what += ' ';
+    what += num(v);
+  }
+  if (!known) what += " missing";
+  record(what);
   if (!known) {
     log("skeleton", recordName() + ": no slot " + slot + " in " + data_->name());
     return;
