@@ -62,15 +62,13 @@ void writeFirstRunDefaults() {
     std::snprintf(key, sizeof key, "Level_Complete_%d", n);
     st.setInt(key, 0);
   }
-  st.flush();
   std::snprintf(key, sizeof key, "Level_Complete_%d", Selected_Level);
   st.setInt(key, 1);
-  st.flush();
   st.setInt("Coin", 500);
-  st.flush();
   st.setInt("StoryModeLevelDone", 1);
-  st.flush();
   st.setInt("Open_Level", Open_Level_No);
+  // One flush is one transaction: the progress goes whole, then "isFirst"
+  // in a flush of its own, so that a kill between them writes it all again.
   st.flush();
   st.setBool("isFirst", true);
   st.flush();

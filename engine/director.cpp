@@ -23,8 +23,11 @@ const char* transitionName(Transition t) {
   return "none";
 }
 
-Director& Director::get() {
+Director* Director::instance_ = nullptr;
+
+Director& Director::make() {
   static Director* d = new Director();  // never destroyed: see Input::get
+  instance_ = d;
   return *d;
 }
 

@@ -23,7 +23,8 @@ const char* transitionName(Transition t);
 
 class Director {
  public:
-  static Director& get();
+  // Asked for by every callback: the check stays in the caller.
+  static Director& get() { return instance_ ? *instance_ : make(); }
 
   // ---- clock ----
   void advance(double seconds);  // whole frames: round(seconds * 60)
@@ -74,6 +75,8 @@ class Director {
   void reset();
 
  private:
+  static Director* instance_;
+  static Director& make();
   void runFrame();
   void stepTransition();
 

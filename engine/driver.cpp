@@ -7,6 +7,7 @@
 #include "engine/frame_steps.h"
 #include "engine/input.h"
 #include "engine/snapshot.h"
+#include "engine/sprite.h"
 
 namespace eng {
 
@@ -16,6 +17,7 @@ void resetLayer() {
   detail::resetRunners();
   Audio::get().reset();
   Record::get().clear();
+  forgetNamedPictures();
   drainReleasePool();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/node.h"
@@ -18,6 +19,8 @@ TouchListener* Input::addTouchListener(Node* node) {
   auto l = std::make_unique<TouchListener>();
   l->node_ = node;
   l->seq_ = ++seq_;
+  l->slot_ = touch_.size();
+  if (node) link(l.get(), &Node::touchListeners_);
   touch_.push_back(std::move(l));
   return touch_.back().get();
 }
@@ -32,36 +35,77 @@ KeyListener* Input::addKeyListener(Node* node) {
   auto l = std::make_unique<KeyListener>();
   l->node_ = node;
   l->seq_ = ++seq_;
+  l->slot_ = keys_.size();
+  if (node) link(l.get(), &Node::keyListeners_);
   keys_.push_back(std::move(l));
   return keys_.back().get();
 }
 
-void Input::removeListener(TouchListener* l) {
-  for (auto& p : touch_)
-    if (p.get() == l) p->removed_ = true;
-  compact();
+// Marks a listener removed. It goes at once, unless a delivery runs (which
+// may be inside it): then at the end of the delivery.
+template <class L>
+void Input::retire(L* l, std::vector<std::unique_ptr<L>>& list) {
+  l->removed_ = true;
+  ++retired_;
+  if (!delivering_) list[l->slot_].reset();
 }
 
-void Input::removeListener(KeyListener* l) {
-  for (auto& p : keys_)
-    if (p.get() == l) p->removed_ = true;
-  compact();
+// Last on its node's chain (a node has few).
+template <class L>
+void Input::link(L* l, L* Node::*first) {
+  L** at = &(l->node_->*first);
+  while (*at) at = &(*at)->next_;
+  *at = l;
 }
+
+template <class L>
+void Input::removeOne(L* l, L* Node::*first, std::vector<std::unique_ptr<L>>& list) {
+  if (!l || l->removed_) return;
+  if (l->node_)
+    for (L** at = &(l->node_->*first); *at; at = &(*at)->next_)
+      if (*at == l) {
+        *at = l->next_;
+        break;
+      }
+  retire(l, list);
+  compact(3);
+}
+
+void Input::removeListener(TouchListener* l) { removeOne(l, &Node::touchListeners_, touch_); }
+void Input::removeListener(KeyListener* l) { removeOne(l, &Node::keyListeners_, keys_); }
 
 void Input::removeListenersOf(Node* node) {
-  bool any = false;
-  for (auto& p : touch_)
-    if (p->node_ == node) p->removed_ = any = true;
-  for (auto& p : keys_)
-    if (p->node_ == node) p->removed_ = any = true;
-  if (any) compact();
+  TouchListener* t = std::exchange(node->touchListeners_, nullptr);
+  KeyListener* k = std::exchange(node->keyListeners_, nullptr);
+  if (!t && !k) return;
+  // The next one is read first: retiring may free a listener.
+  while (t) retire(std::exchange(t, t->next_), touch_);
+  while (k) retire(std::exchange(k, k->next_), keys_);
+  compact(3);
 }
 
-void Input::compact() {
-  if (delivering_) return;
-  touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](auto& l) { return l->removed_; }),
-               touch_.end());
-  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](auto& l) { return l->removed_; }), keys_.end());
+// Drops the slots of removed listeners, keeping the order of the others.
+template <class L>
+void Input::closeUp(std::vector<std::unique_ptr<L>>& list) {
+  size_t w = 0;
+  for (auto& l : list) {
+    if (!l || l->removed_) continue;
+    l->slot_ = w;
+    if (&list[w] != &l) list[w] = std::move(l);
+    ++w;
+  }
+  list.resize(w);
+}
+
+// The slots close up when `quarters` fourths of the lists are removed ones
+// (so a teardown of many nodes costs each node a constant: it seldom walks
+// listeners that are about to go too).
+void Input::compact(unsigned quarters) {
+  if (delivering_ || retired_ == 0) return;
+  if (retired_ * 4 < (touch_.size() + keys_.size()) * quarters) return;
+  closeUp(touch_);
+  closeUp(keys_);
+  retired_ = 0;
 }
 
 void Input::setEnabled(bool on) {
@@ -85,8 +129,18 @@ void Input::endTransition() {
 }
 
 void Input::reset() {
+  auto unhook = [](Node* n) {
+    if (!n) return;
+    n->touchListeners_ = nullptr;
+    n->keyListeners_ = nullptr;
+  };
+  for (auto& l : touch_)
+    if (l && !l->removed_) unhook(l->node_);
+  for (auto& l : keys_)
+    if (l && !l->removed_) unhook(l->node_);
   touch_.clear();
   keys_.clear();
+  retired_ = 0;
   queue_.clear();
   enabled_ = true;
   inTransition_ = false;
@@ -104,6 +158,7 @@ void Input::queueTouchCancelled(int id, Vec2 p) {
 void Input::queueKey(KeyCode k) { queue_.push_back({EvType::Key, 0, Vec2(), k}); }
 
 void Input::dispatchQueued() {
+  if (retired_) compact(2);
   if (queue_.empty()) return;
   work_.swap(queue_);
   for (const Event& e : work_) {
@@ -124,14 +179,14 @@ void Input::deliverKey(KeyCode k) {
   const size_t n = keys_.size();
   for (size_t i = 0; i < n; ++i) {
     KeyListener* l = keys_[i].get();
-    if (l->removed_ || !l->enabled || !l->onReleased) continue;
+    if (!l || l->removed_ || !l->enabled || !l->onReleased) continue;
     if (l->node_ && !l->node_->isActive()) continue;
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
     l->onReleased(k);
   }
   --delivering_;
-  compact();
+  compact(0);
 }
 
 void Input::deliverTouch(const Event& e) {
@@ -145,30 +200,35 @@ void Input::deliverTouch(const Event& e) {
   // Priority order: fixed negatives, the scene graph front to back, fixed
   // positives.
   order_.clear();
-  drawOrder_.clear();
-  if (Scene* s = Director::get().runningScene()) s->collectTree(drawOrder_);
   for (auto& l : touch_) {
-    if (l->removed_) continue;
+    if (!l || l->removed_) continue;
     if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back(l.get());
   }
   std::stable_sort(order_.begin(), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
-  for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
-    for (auto& l : touch_)
-      if (!l->removed_ && l->node_ == *it) order_.push_back(l.get());
+  if (Scene* s = Director::get().runningScene()) orderSceneGraph(s);
   const size_t fixedStart = order_.size();
   for (auto& l : touch_)
-    if (!l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
-  std::stable_sort(order_.begin() + fixedStart, order_.end(),
+    if (l && !l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
+  std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(fixedStart), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
 
   // A new touch starts afresh everywhere, also for a listener whose node
   // left the scene while it held the last one.
   if (e.type == EvType::Began)
-    for (auto& l : touch_) l->claimed_ = false;
+    for (size_t i = 0; i < touch_.size(); ++i) {
+      if (i + 8 < touch_.size() && touch_[i + 8]) __builtin_prefetch(touch_[i + 8].get());
+      if (touch_[i]) touch_[i]->claimed_ = false;
+    }
   ++delivering_;
-  for (TouchListener* l : order_) {
+  for (size_t j = 0; j < order_.size(); ++j) {
+    TouchListener* l = order_[j];
+    // Listeners and their nodes lie all over the heap: asked for ahead.
+    if (j + 8 < order_.size()) __builtin_prefetch(order_[j + 8]);
+    if (j + 4 < order_.size() && order_[j + 4]->node_) __builtin_prefetch(order_[j + 4]->node_);
     if (l->removed_) continue;
+    // Past a touch's start only the listeners that took it hear it.
+    if (e.type != EvType::Began && !l->claimed_) continue;
     const bool live = l->enabled && (!l->node_ || l->node_->isActive());
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
@@ -179,7 +239,6 @@ void Input::deliverTouch(const Event& e) {
         if (l->swallow) break;
       }
     } else {
-      if (!l->claimed_) continue;
       if (e.type != EvType::Moved) l->claimed_ = false;
       if (!live) continue;
       if (e.type == EvType::Moved && l->onMoved) l->onMoved(&t);
@@ -188,7 +247,28 @@ void Input::deliverTouch(const Event& e) {
     }
   }
   --delivering_;
-  compact();
+  compact(0);
+}
+
+// The listeners of the subtree, front to back: the reverse of the draw order
+// (children in front of the node, then the node, then those behind it).
+void Input::orderSceneGraph(const Node* n) {
+  const auto& c = n->children();
+  // Sorted by order: the children behind the node come first.
+  const size_t front = static_cast<size_t>(
+      std::partition_point(c.begin(), c.end(), [](const Node* x) { return x->z_ < 0; }) - c.begin());
+  // A wide node's children lie all over the heap: they (and what they listen
+  // with) are asked for a few ahead of the walk.
+  auto visit = [&](size_t i, size_t end) {
+    if (i >= end + 8) __builtin_prefetch(c[i - 8]);
+    if (i >= end + 4)
+      if (const TouchListener* l = c[i - 4]->touchListeners_) __builtin_prefetch(l);
+    orderSceneGraph(c[i]);
+  };
+  for (size_t i = c.size(); i > front; --i) visit(i - 1, front);
+  for (TouchListener* l = n->touchListeners_; l; l = l->next_)
+    if (!l->removed_) order_.push_back(l);
+  for (size_t i = front; i > 0; --i) visit(i - 1, 0);
 }
 
 }  // namespace eng

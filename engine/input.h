@@ -39,6 +39,8 @@ class TouchListener {
   Node* node_ = nullptr;
   int fixedPriority_ = 0;
   uint64_t seq_ = 0;
+  size_t slot_ = 0;  // in the input's list
+  TouchListener* next_ = nullptr;  // the node's next one
   bool removed_ = false;
   bool claimed_ = false;  // owns the current touch
 };
@@ -52,8 +54,11 @@ class KeyListener {
   friend class Input;
   Node* node_ = nullptr;
   uint64_t seq_ = 0;
+  size_t slot_ = 0;
+  KeyListener* next_ = nullptr;
   bool removed_ = false;
 };
+
 
 class Input {
  public:
@@ -82,6 +87,8 @@ class Input {
 
   // Frame step (1): deliver what was queued.
   void dispatchQueued();
+  // Events wait for the next frame.
+  bool hasQueued() const { return !queue_.empty(); }
 
   // Used by the director around changes of screen.
   void beginTransition();
@@ -98,14 +105,23 @@ class Input {
   };
   void deliverTouch(const Event& e);
   void deliverKey(KeyCode k);
-  void compact();
+  void orderSceneGraph(const Node* n);
+  template <class L>
+  void retire(L* l, std::vector<std::unique_ptr<L>>& list);
+  template <class L>
+  void removeOne(L* l, L* Node::*first, std::vector<std::unique_ptr<L>>& list);
+  template <class L>
+  static void link(L* l, L* Node::*first);
+  void compact(unsigned quarters);
+  template <class L>
+  static void closeUp(std::vector<std::unique_ptr<L>>& list);
 
   std::vector<std::unique_ptr<TouchListener>> touch_;
   std::vector<std::unique_ptr<KeyListener>> keys_;
+  size_t retired_ = 0;  // removed, their slots not yet closed
   std::vector<Event> queue_;
   std::vector<Event> work_;
   std::vector<TouchListener*> order_;
-  std::vector<Node*> drawOrder_;
   bool enabled_ = true;
   bool inTransition_ = false;
   bool enableAtEnd_ = false;

@@ -17,15 +17,55 @@ uint64_t g_timerSeq = 0;
 uint64_t g_sceneSerial = 0;
 Scene* g_building = nullptr;
 
-// Removes `n` from a list that may be walked right now: slots are nulled and
-// compacted after the walk.
-void nullOut(std::vector<Node*>& list, Node* n) {
-  for (auto& p : list)
-    if (p == n) p = nullptr;
-}
-void compact(std::vector<Node*>& list) {
-  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+// A per-frame list of nodes in order of arrival. Every node keeps its index
+// in the list, so leaving the list is one store while it may be walked; the
+// holes are closed after the walk, keeping the order.
+class NodeList {
+ public:
+  explicit NodeList(size_t Node::*slot) : slot_(slot) {}
+  void add(Node* n) {
+    n->*slot_ = nodes_.size();
+    nodes_.push_back(n);
+  }
+  void remove(Node* n) {
+    size_t& i = n->*slot_;
+    if (i == kNoSlot) return;
+    nodes_[i] = nullptr;
+    i = kNoSlot;
+    ++holes_;
+  }
+  // Out and in again at the end.
+  void moveToEnd(Node* n) {
+    remove(n);
+    add(n);
+  }
+  size_t size() const { return nodes_.size(); }
+  Node* operator[](size_t i) const { return nodes_[i]; }
+  void compact() {
+    if (holes_ == 0) return;
+    size_t w = 0;
+    for (Node* n : nodes_)
+      if (n) {
+        n->*slot_ = w;
+        nodes_[w++] = n;
+      }
+    nodes_.resize(w);
+    holes_ = 0;
+  }
+  void clear() {
+    for (Node* n : nodes_)
+      if (n) n->*slot_ = kNoSlot;
+    nodes_.clear();
+    holes_ = 0;
+  }
+
+ private:
+  size_t Node::*slot_;
+  std::vector<Node*> nodes_;
+  size_t holes_ = 0;
+};
 }  // namespace
 
 // ---------------------------------------------------------------- runners
@@ -33,8 +73,25 @@ void compact(std::vector<Node*>& list) {
 // Nodes with actions, in the order in which they got their first action.
 class ActionRunner {
  public:
-  static std::vector<Node*>& nodes() {
-    static auto* v = new std::vector<Node*>();  // never destroyed
+  // A big scene's nodes and actions lie all over the heap: the walk asks
+  // for them a few nodes ahead, so that it does not wait on each in turn.
+  static void ahead(const NodeList& list, size_t i, size_t count) {
+    if (i + 8 < count)
+      if (const Node* far = list[i + 8]) {
+        __builtin_prefetch(far);
+        __builtin_prefetch(&far->actions_);
+      }
+    if (i + 4 < count)
+      if (const Node* near = list[i + 4])
+        if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
+    if (i + 2 < count)
+      if (const Node* next = list[i + 2])
+        if (!next->actions_.empty())
+          if (const Action* a = next->actions_.front().action.get()) __builtin_prefetch(a);
+  }
+
+  static NodeList& nodes() {
+    static auto* v = new NodeList(&Node::actionSlot_);  // never destroyed
     return *v;
   }
   static void step(double dt) {
@@ -44,6 +101,7 @@ class ActionRunner {
     // were added during this frame and wait for the next one anyway.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+      ahead(list, i, count);
       Node* n = list[i];
       if (!n || !n->isActive()) continue;
       RefPtr<Node> keep(n);
@@ -57,8 +115,11 @@ class ActionRunner {
         a->step(dt);
         if (a->isDone()) {
           // The slot may have moved or been stopped during the step.
-          for (auto& s : n->actions_)
-            if (s.action == a) s.action.reset();
+          if (j < n->actions_.size() && n->actions_[j].action == a)
+            n->actions_[j].action.reset(), n->actionHoles_ = true;
+          else
+            for (auto& s : n->actions_)
+              if (s.action == a) s.action.reset(), n->actionHoles_ = true;
           a->stop();
         }
         if (!n->isActive()) break;
@@ -66,19 +127,19 @@ class ActionRunner {
       --n->stepping_;
       n->compactActions();
     }
-    compact(list);
+    list.compact();
   }
 };
 
 // Timers and per-frame updates.
 class Scheduler {
  public:
-  static std::vector<Node*>& timerNodes() {
-    static auto* v = new std::vector<Node*>();  // never destroyed
+  static NodeList& timerNodes() {
+    static auto* v = new NodeList(&Node::timerSlot_);  // never destroyed
     return *v;
   }
-  static std::vector<Node*>& updateNodes() {
-    static auto* v = new std::vector<Node*>();  // never destroyed
+  static NodeList& updateNodes() {
+    static auto* v = new NodeList(&Node::updateSlot_);  // never destroyed
     return *v;
   }
   struct Due {
@@ -101,7 +162,7 @@ class Scheduler {
       CallbackScope scope(n);
       n->update(static_cast<float>(dt));
     }
-    compact(list);
+    list.compact();
   }
 
   static void timers(double dt) {
@@ -109,7 +170,8 @@ class Scheduler {
     auto& d = due();
     d.clear();
     const uint64_t frame = Director::get().frames();
-    for (Node* n : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      Node* n = list[i];
       if (!n || !n->isActive()) continue;
       for (auto& t : n->timers_) {
         if (t.addedFrame >= frame || !t.fn) continue;
@@ -139,7 +201,7 @@ class Scheduler {
     }
     for (auto& e : d) e.node->release();
     d.clear();
-    compact(list);
+    list.compact();
   }
 
   static void fire(Node* n, uint64_t seq) {
@@ -155,7 +217,7 @@ class Scheduler {
       // Taken out first, so the callback may schedule its key again.
       auto fn = std::move(it->fn);
       n->timers_.erase(it);
-      if (n->timers_.empty()) nullOut(timerNodes(), n);
+      if (n->timers_.empty()) timerNodes().remove(n);
       fn(static_cast<float>(threshold));
       return;
     }
@@ -189,10 +251,10 @@ Node* Node::create() {
 Node::Node() { arrival_ = ++g_arrival; }
 
 Node::~Node() {
-  if (!actions_.empty()) nullOut(ActionRunner::nodes(), this);
-  if (!timers_.empty()) nullOut(Scheduler::timerNodes(), this);
-  if (wantsUpdate_) nullOut(Scheduler::updateNodes(), this);
-  Input::get().removeListenersOf(this);
+  ActionRunner::nodes().remove(this);
+  Scheduler::timerNodes().remove(this);
+  Scheduler::updateNodes().remove(this);
+  if (touchListeners_ || keyListeners_) Input::get().removeListenersOf(this);
   for (Node* c : children_) {
     c->parent_ = nullptr;
     c->release();
@@ -221,10 +283,31 @@ void Node::addChild(Node* child, int z, const std::string& name) {
   addChild(child, z);
 }
 
+namespace {
+// Beyond this many children a new one out of order is sorted in later.
+constexpr size_t kShiftLimit = 32;
+}  // namespace
+
+void Node::sortChildren() const {
+  std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
+  });
+  childrenUnsorted_ = false;
+}
+
 void Node::insertChild(Node* child) {
+  // A parent seldom has one child only: room for a few at once saves the
+  // first growths of the list.
+  if (children_.capacity() == 0) children_.reserve(4);
+  // The newest arrival: it goes last among its equals.
+  const bool atEnd = children_.empty() || children_.back()->z_ <= child->z_;
+  if (atEnd || childrenUnsorted_ || children_.size() >= kShiftLimit) {
+    children_.push_back(child);
+    if (!atEnd) childrenUnsorted_ = true;
+    return;
+  }
   auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
-    if (a->z_ != b->z_) return a->z_ < b->z_;
-    return a->arrival_ < b->arrival_;
+    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
   });
   children_.insert(pos, child);
 }
@@ -238,26 +321,53 @@ void Node::removeChild(Node* child) {
   detachChild(child, true);
 }
 
+// Children are kept sorted by (order, arrival), and arrivals are unique: a
+// child is found by halving, not by a walk of its siblings.
+size_t Node::indexOfChild(const Node* child) const {
+  if (childrenUnsorted_) sortChildren();
+  auto it = std::lower_bound(children_.begin(), children_.end(), child, [](const Node* c, const Node* x) {
+    return c->z_ != x->z_ ? c->z_ < x->z_ : c->arrival_ < x->arrival_;
+  });
+  if (it != children_.end() && *it == child) return static_cast<size_t>(it - children_.begin());
+  auto found = std::find(children_.begin(), children_.end(), child);
+  return found == children_.end() ? kNoSlot : static_cast<size_t>(found - children_.begin());
+}
+
 void Node::detachChild(Node* child, bool /*cleanup*/) {
-  auto it = std::find(children_.begin(), children_.end(), child);
-  if (it == children_.end()) return;
-  children_.erase(it);
+  const size_t i = indexOfChild(child);
+  if (i != kNoSlot) detachAt(i);
+}
+
+void Node::detachAt(size_t i) {
+  Node* child = children_[i];
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
   if (child->running_) child->setRunningTree(false);
   child->parent_ = nullptr;
   child->release();
 }
 
 void Node::removeAllChildren() {
-  while (!children_.empty()) detachChild(children_.back(), true);
+  if (childrenUnsorted_) sortChildren();
+  // A big tree's nodes lie all over the heap: the next ones are asked for
+  // while one goes.
+  while (!children_.empty()) {
+    const size_t k = children_.size();
+    if (k > 8) __builtin_prefetch(children_[k - 9]);
+    if (k > 4)
+      if (const TouchListener* l = children_[k - 5]->touchListeners_) __builtin_prefetch(l);
+    detachAt(k - 1);
+  }
 }
 
 Node* Node::getChildByTag(int tag) const {
+  if (childrenUnsorted_) sortChildren();
   for (Node* c : children_)
     if (c->tag_ == tag) return c;
   return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+  if (childrenUnsorted_) sortChildren();
   for (Node* c : children_)
     if (c->name_ == name) return c;
   return nullptr;
@@ -307,11 +417,21 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::setLocalZOrder(int z) {
+  const int oldZ = z_;
+  const uint64_t oldArrival = arrival_;
   z_ = z;
   arrival_ = ++g_arrival;
   if (parent_) {
     auto& sib = parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), this));
+    // Found under the old order, then put in under the new one.
+    const int newZ = z_;
+    const uint64_t newArrival = arrival_;
+    z_ = oldZ;
+    arrival_ = oldArrival;
+    const size_t i = parent_->indexOfChild(this);
+    z_ = newZ;
+    arrival_ = newArrival;
+    if (i != kNoSlot) sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(i));
     parent_->insertChild(this);
   }
 }
@@ -319,6 +439,7 @@ void Node::setLocalZOrder(int z) {
 void Node::visitSelf(std::vector<Node*>& out) const { out.push_back(const_cast<Node*>(this)); }
 
 void Node::collectDrawOrder(std::vector<Node*>& out) const {
+  if (childrenUnsorted_) sortChildren();
   if (!visible_) return;
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectDrawOrder(out);
@@ -335,6 +456,7 @@ std::vector<Node*> Node::drawList() const {
 }
 
 void Node::collectTree(std::vector<Node*>& out) const {
+  if (childrenUnsorted_) sortChildren();
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collectTree(out);
   out.push_back(const_cast<Node*>(this));
@@ -342,11 +464,13 @@ void Node::collectTree(std::vector<Node*>& out) const {
 }
 
 void Node::onEnter() {
+  if (childrenUnsorted_) sortChildren();
   running_ = true;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
 }
 
 void Node::onExit() {
+  if (childrenUnsorted_) sortChildren();
   running_ = false;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
 }
@@ -363,28 +487,26 @@ void Node::setRunningTree(bool on) {
 
 Action* Node::runAction(ActionPtr action) {
   if (!action) return nullptr;
-  if (actions_.empty()) {
-    auto& list = ActionRunner::nodes();
-    nullOut(list, this);
-    list.push_back(this);
-  }
+  if (actions_.empty()) ActionRunner::nodes().moveToEnd(this);
   actions_.push_back({action, Director::get().frames()});
   action->startWithTarget(this);
   return action.get();
 }
 
 void Node::compactActions() {
-  if (stepping_) return;
+  if (stepping_ || !actionHoles_) return;
+  actionHoles_ = false;
   actions_.erase(
       std::remove_if(actions_.begin(), actions_.end(), [](const ActionSlot& s) { return !s.action; }),
       actions_.end());
-  if (actions_.empty()) nullOut(ActionRunner::nodes(), this);
+  if (actions_.empty()) ActionRunner::nodes().remove(this);
 }
 
 void Node::stopAllActions() {
   for (auto& s : actions_) {
     if (!s.action) continue;
     ActionPtr a = std::move(s.action);
+    actionHoles_ = true;
     a->stop();
   }
   compactActions();
@@ -394,6 +516,7 @@ void Node::stopAction(Action* action) {
   for (auto& s : actions_)
     if (s.action.get() == action) {
       ActionPtr a = std::move(s.action);
+      actionHoles_ = true;
       a->stop();
       break;
     }
@@ -404,6 +527,7 @@ void Node::stopActionByTag(int tag) {
   for (auto& s : actions_)
     if (s.action && s.action->tag() == tag) {
       ActionPtr a = std::move(s.action);
+      actionHoles_ = true;
       a->stop();
       break;
     }
@@ -428,11 +552,7 @@ int Node::numberOfRunningActions() const {
 void Node::schedule(std::function<void(float)> fn, double interval, unsigned repeat, double delay,
                     const std::string& key) {
   if (isScheduled(key)) return;
-  if (timers_.empty()) {
-    auto& list = Scheduler::timerNodes();
-    nullOut(list, this);
-    list.push_back(this);
-  }
+  if (timers_.empty()) Scheduler::timerNodes().moveToEnd(this);
   Timer t;
   t.key = key;
   t.fn = std::move(fn);
@@ -452,12 +572,12 @@ void Node::unschedule(const std::string& key) {
   auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
   if (it == timers_.end()) return;
   timers_.erase(it);
-  if (timers_.empty()) nullOut(Scheduler::timerNodes(), this);
+  if (timers_.empty()) Scheduler::timerNodes().remove(this);
 }
 
 void Node::unscheduleAllCallbacks() {
   timers_.clear();
-  nullOut(Scheduler::timerNodes(), this);
+  Scheduler::timerNodes().remove(this);
   unscheduleUpdate();
 }
 
@@ -468,13 +588,13 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::scheduleUpdate() {
   if (wantsUpdate_) return;
   wantsUpdate_ = true;
-  Scheduler::updateNodes().push_back(this);
+  Scheduler::updateNodes().add(this);
 }
 
 void Node::unscheduleUpdate() {
   if (!wantsUpdate_) return;
   wantsUpdate_ = false;
-  nullOut(Scheduler::updateNodes(), this);
+  Scheduler::updateNodes().remove(this);
 }
 
 // ---------------------------------------------------------------- layers, scenes

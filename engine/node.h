@@ -12,6 +12,8 @@ namespace eng {
 
 class Action;
 class Scene;
+class TouchListener;
+class KeyListener;
 using ActionPtr = std::shared_ptr<Action>;
 
 // Repeat count meaning "without end" for timers.
@@ -37,7 +39,10 @@ class Node : public Ref {
   void removeChild(Node* child);
   void removeAllChildren();
   Node* parent() const { return parent_; }
-  const std::vector<Node*>& children() const { return children_; }
+  const std::vector<Node*>& children() const {
+    if (childrenUnsorted_) sortChildren();
+    return children_;
+  }
   Node* getChildByTag(int tag) const;
   Node* getChildByName(const std::string& name) const;
   Scene* scene() const;  // the scene at the root of the node's tree, if any
@@ -175,11 +180,17 @@ class Node : public Ref {
   };
   void insertChild(Node* child);
   void detachChild(Node* child, bool cleanup);
+  void detachAt(size_t index);
+  size_t indexOfChild(const Node* child) const;  // all ones when not a child
   void setRunningTree(bool running);
   void compactActions();
 
   Node* parent_ = nullptr;
-  std::vector<Node*> children_;
+  // A long child list takes new children at its end and is put in order
+  // when next read, so that building a big tree costs no shifting.
+  void sortChildren() const;
+  mutable std::vector<Node*> children_;
+  mutable bool childrenUnsorted_ = false;
   Vec2 position_;
   Vec2 anchor_;
   Size size_;
@@ -199,8 +210,19 @@ class Node : public Ref {
 
   std::vector<ActionSlot> actions_;
   int stepping_ = 0;
+  bool actionHoles_ = false;  // a slot of actions_ was emptied
   std::vector<Timer> timers_;
   bool wantsUpdate_ = false;
+  // Where the node sits in each per-frame list (all ones: not in it), so
+  // that leaving one takes no search.
+  size_t actionSlot_ = static_cast<size_t>(-1);
+  size_t timerSlot_ = static_cast<size_t>(-1);
+  size_t updateSlot_ = static_cast<size_t>(-1);
+  // The input listeners on this node, each linked to the next in order of
+  // arrival, so that neither a touch nor the node's end looks for them.
+  friend class Input;
+  TouchListener* touchListeners_ = nullptr;
+  KeyListener* keyListeners_ = nullptr;
 };
 
 // A full-screen layer (768 x 1024) that scales about its centre.

@@ -58,8 +58,26 @@ Record& Record::get() {
 
 void Record::add(RecKind kind, std::string detail) {
   if (!enabled_) return;
+  if (events_.size() >= window_) {
+    // Half at a time: each event is moved once on average.
+    const size_t drop = window_ / 2;
+    if (dropped_ == 0)
+      std::fprintf(stderr, "record: %zu events held; older ones are dropped from %.3f s on\n", window_,
+                   Director::get().time());
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
+    dropped_ += drop;
+  }
   events_.push_back(RecEvent{Director::get().time(), kind, std::move(detail)});
   if (sink_) sink_(events_.back());
+}
+
+void Record::setWindow(size_t events) {
+  window_ = events < 4 ? 4 : events;
+  if (events_.size() > window_) {
+    const size_t drop = events_.size() - window_;
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
+    dropped_ += drop;
+  }
 }
 
 std::vector<std::string> Record::details(RecKind kind) const {

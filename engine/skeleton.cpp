@@ -1,6 +1,7 @@
 #include "engine/skeleton.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,10 +19,12 @@ namespace {
 
 using nlohmann::json;
 
+// As "%g" prints it, without the cost of printf: a hero's set-up records
+// dozens of colours.
 std::string num(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return std::string(buf, r.ptr);
 }
 
 bool readFile(const std::string& path, std::string& out) {
@@ -159,7 +162,11 @@ std::string SkeletonNode::recordName() const {
 }
 
 void SkeletonNode::record(const std::string& what) {
-  Record::get().add(RecKind::Skeleton, recordName() + " " + what);
+  std::string line = recordName();
+  line.reserve(line.size() + 1 + what.size());
+  line += ' ';
+  line += what;
+  Record::get().add(RecKind::Skeleton, std::move(line));
 }
 
 void SkeletonNode::setAnimation(int track, const std::string& name, bool loop,
@@ -220,8 +227,17 @@ void SkeletonNode::setTimeScale(float s) {
 
 void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
   const bool known = data_->hasSlot(slot);
-  record("slot " + slot + " " + num(c.r) + " " + num(c.g) + " " + num(c.b) + " " + num(c.a) +
-         (known ? "" : " missing"));
+  // Built in one piece: a hero's set-up sets dozens of colours.
+  std::string what;
+  what.reserve(slot.size() + 64);
+  what += "slot ";
+  what += slot;
+  for (float v : {c.r, c.g, c.b, c.a}) {
+    what += ' ';
+    what += num(v);
+  }
+  if (!known) what += " missing";
+  record(what);
   if (!known) {
     log("skeleton", recordName() + ": no slot " + slot + " in " + data_->name());
     return;

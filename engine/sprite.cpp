@@ -17,36 +17,64 @@ struct PictureSize {
   bool found;
   int w, h;
   bool exists;  // a regular file is there, read or not
+  uint32_t namedIn;  // the reset in which the log last named it
 };
+uint32_t g_resets = 1;
 std::unordered_map<std::string, PictureSize>& pictureSizes() {
   static auto* sizes = new std::unordered_map<std::string, PictureSize>();
   return *sizes;
+}
+// The same by the name asked for under the current asset root, so that a
+// screen built again finds its pictures without making their paths.
+struct ByName {
+  std::string root;
+  std::unordered_map<std::string, PictureSize*> sizes;
+};
+PictureSize& sizeOf(const std::string& file) {
+  static auto* byName = new ByName();
+  if (byName->root != assetRoot()) {
+    byName->sizes.clear();
+    byName->root = assetRoot();
+  }
+  auto named = byName->sizes.find(file);
+  if (named != byName->sizes.end()) return *named->second;
+  std::string path = assetPath(file);
+  auto it = pictureSizes().find(path);
+  if (it == pictureSizes().end()) {
+    PictureSize known{false, 0, 0, false, 0};
+    known.found = readPngSize(path, known.w, known.h);
+    known.exists = known.found || isRegularFile(path);
+    it = pictureSizes().emplace(std::move(path), known).first;
+  }
+  byName->sizes.emplace(file, &it->second);
+  return it->second;
 }
 }  // namespace
 
 Picture loadPicture(const std::string& file) {
   Picture p;
   p.file = file;
-  PictureSize known{false, 0, 0, false};
+  PictureSize known{false, 0, 0, false, 0};
+  bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
-    std::string path = assetPath(file);
-    auto it = pictureSizes().find(path);
-    if (it == pictureSizes().end()) {
-      known.found = readPngSize(path, known.w, known.h);
-      known.exists = known.found || isRegularFile(path);
-      it = pictureSizes().emplace(std::move(path), known).first;
-    }
-    known = it->second;
+    PictureSize& size = sizeOf(file);
+    first = size.namedIn != g_resets;
+    size.namedIn = g_resets;
+    known = size;
   }
   if (known.found) {
     p.size = Size(float(known.w), float(known.h));
     p.found = true;
   } else {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);
-    log("engine", (known.exists ? "unreadable picture " : "missing picture ") + file);
+    // Said once per file, when it is first looked for: a long session
+    // builds the same screens over and over.
+    if (first) log("engine", (known.exists ? "unreadable picture " : "missing picture ") + file);
   }
   return p;
 }
+
+void forgetNamedPictures() { ++g_resets; }
 
 Sprite* Sprite::create(const std::string& file) {
   Sprite* s = makeAuto<Sprite>();

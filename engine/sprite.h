@@ -18,8 +18,11 @@ struct Picture {
 constexpr float kPlaceholderSide = 100;
 
 // Reads the picture's size from its PNG header; a file that cannot be read
-// gives the placeholder and one "engine" log line naming it.
+// gives the placeholder and, the first time it is asked for since the layer
+// was reset, one "engine" log line naming it.
 Picture loadPicture(const std::string& file);
+// The layer's reset: each unreadable file is named once again.
+void forgetNamedPictures();
 
 class Sprite : public Node {
  public:

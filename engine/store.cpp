@@ -114,17 +114,18 @@ void Store::open(const std::string& path) {
   problem_.clear();
   if (path.empty()) return;  // memory only
   struct stat sb;
-  if (stat(path.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode)) {
+  const bool there = stat(path.c_str(), &sb) == 0;
+  if (there && !S_ISREG(sb.st_mode)) {
     fail("\"" + path + "\" is not a regular file; values stay in memory only");
     return;
   }
   std::string why;
-  int rc = openDb(path, why);
+  int rc = openDb(path, why, !there || sb.st_size == 0);
   // Some busy answers come without the busy handler (a log being set up or
   // recovered by another connection): they are waited out the same way.
   for (int waited = 0; isBusy(rc) && waited < kBusyMs; waited += 10) {
     usleep(10000);
-    rc = openDb(path, why);
+    rc = openDb(path, why, !there || sb.st_size == 0);
   }
   if (rc == SQLITE_OK) return;
   if (isBusy(rc) || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM ||
@@ -144,7 +145,7 @@ void Store::open(const std::string& path) {
     if (fileExists(path + side)) std::rename((path + side).c_str(), (aside + side).c_str());
   log("store", "cannot read \"" + path + "\" (" + why + "); moved it aside to \"" + aside +
                    "\" and started an empty store");
-  rc = openDb(path, why);
+  rc = openDb(path, why, true);
   if (rc != SQLITE_OK) fail("cannot create \"" + path + "\" (" + why + "); values stay in memory only");
 }
 
@@ -153,7 +154,7 @@ void Store::fail(const std::string& what) {
   if (problem_.empty()) problem_ = what;
 }
 
-int Store::openDb(const std::string& path, std::string& why) {
+int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -169,15 +170,23 @@ int Store::openDb(const std::string& path, std::string& why) {
   // and with normal sync it waits on the disk only at checkpoints, not at
   // every flush. A power cut may lose the newest commits, never the
   // store's consistency.
+  // A new file holds nothing to lose yet: it is made and its log started
+  // without waiting on the disk (a first launch would otherwise wait on it
+  // several times), and the sync policy is set after. Until the first
+  // checkpoint syncs it, a power cut can only leave no store or one moved
+  // aside as unreadable; either way the first-run values are written again.
+  const char* wal = "PRAGMA journal_mode=WAL";
+  const char* normal = "PRAGMA synchronous=NORMAL";
+  const char* table = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)";
+  const char* existing[] = {wal, normal, table, nullptr};
+  const char* made[] = {"PRAGMA synchronous=OFF", wal, table, normal};
   std::map<std::string, std::string> types, texts;
-  const char* steps[] = {
-      "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)"};
-  for (const char* sql : steps) {
+  for (const char* sql : fresh ? made : existing) {
+    if (!sql) break;
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) break;
     // Another program's database is not made into a store.
-    if (sql == steps[1] && foreign(db)) {
+    if (sql == wal && foreign(db)) {
       sqlite3_close(db);
       why = "not a store";
       return SQLITE_NOTADB;

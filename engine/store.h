@@ -59,7 +59,7 @@ class Store {
     std::string text;
   };
   void set(const std::string& key, char type, const std::string& text, const std::string& shown);
-  int openDb(const std::string& path, std::string& why);
+  int openDb(const std::string& path, std::string& why, bool fresh);
   void fail(const std::string& what);
   std::string problem_;
   std::map<std::string, Value> values_;

@@ -19,14 +19,27 @@ namespace vtr {
 
 using namespace eng;
 
+namespace {
+// The level scenes alive now: the running one, an outgoing one, one being
+// built. The drivers ask for the running one every frame; a look at these
+// few costs less than a type test of the running scene's children.
+std::vector<LevelScene*>& liveLevelScenes() {
+  static auto* v = new std::vector<LevelScene*>();  // never destroyed
+  return *v;
+}
+}  // namespace
+
 LevelScene::LevelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
     : class_(cls), next_(sceneAfter(cls)), gui_(gui), heroGlobal_(hero) {
   ScenePlace at = scenePlace(cls);
   level_ = at.level;
   position_ = at.position;
+  liveLevelScenes().push_back(this);
 }
 
 LevelScene::~LevelScene() {
+  auto& live = liveLevelScenes();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
   // The class's pair of globals must not outlive the scene they point into.
   if (gui_ == panel_) gui_ = nullptr;
   if (heroGlobal_ == hero_) heroGlobal_ = nullptr;
@@ -221,6 +234,12 @@ void LevelScene::failToGameOver() { Game_Over(this); }
 LevelScene* runningLevelScene() {
   Scene* s = Director::get().runningScene();
   if (!s) return nullptr;
+  LevelScene* found = nullptr;
+  int count = 0;
+  for (LevelScene* l : liveLevelScenes())
+    if (l->parent() == s) found = l, ++count;
+  if (count <= 1) return found;
+  // Several on one scene: the first in the scene's order, as ever.
   for (Node* c : s->children())
     if (auto* l = dynamic_cast<LevelScene*>(c)) return l;
   return nullptr;

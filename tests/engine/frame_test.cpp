@@ -1,6 +1,8 @@
 // The frame order, the scheduler, changes of screen and input rules.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/driver.h"
@@ -76,6 +78,47 @@ TEST_F(FrameTest, NodesStepInTheOrderTheyGotTheirFirstAction) {
   b->runAction(call([&] { log.push_back("b2"); }));
   drv.advanceFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"b1", "b2", "a1"}));
+}
+
+// Nodes leave the per-frame lists in any order (their actions stopped, the
+// node destroyed, updates switched off) and come back at the end; the others
+// keep their order.
+struct Updating : Node {
+  std::vector<std::string>* log = nullptr;
+  void update(float) override { log->push_back(name() + "u"); }
+};
+
+TEST_F(FrameTest, LeavingTheFrameListsKeepsTheOrderOfTheOthers) {
+  std::map<std::string, Updating*> n;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    auto* u = makeAuto<Updating>();
+    u->log = &log;
+    u->setName(name);
+    first->addChild(u);
+    u->runAction(repeatForever(call([this, name] { log.push_back(name); })));
+    u->scheduleUpdate();
+    n[name] = u;
+  }
+  auto frame = [&] {
+    log.clear();
+    drv.advanceFrames(1);
+    return log;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(frame(), (V{"a", "b", "c", "d", "e", "au", "bu", "cu", "du", "eu"}));
+  n["b"]->stopAllActions();
+  n["d"]->removeFromParent();  // destroyed: the scene held it alone
+  n["a"]->unscheduleUpdate();
+  EXPECT_EQ(frame(), (V{"a", "c", "e", "bu", "cu", "eu"}));
+  n["b"]->runAction(repeatForever(call([this] { log.push_back("b"); })));
+  n["a"]->scheduleUpdate();
+  EXPECT_EQ(frame(), (V{"a", "c", "e", "b", "bu", "cu", "eu", "au"}));
+  // Slots moved when the lists closed up: leaving again takes the right one.
+  n["c"]->stopAllActions();
+  n["e"]->unscheduleUpdate();
+  EXPECT_EQ(frame(), (V{"a", "e", "b", "bu", "cu", "au"}));
+  n["a"]->removeFromParent();
+  EXPECT_EQ(frame(), (V{"e", "b", "bu", "cu"}));
 }
 
 TEST_F(FrameTest, SchedulerRules) {
@@ -296,6 +339,47 @@ TEST_F(FrameTest, NodesDrawnLaterGetATouchFirstAndSwallowingStopsIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"front", "back", "front"}));
 }
 
+// Front to back: children above a node, the node, children below it, each
+// subtree the same way; listeners that left are not asked.
+TEST_F(FrameTest, ATouchGoesFrontToBackThroughTheTreeAndSkipsListenersThatLeft) {
+  Node* p = Node::create();
+  Node* below = Node::create();
+  Node* above = Node::create();
+  Node* aboveChild = Node::create();
+  Node* gone = Node::create();
+  Node* quiet = Node::create();
+  first->addChild(p, 1);
+  p->addChild(below, -1);
+  p->addChild(above, 2);
+  above->addChild(aboveChild, -3);
+  first->addChild(gone, 3);
+  first->addChild(quiet, 4);
+  auto listen = [&](Node* node, const char* name) {
+    TouchListener* l = Input::get().addTouchListener(node);
+    l->onBegan = [this, name](Touch*) {
+      log.push_back(name);
+      return false;
+    };
+    return l;
+  };
+  listen(p, "p");
+  listen(below, "below");
+  listen(above, "above");
+  listen(aboveChild, "aboveChild");
+  listen(gone, "gone");
+  TouchListener* q = listen(quiet, "quiet");
+  listen(p, "p2");
+  drv.tap(1, 1);
+  drv.advanceFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"quiet", "gone", "above", "aboveChild", "p", "p2", "below"}));
+  log.clear();
+  gone->removeFromParent();  // destroyed with its listener
+  Input::get().removeListener(q);
+  drv.tap(1, 1);
+  drv.advanceFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"above", "aboveChild", "p", "p2", "below"}));
+}
+
 TEST_F(FrameTest, GeometryOfLayersAndZeroAreaBoxes) {
   Layer* layer = Layer::create();
   first->addChild(layer);
@@ -339,6 +423,43 @@ TEST_F(FrameTest, DrawOrderKeepsArrivalAndMovesAChangedNodeInFront) {
 namespace {
 
 // A layer whose set-up fails, counting how many are still alive.
+// A long child list (built without shifting) reads in the same order: by
+// draw order, equal orders by arrival, a changed node in front of its equals.
+TEST_F(FrameTest, ALongChildListKeepsTheDrawOrder) {
+  Node* parent = Node::create();
+  first->addChild(parent);
+  std::vector<Node*> kids;
+  auto add = [&](int tag, int z) {
+    Node* n = Node::create();
+    n->setTag(tag);
+    parent->addChild(n, z);
+    kids.push_back(n);
+  };
+  for (int i = 0; i < 40; ++i) add(i, i % 3 == 0 ? 2 : i % 3 == 1 ? 0 : -1);
+  kids[4]->setLocalZOrder(-1);  // in front of every -1 so far
+  parent->removeChild(kids[7]);
+  add(40, -1);  // out of order again, read below before anything else
+  add(41, 0);
+  add(42, 2);
+  // The tree, read first, is in draw order.
+  std::vector<Node*> tree;
+  parent->collectTree(tree);
+  ASSERT_EQ(tree.size(), 43u);
+  EXPECT_EQ(tree[13], kids[4]);
+  EXPECT_EQ(tree[14], kids[40]);
+  EXPECT_EQ(tree[15], parent);  // after the -1 children, before the rest
+  EXPECT_EQ(tree[16], kids[1]);
+  std::vector<int> tags;
+  for (Node* n : parent->children()) tags.push_back(n->tag());
+  // -1: 2 5 8 ... 38, 4, 40; 0: 1 10 13 ... 37 (7 gone), 41; 2: 0 3 6 ... 39, 42.
+  std::vector<int> want = {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 4, 40,
+                           1, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 41,
+                           0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42};
+  EXPECT_EQ(tags, want);
+  EXPECT_EQ(parent->getChildByTag(4), kids[4]);
+  EXPECT_EQ(parent->getChildByTag(7), nullptr);
+}
+
 int liveFailing = 0;
 struct FailingLayer : Layer {
   FailingLayer() { ++liveFailing; }

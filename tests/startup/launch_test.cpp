@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "tools/drivers/boot.h"
@@ -82,6 +84,22 @@ TEST_F(LaunchTest, FreshInstallWritesTheFirstRunProgress) {
   EXPECT_FALSE(Director::get().displayStats());
   EXPECT_DOUBLE_EQ(Director::get().animationInterval(), 1.0 / 60);
   EXPECT_EQ(Director::get().designResolution(), Size(768, 1024));
+}
+
+// The first-run progress is one flush and "isFirst" the flush after it.
+TEST_F(LaunchTest, TheFirstRunWriteFlushesTheProgressThenIsFirstAlone) {
+  boot();
+  std::vector<std::string> road;
+  for (const RecEvent& e : drv.record().events()) {
+    if (e.kind == RecKind::Flush) road.push_back("flush");
+    if (e.kind == RecKind::Store)
+      road.push_back(e.detail.rfind("isFirst", 0) == 0 ? e.detail : std::string("progress"));
+  }
+  // Collapse the run of progress values into one step.
+  road.erase(std::unique(road.begin(), road.end(),
+                         [](const std::string& a, const std::string& b) { return a == b && a == "progress"; }),
+             road.end());
+  EXPECT_EQ(road, (std::vector<std::string>{"progress", "flush", "isFirst true", "flush"}));
 }
 
 TEST_F(LaunchTest, ALaterLaunchKeepsWhatPlayWrote) {

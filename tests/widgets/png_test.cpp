@@ -54,6 +54,25 @@ TEST_F(SpriteTest, SizeFromThePictureElseAPlaceholderAndOneLogLine) {
   }
 }
 
+TEST_F(SpriteTest, AnUnreadablePictureIsNamedOnceUntilTheLayerResets) {
+  auto build = [&] {
+    boot([&](eng::Layer* l) {
+      for (int i = 0; i < 3; ++i) {
+        l->addChild(eng::Sprite::create("img/absent.png"));
+        l->addChild(eng::Sprite::create("img/garbage.png"));
+      }
+    });
+  };
+  build();
+  EXPECT_EQ(logLinesWith("img/absent.png"), 1);
+  EXPECT_EQ(logLinesWith("img/garbage.png"), 1);
+  layer->addChild(eng::Sprite::create("img/absent.png"));
+  EXPECT_EQ(logLinesWith("img/absent.png"), 1);
+  build();  // a new launch names them again
+  EXPECT_EQ(logLinesWith("img/absent.png"), 1);
+  EXPECT_EQ(logLinesWith("img/garbage.png"), 1);
+}
+
 TEST_F(SpriteTest, ChangingThePictureChangesTheSize) {
   eng::Sprite* s = nullptr;
   boot([&](eng::Layer* l) {

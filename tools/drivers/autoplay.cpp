@@ -19,6 +19,7 @@ using eng::Node;
 void Autoplay::step(double seconds) {
   uint64_t frames = static_cast<uint64_t>(seconds * 60 + 0.5);
   for (uint64_t i = 0; i < frames && !halted_; ++i) {
+    if (beforeFrame) beforeFrame();
     drv_.advanceFrames(1);
     if (afterFrame) afterFrame();
   }

@@ -29,7 +29,8 @@ class Autoplay {
   // 0: every tool is right.
   int fail = 0;
   Resume resume = Resume::None;
-  // Runs after every frame the autoplay advances.
+  // Run before and after every frame the autoplay advances.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
   // Stops all further frames; waits then fail at once.
   void halt() { halted_ = true; }

@@ -1,0 +1,49 @@
+// The record's window: bounded memory over any session, every event heard
+// by the sink.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/record.h"
+
+using namespace eng;
+
+namespace {
+
+struct RecordTest : ::testing::Test {
+  void SetUp() override { resetLayer(); }
+  void TearDown() override {
+    Record::get().setSink({});
+    Record::get().setWindow(Record::kDefaultWindow);
+    resetLayer();
+  }
+};
+
+TEST_F(RecordTest, AFullWindowDropsItsOldestHalfAndCountsThem) {
+  Record& r = Record::get();
+  std::vector<std::string> heard;
+  r.setSink([&](const RecEvent& e) { heard.push_back(e.detail); });
+  r.setWindow(8);
+  const uint64_t before = r.dropped();
+  for (int i = 1; i <= 20; ++i) r.add(RecKind::Message, "e" + std::to_string(i));
+  EXPECT_EQ(r.details(RecKind::Message),
+            (std::vector<std::string>{"e13", "e14", "e15", "e16", "e17", "e18", "e19", "e20"}));
+  EXPECT_EQ(r.dropped() - before, 12u);
+  ASSERT_EQ(heard.size(), 20u);
+  EXPECT_EQ(heard.front(), "e1");
+  EXPECT_EQ(heard.back(), "e20");
+}
+
+TEST_F(RecordTest, ANarrowerWindowKeepsTheNewest) {
+  Record& r = Record::get();
+  for (int i = 1; i <= 6; ++i) r.add(RecKind::Message, "e" + std::to_string(i));
+  const uint64_t before = r.dropped();
+  r.setWindow(2);  // below the least window of 4
+  EXPECT_EQ(r.window(), 4u);
+  EXPECT_EQ(r.details(RecKind::Message), (std::vector<std::string>{"e3", "e4", "e5", "e6"}));
+  EXPECT_EQ(r.dropped() - before, 2u);
+}
+
+}  // namespace
