@@ -223,7 +223,9 @@ TEST_F(StoreTest, SeveralProcessesOnOneStoreLoseNoFlushedWrite) {
     eng::Store s;
     s.open(path_);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(s.getInt("Player" + std::to_string(k)), k + 1) << k;
-    if (existing) EXPECT_EQ(s.getInt("Coin"), 600);
+    if (existing) {
+      EXPECT_EQ(s.getInt("Coin"), 600);
+    }
     EXPECT_NE(access((path_ + ".unreadable").c_str(), F_OK), 0);
     s.close();
     for (const char* side : {"", "-wal", "-shm"}) unlink((path_ + side).c_str());

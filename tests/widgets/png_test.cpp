@@ -50,7 +50,9 @@ TEST_F(SpriteTest, SizeFromThePictureElseAPlaceholderAndOneLogLine) {
     EXPECT_EQ(s->contentSize(), eng::Size(c.w, c.h)) << c.file;
     EXPECT_EQ(s->pictureName(), c.file);
     EXPECT_EQ(logLinesWith(c.file), c.logLines) << c.file;
-    if (c.logLines) EXPECT_EQ(logLinesWith(c.said), 1) << c.said;
+    if (c.logLines) {
+      EXPECT_EQ(logLinesWith(c.said), 1) << c.said;
+    }
   }
 }
 
