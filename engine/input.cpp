@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/director.h"
@@ -20,7 +21,10 @@ TouchListener* Input::addTouchListener(Node* node) {
   l->node_ = node;
   l->seq_ = ++seq_;
   l->slot_ = touch_.size();
-  if (node) link(l.get(), &Node::touchListeners_);
+  if (node)
+    link(l.get(), &Node::touchListeners_);
+  else
+    ++unattached_;
   touch_.push_back(std::move(l));
   return touch_.back().get();
 }
@@ -47,6 +51,8 @@ template <class L>
 void Input::retire(L* l, std::vector<std::unique_ptr<L>>& list) {
   l->removed_ = true;
   ++retired_;
+  if constexpr (std::is_same_v<L, TouchListener>)
+    if (!l->node_) --unattached_;
   if (!delivering_) list[l->slot_].reset();
 }
 
@@ -141,6 +147,7 @@ void Input::reset() {
   touch_.clear();
   keys_.clear();
   retired_ = 0;
+  unattached_ = 0;
   queue_.clear();
   enabled_ = true;
   inTransition_ = false;
@@ -200,26 +207,25 @@ void Input::deliverTouch(const Event& e) {
   // Priority order: fixed negatives, the scene graph front to back, fixed
   // positives.
   order_.clear();
-  for (auto& l : touch_) {
-    if (!l || l->removed_) continue;
-    if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back(l.get());
-  }
+  // The fixed ones are looked for only when there are some.
+  if (unattached_)
+    for (auto& l : touch_) {
+      if (!l || l->removed_) continue;
+      if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back(l.get());
+    }
   std::stable_sort(order_.begin(), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
   if (Scene* s = Director::get().runningScene()) orderSceneGraph(s);
   const size_t fixedStart = order_.size();
-  for (auto& l : touch_)
-    if (l && !l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
+  if (unattached_)
+    for (auto& l : touch_)
+      if (l && !l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
   std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(fixedStart), order_.end(),
                    [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
 
   // A new touch starts afresh everywhere, also for a listener whose node
-  // left the scene while it held the last one.
-  if (e.type == EvType::Began)
-    for (size_t i = 0; i < touch_.size(); ++i) {
-      if (i + 8 < touch_.size() && touch_[i + 8]) __builtin_prefetch(touch_[i + 8].get());
-      if (touch_[i]) touch_[i]->claimed_ = false;
-    }
+  // left the scene while it held the last one: no claim names the new serial.
+  if (e.type == EvType::Began) ++began_;
   ++delivering_;
   for (size_t j = 0; j < order_.size(); ++j) {
     TouchListener* l = order_[j];
@@ -228,18 +234,18 @@ void Input::deliverTouch(const Event& e) {
     if (j + 4 < order_.size() && order_[j + 4]->node_) __builtin_prefetch(order_[j + 4]->node_);
     if (l->removed_) continue;
     // Past a touch's start only the listeners that took it hear it.
-    if (e.type != EvType::Began && !l->claimed_) continue;
+    if (e.type != EvType::Began && l->claim_ != began_) continue;
     const bool live = l->enabled && (!l->node_ || l->node_->isActive());
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
     if (e.type == EvType::Began) {
       if (!live || !l->onBegan) continue;
       if (l->onBegan(&t)) {
-        l->claimed_ = true;
+        l->claim_ = began_;
         if (l->swallow) break;
       }
     } else {
-      if (e.type != EvType::Moved) l->claimed_ = false;
+      if (e.type != EvType::Moved) l->claim_ = 0;
       if (!live) continue;
       if (e.type == EvType::Moved && l->onMoved) l->onMoved(&t);
       if (e.type == EvType::Ended && l->onEnded) l->onEnded(&t);

@@ -42,7 +42,7 @@ class TouchListener {
   size_t slot_ = 0;  // in the input's list
   TouchListener* next_ = nullptr;  // the node's next one
   bool removed_ = false;
-  bool claimed_ = false;  // owns the current touch
+  uint64_t claim_ = 0;  // owns the current touch when it is the input's touch serial
 };
 
 class KeyListener {
@@ -119,6 +119,8 @@ class Input {
   std::vector<std::unique_ptr<TouchListener>> touch_;
   std::vector<std::unique_ptr<KeyListener>> keys_;
   size_t retired_ = 0;  // removed, their slots not yet closed
+  size_t unattached_ = 0;  // live listeners on no node (fixed priorities): most touches have none
+  uint64_t began_ = 1;     // counts the touches begun (claim 0 is none): a new one frees every claim
   std::vector<Event> queue_;
   std::vector<Event> work_;
   std::vector<TouchListener*> order_;

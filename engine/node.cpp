@@ -174,7 +174,7 @@ class Scheduler {
       Node* n = list[i];
       if (!n || !n->isActive()) continue;
       for (auto& t : n->timers_) {
-        if (t.addedFrame >= frame || !t.fn) continue;
+        if (t.addedFrame >= frame || (!t.fn && !t.once)) continue;
         t.elapsed += dt;
         double threshold = t.fired ? t.interval : t.delay;
         if (t.elapsed >= threshold - kTimeEps) d.push_back({n, t.seq, t.elapsed - threshold});
@@ -216,9 +216,13 @@ class Scheduler {
     if (it->remaining == 0) {
       // Taken out first, so the callback may schedule its key again.
       auto fn = std::move(it->fn);
+      auto once = std::move(it->once);
       n->timers_.erase(it);
       if (n->timers_.empty()) timerNodes().remove(n);
-      fn(static_cast<float>(threshold));
+      if (once)
+        once();
+      else if (fn)
+        fn(static_cast<float>(threshold));
       return;
     }
     if (it->remaining != kRepeatForever) --it->remaining;
@@ -550,25 +554,31 @@ int Node::numberOfRunningActions() const {
 // ---- timers ----
 
 void Node::schedule(std::function<void(float)> fn, double interval, unsigned repeat, double delay,
-                    const std::string& key) {
+                    std::string_view key) {
   if (isScheduled(key)) return;
+  addTimer(std::move(fn), nullptr, interval, repeat, delay, key);
+}
+
+void Node::scheduleOnce(std::function<void()> fn, double delay, std::string_view key) {
+  if (isScheduled(key)) return;
+  addTimer(nullptr, std::move(fn), 0, 0, delay, key);
+}
+
+void Node::addTimer(std::function<void(float)> fn, std::function<void()> once, double interval,
+                    unsigned repeat, double delay, std::string_view key) {
   if (timers_.empty()) Scheduler::timerNodes().moveToEnd(this);
-  Timer t;
+  Timer& t = timers_.emplace_back();
   t.key = key;
   t.fn = std::move(fn);
+  t.once = std::move(once);
   t.interval = interval < 0 ? 0 : interval;
   t.delay = delay < 0 ? 0 : delay;
   t.remaining = repeat;
   t.seq = ++g_timerSeq;
   t.addedFrame = Director::get().frames();
-  timers_.push_back(std::move(t));
 }
 
-void Node::scheduleOnce(std::function<void()> fn, double delay, const std::string& key) {
-  schedule([f = std::move(fn)](float) { f(); }, 0, 0, delay, key);
-}
-
-void Node::unschedule(const std::string& key) {
+void Node::unschedule(std::string_view key) {
   auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
   if (it == timers_.end()) return;
   timers_.erase(it);
@@ -581,7 +591,7 @@ void Node::unscheduleAllCallbacks() {
   unscheduleUpdate();
 }
 
-bool Node::isScheduled(const std::string& key) const {
+bool Node::isScheduled(std::string_view key) const {
   return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ref.h"
@@ -138,17 +139,17 @@ class Node : public Ref {
 
   // ---- timers ----
   // Delay 0 runs on the next frame. A key already pending keeps its one call.
-  void scheduleOnce(std::function<void()> fn, double delay, const std::string& key);
+  void scheduleOnce(std::function<void()> fn, double delay, std::string_view key);
   // Fires after `delay`, then every `interval`, `repeat` more times
   // (kRepeatForever: without end).
   void schedule(std::function<void(float)> fn, double interval, unsigned repeat, double delay,
-                const std::string& key);
-  void schedule(std::function<void(float)> fn, double interval, const std::string& key) {
+                std::string_view key);
+  void schedule(std::function<void(float)> fn, double interval, std::string_view key) {
     schedule(std::move(fn), interval, kRepeatForever, 0, key);
   }
-  void unschedule(const std::string& key);
+  void unschedule(std::string_view key);
   void unscheduleAllCallbacks();
-  bool isScheduled(const std::string& key) const;
+  bool isScheduled(std::string_view key) const;
   // Per-frame update: `update(dt)` is called every frame.
   void scheduleUpdate();
   void unscheduleUpdate();
@@ -170,6 +171,7 @@ class Node : public Ref {
   struct Timer {
     std::string key;
     std::function<void(float)> fn;
+    std::function<void()> once;  // a one-shot's callback, held as given (no wrapper on the heap)
     double interval;
     double delay;
     double elapsed = 0;
@@ -184,6 +186,8 @@ class Node : public Ref {
   size_t indexOfChild(const Node* child) const;  // all ones when not a child
   void setRunningTree(bool running);
   void compactActions();
+  void addTimer(std::function<void(float)> fn, std::function<void()> once, double interval, unsigned repeat,
+                double delay, std::string_view key);
 
   Node* parent_ = nullptr;
   // A long child list takes new children at its end and is put in order

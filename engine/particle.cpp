@@ -11,7 +11,7 @@
 namespace eng {
 
 namespace {
-const char* const kDurationTimer = "particle.duration";
+const char* const kDurationTimer = "particle.end";  // short: held without the heap
 }
 
 bool plistNumber(const std::string& text, const std::string& key, double& out) {
