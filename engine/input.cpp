@@ -204,6 +204,10 @@ void Input::deliverTouch(const Event& e) {
   t.location = e.p;
   if (e.type == EvType::Began) t.startLocation = e.p;
 
+  // Past a touch's start only the listeners that took it hear it: when
+  // none did, there is nobody to order.
+  if (e.type != EvType::Began && claims_ == 0) return;
+
   // Priority order: fixed negatives, the scene graph front to back, fixed
   // positives.
   order_.clear();
@@ -225,7 +229,7 @@ void Input::deliverTouch(const Event& e) {
 
   // A new touch starts afresh everywhere, also for a listener whose node
   // left the scene while it held the last one: no claim names the new serial.
-  if (e.type == EvType::Began) ++began_;
+  if (e.type == EvType::Began) ++began_, claims_ = 0;
   ++delivering_;
   for (size_t j = 0; j < order_.size(); ++j) {
     TouchListener* l = order_[j];
@@ -242,10 +246,11 @@ void Input::deliverTouch(const Event& e) {
       if (!live || !l->onBegan) continue;
       if (l->onBegan(&t)) {
         l->claim_ = began_;
+        ++claims_;
         if (l->swallow) break;
       }
     } else {
-      if (e.type != EvType::Moved) l->claim_ = 0;
+      if (e.type != EvType::Moved) l->claim_ = 0, --claims_;
       if (!live) continue;
       if (e.type == EvType::Moved && l->onMoved) l->onMoved(&t);
       if (e.type == EvType::Ended && l->onEnded) l->onEnded(&t);

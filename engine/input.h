@@ -26,23 +26,27 @@ struct Touch {
 enum class KeyCode { Back, Menu, Other };
 
 class TouchListener {
+ private:
+  // What a touch's walk reads, ahead of the callbacks: one line of each
+  // listener, with the start of onBegan.
+  friend class Input;
+  Node* node_ = nullptr;
+  TouchListener* next_ = nullptr;  // the node's next one
+  uint64_t claim_ = 0;  // owns the current touch when it is the input's touch serial
+  bool removed_ = false;
+
  public:
+  bool swallow = false;
+  bool enabled = true;
   std::function<bool(Touch*)> onBegan;
   std::function<void(Touch*)> onMoved;
   std::function<void(Touch*)> onEnded;
   std::function<void(Touch*)> onCancelled;
-  bool swallow = false;
-  bool enabled = true;
 
  private:
-  friend class Input;
-  Node* node_ = nullptr;
   int fixedPriority_ = 0;
   uint64_t seq_ = 0;
   size_t slot_ = 0;  // in the input's list
-  TouchListener* next_ = nullptr;  // the node's next one
-  bool removed_ = false;
-  uint64_t claim_ = 0;  // owns the current touch when it is the input's touch serial
 };
 
 class KeyListener {
@@ -120,6 +124,7 @@ class Input {
   std::vector<std::unique_ptr<KeyListener>> keys_;
   size_t retired_ = 0;  // removed, their slots not yet closed
   size_t unattached_ = 0;  // live listeners on no node (fixed priorities): most touches have none
+  size_t claims_ = 0;       // claims made since the touch began (some perhaps let go since)
   uint64_t began_ = 1;     // counts the touches begun (claim 0 is none): a new one frees every claim
   std::vector<Event> queue_;
   std::vector<Event> work_;

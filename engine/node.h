@@ -189,13 +189,28 @@ class Node : public Ref {
   void addTimer(std::function<void(float)> fn, std::function<void()> once, double interval, unsigned repeat,
                 double delay, std::string_view key);
 
+  friend class Input;
+  // What every frame's walks and every touch read, together at the front
+  // (in the base's tail), so that a big scene's walk reads a line or two of
+  // each node rather than four.
+  bool running_ = false;
+  bool paused_ = false;
+  bool actionHoles_ = false;  // a slot of actions_ was emptied
+  bool visible_ = true;
+  int z_ = 0;
+  int stepping_ = 0;
+  std::vector<ActionSlot> actions_;
+  Vec2 position_;
+  // The input listeners on this node, each linked to the next in order of
+  // arrival, so that neither a touch nor the node's end looks for them.
+  TouchListener* touchListeners_ = nullptr;
+
   Node* parent_ = nullptr;
   // A long child list takes new children at its end and is put in order
   // when next read, so that building a big tree costs no shifting.
   void sortChildren() const;
   mutable std::vector<Node*> children_;
   mutable bool childrenUnsorted_ = false;
-  Vec2 position_;
   Vec2 anchor_;
   Size size_;
   float scaleX_ = 1, scaleY_ = 1;
@@ -203,18 +218,11 @@ class Node : public Ref {
   bool ignoreAnchor_ = false;
   int opacity_ = 255;
   Color3 color_;
-  bool visible_ = true;
   int tag_ = -1;
   std::string name_;
-  int z_ = 0;
   uint64_t arrival_ = 0;
   float globalZ_ = 0;
-  bool running_ = false;
-  bool paused_ = false;
 
-  std::vector<ActionSlot> actions_;
-  int stepping_ = 0;
-  bool actionHoles_ = false;  // a slot of actions_ was emptied
   std::vector<Timer> timers_;
   bool wantsUpdate_ = false;
   // Where the node sits in each per-frame list (all ones: not in it), so
@@ -222,10 +230,6 @@ class Node : public Ref {
   size_t actionSlot_ = static_cast<size_t>(-1);
   size_t timerSlot_ = static_cast<size_t>(-1);
   size_t updateSlot_ = static_cast<size_t>(-1);
-  // The input listeners on this node, each linked to the next in order of
-  // arrival, so that neither a touch nor the node's end looks for them.
-  friend class Input;
-  TouchListener* touchListeners_ = nullptr;
   KeyListener* keyListeners_ = nullptr;
 };
 
