@@ -217,6 +217,7 @@ class Sequence : public Action {
   explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
     steps_.erase(std::remove(steps_.begin(), steps_.end(), nullptr), steps_.end());
     double at = 0;
+    starts_.reserve(steps_.size());
     for (auto& s : steps_) {
       starts_.push_back(at);
       at += s->duration();

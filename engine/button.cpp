@@ -52,9 +52,9 @@ void Button::setVisible(bool v) {
 }
 
 std::string Button::pictureName() const {
-  if (!enabled_ && !disabled_.file.empty()) return disabled_.file;
-  if (isHighlighted() && !pressed_.file.empty()) return pressed_.file;
-  return normal_.file;
+  if (!enabled_ && !disabled_.file().empty()) return disabled_.file();
+  if (isHighlighted() && !pressed_.file().empty()) return pressed_.file();
+  return normal_.file();
 }
 
 bool Button::hitTest(Vec2 world) const {

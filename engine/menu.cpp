@@ -31,9 +31,9 @@ void MenuItemImage::activate() {
 }
 
 std::string MenuItemImage::pictureName() const {
-  if (!enabled_ && !disabled_.file.empty()) return disabled_.file;
-  if (selected_ && !selectedPic_.file.empty()) return selectedPic_.file;
-  return normal_.file;
+  if (!enabled_ && !disabled_.file().empty()) return disabled_.file();
+  if (selected_ && !selectedPic_.file().empty()) return selectedPic_.file();
+  return normal_.file();
 }
 
 bool MenuItemImage::hitTest(Vec2 world) const {

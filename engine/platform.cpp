@@ -46,7 +46,12 @@ double randomReal(double a, double b) {
 uint32_t arc4random() { return static_cast<uint32_t>(g_arc()); }
 
 void log(const std::string& tag, const std::string& text) {
-  Record::get().add(RecKind::Log, tag + " " + text);
+  std::string line;
+  line.reserve(tag.size() + 1 + text.size());
+  line += tag;
+  line += ' ';
+  line += text;
+  Record::get().add(RecKind::Log, std::move(line));
   if (g_echo) std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
 }
 

@@ -161,9 +161,19 @@ std::string SkeletonNode::recordName() const {
   return name().empty() ? "skel" + std::to_string(serial_) : name();
 }
 
+void SkeletonNode::appendRecordName(std::string& out) const {
+  if (!name().empty()) {
+    out += name();
+    return;
+  }
+  out += "skel";
+  out += std::to_string(serial_);
+}
+
 void SkeletonNode::record(const std::string& what) {
-  std::string line = recordName();
-  line.reserve(line.size() + 1 + what.size());
+  std::string line;
+  line.reserve(name().size() + 24 + what.size());
+  appendRecordName(line);
   line += ' ';
   line += what;
   Record::get().add(RecKind::Skeleton, std::move(line));
@@ -227,19 +237,27 @@ void SkeletonNode::setTimeScale(float s) {
 
 void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
   const bool known = data_->hasSlot(slot);
-  // Built in one piece: a hero's set-up sets dozens of colours.
-  std::string what;
-  what.reserve(slot.size() + 64);
-  what += "slot ";
-  what += slot;
+  // The record's line built in one piece: a hero's set-up sets dozens of colours.
+  std::string line;
+  line.reserve(name().size() + slot.size() + 96);
+  appendRecordName(line);
+  line += " slot ";
+  line += slot;
   for (float v : {c.r, c.g, c.b, c.a}) {
-    what += ' ';
-    what += num(v);
+    line += ' ';
+    line += num(v);
   }
-  if (!known) what += " missing";
-  record(what);
+  if (!known) line += " missing";
+  Record::get().add(RecKind::Skeleton, std::move(line));
   if (!known) {
-    log("skeleton", recordName() + ": no slot " + slot + " in " + data_->name());
+    std::string said;
+    said.reserve(name().size() + slot.size() + data_->name().size() + 40);
+    appendRecordName(said);
+    said += ": no slot ";
+    said += slot;
+    said += " in ";
+    said += data_->name();
+    log("skeleton", std::move(said));
     return;
   }
   slotColors_[slot] = c;

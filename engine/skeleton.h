@@ -105,6 +105,7 @@ class SkeletonNode : public Node {
 
   // The name this node has in the record.
   std::string recordName() const;
+  void appendRecordName(std::string& out) const;
 
   void update(float dt) override;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -49,11 +50,25 @@ PictureSize& sizeOf(const std::string& file) {
   byName->sizes.emplace(file, &it->second);
   return it->second;
 }
+
+// Every name a picture was asked for by, never forgotten (a game names a
+// bounded set of files); a set's entries stay where they are.
+const std::string* internName(const std::string& file) {
+  static auto* names = new std::unordered_set<std::string>();
+  auto it = names->find(file);
+  if (it == names->end()) it = names->insert(file).first;
+  return &*it;
+}
 }  // namespace
+
+const std::string& Picture::noName() {
+  static const auto* none = new std::string();
+  return *none;
+}
 
 Picture loadPicture(const std::string& file) {
   Picture p;
-  p.file = file;
+  if (!file.empty()) p.file_ = internName(file);
   PictureSize known{false, 0, 0, false, 0};
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
@@ -96,7 +111,15 @@ void Sprite::setPicture(const Picture& p) {
 Animation Animation::fromPrefix(const std::string& prefix, int count, double delayPerFrame) {
   Animation a;
   a.delay_ = delayPerFrame;
-  for (int i = 1; i <= count; ++i) a.addFrame(prefix + std::to_string(i) + ".png");
+  if (count > 0) a.reserve(static_cast<size_t>(count));
+  // One name, rewritten for each frame.
+  std::string name = prefix;
+  for (int i = 1; i <= count; ++i) {
+    name.resize(prefix.size());
+    name += std::to_string(i);
+    name += ".png";
+    a.addFrame(name);
+  }
   return a;
 }
 

@@ -10,10 +10,14 @@ namespace eng {
 
 // A picture file as the layer knows it: its name and size. A missing,
 // truncated or malformed file has the placeholder size 100 x 100.
+// A picture's name is held once per process, so that the sprites, buttons
+// and frames that show a picture copy it without copying its name.
 struct Picture {
-  std::string file;
+  const std::string& file() const { return *file_; }
   Size size;
   bool found = false;
+  const std::string* file_ = &noName();
+  static const std::string& noName();
 };
 constexpr float kPlaceholderSide = 100;
 
@@ -34,9 +38,9 @@ class Sprite : public Node {
   // Shows another picture; the content size follows it.
   void setTexture(const std::string& file);
   void setPicture(const Picture& p);
-  bool hasPicture() const { return !picture_.file.empty(); }
+  bool hasPicture() const { return !picture_.file().empty(); }
   bool pictureFound() const { return picture_.found; }
-  std::string pictureName() const override { return picture_.file; }
+  std::string pictureName() const override { return picture_.file(); }
 
   // Mirrors the sprite's own picture; its children are not mirrored.
   void setFlippedX(bool f) { flipX_ = f; }
@@ -56,6 +60,7 @@ class Animation {
   // gives no frames and so no length.
   static Animation fromPrefix(const std::string& prefix, int count, double delayPerFrame);
   void addFrame(const std::string& file) { frames_.push_back(loadPicture(file)); }
+  void reserve(size_t frames) { frames_.reserve(frames); }
   void setDelayPerFrame(double d) { delay_ = d; }
   double delayPerFrame() const { return delay_; }
   double duration() const { return delay_ * frames_.size(); }
