@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <unordered_set>
+
 namespace eng {
 
 namespace {
@@ -29,5 +31,14 @@ bool isRegularFile(const std::string& path) {
 }
 
 bool assetExists(const std::string& name) { return !name.empty() && isRegularFile(assetPath(name)); }
+
+const std::string* heldName(const std::string& name) {
+  static auto* names = new std::unordered_set<std::string>();  // never destroyed: held names outlive statics
+  static const std::string* const empty = &*names->emplace().first;
+  if (name.empty()) return empty;
+  auto it = names->find(name);
+  if (it == names->end()) it = names->insert(name).first;
+  return &*it;
+}
 
 }  // namespace eng

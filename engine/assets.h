@@ -15,5 +15,9 @@ bool assetExists(const std::string& name);
 // `path` is a regular file. Only such files are ever opened: a FIFO or a
 // device under an asset's name would block or never end.
 bool isRegularFile(const std::string& path);
+// The one copy of an asset's name that the process holds (a game names a
+// bounded set of files), so that what shows it copies a pointer, not the
+// name; it stays where it is until the process ends. "" for "".
+const std::string* heldName(const std::string& name);
 
 }  // namespace eng

@@ -64,7 +64,7 @@ void forEachLine(const std::string& s, int maxChars, Out out) {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float size) {
   Label* l = makeAuto<Label>();
-  l->font_ = fontFile;
+  l->font_ = heldName(fontFile);
   l->size_ = size;
   l->setString(text);
   return l;
@@ -72,7 +72,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 
 Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text) {
   Label* l = makeAuto<Label>();
-  l->font_ = fontFile;
+  l->font_ = heldName(fontFile);
   l->bitmap_ = true;
   l->size_ = kDefaultBitmapFontSize;
   l->setString(text);

@@ -14,6 +14,7 @@
 // width also acts as the maximum line width.
 // The size is the TTF size, or for a bitmap font its font-size property.
 #pragma once
+#include "engine/assets.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ class Label : public Node {
   const std::string& string() const { return text_; }
   std::string displayText() const override { return text_; }
 
-  const std::string& fontFile() const { return font_; }
+  const std::string& fontFile() const { return *font_; }
   bool isBitmapFont() const { return bitmap_; }
   float fontSize() const { return size_; }
   void setTTFSize(float size);
@@ -86,7 +87,7 @@ class Label : public Node {
   float wrapWidth() const { return dims_.width > 0 ? dims_.width : maxLineWidth_; }
 
   std::string text_;
-  std::string font_;
+  const std::string* font_ = heldName("");
   bool bitmap_ = false;
   float size_ = 0;
   TextHAlignment hAlign_ = TextHAlignment::Left;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -51,24 +50,13 @@ PictureSize& sizeOf(const std::string& file) {
   return it->second;
 }
 
-// Every name a picture was asked for by, never forgotten (a game names a
-// bounded set of files); a set's entries stay where they are.
-const std::string* internName(const std::string& file) {
-  static auto* names = new std::unordered_set<std::string>();
-  auto it = names->find(file);
-  if (it == names->end()) it = names->insert(file).first;
-  return &*it;
-}
 }  // namespace
 
-const std::string& Picture::noName() {
-  static const auto* none = new std::string();
-  return *none;
-}
+const std::string& Picture::noName() { return *heldName(""); }
 
 Picture loadPicture(const std::string& file) {
   Picture p;
-  if (!file.empty()) p.file_ = internName(file);
+  if (!file.empty()) p.file_ = heldName(file);
   PictureSize known{false, 0, 0, false, 0};
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
