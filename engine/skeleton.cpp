@@ -179,15 +179,40 @@ void SkeletonNode::record(const std::string& what) {
   Record::get().add(RecKind::Skeleton, std::move(line));
 }
 
+bool SkeletonNode::noteAnimation(const char* verb, int track, const std::string& name, bool loop,
+                                 const double* delay) {
+  const bool known = data_->hasAnimation(name);
+  std::string line;
+  line.reserve(this->name().size() + name.size() + 64);
+  appendRecordName(line);
+  line += ' ';
+  line += verb;
+  line += ' ';
+  line += std::to_string(track);
+  line += ' ';
+  line += name;
+  line += loop ? " loop" : " once";
+  if (delay) {
+    line += ' ';
+    line += num(*delay);
+  }
+  if (!known) line += " missing";
+  Record::get().add(RecKind::Skeleton, std::move(line));
+  if (known) return true;
+  std::string said;
+  said.reserve(this->name().size() + name.size() + data_->name().size() + 40);
+  appendRecordName(said);
+  said += ": no animation ";
+  said += name;
+  said += " in ";
+  said += data_->name();
+  log("skeleton", said);
+  return false;
+}
+
 void SkeletonNode::setAnimation(int track, const std::string& name, bool loop,
                                 std::function<void()> onComplete) {
-  const bool known = data_->hasAnimation(name);
-  record("set " + std::to_string(track) + " " + name + (loop ? " loop" : " once") +
-         (known ? "" : " missing"));
-  if (!known) {
-    log("skeleton", recordName() + ": no animation " + name + " in " + data_->name());
-    return;
-  }
+  if (!noteAnimation("set", track, name, loop, nullptr)) return;
   Track& t = tracks_[track];
   t.entries.clear();
   Entry e;
@@ -200,13 +225,7 @@ void SkeletonNode::setAnimation(int track, const std::string& name, bool loop,
 
 void SkeletonNode::addAnimation(int track, const std::string& name, bool loop, double delay,
                                 std::function<void()> onComplete) {
-  const bool known = data_->hasAnimation(name);
-  record("add " + std::to_string(track) + " " + name + (loop ? " loop " : " once ") + num(delay) +
-         (known ? "" : " missing"));
-  if (!known) {
-    log("skeleton", recordName() + ": no animation " + name + " in " + data_->name());
-    return;
-  }
+  if (!noteAnimation("add", track, name, loop, &delay)) return;
   Track& t = tracks_[track];
   Entry e;
   e.name = name;

@@ -106,6 +106,9 @@ class SkeletonNode : public Node {
   // The name this node has in the record.
   std::string recordName() const;
   void appendRecordName(std::string& out) const;
+  // Records a set or add of an animation (the delay only for an add), each
+  // line in one piece, and logs one the skeleton lacks; whether it has it.
+  bool noteAnimation(const char* verb, int track, const std::string& name, bool loop, const double* delay);
 
   void update(float dt) override;
 
