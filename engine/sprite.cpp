@@ -26,18 +26,23 @@ std::unordered_map<std::string, PictureSize>& pictureSizes() {
 }
 // The same by the name asked for under the current asset root, so that a
 // screen built again finds its pictures without making their paths.
+// It keeps the name's held copy too: one look-up finds both.
+struct Named {
+  PictureSize* size;
+  const std::string* name;
+};
 struct ByName {
   std::string root;
-  std::unordered_map<std::string, PictureSize*> sizes;
+  std::unordered_map<std::string, Named> sizes;
 };
-PictureSize& sizeOf(const std::string& file) {
+const Named& sizeOf(const std::string& file) {
   static auto* byName = new ByName();
   if (byName->root != assetRoot()) {
     byName->sizes.clear();
     byName->root = assetRoot();
   }
   auto named = byName->sizes.find(file);
-  if (named != byName->sizes.end()) return *named->second;
+  if (named != byName->sizes.end()) return named->second;
   std::string path = assetPath(file);
   auto it = pictureSizes().find(path);
   if (it == pictureSizes().end()) {
@@ -46,8 +51,7 @@ PictureSize& sizeOf(const std::string& file) {
     known.exists = known.found || isRegularFile(path);
     it = pictureSizes().emplace(std::move(path), known).first;
   }
-  byName->sizes.emplace(file, &it->second);
-  return it->second;
+  return byName->sizes.emplace(file, Named{&it->second, heldName(file)}).first->second;
 }
 
 }  // namespace
@@ -56,11 +60,12 @@ const std::string& Picture::noName() { return *heldName(""); }
 
 Picture loadPicture(const std::string& file) {
   Picture p;
-  if (!file.empty()) p.file_ = heldName(file);
   PictureSize known{false, 0, 0, false, 0};
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
-    PictureSize& size = sizeOf(file);
+    const Named& named = sizeOf(file);
+    p.file_ = named.name;
+    PictureSize& size = *named.size;
     first = size.namedIn != g_resets;
     size.namedIn = g_resets;
     known = size;
