@@ -271,7 +271,10 @@ void Input::orderSceneGraph(const Node* n) {
   // A wide node's children lie all over the heap: they (and what they listen
   // with) are asked for a few ahead of the walk.
   auto visit = [&](size_t i, size_t end) {
-    if (i >= end + 8) __builtin_prefetch(c[i - 8]);
+    if (i >= end + 8) {
+      __builtin_prefetch(c[i - 8]);
+      __builtin_prefetch(&c[i - 8]->children_);  // may lie on the node's next line
+    }
     if (i >= end + 4)
       if (const TouchListener* l = c[i - 4]->touchListeners_) __builtin_prefetch(l);
     orderSceneGraph(c[i]);
