@@ -259,7 +259,17 @@ Node::~Node() {
   Scheduler::timerNodes().remove(this);
   Scheduler::updateNodes().remove(this);
   if (touchListeners_ || keyListeners_) Input::get().removeListenersOf(this);
-  for (Node* c : children_) {
+  // A wide node's children lie all over the heap: each is asked for a few
+  // ahead, where its end reads it.
+  const size_t n = children_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) {
+      const Node* far = children_[i + 8];
+      __builtin_prefetch(far);
+      __builtin_prefetch(&far->parent_);
+      __builtin_prefetch(&far->actionSlot_);
+    }
+    Node* c = children_[i];
     c->parent_ = nullptr;
     c->release();
   }
@@ -476,7 +486,13 @@ void Node::onEnter() {
 void Node::onExit() {
   if (childrenUnsorted_) sortChildren();
   running_ = false;
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (i + 8 < children_.size()) {
+      __builtin_prefetch(children_[i + 8]);
+      __builtin_prefetch(&children_[i + 8]->children_);
+    }
+    children_[i]->onExit();
+  }
 }
 
 void Node::setRunningTree(bool on) {
