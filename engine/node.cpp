@@ -269,6 +269,11 @@ Node::~Node() {
       __builtin_prefetch(&far->parent_);
       __builtin_prefetch(&far->actionSlot_);
     }
+    if (i + 4 < n) {
+      const Node* near = children_[i + 4];
+      if (near->touchListeners_) __builtin_prefetch(near->touchListeners_);
+      if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
+    }
     Node* c = children_[i];
     c->parent_ = nullptr;
     c->release();
