@@ -1,6 +1,7 @@
 #include "app/level_table.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace vtr {
 
@@ -110,10 +111,16 @@ std::string chainEndScreen(int level) {
 }
 
 ScenePlace scenePlace(const std::string& className) {
-  for (int level = 1; level <= kLevelCount; ++level)
-    for (int pos = 1; pos <= chainLength(level); ++pos)
-      if (className == row(level)->scenes[pos - 1]) return {level, pos};
-  return {};
+  // Every scene's set-up asks: an index made once, on first use.
+  static const std::unordered_map<std::string, ScenePlace> index = [] {
+    std::unordered_map<std::string, ScenePlace> m;
+    for (int level = 1; level <= kLevelCount; ++level)
+      for (int pos = 1; pos <= chainLength(level); ++pos)
+        m.emplace(row(level)->scenes[pos - 1], ScenePlace{level, pos});
+    return m;
+  }();
+  auto it = index.find(className);
+  return it == index.end() ? ScenePlace{} : it->second;
 }
 
 std::string sceneAfter(const std::string& className) {
