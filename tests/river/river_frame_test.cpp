@@ -30,8 +30,9 @@ struct Row {
   double buttons;  // `Button_Come`
   double usable;   // when a tap first counts
   const char* pattern;
-  const char* next;  // the success's change of screen
-  int panelZ;        // the panel's z-order before the tools come
+  const char* next;          // the success's change of screen
+  int panelZ;                // the panel's z-order before the tools come
+  bool bornEnabled = false;  // the tools take taps from set-up (and only show once grown)
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
@@ -206,6 +207,217 @@ const Row kRows[] = {
      "River_5_3_Icon_%d.png",
      "Level_Complete_View crossfade 0.500",
      100},
+    {"River_6_1",
+     17,
+     1,
+     3,
+     kInput,
+     false,
+     2,
+     {1},
+     0,
+     7.0,
+     7.0,
+     "River_6_1_Icon_%d.png",
+     "River_6_3 crossfade 0.500",
+     100},
+    {"River_6_3",
+     17,
+     2,
+     3,
+     kButton,
+     true,
+     3,
+     {2},
+     0,
+     7.0,
+     7.2,
+     "River_63_Icon_%d.png",
+     "River_6_4 crossfade 0.500",
+     100},
+    {"River_6_4",
+     17,
+     3,
+     3,
+     kInput,
+     true,
+     3,
+     {2},
+     1,
+     11.6,
+     11.6,
+     "River_6_4_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
+    {"River_7_3",
+     18,
+     1,
+     4,
+     kInput,
+     true,
+     3,
+     {2},
+     0,
+     9.6,
+     9.6,
+     "River_7_3_Icon_%d.png",
+     "River_8_1 crossfade 0.500",
+     100},
+    {"River_8_1",
+     18,
+     2,
+     4,
+     kInput,
+     false,
+     3,
+     {1},
+     1,
+     8.3,
+     8.3,
+     "River_8_1_Icon_%d.png",
+     "River_8_2 crossfade 0.500",
+     100,
+     true},
+    {"River_8_2",
+     18,
+     3,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     1,
+     11.6,
+     11.8,
+     "River_82_Icon_%d.png",
+     "River_8_3 crossfade 0.500",
+     100},
+    {"River_8_3",
+     18,
+     4,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     0,
+     10.9,
+     11.1,
+     "River_83_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
+    {"River_8_4",
+     19,
+     1,
+     4,
+     kButton,
+     true,
+     2,
+     {2},
+     0,
+     7.5,
+     7.7,
+     "River_84_Icon_%d.png",
+     "River_9_1 crossfade 0.500",
+     100},
+    {"River_9_1",
+     19,
+     2,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     0,
+     8.9,
+     9.1,
+     "River_91_Icon_%d.png",
+     "River_9_2 crossfade 0.500",
+     100},
+    {"River_9_2",
+     19,
+     3,
+     4,
+     kButton,
+     true,
+     2,
+     {2},
+     0,
+     9.6,
+     9.8,
+     "River_92_Icon_%d.png",
+     "River_9_3 crossfade 0.500",
+     100},
+    {"River_9_3",
+     19,
+     4,
+     4,
+     kInput,
+     false,
+     2,
+     {1},
+     0,
+     10.6,
+     10.6,
+     "River_9_3_Icon_%d.png",
+     "Level_Complete_View crossfade 0.500",
+     100},
+    {"River_10_1",
+     20,
+     1,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     1,
+     12.2,
+     12.4,
+     "River_10_1_Icon_%d.png",
+     "River_10_2 crossfade 0.500",
+     100},
+    {"River_10_2",
+     20,
+     2,
+     4,
+     kButton,
+     true,
+     2,
+     {1},
+     0,
+     11.1,
+     11.3,
+     "River_10_2_Icon_%d.png",
+     "River_10_3 crossfade 0.500",
+     100},
+    {"River_10_3",
+     20,
+     3,
+     4,
+     kInput,
+     false,
+     2,
+     {2},
+     0,
+     11.6,
+     11.6,
+     "River_10_3_Icon_%d.png",
+     "River_10_4 crossfade 0.500",
+     100},
+    {"River_10_4",
+     20,
+     4,
+     4,
+     kInput,
+     true,
+     2,
+     {2},
+     0,
+     6.5,
+     6.5,
+     "River_10_4_Icon_%d.png",
+     "Level_Screen crossfade 0.500",
+     100},
 };
 
 // Tool positions by variant and number of tools.
@@ -255,6 +467,10 @@ TEST_P(RiverFrame, SetUpWritesItsPlaceAndMakesItsToolsHidden) {
   EXPECT_EQ(panels, 1);
   ASSERT_NE(panel(), nullptr);
   EXPECT_EQ(panel()->localZOrder(), r.panelZ);
+  // The bars of the scenes before this one are full.
+  std::vector<float> expected(r.chain, 0.0f);
+  for (int k = 0; k < r.position - 1; ++k) expected[k] = 100;
+  EXPECT_EQ(bars(), expected);
   ASSERT_EQ(static_cast<int>(scene()->toolButtons().size()), r.tools);
   auto at = positions(r.variant, r.tools);
   for (int tag = 1; tag <= r.tools; ++tag) {
@@ -265,7 +481,7 @@ TEST_P(RiverFrame, SetUpWritesItsPlaceAndMakesItsToolsHidden) {
     EXPECT_EQ(tool(tag)->position(), at[tag - 1]) << "tool " << tag;
     EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0);
   }
-  EXPECT_FALSE(tool(1)->isEnabled());
+  EXPECT_EQ(tool(1)->isEnabled(), r.bornEnabled);
   EXPECT_EQ(scene()->frame().rightTags, r.right);
 }
 
@@ -278,9 +494,9 @@ TEST_P(RiverFrame, ToolsComeAtTheirTimeAndCountFromTheirTime) {
   drv.advance(0.1);
   EXPECT_TRUE(playsOf("button_press.mp3").empty());
   until(r.buttons - 0.05);
-  EXPECT_FALSE(tool(1)->isEnabled());
+  EXPECT_EQ(tool(1)->isEnabled(), r.bornEnabled);
   until(r.buttons + 0.1);
-  EXPECT_EQ(tool(1)->isEnabled(), r.usable == r.buttons);
+  EXPECT_EQ(tool(1)->isEnabled(), r.bornEnabled || r.usable == r.buttons);
   auto entry = playsOf("Button_Scale.mp3");
   if (r.variant == kInput) {
     ASSERT_EQ(entry.size(), 1u);
@@ -312,6 +528,7 @@ TEST_P(RiverFrame, AfterTheLockNoSecondToolAndTheBackKeyOnlyWhereInputStaysOn) {
   start(r.cls);
   until(r.usable + 0.3);
   const double tap = tapTool(r.right[0]);
+  EXPECT_EQ(eng::Input::get().isEnabled(), r.variant == kButton);
   // A second tool tapped once the first counted plays nothing.
   tapTool(wrongTag());
   EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
