@@ -1,9 +1,9 @@
 // The river scenes of levels 17 to 20 (their rows of the river table are in
-// river_frame_test.cpp): every tool path with its sounds, verdict and end, and the edge cases these
-// scenes name: the rain of the opening, the rat's tumble, buttons born enabled,
-// the bridge run both ways, the saw's sawdust, the bee loop, the spider's walk,
-// the verdict that must come before the next panel, the two jumps and level 20's
-// end on the level list.
+// river_frame_test.cpp): every tool path with its sounds, verdict and end,
+// and the edge cases these scenes name: the rain of the opening, the rat's
+// tumble, buttons born enabled, the bridge run both ways, the saw's sawdust,
+// the bee loop, the spider's walk, the verdict that must come before the next
+// panel, the two jumps and level 20's end on the level list.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The frame every river scene of levels 11 to 16 stands on, row by row of the
+// The frame every river scene stands on, row by row of the
 // river table: its place in the chain, the hero's look, where its tools stand
 // and when they count, the entry sound of the input-lock scenes, the lock
 // after a tap (all input off, or the tools disabled while the back key stays
