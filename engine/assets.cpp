@@ -7,6 +7,8 @@
 namespace eng {
 
 namespace {
+uint32_t g_launch = 1;
+
 std::string& root() {
   static std::string r;
   return r;
@@ -40,5 +42,13 @@ const std::string* heldName(const std::string& name) {
   if (it == names->end()) it = names->insert(name).first;
   return &*it;
 }
+
+bool firstThisLaunch(uint32_t& saidIn) {
+  const bool first = saidIn != g_launch;
+  saidIn = g_launch;
+  return first;
+}
+
+void startNewLaunch() { ++g_launch; }
 
 }  // namespace eng

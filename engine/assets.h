@@ -1,5 +1,6 @@
 // Where asset files are looked up by name.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -19,5 +20,12 @@ bool isRegularFile(const std::string& path);
 // bounded set of files), so that what shows it copies a pointer, not the
 // name; it stays where it is until the process ends. "" for "".
 const std::string* heldName(const std::string& name);
+
+// What is said once per launch (a missing file): true the first time it is
+// asked with `saidIn` since the layer's last reset, so that a long session
+// building the same screens again says it once, and a new launch again.
+bool firstThisLaunch(uint32_t& saidIn);
+// A reset of the layer starts a new launch.
+void startNewLaunch();
 
 }  // namespace eng

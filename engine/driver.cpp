@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/frame_steps.h"
@@ -17,7 +18,7 @@ void resetLayer() {
   detail::resetRunners();
   Audio::get().reset();
   Record::get().clear();
-  forgetNamedPictures();
+  startNewLaunch();  // each missing file is named once again
   drainReleasePool();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -33,20 +34,39 @@ bool plistNumber(const std::string& text, const std::string& key, double& out) {
   return false;
 }
 
-ParticleSystem* ParticleSystem::create(const std::string& plist) {
-  ParticleSystem* p = makeAuto<ParticleSystem>();
-  p->file_ = plist;
+namespace {
+// Each file is read once per process, as a resource cache would.
+struct ParticleFile {
+  bool found = false;
+  double duration = -1;  // -1: the file gives none
+  uint32_t saidIn = 0;   // the launch whose log last named it missing
+};
+ParticleFile& particleFile(const std::string& plist) {
+  static auto* files = new std::unordered_map<std::string, ParticleFile>();  // never destroyed: nodes outlive statics
+  std::string path = assetPath(plist);
+  auto it = files->find(path);
+  if (it != files->end()) return it->second;
+  ParticleFile f;
   std::ifstream in;
-  if (assetExists(plist)) in.open(assetPath(plist), std::ios::binary);
+  if (assetExists(plist)) in.open(path, std::ios::binary);
   if (in.is_open() && in) {
-    p->found_ = true;
+    f.found = true;
     std::stringstream text;
     text << in.rdbuf();
     double d;
-    if (plistNumber(text.str(), "duration", d)) p->duration_ = d;
-  } else {
-    log("engine", "missing particle file " + plist);
+    if (plistNumber(text.str(), "duration", d)) f.duration = d;
   }
+  return files->emplace(std::move(path), f).first->second;
+}
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plist) {
+  ParticleSystem* p = makeAuto<ParticleSystem>();
+  p->file_ = plist;
+  ParticleFile& f = particleFile(plist);
+  p->found_ = f.found;
+  p->duration_ = f.duration;
+  if (!f.found && firstThisLaunch(f.saidIn)) log("engine", "missing particle file " + plist);
   p->armDuration();
   return p;
 }

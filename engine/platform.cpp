@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -53,6 +54,14 @@ void log(const std::string& tag, const std::string& text) {
   line += text;
   Record::get().add(RecKind::Log, std::move(line));
   if (g_echo) std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
+}
+
+void log(const char* tag, std::string&& text) {
+  if (g_echo) std::fprintf(stderr, "%s: %s\n", tag, text.c_str());
+  const size_t n = std::strlen(tag);
+  text.insert(0, n + 1, ' ');
+  text.replace(0, n, tag);
+  Record::get().add(RecKind::Log, std::move(text));
 }
 
 void logf(const char* fmt, ...) {

@@ -17,6 +17,8 @@ double randomReal(double a, double b);
 uint32_t arc4random();
 
 void log(const std::string& tag, const std::string& text);
+// The same, for a text built for it: it becomes the line without a copy.
+void log(const char* tag, std::string&& text);
 // printf-style, under the tag "engine".
 void logf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void openURL(const std::string& url);

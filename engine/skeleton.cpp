@@ -20,11 +20,21 @@ namespace {
 using nlohmann::json;
 
 // As "%g" prints it, without the cost of printf: a hero's set-up records
-// dozens of colours.
-std::string num(double v) {
+// dozens of colours, nearly all of them whole numbers.
+void appendNum(std::string& out, double v) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-  return std::string(buf, r.ptr);
+  std::to_chars_result r;
+  if (v > -1e6 && v < 1e6 && v == static_cast<double>(static_cast<long>(v)) && !(v == 0 && std::signbit(v)))
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long>(v));
+  else
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  out.append(buf, r.ptr);
+}
+
+std::string num(double v) {
+  std::string s;
+  appendNum(s, v);
+  return s;
 }
 
 bool readFile(const std::string& path, std::string& out) {
@@ -62,8 +72,13 @@ bool maxKeyTime(const json& v, double& best) {
   return true;
 }
 
-std::map<std::string, SkeletonDataPtr>& cache() {
-  static std::map<std::string, SkeletonDataPtr> c;
+struct Cached {
+  SkeletonDataPtr data;
+  std::string why;  // of a failed read
+  uint32_t saidIn = 0;
+};
+std::map<std::string, Cached>& cache() {
+  static std::map<std::string, Cached> c;
   return c;
 }
 
@@ -77,19 +92,31 @@ SkeletonDataPtr SkeletonData::load(const std::string& name, float scale) {
   const std::string jsonPath = assetPath(name + ".json");
   const std::string key = jsonPath + "@" + num(scale);
   auto it = cache().find(key);
-  if (it != cache().end()) return it->second;
-  SkeletonDataPtr d = loadFiles(name, jsonPath, assetPath(name + ".atlas"), scale);
-  if (!d->empty()) cache()[key] = d;
-  return d;
+  if (it == cache().end()) {
+    Cached c;
+    c.data = read(name, jsonPath, assetPath(name + ".atlas"), scale, c.why);
+    it = cache().emplace(key, std::move(c)).first;
+  }
+  Cached& c = it->second;
+  if (!c.why.empty() && firstThisLaunch(c.saidIn)) log("skeleton", name + ": " + c.why);
+  return c.data;
 }
 
 SkeletonDataPtr SkeletonData::loadFiles(const std::string& name, const std::string& jsonPath,
                                         const std::string& atlasPath, float scale) {
+  std::string why;
+  SkeletonDataPtr d = read(name, jsonPath, atlasPath, scale, why);
+  if (!why.empty()) log("skeleton", name + ": " + why);
+  return d;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::read(const std::string& name, const std::string& jsonPath,
+                                                 const std::string& atlasPath, float scale, std::string& why) {
   auto d = std::make_shared<SkeletonData>();
   d->name_ = name;
   d->scale_ = scale;
-  auto fail = [&](const std::string& why) {
-    log("skeleton", name + ": " + why);
+  auto fail = [&](const std::string& reason) {
+    why = reason;
     d->animations_.clear();
     d->slots_.clear();
     return d;
@@ -194,19 +221,19 @@ bool SkeletonNode::noteAnimation(const char* verb, int track, const std::string&
   line += loop ? " loop" : " once";
   if (delay) {
     line += ' ';
-    line += num(*delay);
+    appendNum(line, *delay);
   }
   if (!known) line += " missing";
   Record::get().add(RecKind::Skeleton, std::move(line));
   if (known) return true;
   std::string said;
-  said.reserve(this->name().size() + name.size() + data_->name().size() + 40);
+  said.reserve(this->name().size() + name.size() + data_->name().size() + 48);  // and the log's tag
   appendRecordName(said);
   said += ": no animation ";
   said += name;
   said += " in ";
   said += data_->name();
-  log("skeleton", said);
+  log("skeleton", std::move(said));
   return false;
 }
 
@@ -264,13 +291,13 @@ void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
   line += slot;
   for (float v : {c.r, c.g, c.b, c.a}) {
     line += ' ';
-    line += num(v);
+    appendNum(line, v);
   }
   if (!known) line += " missing";
   Record::get().add(RecKind::Skeleton, std::move(line));
   if (!known) {
     std::string said;
-    said.reserve(name().size() + slot.size() + data_->name().size() + 40);
+    said.reserve(name().size() + slot.size() + data_->name().size() + 48);  // and the log's tag
     appendRecordName(said);
     said += ": no slot ";
     said += slot;

@@ -21,10 +21,11 @@ namespace eng {
 // malformed file gives empty data (no animations, no slots) and a log line.
 class SkeletonData {
  public:
-  // Shared data from the process-wide cache; loaded on first use. Only
-  // loads that succeed are kept, so a failed one is tried again next time.
+  // Shared data from the process-wide cache; read on first use, as a
+  // resource cache would (the game's files do not change while it runs).
+  // A failed read is kept too, and its log line said once per launch.
   static std::shared_ptr<const SkeletonData> load(const std::string& name, float scale);
-  // Loads from explicit files, bypassing the cache.
+  // Reads explicit files, bypassing the cache; a failure is logged.
   static std::shared_ptr<const SkeletonData> loadFiles(const std::string& name, const std::string& jsonPath,
                                                        const std::string& atlasPath, float scale);
 
@@ -40,6 +41,10 @@ class SkeletonData {
   bool hasSlot(const std::string& slot) const;
 
  private:
+  // Empty data and why, without a log line.
+  static std::shared_ptr<SkeletonData> read(const std::string& name, const std::string& jsonPath,
+                                            const std::string& atlasPath, float scale, std::string& why);
+
   std::string name_;
   float scale_ = 1;
   std::map<std::string, double> animations_;

@@ -17,9 +17,8 @@ struct PictureSize {
   bool found;
   int w, h;
   bool exists;  // a regular file is there, read or not
-  uint32_t namedIn;  // the reset in which the log last named it
+  uint32_t namedIn;  // the launch in which the log last named it
 };
-uint32_t g_resets = 1;
 std::unordered_map<std::string, PictureSize>& pictureSizes() {
   static auto* sizes = new std::unordered_map<std::string, PictureSize>();
   return *sizes;
@@ -56,7 +55,10 @@ const Named& sizeOf(const std::string& file) {
 
 }  // namespace
 
-const std::string& Picture::noName() { return *heldName(""); }
+const std::string& Picture::noName() {
+  static const std::string* const none = heldName("");  // every sprite starts with it
+  return *none;
+}
 
 Picture loadPicture(const std::string& file) {
   Picture p;
@@ -66,8 +68,7 @@ Picture loadPicture(const std::string& file) {
     const Named& named = sizeOf(file);
     p.file_ = named.name;
     PictureSize& size = *named.size;
-    first = size.namedIn != g_resets;
-    size.namedIn = g_resets;
+    first = firstThisLaunch(size.namedIn);
     known = size;
   }
   if (known.found) {
@@ -81,8 +82,6 @@ Picture loadPicture(const std::string& file) {
   }
   return p;
 }
-
-void forgetNamedPictures() { ++g_resets; }
 
 Sprite* Sprite::create(const std::string& file) {
   Sprite* s = makeAuto<Sprite>();
@@ -101,18 +100,61 @@ void Sprite::setPicture(const Picture& p) {
   setContentSize(p.size);
 }
 
+const std::vector<Picture>& Animation::frames() const {
+  static const std::vector<Picture> none;
+  return frames_ ? *frames_ : none;
+}
+
+std::vector<Picture>& Animation::own() {
+  if (!frames_)
+    frames_ = std::make_shared<std::vector<Picture>>();
+  else if (frames_.use_count() > 1)
+    frames_ = std::make_shared<std::vector<Picture>>(*frames_);
+  return *frames_;
+}
+
+namespace {
+// The frames of each prefix and count, for the launch and asset root they
+// were made in: a new launch makes them again, so that a missing frame is
+// named once in it.
+struct PrefixFrames {
+  std::shared_ptr<std::vector<Picture>> frames;
+  uint32_t madeIn = 0;
+};
+struct FrameCache {
+  std::string root;
+  std::unordered_map<std::string, PrefixFrames> byKey;  // "<count>:<prefix>"
+};
+}  // namespace
+
 Animation Animation::fromPrefix(const std::string& prefix, int count, double delayPerFrame) {
+  static auto* cache = new FrameCache();  // never destroyed: actions may outlive statics
+  if (cache->root != assetRoot()) {
+    cache->byKey.clear();
+    cache->root = assetRoot();
+  }
   Animation a;
   a.delay_ = delayPerFrame;
-  if (count > 0) a.reserve(static_cast<size_t>(count));
-  // One name, rewritten for each frame.
-  std::string name = prefix;
-  for (int i = 1; i <= count; ++i) {
-    name.resize(prefix.size());
-    name += std::to_string(i);
-    name += ".png";
-    a.addFrame(name);
+  if (count < 1) return a;
+  std::string key = std::to_string(count);
+  key += ':';
+  key += prefix;
+  PrefixFrames& made = cache->byKey[key];
+  const bool newLaunch = firstThisLaunch(made.madeIn);
+  if (newLaunch || !made.frames) {
+    auto frames = std::make_shared<std::vector<Picture>>();
+    frames->reserve(static_cast<size_t>(count));
+    // One name, rewritten for each frame.
+    std::string name = prefix;
+    for (int i = 1; i <= count; ++i) {
+      name.resize(prefix.size());
+      name += std::to_string(i);
+      name += ".png";
+      frames->push_back(loadPicture(name));
+    }
+    made.frames = std::move(frames);
   }
+  a.frames_ = made.frames;
   return a;
 }
 
@@ -120,8 +162,7 @@ namespace {
 
 class Animate : public ActionImpl<Animate, IntervalAction> {
  public:
-  explicit Animate(const Animation& a)
-      : ActionImpl(a.duration()), frames_(std::make_shared<std::vector<Picture>>(a.frames())) {}
+  explicit Animate(const Animation& a) : ActionImpl(a.duration()), frames_(a.sharedFrames()) {}
 
   void startWithTarget(Node* t) override {
     IntervalAction::startWithTarget(t);
@@ -130,7 +171,7 @@ class Animate : public ActionImpl<Animate, IntervalAction> {
   }
 
   void update(double t) override {
-    const int n = int(frames_->size());
+    const int n = frames_ ? int(frames_->size()) : 0;
     if (!sprite_ || n == 0) return;
     // A small slack keeps a frame boundary that falls on a clock tick from
     // landing one tick late through rounding.
@@ -144,7 +185,8 @@ class Animate : public ActionImpl<Animate, IntervalAction> {
   }
 
  private:
-  // Shared between clones: a repeat copies the action, not the frames.
+  // Shared with the animation and between clones: a repeat copies the
+  // action, not the frames. Null for an animation without frames.
   std::shared_ptr<const std::vector<Picture>> frames_;
   Sprite* sprite_ = nullptr;
   int shown_ = -1;

@@ -1,5 +1,6 @@
 // Sprites: pictures from asset files by name, and frame animations.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,6 @@ constexpr float kPlaceholderSide = 100;
 // gives the placeholder and, the first time it is asked for since the layer
 // was reset, one "engine" log line naming it.
 Picture loadPicture(const std::string& file);
-// The layer's reset: each unreadable file is named once again.
-void forgetNamedPictures();
 
 class Sprite : public Node {
  public:
@@ -53,21 +52,26 @@ class Sprite : public Node {
   bool flipX_ = false, flipY_ = false;
 };
 
-// Frames shown one after another, `delayPerFrame` seconds each.
+// Frames shown one after another, `delayPerFrame` seconds each. The frames
+// are shared with the actions that play them, and copied only when an
+// animation that shares them gains a frame.
 class Animation {
  public:
   // The frames "<prefix>1.png" .. "<prefix><count>.png"; a count below 1
-  // gives no frames and so no length.
+  // gives no frames and so no length. Made once per launch and shared, as
+  // an animation cache would: a screen built again names the same frames.
   static Animation fromPrefix(const std::string& prefix, int count, double delayPerFrame);
-  void addFrame(const std::string& file) { frames_.push_back(loadPicture(file)); }
-  void reserve(size_t frames) { frames_.reserve(frames); }
+  void addFrame(const std::string& file) { own().push_back(loadPicture(file)); }
+  void reserve(size_t frames) { own().reserve(frames); }
   void setDelayPerFrame(double d) { delay_ = d; }
   double delayPerFrame() const { return delay_; }
-  double duration() const { return delay_ * frames_.size(); }
-  const std::vector<Picture>& frames() const { return frames_; }
+  double duration() const { return delay_ * frames().size(); }
+  const std::vector<Picture>& frames() const;
+  std::shared_ptr<const std::vector<Picture>> sharedFrames() const { return frames_; }
 
  private:
-  std::vector<Picture> frames_;
+  std::vector<Picture>& own();
+  std::shared_ptr<std::vector<Picture>> frames_;
   double delay_ = 0;
 };
 

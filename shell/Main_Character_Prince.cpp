@@ -102,20 +102,19 @@ void Main_Character_Prince::Character_Setposition(eng::Vec2 position) {
 }
 
 void Main_Character_Prince::Character_AllItemHide() {
-  if (!isPrincess()) {
-    for (const char* slot : {"Wood", "Wood3", "Wood2", "Wood4", "Spider/1"}) setSlotAlpha(slot, 0);
-    return;
-  }
-  for (const char* slot : {"Sword", "Sword_2", "Helmet", "Towal", "River_View_1_2", "River_View_4/Wood",
-                           "Turnal_3_puzzle_Glass"})
-    setSlotAlpha(slot, 0);
-  char name[64];
-  for (int k = 1; k <= 4; ++k) {
-    std::snprintf(name, sizeof name, "Shoes2_%d", k);
-    setSlotAlpha(name, 0);
-    std::snprintf(name, sizeof name, "River_View_6/E_1_%d", k);
-    setSlotAlpha(name, 0);
-  }
+  // Named once: every set-up of a hero hides them all.
+  static const std::vector<std::string> prince{"Wood", "Wood3", "Wood2", "Wood4", "Spider/1"};
+  static const std::vector<std::string> princess = [] {
+    std::vector<std::string> v{"Sword",  "Sword_2",           "Helmet",
+                               "Towal",  "River_View_1_2",    "River_View_4/Wood",
+                               "Turnal_3_puzzle_Glass"};
+    for (int k = 1; k <= 4; ++k) {
+      v.push_back("Shoes2_" + std::to_string(k));
+      v.push_back("River_View_6/E_1_" + std::to_string(k));
+    }
+    return v;
+  }();
+  for (const std::string& slot : isPrincess() ? princess : prince) setSlotAlpha(slot, 0);
 }
 
 void Main_Character_Prince::Character_Walk(float delay, eng::Vec2 from, eng::Vec2 to, float duration) {

@@ -103,6 +103,21 @@ TEST_F(SkeletonTest, MissingOrMalformedFilesGiveEmptyDataAndALogLine) {
     EXPECT_TRUE(data->slotNames().empty()) << name;
     EXPECT_TRUE(logged(name)) << name;
   }
+  // A file is read once for the process: asked again in the same launch it
+  // is not said again; in a new launch it is, once.
+  auto linesNaming = [](const std::string& name) {
+    int n = 0;
+    for (const auto& l : Record::get().details(RecKind::Log)) n += l.find(name) != std::string::npos;
+    return n;
+  };
+  Record::get().clear();
+  SkeletonData::load("nothing_here", 1.0f);
+  EXPECT_EQ(linesNaming("nothing_here"), 0);
+  resetLayer();
+  SkeletonData::load("nothing_here", 1.0f);
+  SkeletonData::load("nothing_here", 1.0f);
+  EXPECT_EQ(linesNaming("nothing_here"), 1);
+  start();
   // A node on empty data plays nothing and does not fail.
   SkeletonNode* blank = SkeletonNode::create(SkeletonData::load("truncated", 1.0f));
   hero->addChild(blank);
@@ -318,6 +333,14 @@ TEST_F(SkeletonTest, EveryCallIsInTheRecord) {
                                   "hero set 0 Fly loop missing",
                                   "hero clear 0",
                                   "hero clear",
+                              }));
+  // Numbers read as "%g" writes them, whole ones too.
+  Record::get().clear();
+  const float values[][4] = {{0.5f, -0.0f, 999999, 1e6f}, {-3, 0.125f, 1.0f / 3, 1234567}};
+  for (const auto& v : values) hero->setSlotColor("Sword", {v[0], v[1], v[2], v[3]});
+  EXPECT_EQ(skeletonRecord(), (std::vector<std::string>{
+                                  "hero slot Sword 0.5 -0 999999 1e+06",
+                                  "hero slot Sword -3 0.125 0.333333 1.23457e+06",
                               }));
   // A node without a name is recorded under a short id.
   SkeletonNode* other = SkeletonNode::create(SkeletonData::load("hero", 1.0f));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/action.h"
+#include "engine/record.h"
 #include "engine/sprite.h"
 #include "harness.h"
 
@@ -58,4 +59,28 @@ TEST_F(FrameAnimation, CountBelowOneHasNoFramesAndNoLength) {
   EXPECT_EQ(sprite->pictureName(), "img/w40h20.png");
 }
 
+// The frames of a prefix are made once and shared: a frame added to one
+// animation is its own, and a missing frame is named once in each launch.
+TEST_F(FrameAnimation, SharedFramesStayEachAnimationsOwn) {
+  eng::Animation a = eng::Animation::fromPrefix("img/fr", 3, 0.1);
+  a.addFrame("img/fr1.png");
+  eng::Animation b = eng::Animation::fromPrefix("img/fr", 3, 0.1);
+  EXPECT_EQ(a.frames().size(), 4u);
+  EXPECT_EQ(b.frames().size(), 3u);
+  EXPECT_DOUBLE_EQ(b.duration(), 0.3);
+
+  auto missingLines = [] {
+    int n = 0;
+    for (const auto& l : eng::Record::get().details(eng::RecKind::Log)) n += l == "engine missing picture img/gone3.png";
+    return n;
+  };
+  for (int launch = 0; launch < 2; ++launch) {
+    boot([](eng::Layer*) {});
+    eng::Animation::fromPrefix("img/gone", 3, 0.1);
+    eng::Animation::fromPrefix("img/gone", 3, 0.1);
+    EXPECT_EQ(missingLines(), 1) << "launch " << launch;
+  }
+}
+
 }  // namespace
+
