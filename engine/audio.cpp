@@ -13,6 +13,12 @@ namespace {
 // paused, so resume moves its start forward by the pause.
 double g_pausedAt = 0;
 
+void recordStop(uint32_t id) {
+  RecLine d;
+  d << '#' << uint64_t{id};
+  Record::get().add(RecKind::Stop, d.view());
+}
+
 bool ended(const Audio::Effect& e, double oneShot, double now) {
   return !e.loop && !e.paused && now + kTimeEps >= e.startedAt + oneShot;
 }
@@ -39,10 +45,11 @@ uint32_t Audio::playEffect(const std::string& file, bool loop, float pitch, floa
   // are out of any run's reach.
   if (next_ != std::numeric_limits<uint32_t>::max()) ++next_;
   live_.push_back(Effect{id, file, loop, gain, currentOwnerSceneId(), Director::get().time(), false});
-  std::string d = file;
-  if (loop) d += " loop";
-  d += " #" + std::to_string(id);
-  Record::get().add(RecKind::Play, std::move(d));
+  RecLine d;
+  d << file;
+  if (loop) d << " loop";
+  d << " #" << uint64_t{id};
+  Record::get().add(RecKind::Play, d.view());
   return id;
 }
 
@@ -51,7 +58,7 @@ void Audio::stopEffect(uint32_t id) {
   auto it = std::find_if(live_.begin(), live_.end(), [&](const Effect& e) { return e.id == id; });
   if (it == live_.end()) return;
   live_.erase(it);
-  Record::get().add(RecKind::Stop, "#" + std::to_string(id));
+  recordStop(id);
 }
 
 void Audio::stopAllEffects() {
@@ -109,7 +116,7 @@ void Audio::stopLoopsOwnedBy(uint64_t sceneId) {
   auto keep = live_.begin();
   for (auto& e : live_) {
     if (e.loop && e.ownerScene == sceneId) {
-      Record::get().add(RecKind::Stop, "#" + std::to_string(e.id));
+      recordStop(e.id);
     } else {
       if (&*keep != &e) *keep = std::move(e);
       ++keep;

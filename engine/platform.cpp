@@ -46,22 +46,13 @@ double randomReal(double a, double b) {
 
 uint32_t arc4random() { return static_cast<uint32_t>(g_arc()); }
 
-void log(const std::string& tag, const std::string& text) {
-  std::string line;
-  line.reserve(tag.size() + 1 + text.size());
-  line += tag;
-  line += ' ';
-  line += text;
-  Record::get().add(RecKind::Log, std::move(line));
-  if (g_echo) std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
-}
-
-void log(const char* tag, std::string&& text) {
-  if (g_echo) std::fprintf(stderr, "%s: %s\n", tag, text.c_str());
-  const size_t n = std::strlen(tag);
-  text.insert(0, n + 1, ' ');
-  text.replace(0, n, tag);
-  Record::get().add(RecKind::Log, std::move(text));
+void log(std::string_view tag, std::string_view text) {
+  RecLine line;
+  line << tag << ' ' << text;
+  Record::get().add(RecKind::Log, line.view());
+  if (g_echo)
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(text.size()),
+                 text.data());
 }
 
 void logf(const char* fmt, ...) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -16,9 +17,7 @@ double randomReal(double a, double b);
 // Stand-in for the platform's arc4random: a second source, same seed.
 uint32_t arc4random();
 
-void log(const std::string& tag, const std::string& text);
-// The same, for a text built for it: it becomes the line without a copy.
-void log(const char* tag, std::string&& text);
+void log(std::string_view tag, std::string_view text);
 // printf-style, under the tag "engine".
 void logf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void openURL(const std::string& url);

@@ -1,6 +1,10 @@
 #include "engine/record.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/director.h"
 
@@ -51,39 +55,102 @@ std::string RecEvent::line() const {
   return s;
 }
 
+RecLine& RecLine::operator<<(std::string_view s) {
+  if (!spilled_ && n_ + s.size() <= sizeof buf_) {
+    std::memcpy(buf_ + n_, s.data(), s.size());
+    n_ += s.size();
+    return *this;
+  }
+  if (!spilled_) {
+    long_.assign(buf_, n_);
+    spilled_ = true;
+  }
+  long_ += s;
+  return *this;
+}
+
+RecLine& RecLine::operator<<(uint64_t n) {
+  char buf[24];
+  return *this << std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
+}
+
+RecLine& RecLine::operator<<(int n) {
+  char buf[16];
+  return *this << std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
+}
+
+RecLine& RecLine::number(double v) {
+  // Whole numbers (nearly all a game records) without the general format.
+  char buf[32];
+  std::to_chars_result r;
+  if (v > -1e6 && v < 1e6 && v == static_cast<double>(static_cast<long>(v)) && !(v == 0 && std::signbit(v)))
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long>(v));
+  else
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return *this << std::string_view(buf, static_cast<size_t>(r.ptr - buf));
+}
+
+std::string_view RecordText::copy(std::string_view s) {
+  if (s.empty()) return {};
+  while (current_ < chunks_.size() && used_ + s.size() > chunks_[current_].size) {
+    ++current_;
+    used_ = 0;
+  }
+  if (current_ == chunks_.size()) {
+    const size_t size = std::max(kChunk, s.size());
+    chunks_.push_back(Chunk{std::make_unique<char[]>(size), size});
+    used_ = 0;
+  }
+  char* at = chunks_[current_].bytes.get() + used_;
+  std::memcpy(at, s.data(), s.size());
+  used_ += s.size();
+  return std::string_view(at, s.size());
+}
+
+void RecordText::clear() { current_ = used_ = 0; }
+
+void RecordText::swap(RecordText& other) noexcept {
+  chunks_.swap(other.chunks_);
+  std::swap(current_, other.current_);
+  std::swap(used_, other.used_);
+}
+
 Record& Record::get() {
   static Record* r = new Record();  // never destroyed: see Input::get
   return *r;
 }
 
-void Record::add(RecKind kind, std::string detail) {
+void Record::dropOldest(size_t n) {
+  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(n));
+  dropped_ += n;
+  // The kept events' text moves to the spare chunks, which become the text.
+  spare_.clear();
+  for (RecEvent& e : events_) e.detail = spare_.copy(e.detail);
+  text_.swap(spare_);
+}
+
+void Record::add(RecKind kind, std::string_view detail) {
   if (!enabled_) return;
   if (events_.size() >= window_) {
     // Half at a time: each event is moved once on average.
-    const size_t drop = window_ / 2;
     if (dropped_ == 0)
       std::fprintf(stderr, "record: %zu events held; older ones are dropped from %.3f s on\n", window_,
                    Director::get().time());
-    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
-    dropped_ += drop;
+    dropOldest(window_ / 2);
   }
-  events_.push_back(RecEvent{Director::get().time(), kind, std::move(detail)});
+  events_.push_back(RecEvent{Director::get().time(), kind, text_.copy(detail)});
   if (sink_) sink_(events_.back());
 }
 
 void Record::setWindow(size_t events) {
   window_ = events < 4 ? 4 : events;
-  if (events_.size() > window_) {
-    const size_t drop = events_.size() - window_;
-    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
-    dropped_ += drop;
-  }
+  if (events_.size() > window_) dropOldest(events_.size() - window_);
 }
 
 std::vector<std::string> Record::details(RecKind kind) const {
   std::vector<std::string> out;
   for (const auto& e : events_)
-    if (e.kind == kind) out.push_back(e.detail);
+    if (e.kind == kind) out.emplace_back(e.detail);
   return out;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -13,9 +15,49 @@ const char* recKindName(RecKind k);
 struct RecEvent {
   double time;
   RecKind kind;
-  std::string detail;
+  // Held by the record: valid until the event is dropped or the record is
+  // cleared (copy it to keep it longer).
+  std::string_view detail;
   // "<seconds, 3 decimals> <kind> <detail>"
   std::string line() const;
+};
+
+// The text of the record's events, in chunks that a cleared record uses
+// again: a frame's events cost no allocation once the record has grown.
+class RecordText {
+ public:
+  std::string_view copy(std::string_view s);
+  // Forgets the text and keeps the chunks.
+  void clear();
+  void swap(RecordText& other) noexcept;
+
+ private:
+  static constexpr size_t kChunk = 1 << 16;
+  struct Chunk {
+    std::unique_ptr<char[]> bytes;
+    size_t size;
+  };
+  std::vector<Chunk> chunks_;
+  size_t current_ = 0, used_ = 0;  // the chunk written to, and how far
+};
+
+// One event's text built on the stack, for the usual lengths; a longer
+// one goes on in a string. The record copies it into its own text.
+class RecLine {
+ public:
+  RecLine& operator<<(std::string_view s);
+  RecLine& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  RecLine& operator<<(uint64_t n);
+  RecLine& operator<<(int n);
+  // As "%g" prints it.
+  RecLine& number(double v);
+  std::string_view view() const { return spilled_ ? std::string_view(long_) : std::string_view(buf_, n_); }
+
+ private:
+  char buf_[192];
+  size_t n_ = 0;
+  bool spilled_ = false;
+  std::string long_;
 };
 
 // The record keeps a window of the newest events, so that a session of any
@@ -27,14 +69,17 @@ class Record {
   static constexpr size_t kDefaultWindow = 1 << 16;
 
   static Record& get();
-  void add(RecKind kind, std::string detail);
+  void add(RecKind kind, std::string_view detail);
   // The newest events, oldest first (all of them until the window fills).
   const std::vector<RecEvent>& events() const { return events_; }
   // Events of one kind, details only.
   std::vector<std::string> details(RecKind kind) const;
   size_t size() const { return events_.size(); }
   // Forgets the events; the count of dropped ones stays.
-  void clear() { events_.clear(); }
+  void clear() {
+    events_.clear();
+    text_.clear();
+  }
   // At least 4; the default suits a test or a level many times over.
   void setWindow(size_t events);
   size_t window() const { return window_; }
@@ -48,7 +93,10 @@ class Record {
   void setSink(std::function<void(const RecEvent&)> sink) { sink_ = std::move(sink); }
 
  private:
+  void dropOldest(size_t n);
+
   std::vector<RecEvent> events_;
+  RecordText text_, spare_;  // the spare takes the kept events' text when the oldest go
   size_t window_ = kDefaultWindow;
   uint64_t dropped_ = 0;
   bool enabled_ = true;

@@ -1,7 +1,6 @@
 #include "engine/skeleton.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,24 +17,6 @@ namespace eng {
 namespace {
 
 using nlohmann::json;
-
-// As "%g" prints it, without the cost of printf: a hero's set-up records
-// dozens of colours, nearly all of them whole numbers.
-void appendNum(std::string& out, double v) {
-  char buf[32];
-  std::to_chars_result r;
-  if (v > -1e6 && v < 1e6 && v == static_cast<double>(static_cast<long>(v)) && !(v == 0 && std::signbit(v)))
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long>(v));
-  else
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-  out.append(buf, r.ptr);
-}
-
-std::string num(double v) {
-  std::string s;
-  appendNum(s, v);
-  return s;
-}
 
 bool readFile(const std::string& path, std::string& out) {
   if (!isRegularFile(path)) return false;
@@ -90,7 +71,10 @@ uint64_t g_skeletonSerial = 0;
 
 SkeletonDataPtr SkeletonData::load(const std::string& name, float scale) {
   const std::string jsonPath = assetPath(name + ".json");
-  const std::string key = jsonPath + "@" + num(scale);
+  RecLine scaled;
+  scaled << jsonPath << '@';
+  scaled.number(scale);
+  const std::string key(scaled.view());
   auto it = cache().find(key);
   if (it == cache().end()) {
     Cached c;
@@ -188,53 +172,40 @@ std::string SkeletonNode::recordName() const {
   return name().empty() ? "skel" + std::to_string(serial_) : name();
 }
 
-void SkeletonNode::appendRecordName(std::string& out) const {
+void SkeletonNode::appendRecordName(RecLine& out) const {
   if (!name().empty()) {
-    out += name();
+    out << name();
     return;
   }
-  out += "skel";
-  out += std::to_string(serial_);
+  out << "skel" << serial_;
 }
 
-void SkeletonNode::record(const std::string& what) {
-  std::string line;
-  line.reserve(name().size() + 24 + what.size());
+void SkeletonNode::record(std::string_view what) {
+  RecLine line;
   appendRecordName(line);
-  line += ' ';
-  line += what;
-  Record::get().add(RecKind::Skeleton, std::move(line));
+  line << ' ' << what;
+  Record::get().add(RecKind::Skeleton, line.view());
+}
+
+void SkeletonNode::sayMissing(std::string_view what, const std::string& name) const {
+  RecLine said;
+  appendRecordName(said);
+  said << ": no " << what << ' ' << name << " in " << data_->name();
+  log("skeleton", said.view());
 }
 
 bool SkeletonNode::noteAnimation(const char* verb, int track, const std::string& name, bool loop,
                                  const double* delay) {
   const bool known = data_->hasAnimation(name);
-  std::string line;
-  line.reserve(this->name().size() + name.size() + 64);
+  RecLine line;
   appendRecordName(line);
-  line += ' ';
-  line += verb;
-  line += ' ';
-  line += std::to_string(track);
-  line += ' ';
-  line += name;
-  line += loop ? " loop" : " once";
-  if (delay) {
-    line += ' ';
-    appendNum(line, *delay);
-  }
-  if (!known) line += " missing";
-  Record::get().add(RecKind::Skeleton, std::move(line));
-  if (known) return true;
-  std::string said;
-  said.reserve(this->name().size() + name.size() + data_->name().size() + 48);  // and the log's tag
-  appendRecordName(said);
-  said += ": no animation ";
-  said += name;
-  said += " in ";
-  said += data_->name();
-  log("skeleton", std::move(said));
-  return false;
+  line << ' ' << verb << ' ' << track << ' ' << name << (loop ? " loop" : " once");
+  if (delay) line << ' ';
+  if (delay) line.number(*delay);
+  if (!known) line << " missing";
+  Record::get().add(RecKind::Skeleton, line.view());
+  if (!known) sayMissing("animation", name);
+  return known;
 }
 
 void SkeletonNode::setAnimation(int track, const std::string& name, bool loop,
@@ -272,38 +243,33 @@ void SkeletonNode::clearTracks() {
 }
 
 void SkeletonNode::clearTrack(int track) {
-  record("clear " + std::to_string(track));
+  RecLine what;
+  what << "clear " << track;
+  record(what.view());
   tracks_.erase(track);
 }
 
 void SkeletonNode::setTimeScale(float s) {
-  record("timescale " + num(s));
+  RecLine what;
+  what << "timescale ";
+  what.number(s);
+  record(what.view());
   timeScale_ = s;
 }
 
 void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
   const bool known = data_->hasSlot(slot);
-  // The record's line built in one piece: a hero's set-up sets dozens of colours.
-  std::string line;
-  line.reserve(name().size() + slot.size() + 96);
+  RecLine line;
   appendRecordName(line);
-  line += " slot ";
-  line += slot;
+  line << " slot " << slot;
   for (float v : {c.r, c.g, c.b, c.a}) {
-    line += ' ';
-    appendNum(line, v);
+    line << ' ';
+    line.number(v);
   }
-  if (!known) line += " missing";
-  Record::get().add(RecKind::Skeleton, std::move(line));
+  if (!known) line << " missing";
+  Record::get().add(RecKind::Skeleton, line.view());
   if (!known) {
-    std::string said;
-    said.reserve(name().size() + slot.size() + data_->name().size() + 48);  // and the log's tag
-    appendRecordName(said);
-    said += ": no slot ";
-    said += slot;
-    said += " in ";
-    said += data_->name();
-    log("skeleton", std::move(said));
+    sayMissing("slot", slot);
     return;
   }
   slotColors_[slot] = c;

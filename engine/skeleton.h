@@ -7,11 +7,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/node.h"
 
 namespace eng {
+
+class RecLine;
 
 // Read from "<name>.json" and "<name>.atlas" under the asset root.
 //
@@ -110,7 +113,9 @@ class SkeletonNode : public Node {
 
   // The name this node has in the record.
   std::string recordName() const;
-  void appendRecordName(std::string& out) const;
+  void appendRecordName(RecLine& out) const;
+  // The log line for a slot or an animation the data does not have.
+  void sayMissing(std::string_view what, const std::string& name) const;
   // Records a set or add of an animation (the delay only for an add), each
   // line in one piece, and logs one the skeleton lacks; whether it has it.
   bool noteAnimation(const char* verb, int track, const std::string& name, bool loop, const double* delay);
@@ -140,7 +145,7 @@ class SkeletonNode : public Node {
   void planNext(Track& t);
   void advanceTrack(int index, Track& t, double dt, std::vector<Completion>& out);
   void completions(int index, Entry& e, double from, double to, std::vector<Completion>& out);
-  void record(const std::string& what);
+  void record(std::string_view what);
 
   SkeletonDataPtr data_;
   std::map<int, Track> tracks_;

@@ -7,6 +7,7 @@
 #include "engine/assets.h"
 #include "engine/platform.h"
 #include "engine/png.h"
+#include "engine/record.h"
 
 namespace eng {
 
@@ -78,7 +79,11 @@ Picture loadPicture(const std::string& file) {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);
     // Said once per file, when it is first looked for: a long session
     // builds the same screens over and over.
-    if (first) log("engine", (known.exists ? "unreadable picture " : "missing picture ") + file);
+    if (first) {
+      RecLine text;
+      text << (known.exists ? "unreadable picture " : "missing picture ") << file;
+      log("engine", text.view());
+    }
   }
   return p;
 }

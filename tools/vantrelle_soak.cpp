@@ -460,10 +460,10 @@ class Soak {
     for (const eng::RecEvent& e : rec.events()) {
       if (e.kind == eng::RecKind::Scene) {
         ++changes;
-        std::string to = e.detail.substr(0, e.detail.find(' '));
+        std::string to(e.detail.substr(0, e.detail.find(' ')));
         countChange(to);
         // "<class> <transition> <seconds>": the frame it ends in.
-        double seconds = std::strtod(e.detail.substr(e.detail.rfind(' ') + 1).c_str(), nullptr);
+        double seconds = std::strtod(std::string(e.detail.substr(e.detail.rfind(' ') + 1)).c_str(), nullptr);
         changeEnd_ = d.frames() + static_cast<uint64_t>(std::ceil(seconds * 60 - 1e-6));
       }
       if (e.kind == eng::RecKind::Flush) flushed = true;

@@ -122,7 +122,7 @@ struct SceneFixture : ::testing::Test {
     std::vector<std::pair<std::string, double>> out;
     for (auto& e : drv.record().events())
       if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9)
-        out.push_back({e.detail, e.time - sceneStart});
+        out.push_back({std::string(e.detail), e.time - sceneStart});
     return out;
   }
   // Moves scene time 0 to the start of the fade that brought in `screen`.
@@ -215,7 +215,7 @@ struct SceneFixture : ::testing::Test {
   // The first change of screen after scene start, as "<Class> <transition> <seconds>", and its scene time.
   std::pair<std::string, double> nextScreen() const {
     for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) return {e.detail, e.time - sceneStart};
+      if (e.kind == eng::RecKind::Scene && e.time > sceneStart + 1e-9) return {std::string(e.detail), e.time - sceneStart};
     return {"", -1};
   }
   bool playingFile(const std::string& file) const { return eng::Audio::get().isPlayingFile(file); }

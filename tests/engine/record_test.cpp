@@ -24,7 +24,7 @@ struct RecordTest : ::testing::Test {
 TEST_F(RecordTest, AFullWindowDropsItsOldestHalfAndCountsThem) {
   Record& r = Record::get();
   std::vector<std::string> heard;
-  r.setSink([&](const RecEvent& e) { heard.push_back(e.detail); });
+  r.setSink([&](const RecEvent& e) { heard.emplace_back(e.detail); });
   r.setWindow(8);
   const uint64_t before = r.dropped();
   for (int i = 1; i <= 20; ++i) r.add(RecKind::Message, "e" + std::to_string(i));
@@ -44,6 +44,21 @@ TEST_F(RecordTest, ANarrowerWindowKeepsTheNewest) {
   EXPECT_EQ(r.window(), 4u);
   EXPECT_EQ(r.details(RecKind::Message), (std::vector<std::string>{"e3", "e4", "e5", "e6"}));
   EXPECT_EQ(r.dropped() - before, 2u);
+}
+
+TEST_F(RecordTest, KeptEventsReadTheSameWhateverComesAfterADrop) {
+  Record& r = Record::get();
+  r.setWindow(8);
+  for (int i = 1; i <= 6; ++i) r.add(RecKind::Message, "e" + std::to_string(i));
+  r.setWindow(4);
+  const std::string longer(40, 'x');
+  r.add(RecKind::Message, longer);
+  r.add(RecKind::Message, "");
+  EXPECT_EQ(r.details(RecKind::Message), (std::vector<std::string>{"e5", "e6", longer, ""}));
+  // A cleared record writes its new events over the old text.
+  r.clear();
+  r.add(RecKind::Message, "after");
+  EXPECT_EQ(r.details(RecKind::Message), (std::vector<std::string>{"after"}));
 }
 
 }  // namespace

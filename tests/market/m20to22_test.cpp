@@ -19,7 +19,7 @@ struct M20to22 : scenetest::SceneFixture {
   uint32_t idOf(const std::string& file) const {
     for (auto& e : drv.record().events())
       if (e.kind == eng::RecKind::Play && e.detail.rfind(file + " ", 0) == 0)
-        return static_cast<uint32_t>(std::stoul(e.detail.substr(e.detail.rfind('#') + 1)));
+        return static_cast<uint32_t>(std::stoul(std::string(e.detail.substr(e.detail.rfind('#') + 1))));
     return 0;
   }
   // Scene times at which the effect `id` was stopped by its id.

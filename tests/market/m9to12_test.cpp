@@ -45,14 +45,14 @@ struct M9to12 : scenetest::SceneFixture {
   std::string idOf(const std::string& file) const {
     for (auto& e : drv.record().events())
       if (e.kind == eng::RecKind::Play && e.detail.rfind(file + " ", 0) == 0)
-        return e.detail.substr(e.detail.find('#'));
+        return std::string(e.detail.substr(e.detail.find('#')));
     return "";
   }
   std::vector<std::pair<double, std::string>> stopsSince(double t0) const {
     std::vector<std::pair<double, std::string>> out;
     for (auto& e : drv.record().events())
       if (e.kind == eng::RecKind::Stop && e.time - sceneStart > t0 - 1e-6)
-        out.push_back({e.time - sceneStart - t0, e.detail});
+        out.push_back({e.time - sceneStart - t0, std::string(e.detail)});
     return out;
   }
 };
@@ -241,7 +241,7 @@ TEST_F(M9to12, GrandMotherTurnsGreenOnlyWhenTheMedicineWorks) {
   until(t0 + 10.5);
   for (auto& e : drv.record().events())
     if (e.kind == eng::RecKind::Skeleton && e.detail.rfind(mask, 0) == 0)
-      masks.push_back({e.time - sceneStart, e.detail.substr(mask.size(), 1)});
+      masks.push_back({e.time - sceneStart, std::string(e.detail.substr(mask.size(), 1))});
   ASSERT_EQ(masks.size(), 2u);
   EXPECT_LT(masks[0].first, 0) << "hidden while the scene is built";
   EXPECT_EQ(masks[0].second, "0");

@@ -40,7 +40,7 @@ struct LaterPalaceScenes : scenetest::SceneFixture {
   std::vector<std::string> details(eng::RecKind kind, double from) const {
     std::vector<std::string> out;
     for (auto& e : drv.record().events())
-      if (e.kind == kind && e.time - sceneStart >= from - 1e-9) out.push_back(e.detail);
+      if (e.kind == kind && e.time - sceneStart >= from - 1e-9) out.emplace_back(e.detail);
     return out;
   }
   vtr::Palace_7_1* dig() const { return dynamic_cast<vtr::Palace_7_1*>(scene()); }

@@ -93,7 +93,7 @@ TEST_F(LaunchTest, TheFirstRunWriteFlushesTheProgressThenIsFirstAlone) {
   for (const RecEvent& e : drv.record().events()) {
     if (e.kind == RecKind::Flush) road.push_back("flush");
     if (e.kind == RecKind::Store)
-      road.push_back(e.detail.rfind("isFirst", 0) == 0 ? e.detail : std::string("progress"));
+      road.push_back(e.detail.rfind("isFirst", 0) == 0 ? std::string(e.detail) : std::string("progress"));
   }
   // Collapse the run of progress values into one step.
   road.erase(std::unique(road.begin(), road.end(),

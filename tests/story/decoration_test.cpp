@@ -49,7 +49,7 @@ class DecorationTest : public StoryTest {
   std::vector<std::string> storeTraffic() const {
     std::vector<std::string> out;
     for (const auto& e : eng::Record::get().events()) {
-      if (e.kind == eng::RecKind::Store) out.push_back(e.detail);
+      if (e.kind == eng::RecKind::Store) out.emplace_back(e.detail);
       if (e.kind == eng::RecKind::Flush) out.push_back("flush");
     }
     return out;

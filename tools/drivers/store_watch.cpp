@@ -37,8 +37,8 @@ std::vector<StoreState> StoreWatch::follow(const std::vector<eng::RecEvent>& eve
     if (e.kind == eng::RecKind::Store) {
       // "<key> <value as shown>"; the keys hold no space.
       size_t sp = e.detail.find(' ');
-      std::string key = e.detail.substr(0, sp);
-      std::string value = sp == std::string::npos ? "" : e.detail.substr(sp + 1);
+      std::string key(e.detail.substr(0, sp));
+      std::string value(sp == std::string::npos ? std::string_view() : e.detail.substr(sp + 1));
       memory_[key] = canonicalValue(value);
     } else if (e.kind == eng::RecKind::Flush) {
       flushed_ = memory_;
