@@ -55,12 +55,7 @@ std::string RecEvent::line() const {
   return s;
 }
 
-RecLine& RecLine::operator<<(std::string_view s) {
-  if (!spilled_ && n_ + s.size() <= sizeof buf_) {
-    std::memcpy(buf_ + n_, s.data(), s.size());
-    n_ += s.size();
-    return *this;
-  }
+RecLine& RecLine::spill(std::string_view s) {
   if (!spilled_) {
     long_.assign(buf_, n_);
     spilled_ = true;

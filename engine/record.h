@@ -45,8 +45,16 @@ class RecordText {
 // one goes on in a string. The record copies it into its own text.
 class RecLine {
  public:
-  RecLine& operator<<(std::string_view s);
-  RecLine& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  RecLine& operator<<(std::string_view s) {
+    if (spilled_ || n_ + s.size() > sizeof buf_) return spill(s);
+    for (char c : s) buf_[n_++] = c;  // short pieces: a loop beats a call
+    return *this;
+  }
+  RecLine& operator<<(char c) {
+    if (spilled_ || n_ == sizeof buf_) return spill(std::string_view(&c, 1));
+    buf_[n_++] = c;
+    return *this;
+  }
   RecLine& operator<<(uint64_t n);
   RecLine& operator<<(int n);
   // As "%g" prints it.
@@ -54,6 +62,8 @@ class RecLine {
   std::string_view view() const { return spilled_ ? std::string_view(long_) : std::string_view(buf_, n_); }
 
  private:
+  RecLine& spill(std::string_view s);
+
   char buf_[192];
   size_t n_ = 0;
   bool spilled_ = false;
