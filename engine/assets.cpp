@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <unordered_set>
+#include <deque>
+
+#include "engine/name_table.h"
 
 namespace eng {
 
@@ -34,13 +36,22 @@ bool isRegularFile(const std::string& path) {
 
 bool assetExists(const std::string& name) { return !name.empty() && isRegularFile(assetPath(name)); }
 
-const std::string* heldName(const std::string& name) {
-  static auto* names = new std::unordered_set<std::string>();  // never destroyed: held names outlive statics
-  static const std::string* const empty = &*names->emplace().first;
-  if (name.empty()) return empty;
-  auto it = names->find(name);
-  if (it == names->end()) it = names->insert(name).first;
-  return &*it;
+const std::string* heldName(std::string_view name) {
+  // Never destroyed: held names outlive statics. A deque keeps each name
+  // where it is as more come.
+  struct Held {
+    std::deque<std::string> names;
+    NameTable<char> index;
+  };
+  static auto* held = [] {
+    auto* h = new Held();
+    h->names.emplace_back();
+    h->index.add(&h->names.back(), 0);
+    return h;
+  }();
+  if (const std::string* known = held->index.find(name).name) return known;
+  held->names.emplace_back(name);
+  return held->index.add(&held->names.back(), 0).name;
 }
 
 bool firstThisLaunch(uint32_t& saidIn) {

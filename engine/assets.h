@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -19,7 +20,7 @@ bool isRegularFile(const std::string& path);
 // The one copy of an asset's name that the process holds (a game names a
 // bounded set of files), so that what shows it copies a pointer, not the
 // name; it stays where it is until the process ends. "" for "".
-const std::string* heldName(const std::string& name);
+const std::string* heldName(std::string_view name);
 
 // What is said once per launch (a missing file): true the first time it is
 // asked with `saidIn` since the layer's last reset, so that a long session

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+Button* Button::create(std::string_view normal, std::string_view pressed, std::string_view disabled) {
   Button* b = makeAuto<Button>();
   b->loadTextures(normal, pressed, disabled);
   return b;
@@ -21,23 +21,22 @@ Button::Button() {
   l->onCancelled = [this](Touch* t) { onEnded(t, true); };
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed,
-                          const std::string& disabled) {
+void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled) {
   loadTextureNormal(normal);
   loadTexturePressed(pressed);
   loadTextureDisabled(disabled);
 }
 
-void Button::loadTextureNormal(const std::string& file) {
+void Button::loadTextureNormal(std::string_view file) {
   normal_ = file.empty() ? Picture() : loadPicture(file);
   setContentSize(normal_.size);
 }
 
-void Button::loadTexturePressed(const std::string& file) {
+void Button::loadTexturePressed(std::string_view file) {
   pressed_ = file.empty() ? Picture() : loadPicture(file);
 }
 
-void Button::loadTextureDisabled(const std::string& file) {
+void Button::loadTextureDisabled(std::string_view file) {
   disabled_ = file.empty() ? Picture() : loadPicture(file);
 }
 

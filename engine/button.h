@@ -10,6 +10,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/input.h"
 #include "engine/sprite.h"
@@ -23,15 +24,14 @@ class Button : public Node {
   using Handler = std::function<void(Ref* sender, TouchType type)>;
 
   // Empty names mean no such picture: the normal one is shown instead.
-  static Button* create(const std::string& normal, const std::string& pressed = "",
-                        const std::string& disabled = "");
+  static Button* create(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
   Button();
 
-  void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
+  void loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled);
   // The content size follows the normal picture.
-  void loadTextureNormal(const std::string& file);
-  void loadTexturePressed(const std::string& file);
-  void loadTextureDisabled(const std::string& file);
+  void loadTextureNormal(std::string_view file);
+  void loadTexturePressed(std::string_view file);
+  void loadTextureDisabled(std::string_view file);
 
   void setEnabled(bool on);
   bool isEnabled() const { return enabled_; }

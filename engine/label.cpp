@@ -62,7 +62,7 @@ void forEachLine(const std::string& s, int maxChars, Out out) {
 
 }  // namespace
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float size) {
+Label* Label::createWithTTF(const std::string& text, std::string_view fontFile, float size) {
   Label* l = makeAuto<Label>();
   l->font_ = heldName(fontFile);
   l->size_ = size;
@@ -70,13 +70,18 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
   return l;
 }
 
-Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text) {
+Label* Label::createWithBMFont(std::string_view fontFile, const std::string& text) {
   Label* l = makeAuto<Label>();
   l->font_ = heldName(fontFile);
   l->bitmap_ = true;
   l->size_ = kDefaultBitmapFontSize;
   l->setString(text);
   return l;
+}
+
+const std::string* Label::noFont() {
+  static const std::string* const none = heldName("");  // every label starts with it
+  return none;
 }
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }

@@ -17,6 +17,7 @@
 #include "engine/assets.h"
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/node.h"
@@ -40,8 +41,8 @@ constexpr float kDefaultBitmapFontSize = 32;
 
 class Label : public Node {
  public:
-  static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size);
-  static Label* createWithBMFont(const std::string& fontFile, const std::string& text);
+  static Label* createWithTTF(const std::string& text, std::string_view fontFile, float size);
+  static Label* createWithBMFont(std::string_view fontFile, const std::string& text);
   Label();
 
   void setString(const std::string& text);
@@ -83,11 +84,12 @@ class Label : public Node {
   float lineHeight() const { return kLineHeightPerSize * size_; }
 
  private:
+  static const std::string* noFont();
   void relayout();
   float wrapWidth() const { return dims_.width > 0 ? dims_.width : maxLineWidth_; }
 
   std::string text_;
-  const std::string* font_ = heldName("");
+  const std::string* font_ = noFont();
   bool bitmap_ = false;
   float size_ = 0;
   TextHAlignment hAlign_ = TextHAlignment::Left;

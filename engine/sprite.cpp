@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/assets.h"
+#include "engine/name_table.h"
 #include "engine/platform.h"
 #include "engine/png.h"
 #include "engine/record.h"
@@ -18,40 +19,41 @@ struct PictureSize {
   bool found;
   int w, h;
   bool exists;  // a regular file is there, read or not
-  uint32_t namedIn;  // the launch in which the log last named it
 };
 std::unordered_map<std::string, PictureSize>& pictureSizes() {
   static auto* sizes = new std::unordered_map<std::string, PictureSize>();
   return *sizes;
 }
 // The same by the name asked for under the current asset root, so that a
-// screen built again finds its pictures without making their paths.
-// It keeps the name's held copy too: one look-up finds both.
-struct Named {
-  PictureSize* size;
-  const std::string* name;
+// screen built again finds its pictures without making their paths, in a
+// flat table: a build finds each of its pictures in one cache line.
+struct PictureEntry {
+  int w = 0, h = 0;
+  bool found = false, exists = false;
+  uint32_t namedIn = 0;  // the launch in which the log last named it
 };
 struct ByName {
   std::string root;
-  std::unordered_map<std::string, Named> sizes;
+  NameTable<PictureEntry> table;
 };
-const Named& sizeOf(const std::string& file) {
+NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
   static auto* byName = new ByName();
   if (byName->root != assetRoot()) {
-    byName->sizes.clear();
+    byName->table.clear();
     byName->root = assetRoot();
   }
-  auto named = byName->sizes.find(file);
-  if (named != byName->sizes.end()) return named->second;
-  std::string path = assetPath(file);
+  NameTable<PictureEntry>::Entry e = byName->table.find(file);
+  if (e.value) return e;
+  std::string path = assetPath(std::string(file));
   auto it = pictureSizes().find(path);
   if (it == pictureSizes().end()) {
-    PictureSize known{false, 0, 0, false, 0};
+    PictureSize known{false, 0, 0, false};
     known.found = readPngSize(path, known.w, known.h);
     known.exists = known.found || isRegularFile(path);
     it = pictureSizes().emplace(std::move(path), known).first;
   }
-  return byName->sizes.emplace(file, Named{&it->second, heldName(file)}).first->second;
+  const PictureSize& k = it->second;
+  return byName->table.add(heldName(file), PictureEntry{k.w, k.h, k.found, k.exists, 0});
 }
 
 }  // namespace
@@ -61,16 +63,15 @@ const std::string& Picture::noName() {
   return *none;
 }
 
-Picture loadPicture(const std::string& file) {
+Picture loadPicture(std::string_view file) {
   Picture p;
-  PictureSize known{false, 0, 0, false, 0};
+  PictureEntry known;
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
-    const Named& named = sizeOf(file);
-    p.file_ = named.name;
-    PictureSize& size = *named.size;
-    first = firstThisLaunch(size.namedIn);
-    known = size;
+    NameTable<PictureEntry>::Entry e = pictureEntry(file);
+    p.file_ = e.name;
+    first = firstThisLaunch(e.value->namedIn);
+    known = *e.value;
   }
   if (known.found) {
     p.size = Size(float(known.w), float(known.h));
@@ -88,7 +89,7 @@ Picture loadPicture(const std::string& file) {
   return p;
 }
 
-Sprite* Sprite::create(const std::string& file) {
+Sprite* Sprite::create(std::string_view file) {
   Sprite* s = makeAuto<Sprite>();
   s->setTexture(file);
   return s;
@@ -98,7 +99,7 @@ Sprite* Sprite::createEmpty() { return makeAuto<Sprite>(); }
 
 Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
-void Sprite::setTexture(const std::string& file) { setPicture(loadPicture(file)); }
+void Sprite::setTexture(std::string_view file) { setPicture(loadPicture(file)); }
 
 void Sprite::setPicture(const Picture& p) {
   picture_ = p;

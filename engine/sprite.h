@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/action.h"
@@ -25,17 +26,17 @@ constexpr float kPlaceholderSide = 100;
 // Reads the picture's size from its PNG header; a file that cannot be read
 // gives the placeholder and, the first time it is asked for since the layer
 // was reset, one "engine" log line naming it.
-Picture loadPicture(const std::string& file);
+Picture loadPicture(std::string_view file);
 
 class Sprite : public Node {
  public:
-  static Sprite* create(const std::string& file);
+  static Sprite* create(std::string_view file);
   // No picture, size 0 x 0, until setTexture.
   static Sprite* createEmpty();
   Sprite();
 
   // Shows another picture; the content size follows it.
-  void setTexture(const std::string& file);
+  void setTexture(std::string_view file);
   void setPicture(const Picture& p);
   bool hasPicture() const { return !picture_.file().empty(); }
   bool pictureFound() const { return picture_.found; }
@@ -61,7 +62,7 @@ class Animation {
   // gives no frames and so no length. Made once per launch and shared, as
   // an animation cache would: a screen built again names the same frames.
   static Animation fromPrefix(const std::string& prefix, int count, double delayPerFrame);
-  void addFrame(const std::string& file) { own().push_back(loadPicture(file)); }
+  void addFrame(std::string_view file) { own().push_back(loadPicture(file)); }
   void reserve(size_t frames) { own().reserve(frames); }
   void setDelayPerFrame(double d) { delay_ = d; }
   double delayPerFrame() const { return delay_; }

@@ -1,0 +1,105 @@
+// A table keyed by the names a process asks for again and again (picture
+// files, fonts). A screen's build looks up dozens of them, usually with
+// nothing of the table in the caches: a node-based map reads several
+// scattered lines for each (bucket, node, key, value), this one reads one,
+// since each entry holds its hash, the first bytes of its name and its value
+// in one flat array.
+//
+// The table does not own the names: an entry points at a name held for the
+// process (see `heldName`), so that what the table hands out stays valid
+// after a clear. A value's address changes when the table grows: do not keep
+// a pointer to it across an `add`.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+template <class V>
+class NameTable {
+ public:
+  struct Entry {
+    const std::string* name;
+    V* value;
+  };
+
+  // The entry of `name`; both null when it has none.
+  Entry find(std::string_view name) {
+    if (slots_.empty()) return {nullptr, nullptr};
+    const uint64_t h = hashOf(name);
+    Slot& s = slots_[probe(name, h)];
+    return s.hash ? Entry{s.name, &s.value} : Entry{nullptr, nullptr};
+  }
+
+  // Adds `name`, held for the process, with `value`; it must not be in the
+  // table yet.
+  Entry add(const std::string* name, V value) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    const uint64_t h = hashOf(*name);
+    Slot& s = slots_[probe(*name, h)];
+    fill(s, name, h);
+    s.value = std::move(value);
+    ++count_;
+    return {s.name, &s.value};
+  }
+
+  void clear() {
+    slots_.clear();
+    count_ = 0;
+  }
+  size_t size() const { return count_; }
+
+ private:
+  static constexpr size_t kHead = 28;  // nearly every name a game uses fits
+  struct Slot {
+    uint64_t hash = 0;  // 0: empty
+    const std::string* name = nullptr;
+    uint32_t len = 0;
+    char head[kHead];
+    V value{};
+  };
+
+  static uint64_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name) | 1; }
+
+  static bool same(const Slot& s, std::string_view name, uint64_t h) {
+    if (s.hash != h || s.len != name.size()) return false;
+    const size_t inHead = name.size() < kHead ? name.size() : kHead;
+    if (std::memcmp(s.head, name.data(), inHead) != 0) return false;
+    return name.size() <= kHead || std::memcmp(s.name->data() + kHead, name.data() + kHead, name.size() - kHead) == 0;
+  }
+
+  // The slot holding `name`, else the empty one where it would go.
+  size_t probe(std::string_view name, uint64_t h) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask)
+      if (!slots_[i].hash || same(slots_[i], name, h)) return i;
+  }
+
+  static void fill(Slot& s, const std::string* name, uint64_t h) {
+    s.hash = h;
+    s.name = name;
+    s.len = static_cast<uint32_t>(name->size());
+    std::memcpy(s.head, name->data(), name->size() < kHead ? name->size() : kHead);
+  }
+
+  void grow() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.resize(old.empty() ? 64 : old.size() * 2);
+    for (Slot& s : old)
+      if (s.hash) {
+        Slot& to = slots_[probe(*s.name, s.hash)];
+        fill(to, s.name, s.hash);
+        to.value = std::move(s.value);
+      }
+  }
+
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
+};
+
+}  // namespace eng
