@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/name_table.h"
+
 namespace eng {
 
 // The folder that asset names are relative to (the player's --assets DIR).
@@ -21,6 +23,24 @@ bool isRegularFile(const std::string& path);
 // bounded set of files), so that what shows it copies a pointer, not the
 // name; it stays where it is until the process ends. "" for "".
 const std::string* heldName(std::string_view name);
+
+// A table of asset names that holds for the current asset root: changing
+// the root empties it (the same name may be another file there).
+template <class V>
+class AssetNameTable {
+ public:
+  NameTable<V>& get() {
+    if (root_ != assetRoot()) {
+      table_.clear();
+      root_ = assetRoot();
+    }
+    return table_;
+  }
+
+ private:
+  std::string root_;
+  NameTable<V> table_;
+};
 
 // What is said once per launch (a missing file): true the first time it is
 // asked with `saidIn` since the layer's last reset, so that a long session

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/platform.h"
@@ -41,14 +40,10 @@ struct ParticleFile {
   double duration = -1;  // -1: the file gives none
   uint32_t saidIn = 0;   // the launch whose log last named it missing
 };
-ParticleFile& particleFile(const std::string& plist) {
-  static auto* files = new std::unordered_map<std::string, ParticleFile>();  // never destroyed: nodes outlive statics
-  std::string path = assetPath(plist);
-  auto it = files->find(path);
-  if (it != files->end()) return it->second;
+ParticleFile readParticleFile(const std::string& plist) {
   ParticleFile f;
   std::ifstream in;
-  if (assetExists(plist)) in.open(path, std::ios::binary);
+  if (assetExists(plist)) in.open(assetPath(plist), std::ios::binary);
   if (in.is_open() && in) {
     f.found = true;
     std::stringstream text;
@@ -56,7 +51,16 @@ ParticleFile& particleFile(const std::string& plist) {
     double d;
     if (plistNumber(text.str(), "duration", d)) f.duration = d;
   }
-  return files->emplace(std::move(path), f).first->second;
+  return f;
+}
+// By name under the current root, in a flat table: a build looks up each
+// of its effects.
+ParticleFile& particleFile(const std::string& plist) {
+  static auto* files = new AssetNameTable<ParticleFile>();  // never destroyed: nodes outlive statics
+  NameTable<ParticleFile>& table = files->get();
+  NameTable<ParticleFile>::Entry e = table.find(plist);
+  if (!e.value) e = table.add(heldName(plist), readParticleFile(plist));
+  return *e.value;
 }
 }  // namespace
 

@@ -70,20 +70,33 @@ uint64_t g_skeletonSerial = 0;
 // ---------------------------------------------------------------- data
 
 SkeletonDataPtr SkeletonData::load(const std::string& name, float scale) {
-  const std::string jsonPath = assetPath(name + ".json");
-  RecLine scaled;
-  scaled << jsonPath << '@';
-  scaled.number(scale);
-  const std::string key(scaled.view());
-  auto it = cache().find(key);
-  if (it == cache().end()) {
-    Cached c;
-    c.data = read(name, jsonPath, assetPath(name + ".atlas"), scale, c.why);
-    it = cache().emplace(key, std::move(c)).first;
+  // Found by name under the current root in a flat table (a build looks up
+  // each of its characters), else by file and scale.
+  struct Scaled {
+    float scale = 0;
+    Cached* cached = nullptr;
+  };
+  static auto* byName = new AssetNameTable<Scaled>();  // never destroyed: like the cache behind it
+  NameTable<Scaled>& table = byName->get();
+  NameTable<Scaled>::Entry e = table.find(name);
+  Cached* c = e.value && e.value->scale == scale ? e.value->cached : nullptr;
+  if (!c) {
+    const std::string jsonPath = assetPath(name + ".json");
+    RecLine scaled;
+    scaled << jsonPath << '@';
+    scaled.number(scale);
+    const std::string key(scaled.view());
+    auto it = cache().find(key);
+    if (it == cache().end()) {
+      Cached made;
+      made.data = read(name, jsonPath, assetPath(name + ".atlas"), scale, made.why);
+      it = cache().emplace(key, std::move(made)).first;
+    }
+    c = &it->second;
+    if (!e.value) table.add(heldName(name), Scaled{scale, c});
   }
-  Cached& c = it->second;
-  if (!c.why.empty() && firstThisLaunch(c.saidIn)) log("skeleton", name + ": " + c.why);
-  return c.data;
+  if (!c->why.empty() && firstThisLaunch(c->saidIn)) log("skeleton", name + ": " + c->why);
+  return c->data;
 }
 
 SkeletonDataPtr SkeletonData::loadFiles(const std::string& name, const std::string& jsonPath,

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "engine/assets.h"
-#include "engine/name_table.h"
 #include "engine/platform.h"
 #include "engine/png.h"
 #include "engine/record.h"
@@ -32,17 +31,10 @@ struct PictureEntry {
   bool found = false, exists = false;
   uint32_t namedIn = 0;  // the launch in which the log last named it
 };
-struct ByName {
-  std::string root;
-  NameTable<PictureEntry> table;
-};
 NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
-  static auto* byName = new ByName();
-  if (byName->root != assetRoot()) {
-    byName->table.clear();
-    byName->root = assetRoot();
-  }
-  NameTable<PictureEntry>::Entry e = byName->table.find(file);
+  static auto* byName = new AssetNameTable<PictureEntry>();
+  NameTable<PictureEntry>& table = byName->get();
+  NameTable<PictureEntry>::Entry e = table.find(file);
   if (e.value) return e;
   std::string path = assetPath(std::string(file));
   auto it = pictureSizes().find(path);
@@ -53,7 +45,7 @@ NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
     it = pictureSizes().emplace(std::move(path), known).first;
   }
   const PictureSize& k = it->second;
-  return byName->table.add(heldName(file), PictureEntry{k.w, k.h, k.found, k.exists, 0});
+  return table.add(heldName(file), PictureEntry{k.w, k.h, k.found, k.exists, 0});
 }
 
 }  // namespace
@@ -122,43 +114,46 @@ std::vector<Picture>& Animation::own() {
 namespace {
 // The frames of each prefix and count, for the launch and asset root they
 // were made in: a new launch makes them again, so that a missing frame is
-// named once in it.
+// named once in it. By prefix in a flat table; a prefix asked for with
+// another count has its frames made each time.
 struct PrefixFrames {
+  int count = 0;
   std::shared_ptr<std::vector<Picture>> frames;
   uint32_t madeIn = 0;
 };
-struct FrameCache {
-  std::string root;
-  std::unordered_map<std::string, PrefixFrames> byKey;  // "<count>:<prefix>"
-};
+
+std::shared_ptr<std::vector<Picture>> makeFrames(const std::string& prefix, int count) {
+  auto frames = std::make_shared<std::vector<Picture>>();
+  frames->reserve(static_cast<size_t>(count));
+  // One name, rewritten for each frame.
+  std::string name = prefix;
+  for (int i = 1; i <= count; ++i) {
+    name.resize(prefix.size());
+    name += std::to_string(i);
+    name += ".png";
+    frames->push_back(loadPicture(name));
+  }
+  return frames;
+}
 }  // namespace
 
 Animation Animation::fromPrefix(const std::string& prefix, int count, double delayPerFrame) {
-  static auto* cache = new FrameCache();  // never destroyed: actions may outlive statics
-  if (cache->root != assetRoot()) {
-    cache->byKey.clear();
-    cache->root = assetRoot();
-  }
+  static auto* cache = new AssetNameTable<PrefixFrames>();  // never destroyed: actions may outlive statics
   Animation a;
   a.delay_ = delayPerFrame;
   if (count < 1) return a;
-  std::string key = std::to_string(count);
-  key += ':';
-  key += prefix;
-  PrefixFrames& made = cache->byKey[key];
+  NameTable<PrefixFrames>& byPrefix = cache->get();
+  NameTable<PrefixFrames>::Entry e = byPrefix.find(prefix);
+  if (!e.value) e = byPrefix.add(heldName(prefix), PrefixFrames{});
+  PrefixFrames& made = *e.value;
+  if (made.count != count && made.frames) {
+    a.frames_ = makeFrames(prefix, count);
+    return a;
+  }
   const bool newLaunch = firstThisLaunch(made.madeIn);
   if (newLaunch || !made.frames) {
-    auto frames = std::make_shared<std::vector<Picture>>();
-    frames->reserve(static_cast<size_t>(count));
-    // One name, rewritten for each frame.
-    std::string name = prefix;
-    for (int i = 1; i <= count; ++i) {
-      name.resize(prefix.size());
-      name += std::to_string(i);
-      name += ".png";
-      frames->push_back(loadPicture(name));
-    }
-    made.frames = std::move(frames);
+    made.count = count;
+    made.frames = makeFrames(prefix, count);
   }
   a.frames_ = made.frames;
   return a;
