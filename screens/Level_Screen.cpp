@@ -10,6 +10,7 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/label.h"
+#include "engine/record.h"
 #include "engine/platform.h"
 #include "screens/VTR_MainScreen.h"
 #include "shell/helpers.h"
@@ -80,7 +81,9 @@ bool Level_Screen::init() {
     b->setPosition(places_[place]);
     if (page < int(pages_.size())) pages_[page]->addChild(b);
     levelButtons_.push_back(b);
-    say("Level[%d]=%d", level, place + 1);
+    RecLine said;  // fifty of these at every build: no printf
+    said << "Level[" << level << "]=" << (place + 1);
+    log("vantrelle", said.view());
 
     const std::string number = std::to_string(level);
     const Vec2 middle(b->contentSize().width / 2, b->contentSize().height / 2);
