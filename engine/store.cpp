@@ -208,6 +208,10 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
 }
 
 void Store::close() {
+  for (sqlite3_stmt** st : {&begin_, &insert_, &commit_}) {
+    sqlite3_finalize(*st);  // a database with statements left open does not close
+    *st = nullptr;
+  }
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   values_.clear();
@@ -262,25 +266,41 @@ void Store::set(const std::string& key, char type, const std::string& text, cons
   Record::get().add(RecKind::Store, key + " " + shown);
 }
 
+// Runs a statement kept prepared; false, and one log line, when it fails.
+bool Store::step(sqlite3_stmt*& st, const char* sql) {
+  int rc = st ? SQLITE_OK : sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc == SQLITE_DONE) return true;
+  }
+  log("store", std::string(sql) + ": " + sqlite3_errmsg(db_));
+  return false;
+}
+
 void Store::flush() {
   if (db_ && !dirty_.empty()) {
-    bool ok = exec(db_, "BEGIN IMMEDIATE");
+    // The statements are made once per open: a flush is a few steps, not
+    // a few compilations of SQL.
+    bool ok = step(begin_, "BEGIN IMMEDIATE");
     if (ok) {
-      sqlite3_stmt* st = nullptr;
-      ok = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1, &st,
-                              nullptr) == SQLITE_OK;
       for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+        if (!insert_ && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
+                                           &insert_, nullptr) != SQLITE_OK) {
+          ok = false;
+          break;
+        }
         char type[2] = {it->second.type, 0};
-        sqlite3_bind_text(st, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, type, 1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, it->second.text.data(), static_cast<int>(it->second.text.size()),
+        sqlite3_bind_text(insert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert_, 2, type, 1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert_, 3, it->second.text.data(), static_cast<int>(it->second.text.size()),
                           SQLITE_STATIC);
-        ok = sqlite3_step(st) == SQLITE_DONE;
-        sqlite3_reset(st);
+        ok = sqlite3_step(insert_) == SQLITE_DONE;
+        sqlite3_reset(insert_);
       }
+      if (insert_) sqlite3_clear_bindings(insert_);
       if (!ok) fail(std::string("cannot write \"") + path_ + "\": " + sqlite3_errmsg(db_));
-      sqlite3_finalize(st);
-      ok = ok && exec(db_, "COMMIT");
+      ok = ok && step(commit_, "COMMIT");
       if (!ok && problem_.empty()) problem_ = "cannot write \"" + path_ + "\"";
       if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace eng {
 
@@ -61,11 +62,15 @@ class Store {
   void set(const std::string& key, char type, const std::string& text, const std::string& shown);
   int openDb(const std::string& path, std::string& why, bool fresh);
   void fail(const std::string& what);
+  bool step(sqlite3_stmt*& st, const char* sql);
   std::string problem_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> dirty_;
   std::string path_;
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
 };
 
 }  // namespace eng
