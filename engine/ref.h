@@ -5,6 +5,7 @@
 // it), so an object that nobody retained by then is destroyed. A parent
 // retains its children, the director retains its scenes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,6 +18,14 @@ class Ref {
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref() = default;
+
+  // Nodes come and go by the hundred with every screen: their memory is
+  // kept in lists by size, where the next screen finds it (most likely
+  // still in the caches) without a trip through the heap. Under a
+  // sanitizer each object has a heap block of its own, so that what the
+  // sanitizer checks is every object.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
 
   void retain() { ++refs_; }
   void release() {
