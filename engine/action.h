@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kept.h"
 #include "engine/node.h"
 
 namespace eng {
@@ -49,7 +50,7 @@ template <class Derived, class Base = Action>
 class ActionImpl : public Base {
  public:
   using Base::Base;
-  ActionPtr clone() const override { return std::make_shared<Derived>(static_cast<const Derived&>(*this)); }
+  ActionPtr clone() const override { return makeKept<Derived>(static_cast<const Derived&>(*this)); }
 };
 
 // Base of actions with a length. A length of 0 completes on the first step.

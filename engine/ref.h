@@ -19,11 +19,7 @@ class Ref {
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref() = default;
 
-  // Nodes come and go by the hundred with every screen: their memory is
-  // kept in lists by size, where the next screen finds it (most likely
-  // still in the caches) without a trip through the heap. Under a
-  // sanitizer each object has a heap block of its own, so that what the
-  // sanitizer checks is every object.
+  // On kept blocks (engine/kept.h).
   static void* operator new(size_t size);
   static void operator delete(void* p, size_t size);
 
