@@ -12,7 +12,6 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +62,23 @@ class NameTable {
     V value{};
   };
 
-  static uint64_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name) | 1; }
+  // Eight bytes at a time: names are short and asked for often.
+  static uint64_t hashOf(std::string_view name) {
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ name.size();
+    const char* p = name.data();
+    size_t n = name.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 29;
+    return h | 1;
+  }
 
   static bool same(const Slot& s, std::string_view name, uint64_t h) {
     if (s.hash != h || s.len != name.size()) return false;
