@@ -1,6 +1,7 @@
 // The record of what a device would show and hear, stamped with frame time.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +48,12 @@ class RecLine {
  public:
   RecLine& operator<<(std::string_view s) {
     if (spilled_ || n_ + s.size() > sizeof buf_) return spill(s);
-    for (char c : s) buf_[n_++] = c;  // short pieces: a loop beats a call
+    if (s.size() <= 8) {
+      for (char c : s) buf_[n_++] = c;  // short pieces: a loop beats a call
+    } else {
+      std::memcpy(buf_ + n_, s.data(), s.size());
+      n_ += s.size();
+    }
     return *this;
   }
   RecLine& operator<<(char c) {
