@@ -201,6 +201,14 @@ void SkeletonNode::record(std::string_view what) {
 }
 
 void SkeletonNode::sayMissing(std::string_view what, const std::string& name) const {
+  // Once per launch for each skeleton file and name, as a missing picture
+  // is: a hero's every set-up asks for the same slots.
+  static auto* saidIn = new NameTable<uint32_t>();  // never destroyed: nodes outlive statics
+  RecLine key;
+  key << data_->name() << '\n' << what << '\n' << name;
+  NameTable<uint32_t>::Entry e = saidIn->find(key.view());
+  if (!e.value) e = saidIn->add(heldName(key.view()), 0);
+  if (!firstThisLaunch(*e.value)) return;
   RecLine said;
   appendRecordName(said);
   said << ": no " << what << ' ' << name << " in " << data_->name();

@@ -79,7 +79,8 @@ class SkeletonNode : public Node {
 
   const SkeletonData& data() const { return *data_; }
 
-  // A name the data does not hold is a no-op with a log line.
+  // A name the data does not hold is a no-op with a log line (once per
+  // launch for each file and name; the record has every call).
   void setAnimation(int track, const std::string& name, bool loop, std::function<void()> onComplete = {});
   void addAnimation(int track, const std::string& name, bool loop, double delay = 0,
                     std::function<void()> onComplete = {});
@@ -95,7 +96,8 @@ class SkeletonNode : public Node {
   void setTimeScale(float s);
   float timeScale() const { return timeScale_; }
 
-  // An unknown slot is a no-op with a log line.
+  // An unknown slot is a no-op with a log line (once per launch for each
+  // file and slot; the record has every call).
   void setSlotColor(const std::string& slot, SlotColor c);
   // White, fully opaque, until set.
   SlotColor slotColor(const std::string& slot) const;

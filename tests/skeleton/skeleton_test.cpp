@@ -313,6 +313,21 @@ TEST_F(SkeletonTest, SlotColourByNameAndMissingNamesAreNoOps) {
   EXPECT_TRUE(hero->queuedAnimations(0).empty());
   EXPECT_TRUE(logged("Shield"));
   EXPECT_TRUE(logged("Fly"));
+
+  // Said once per launch for each file and name; the record has every call.
+  auto saying = [] {
+    int n = 0;
+    for (const auto& l : Record::get().details(RecKind::Log)) n += l.find("no slot Shield") != std::string::npos;
+    return n;
+  };
+  hero->setSlotColor("Shield", {1, 1, 1, 1});
+  EXPECT_EQ(saying(), 1);
+  start();
+  for (int i = 0; i < 3; ++i) hero->setSlotColor("Shield", {1, 1, 1, 0});
+  EXPECT_EQ(saying(), 1);
+  int recorded = 0;
+  for (const auto& l : skeletonRecord()) recorded += l.find("slot Shield") != std::string::npos;
+  EXPECT_EQ(recorded, 3);
 }
 
 TEST_F(SkeletonTest, EveryCallIsInTheRecord) {
