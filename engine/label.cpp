@@ -140,7 +140,11 @@ std::vector<std::string> Label::lines() const {
 
 void Label::relayout() {
   int count = 0, widest = 0;
-  if (!text_.empty()) {
+  if (!text_.empty() && wrapWidth() <= 0 && text_.find('\n') == std::string::npos) {
+    // One line, not wrapped: what nearly every label shows.
+    count = 1;
+    widest = utf8Length(text_);
+  } else if (!text_.empty()) {
     forEachLine(text_, maxCharsFor(wrapWidth(), charWidth()), [&](size_t a, size_t b) {
       ++count;
       widest = std::max(widest, utf8Length(text_, a, b));
