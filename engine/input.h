@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/pool.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -25,7 +26,7 @@ struct Touch {
 
 enum class KeyCode { Back, Menu, Other };
 
-class TouchListener {
+class TouchListener : public Pooled {
  private:
   // What a touch's walk reads, ahead of the callbacks: one line of each
   // listener, with the start of onBegan.

@@ -24,16 +24,16 @@ constexpr size_t kNoSlot = static_cast<size_t>(-1);
 // holes are closed after the walk, keeping the order.
 class NodeList {
  public:
-  explicit NodeList(size_t Node::*slot) : slot_(slot) {}
+  explicit NodeList(uint32_t Node::*slot) : slot_(slot) {}
   void add(Node* n) {
-    n->*slot_ = nodes_.size();
+    n->*slot_ = static_cast<uint32_t>(nodes_.size());
     nodes_.push_back(n);
   }
   void remove(Node* n) {
-    size_t& i = n->*slot_;
-    if (i == kNoSlot) return;
+    uint32_t& i = n->*slot_;
+    if (i == detail::kUnlisted) return;
     nodes_[i] = nullptr;
-    i = kNoSlot;
+    i = detail::kUnlisted;
     ++holes_;
   }
   // Out and in again at the end.
@@ -48,7 +48,7 @@ class NodeList {
     size_t w = 0;
     for (Node* n : nodes_)
       if (n) {
-        n->*slot_ = w;
+        n->*slot_ = static_cast<uint32_t>(w);
         nodes_[w++] = n;
       }
     nodes_.resize(w);
@@ -56,13 +56,13 @@ class NodeList {
   }
   void clear() {
     for (Node* n : nodes_)
-      if (n) n->*slot_ = kNoSlot;
+      if (n) n->*slot_ = detail::kUnlisted;
     nodes_.clear();
     holes_ = 0;
   }
 
  private:
-  size_t Node::*slot_;
+  uint32_t Node::*slot_;
   std::vector<Node*> nodes_;
   size_t holes_ = 0;
 };
@@ -254,26 +254,36 @@ Node* Node::create() {
 
 Node::Node() { arrival_ = ++g_arrival; }
 
+namespace {
+constexpr size_t kFarAhead = 16;
+constexpr size_t kNearAhead = 8;
+
+// Asks for the first `lines` cache lines of a block.
+void askFor(const void* p, int lines) {
+  const char* c = static_cast<const char*>(p);
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(c + 64 * i, 1);
+}
+}  // namespace
+
+// A big tree's nodes lie all over the heap: a list of children that ends
+// asks for what a child's end reads well ahead, and for what the child owns
+// (its listeners, its action list) once the child itself is there.
+void Node::askAheadForEnd(const Node* far, const Node* near) {
+  if (far) askFor(far, 3);
+  if (!near) return;
+  if (near->touchListeners_) askFor(near->touchListeners_, 3);
+  if (near->actions_.capacity()) askFor(near->actions_.data(), 1);
+}
+
 Node::~Node() {
   ActionRunner::nodes().remove(this);
   Scheduler::timerNodes().remove(this);
   Scheduler::updateNodes().remove(this);
   if (touchListeners_ || keyListeners_) Input::get().removeListenersOf(this);
-  // A wide node's children lie all over the heap: each is asked for a few
-  // ahead, where its end reads it.
   const size_t n = children_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 8 < n) {
-      const Node* far = children_[i + 8];
-      __builtin_prefetch(far);
-      __builtin_prefetch(&far->parent_);
-      __builtin_prefetch(&far->actionSlot_);
-    }
-    if (i + 4 < n) {
-      const Node* near = children_[i + 4];
-      if (near->touchListeners_) __builtin_prefetch(near->touchListeners_);
-      if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
-    }
+    askAheadForEnd(i + kFarAhead < n ? children_[i + kFarAhead] : nullptr,
+                   i + kNearAhead < n ? children_[i + kNearAhead] : nullptr);
     Node* c = children_[i];
     c->parent_ = nullptr;
     c->release();
@@ -367,13 +377,10 @@ void Node::detachAt(size_t i) {
 
 void Node::removeAllChildren() {
   if (childrenUnsorted_) sortChildren();
-  // A big tree's nodes lie all over the heap: the next ones are asked for
-  // while one goes.
   while (!children_.empty()) {
     const size_t k = children_.size();
-    if (k > 8) __builtin_prefetch(children_[k - 9]);
-    if (k > 4)
-      if (const TouchListener* l = children_[k - 5]->touchListeners_) __builtin_prefetch(l);
+    askAheadForEnd(k > kFarAhead ? children_[k - 1 - kFarAhead] : nullptr,
+                   k > kNearAhead ? children_[k - 1 - kNearAhead] : nullptr);
     detachAt(k - 1);
   }
 }
@@ -492,10 +499,7 @@ void Node::onExit() {
   if (childrenUnsorted_) sortChildren();
   running_ = false;
   for (size_t i = 0; i < children_.size(); ++i) {
-    if (i + 8 < children_.size()) {
-      __builtin_prefetch(children_[i + 8]);
-      __builtin_prefetch(&children_[i + 8]->children_);
-    }
+    if (i + kFarAhead < children_.size()) askFor(children_[i + kFarAhead], 2);
     children_[i]->onExit();
   }
 }

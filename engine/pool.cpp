@@ -1,0 +1,84 @@
+#include "engine/pool.h"
+
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_POOL_OFF 1
+#endif
+#endif
+
+namespace eng::pool {
+
+#ifdef ENG_POOL_OFF
+
+void* take(size_t bytes) { return ::operator new(bytes); }
+void give(void* p, size_t) noexcept { ::operator delete(p); }
+
+#else
+
+namespace {
+constexpr size_t kLine = 64;
+constexpr size_t kLargest = 1024;  // bigger blocks are the C++ heap's
+constexpr size_t kSlab = 64 * 1024;
+
+struct Free {
+  Free* next;
+};
+
+struct Blocks {
+  Free* free = nullptr;
+  char* cur = nullptr;  // the first block of the slab never handed out
+  char* end = nullptr;
+  size_t next = 0;  // the slab entered when this one is used up
+  size_t live = 0;
+  std::vector<char*> slabs;
+};
+
+Blocks& blocksOf(size_t lines) {
+  static auto* all = new Blocks[kLargest / kLine];  // never destroyed: nodes may go at exit
+  return all[lines - 1];
+}
+}  // namespace
+
+void* take(size_t bytes) {
+  if (bytes > kLargest) return ::operator new(bytes);
+  const size_t lines = bytes == 0 ? 1 : (bytes + kLine - 1) / kLine;
+  Blocks& b = blocksOf(lines);
+  if (Free* f = b.free) {
+    b.free = f->next;
+    ++b.live;
+    return f;
+  }
+  const size_t size = lines * kLine;
+  if (b.cur == b.end) {
+    if (b.next == b.slabs.size())
+      b.slabs.push_back(static_cast<char*>(::operator new(kSlab, std::align_val_t(kLine))));
+    b.cur = b.slabs[b.next++];
+    b.end = b.cur + kSlab / size * size;
+  }
+  void* p = b.cur;
+  b.cur += size;
+  ++b.live;
+  return p;
+}
+
+void give(void* p, size_t bytes) noexcept {
+  if (!p) return;
+  if (bytes > kLargest) return ::operator delete(p);
+  Blocks& b = blocksOf(bytes == 0 ? 1 : (bytes + kLine - 1) / kLine);
+  if (--b.live == 0) {
+    // Nothing of this size is left: the next ones are made from the start.
+    b.free = nullptr;
+    b.cur = b.end = nullptr;
+    b.next = 0;
+    return;
+  }
+  b.free = new (p) Free{b.free};
+}
+
+#endif
+
+}  // namespace eng::pool
