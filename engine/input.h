@@ -111,6 +111,7 @@ class Input {
   void deliverTouch(const Event& e);
   void deliverKey(KeyCode k);
   void orderSceneGraph(const Node* n);
+  void orderListenersOf(const Node* n);
   template <class L>
   void retire(L* l, std::vector<std::unique_ptr<L>>& list);
   template <class L>
@@ -129,7 +130,13 @@ class Input {
   uint64_t began_ = 1;     // counts the touches begun (claim 0 is none): a new one frees every claim
   std::vector<Event> queue_;
   std::vector<Event> work_;
-  std::vector<TouchListener*> order_;
+  // A touch's listeners in the order they hear it, each with its node, so
+  // that both are asked for ahead without a look at the listener.
+  struct Heard {
+    TouchListener* listener;
+    const Node* node;
+  };
+  std::vector<Heard> order_;
   bool enabled_ = true;
   bool inTransition_ = false;
   bool enableAtEnd_ = false;

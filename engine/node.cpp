@@ -255,8 +255,8 @@ Node* Node::create() {
 Node::Node() { arrival_ = ++g_arrival; }
 
 namespace {
-constexpr size_t kFarAhead = 16;
-constexpr size_t kNearAhead = 8;
+constexpr size_t kFarAhead = 32;
+constexpr size_t kNearAhead = 16;
 
 // Asks for the first `lines` cache lines of a block.
 void askFor(const void* p, int lines) {
@@ -329,6 +329,7 @@ void Node::insertChild(Node* child) {
   // first growths of the list.
   if (children_.capacity() == 0) children_.reserve(4);
   // The newest arrival: it goes last among its equals.
+  hasChildren_ = true;
   const bool atEnd = children_.empty() || children_.back()->z_ <= child->z_;
   if (atEnd || childrenUnsorted_ || children_.size() >= kShiftLimit) {
     children_.push_back(child);
@@ -370,6 +371,7 @@ void Node::detachChild(Node* child, bool /*cleanup*/) {
 void Node::detachAt(size_t i) {
   Node* child = children_[i];
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+  hasChildren_ = !children_.empty();
   if (child->running_) child->setRunningTree(false);
   child->parent_ = nullptr;
   child->release();

@@ -204,7 +204,11 @@ class Node : public Ref, public Pooled {
   bool actionHoles_ = false;  // a slot of actions_ was emptied
   bool visible_ = true;
   int z_ = 0;
-  int stepping_ = 0;
+  uint16_t stepping_ = 0;
+  // A touch's walk reads no more than this line of a node that has no
+  // children and one touch listener (most of a big scene's).
+  bool hasChildren_ = false;
+  bool manyTouchListeners_ = false;
   std::vector<ActionSlot, pool::Allocator<ActionSlot>> actions_;
   Vec2 position_;
   // The input listeners on this node, each linked to the next in order of
