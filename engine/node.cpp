@@ -76,18 +76,19 @@ class ActionRunner {
   // A big scene's nodes and actions lie all over the heap: the walk asks
   // for them a few nodes ahead, so that it does not wait on each in turn.
   static void ahead(const NodeList& list, size_t i, size_t count) {
+    if (i + 32 < count)
+      if (const Node* far = list[i + 32]) __builtin_prefetch(far, 1);
+    if (i + 16 < count)
+      if (const Node* near = list[i + 16])
+        if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data(), 1);
     if (i + 8 < count)
-      if (const Node* far = list[i + 8]) {
-        __builtin_prefetch(far);
-        __builtin_prefetch(&far->actions_);
-      }
-    if (i + 4 < count)
-      if (const Node* near = list[i + 4])
-        if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
-    if (i + 2 < count)
-      if (const Node* next = list[i + 2])
+      if (const Node* next = list[i + 8])
         if (!next->actions_.empty())
-          if (const Action* a = next->actions_.front().action.get()) __builtin_prefetch(a);
+          if (const Action* a = next->actions_.front().action.get()) {
+            // An action may run past the line it starts on.
+            __builtin_prefetch(a, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(a) + 56, 1);
+          }
   }
 
   static NodeList& nodes() {

@@ -203,7 +203,10 @@ class Node : public Ref, public Pooled {
   bool paused_ = false;
   bool actionHoles_ = false;  // a slot of actions_ was emptied
   bool visible_ = true;
-  int z_ = 0;
+  // Where the node sits in each per-frame list (all ones: not in it), so
+  // that leaving one takes no search; the actions' one here, where the
+  // frame an action ends reads it.
+  uint32_t actionSlot_ = detail::kUnlisted;
   uint16_t stepping_ = 0;
   // A touch's walk reads no more than this line of a node that has no
   // children and one touch listener (most of a big scene's).
@@ -221,11 +224,9 @@ class Node : public Ref, public Pooled {
   // when next read, so that building a big tree costs no shifting.
   void sortChildren() const;
   mutable std::vector<Node*> children_;
+  int z_ = 0;  // with the arrival, what the child lists are sorted by
   mutable bool childrenUnsorted_ = false;
   bool wantsUpdate_ = false;
-  // Where the node sits in each per-frame list (all ones: not in it), so
-  // that leaving one takes no search.
-  uint32_t actionSlot_ = detail::kUnlisted;
   uint32_t timerSlot_ = detail::kUnlisted;
   uint32_t updateSlot_ = detail::kUnlisted;
   KeyListener* keyListeners_ = nullptr;

@@ -380,6 +380,42 @@ TEST_F(FrameTest, ATouchGoesFrontToBackThroughTheTreeAndSkipsListenersThatLeft) 
   EXPECT_EQ(log, (std::vector<std::string>{"above", "aboveChild", "p", "p2", "below"}));
 }
 
+TEST_F(FrameTest, ATouchFollowsANodesListenersAndChildrenAsTheyComeAndGo) {
+  Node* a = Node::create();
+  Node* c = Node::create();
+  first->addChild(a);
+  a->addChild(c);
+  auto listen = [&](Node* node, const char* name) {
+    TouchListener* l = Input::get().addTouchListener(node);
+    l->onBegan = [this, name](Touch*) {
+      log.push_back(name);
+      return false;
+    };
+    return l;
+  };
+  TouchListener* a1 = listen(a, "a1");
+  TouchListener* a2 = listen(a, "a2");
+  listen(a, "a3");
+  listen(c, "c");
+  auto tap = [&] {
+    log.clear();
+    drv.tap(1, 1);
+    drv.advanceFrames(1);
+    return log;
+  };
+  Input::get().removeListener(a1);
+  EXPECT_EQ(tap(), (std::vector<std::string>{"c", "a2", "a3"}));
+  Input::get().removeListener(a2);  // one left on the node
+  EXPECT_EQ(tap(), (std::vector<std::string>{"c", "a3"}));
+  c->removeFromParent();  // no children left
+  EXPECT_EQ(tap(), (std::vector<std::string>{"a3"}));
+  Node* d = Node::create();
+  a->addChild(d);
+  listen(d, "d");
+  listen(a, "a4");
+  EXPECT_EQ(tap(), (std::vector<std::string>{"d", "a3", "a4"}));
+}
+
 TEST_F(FrameTest, GeometryOfLayersAndZeroAreaBoxes) {
   Layer* layer = Layer::create();
   first->addChild(layer);
