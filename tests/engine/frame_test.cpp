@@ -26,6 +26,15 @@ struct FrameTest : ::testing::Test {
     });
   }
   double now() const { return Director::get().time(); }
+  // A listener that notes its name when a touch begins and takes nothing.
+  TouchListener* listen(Node* n, const char* name) {
+    TouchListener* l = Input::get().addTouchListener(n);
+    l->onBegan = [this, name](Touch*) {
+      log.push_back(name);
+      return false;
+    };
+    return l;
+  }
 };
 
 TEST_F(FrameTest, AtTSecondsMeansTheFirstFrameAtOrAfterT) {
@@ -354,14 +363,6 @@ TEST_F(FrameTest, ATouchGoesFrontToBackThroughTheTreeAndSkipsListenersThatLeft) 
   above->addChild(aboveChild, -3);
   first->addChild(gone, 3);
   first->addChild(quiet, 4);
-  auto listen = [&](Node* node, const char* name) {
-    TouchListener* l = Input::get().addTouchListener(node);
-    l->onBegan = [this, name](Touch*) {
-      log.push_back(name);
-      return false;
-    };
-    return l;
-  };
   listen(p, "p");
   listen(below, "below");
   listen(above, "above");
@@ -385,14 +386,6 @@ TEST_F(FrameTest, ATouchFollowsANodesListenersAndChildrenAsTheyComeAndGo) {
   Node* c = Node::create();
   first->addChild(a);
   a->addChild(c);
-  auto listen = [&](Node* node, const char* name) {
-    TouchListener* l = Input::get().addTouchListener(node);
-    l->onBegan = [this, name](Touch*) {
-      log.push_back(name);
-      return false;
-    };
-    return l;
-  };
   TouchListener* a1 = listen(a, "a1");
   TouchListener* a2 = listen(a, "a2");
   listen(a, "a3");
