@@ -492,17 +492,20 @@ void Node::collectTree(std::vector<Node*>& out) const {
   for (; i < children_.size(); ++i) children_[i]->collectTree(out);
 }
 
+// A leaf's entry and exit read no more than its first line.
 void Node::onEnter() {
-  if (childrenUnsorted_) sortChildren();
   running_ = true;
+  if (!hasChildren_) return;
+  if (childrenUnsorted_) sortChildren();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
 }
 
 void Node::onExit() {
-  if (childrenUnsorted_) sortChildren();
   running_ = false;
+  if (!hasChildren_) return;
+  if (childrenUnsorted_) sortChildren();
   for (size_t i = 0; i < children_.size(); ++i) {
-    if (i + kFarAhead < children_.size()) askFor(children_[i + kFarAhead], 2);
+    if (i + kFarAhead < children_.size()) askFor(children_[i + kFarAhead], 1);
     children_[i]->onExit();
   }
 }
