@@ -318,10 +318,22 @@ namespace {
 constexpr size_t kShiftLimit = 32;
 }  // namespace
 
+// The keys are sorted beside their nodes, so that a long list's sort reads
+// each child once rather than at every comparison.
 void Node::sortChildren() const {
-  std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-  });
+  struct Key {
+    int z;
+    uint64_t arrival;
+    Node* node;
+  };
+  static auto* keys = new std::vector<Key>();  // never destroyed; kept for the next sort
+  keys->clear();
+  for (Node* c : children_) keys->push_back({c->z_, c->arrival_, c});
+  std::sort(keys->begin(), keys->end(),
+            [](const Key& a, const Key& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
+  for (size_t i = 0; i < keys->size(); ++i) children_[i] = (*keys)[i].node;
+  // A very long list's keys are not held on to.
+  if (keys->capacity() > 4096) std::vector<Key>().swap(*keys);
   childrenUnsorted_ = false;
 }
 
