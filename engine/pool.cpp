@@ -21,8 +21,19 @@ void give(void* p, size_t) noexcept { ::operator delete(p); }
 
 namespace {
 constexpr size_t kLine = 64;
+constexpr size_t kSmall = 128;     // up to here sizes go by 16 bytes, so that small blocks share lines
 constexpr size_t kLargest = 1024;  // bigger blocks are the C++ heap's
 constexpr size_t kSlab = 64 * 1024;
+constexpr size_t kSizes = kSmall / 16 + (kLargest - kSmall) / kLine;
+
+// A size's index and the bytes of its blocks.
+size_t sizeIndex(size_t bytes) {
+  if (bytes <= kSmall) return bytes == 0 ? 0 : (bytes - 1) / 16;
+  return kSmall / 16 + (bytes - kSmall - 1) / kLine;
+}
+size_t blockBytes(size_t index) {
+  return index < kSmall / 16 ? (index + 1) * 16 : kSmall + (index - kSmall / 16 + 1) * kLine;
+}
 
 struct Free {
   Free* next;
@@ -37,22 +48,22 @@ struct Blocks {
   std::vector<char*> slabs;
 };
 
-Blocks& blocksOf(size_t lines) {
-  static auto* all = new Blocks[kLargest / kLine];  // never destroyed: nodes may go at exit
-  return all[lines - 1];
+Blocks& blocksOf(size_t index) {
+  static auto* all = new Blocks[kSizes];  // never destroyed: nodes may go at exit
+  return all[index];
 }
 }  // namespace
 
 void* take(size_t bytes) {
   if (bytes > kLargest) return ::operator new(bytes);
-  const size_t lines = bytes == 0 ? 1 : (bytes + kLine - 1) / kLine;
-  Blocks& b = blocksOf(lines);
+  const size_t index = sizeIndex(bytes);
+  Blocks& b = blocksOf(index);
   if (Free* f = b.free) {
     b.free = f->next;
     ++b.live;
     return f;
   }
-  const size_t size = lines * kLine;
+  const size_t size = blockBytes(index);
   if (b.cur == b.end) {
     if (b.next == b.slabs.size())
       b.slabs.push_back(static_cast<char*>(::operator new(kSlab, std::align_val_t(kLine))));
@@ -68,7 +79,7 @@ void* take(size_t bytes) {
 void give(void* p, size_t bytes) noexcept {
   if (!p) return;
   if (bytes > kLargest) return ::operator delete(p);
-  Blocks& b = blocksOf(bytes == 0 ? 1 : (bytes + kLine - 1) / kLine);
+  Blocks& b = blocksOf(sizeIndex(bytes));
   if (--b.live == 0) {
     // Nothing of this size is left: the next ones are made from the start.
     b.free = nullptr;

@@ -1,7 +1,9 @@
 // Blocks for what a scene has by the thousand: nodes, their listeners and
 // action lists.
 //
-// Blocks come in sizes of whole cache lines and start on a line. Freeing one
+// Small blocks go by 16 bytes and lie side by side, so that a walk over what
+// a scene made in a row reads few lines; bigger ones are whole cache lines
+// and start on a line. Freeing one
 // is a store into the block itself (no search of the C heap's bins, no look
 // at its neighbours), and a size that has no live block left starts over
 // from its first slab, so that a new scene's blocks lie in the order made.
