@@ -10,10 +10,9 @@
 namespace eng {
 
 namespace {
-// How far ahead a walk over a big scene asks for what it reads: a node or a
-// listener far ahead, what it points to once it is there.
+// How far ahead a walk over a big scene asks for the nodes and listeners it
+// reads: far enough to cover a trip to memory.
 constexpr size_t kFarAhead = 64;
-constexpr size_t kNearAhead = 32;
 }  // namespace
 
 Input& Input::get() {

@@ -28,8 +28,8 @@ enum class KeyCode { Back, Menu, Other };
 
 class TouchListener : public Pooled {
  private:
-  // What a touch's walk reads, ahead of the callbacks: one line of each
-  // listener, with the start of onBegan.
+  // What a touch's delivery reads, ahead of the callbacks: the first line
+  // of each listener (pool blocks start on a line), with onBegan.
   friend class Input;
   Node* node_ = nullptr;
   TouchListener* next_ = nullptr;  // the node's next one
