@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ENG_POOL_OFF 1
 #elif defined(__has_feature)
@@ -48,6 +52,29 @@ struct Blocks {
   std::vector<char*> slabs;
 };
 
+// The first slabs are the C++ heap's; a pool grown past them takes its
+// slabs from arenas asked to be huge pages, so that a walk over a big
+// scene's blocks does not miss the address cache every few nodes.
+constexpr size_t kArena = 2 << 20;
+constexpr size_t kPlainSlabs = 32;
+char* newSlab() {
+  static size_t made = 0;
+  static char* arena = nullptr;
+  static size_t left = 0;
+  if (made++ < kPlainSlabs) return static_cast<char*>(::operator new(kSlab, std::align_val_t(kLine)));
+  if (left == 0) {
+    arena = static_cast<char*>(::operator new(kArena, std::align_val_t(kArena)));
+#ifdef MADV_HUGEPAGE
+    madvise(arena, kArena, MADV_HUGEPAGE);
+#endif
+    left = kArena / kSlab;
+  }
+  char* slab = arena;
+  arena += kSlab;
+  --left;
+  return slab;
+}
+
 Blocks& blocksOf(size_t index) {
   static auto* all = new Blocks[kSizes];  // never destroyed: nodes may go at exit
   return all[index];
@@ -66,7 +93,7 @@ void* take(size_t bytes) {
   const size_t size = blockBytes(index);
   if (b.cur == b.end) {
     if (b.next == b.slabs.size())
-      b.slabs.push_back(static_cast<char*>(::operator new(kSlab, std::align_val_t(kLine))));
+      b.slabs.push_back(newSlab());
     b.cur = b.slabs[b.next++];
     b.end = b.cur + kSlab / size * size;
   }
