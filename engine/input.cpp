@@ -118,7 +118,7 @@ void Input::closeUp(std::vector<std::unique_ptr<L>>& list) {
 // (so a teardown of many nodes costs each node a constant: it seldom walks
 // listeners that are about to go too).
 void Input::compact(unsigned quarters) {
-  if (delivering_ || retired_ == 0) return;
+  if (delivering_ || tearing_ || retired_ == 0) return;
   if (retired_ * 4 < (touch_.size() + keys_.size()) * quarters) return;
   closeUp(touch_);
   closeUp(keys_);
@@ -165,6 +165,7 @@ void Input::reset() {
   inTransition_ = false;
   enableAtEnd_ = false;
   delivering_ = 0;
+  tearing_ = 0;
   for (auto& t : touches_) t = Touch();
 }
 

@@ -77,6 +77,13 @@ class Input {
   void removeListener(TouchListener* l);
   void removeListener(KeyListener* l);
   void removeListenersOf(Node* node);
+  // While a tree is torn down the removed listeners' slots are closed up
+  // once, at its end, not each time three quarters are removed (which would
+  // visit the listeners about to go too).
+  void beginTeardown() { ++tearing_; }
+  void endTeardown() {
+    if (--tearing_ == 0) compact(3);
+  }
 
   // The engine-wide switch. Switching on while a change of screen runs
   // takes effect when it ends.
@@ -141,6 +148,7 @@ class Input {
   bool inTransition_ = false;
   bool enableAtEnd_ = false;
   int delivering_ = 0;
+  int tearing_ = 0;
   uint64_t seq_ = 0;
   Touch touches_[4];
 };

@@ -259,6 +259,14 @@ namespace {
 constexpr size_t kFarAhead = 32;
 constexpr size_t kNearAhead = 16;
 
+// The input closes up its listener list once, when the children are gone.
+struct TeardownScope {
+  TeardownScope() { Input::get().beginTeardown(); }
+  ~TeardownScope() { Input::get().endTeardown(); }
+  TeardownScope(const TeardownScope&) = delete;
+  TeardownScope& operator=(const TeardownScope&) = delete;
+};
+
 // Asks for the first `lines` cache lines of a block.
 void askFor(const void* p, int lines) {
   const char* c = static_cast<const char*>(p);
@@ -281,6 +289,8 @@ Node::~Node() {
   Scheduler::timerNodes().remove(this);
   Scheduler::updateNodes().remove(this);
   if (touchListeners_ || keyListeners_) Input::get().removeListenersOf(this);
+  if (!hasChildren_) return;
+  TeardownScope teardown;
   const size_t n = children_.size();
   for (size_t i = 0; i < n; ++i) {
     askAheadForEnd(i + kFarAhead < n ? children_[i + kFarAhead] : nullptr,
@@ -392,6 +402,7 @@ void Node::detachAt(size_t i) {
 
 void Node::removeAllChildren() {
   if (childrenUnsorted_) sortChildren();
+  TeardownScope teardown;
   while (!children_.empty()) {
     const size_t k = children_.size();
     askAheadForEnd(k > kFarAhead ? children_[k - 1 - kFarAhead] : nullptr,
