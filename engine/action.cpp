@@ -254,7 +254,7 @@ class Sequence : public Action {
   void stop() override {
     if (cur_ < steps_.size() && started_) steps_[cur_]->stop();
   }
-  ActionPtr clone() const override { return makeKept<Sequence>(cloneAll(steps_)); }
+  ActionPtr clone() const override { return makeAction<Sequence>(cloneAll(steps_)); }
 
  private:
   std::vector<ActionPtr> steps_;
@@ -295,7 +295,7 @@ class Spawn : public Action {
     for (size_t i = 0; i < members_.size(); ++i)
       if (!finished_[i]) members_[i]->stop();
   }
-  ActionPtr clone() const override { return makeKept<Spawn>(cloneAll(members_)); }
+  ActionPtr clone() const override { return makeAction<Spawn>(cloneAll(members_)); }
 
  private:
   std::vector<ActionPtr> members_;
@@ -340,7 +340,7 @@ class Repeat : public Action {
   void stop() override {
     if (pass_ < times_) inner_->stop();
   }
-  ActionPtr clone() const override { return makeKept<Repeat>(inner_->clone(), times_); }
+  ActionPtr clone() const override { return makeAction<Repeat>(inner_->clone(), times_); }
 
  private:
   void runPasses(uint64_t target) {
@@ -384,7 +384,7 @@ class RepeatForever : public Action {
   }
   bool isDone() const override { return false; }
   void stop() override { inner_->stop(); }
-  ActionPtr clone() const override { return makeKept<RepeatForever>(inner_->clone()); }
+  ActionPtr clone() const override { return makeAction<RepeatForever>(inner_->clone()); }
 
  private:
   ActionPtr inner_;
@@ -401,7 +401,7 @@ class Ease : public Action {
   }
   void update(double t) override { inner_->update(curve_(t, rate_)); }
   void stop() override { inner_->stop(); }
-  ActionPtr clone() const override { return makeKept<Ease>(inner_->clone(), curve_, rate_); }
+  ActionPtr clone() const override { return makeAction<Ease>(inner_->clone(), curve_, rate_); }
 
  private:
   ActionPtr inner_;
@@ -445,53 +445,53 @@ double bounceOutCurve(double t) {
   return 7.5625 * t * t + 0.984375;
 }
 
-ActionPtr moveTo(double d, Vec2 p) { return makeKept<MoveTo>(d, p); }
-ActionPtr moveBy(double d, Vec2 delta) { return makeKept<MoveBy>(d, delta); }
-ActionPtr scaleTo(double d, float s) { return makeKept<ScaleTo>(d, s, s, false); }
-ActionPtr scaleTo(double d, float sx, float sy) { return makeKept<ScaleTo>(d, sx, sy, false); }
-ActionPtr scaleBy(double d, float s) { return makeKept<ScaleTo>(d, s, s, true); }
-ActionPtr scaleBy(double d, float sx, float sy) { return makeKept<ScaleTo>(d, sx, sy, true); }
-ActionPtr fadeIn(double d) { return makeKept<FadeTo>(d, 255); }
-ActionPtr fadeOut(double d) { return makeKept<FadeTo>(d, 0); }
-ActionPtr fadeTo(double d, int opacity) { return makeKept<FadeTo>(d, opacity); }
+ActionPtr moveTo(double d, Vec2 p) { return makeAction<MoveTo>(d, p); }
+ActionPtr moveBy(double d, Vec2 delta) { return makeAction<MoveBy>(d, delta); }
+ActionPtr scaleTo(double d, float s) { return makeAction<ScaleTo>(d, s, s, false); }
+ActionPtr scaleTo(double d, float sx, float sy) { return makeAction<ScaleTo>(d, sx, sy, false); }
+ActionPtr scaleBy(double d, float s) { return makeAction<ScaleTo>(d, s, s, true); }
+ActionPtr scaleBy(double d, float sx, float sy) { return makeAction<ScaleTo>(d, sx, sy, true); }
+ActionPtr fadeIn(double d) { return makeAction<FadeTo>(d, 255); }
+ActionPtr fadeOut(double d) { return makeAction<FadeTo>(d, 0); }
+ActionPtr fadeTo(double d, int opacity) { return makeAction<FadeTo>(d, opacity); }
 ActionPtr tintTo(double d, uint8_t r, uint8_t g, uint8_t b) {
-  return makeKept<TintTo>(d, r, g, b, false);
+  return makeAction<TintTo>(d, r, g, b, false);
 }
-ActionPtr tintBy(double d, int dr, int dg, int db) { return makeKept<TintTo>(d, dr, dg, db, true); }
-ActionPtr rotateTo(double d, float deg) { return makeKept<RotateTo>(d, deg, false); }
-ActionPtr rotateBy(double d, float deg) { return makeKept<RotateTo>(d, deg, true); }
-ActionPtr jumpTo(double d, Vec2 p, float h, int n) { return makeKept<JumpTo>(d, p, h, n); }
-ActionPtr jumpBy(double d, Vec2 delta, float h, int n) { return makeKept<JumpBy>(d, delta, h, n); }
-ActionPtr delay(double d) { return makeKept<Delay>(d); }
-ActionPtr call(std::function<void()> fn) { return makeKept<Call>(std::move(fn)); }
-ActionPtr show() { return makeKept<Visibility>(true); }
-ActionPtr hide() { return makeKept<Visibility>(false); }
-ActionPtr place(Vec2 p) { return makeKept<Place>(p); }
-ActionPtr removeSelf() { return makeKept<RemoveSelf>(); }
+ActionPtr tintBy(double d, int dr, int dg, int db) { return makeAction<TintTo>(d, dr, dg, db, true); }
+ActionPtr rotateTo(double d, float deg) { return makeAction<RotateTo>(d, deg, false); }
+ActionPtr rotateBy(double d, float deg) { return makeAction<RotateTo>(d, deg, true); }
+ActionPtr jumpTo(double d, Vec2 p, float h, int n) { return makeAction<JumpTo>(d, p, h, n); }
+ActionPtr jumpBy(double d, Vec2 delta, float h, int n) { return makeAction<JumpBy>(d, delta, h, n); }
+ActionPtr delay(double d) { return makeAction<Delay>(d); }
+ActionPtr call(std::function<void()> fn) { return makeAction<Call>(std::move(fn)); }
+ActionPtr show() { return makeAction<Visibility>(true); }
+ActionPtr hide() { return makeAction<Visibility>(false); }
+ActionPtr place(Vec2 p) { return makeAction<Place>(p); }
+ActionPtr removeSelf() { return makeAction<RemoveSelf>(); }
 ActionPtr seq(std::initializer_list<ActionPtr> steps) {
-  return makeKept<Sequence>(std::vector<ActionPtr>(steps));
+  return makeAction<Sequence>(std::vector<ActionPtr>(steps));
 }
-ActionPtr seq(std::vector<ActionPtr> steps) { return makeKept<Sequence>(std::move(steps)); }
+ActionPtr seq(std::vector<ActionPtr> steps) { return makeAction<Sequence>(std::move(steps)); }
 ActionPtr spawn(std::initializer_list<ActionPtr> members) {
-  return makeKept<Spawn>(std::vector<ActionPtr>(members));
+  return makeAction<Spawn>(std::vector<ActionPtr>(members));
 }
 ActionPtr repeat(ActionPtr inner, uint32_t times) {
-  return makeKept<Repeat>(std::move(inner), times);
+  return makeAction<Repeat>(std::move(inner), times);
 }
-ActionPtr repeatForever(ActionPtr inner) { return makeKept<RepeatForever>(std::move(inner)); }
+ActionPtr repeatForever(ActionPtr inner) { return makeAction<RepeatForever>(std::move(inner)); }
 ActionPtr easeOut(ActionPtr inner, double rate) {
-  return makeKept<Ease>(std::move(inner), easeOutCurve, rate);
+  return makeAction<Ease>(std::move(inner), easeOutCurve, rate);
 }
 ActionPtr easeIn(ActionPtr inner, double rate) {
-  return makeKept<Ease>(std::move(inner), easeInCurve, rate);
+  return makeAction<Ease>(std::move(inner), easeInCurve, rate);
 }
 ActionPtr easeInOut(ActionPtr inner, double rate) {
-  return makeKept<Ease>(std::move(inner), easeInOutCurve, rate);
+  return makeAction<Ease>(std::move(inner), easeInOutCurve, rate);
 }
-ActionPtr easeBackOut(ActionPtr inner) { return makeKept<Ease>(std::move(inner), backOutRated, 0); }
-ActionPtr easeBackIn(ActionPtr inner) { return makeKept<Ease>(std::move(inner), backInRated, 0); }
+ActionPtr easeBackOut(ActionPtr inner) { return makeAction<Ease>(std::move(inner), backOutRated, 0); }
+ActionPtr easeBackIn(ActionPtr inner) { return makeAction<Ease>(std::move(inner), backInRated, 0); }
 ActionPtr easeBounceOut(ActionPtr inner) {
-  return makeKept<Ease>(std::move(inner), bounceOutRated, 0);
+  return makeAction<Ease>(std::move(inner), bounceOutRated, 0);
 }
 
 }  // namespace eng

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/kept.h"
 #include "engine/node.h"
 
 namespace eng {
@@ -45,12 +44,19 @@ class Action {
   int tag_ = -1;
 };
 
+// Actions come from the pool, so that a big scene's ending actions leave no
+// small blocks in the C heap's bins to be sorted out later.
+template <class T, class... Args>
+ActionPtr makeAction(Args&&... args) {
+  return std::allocate_shared<T>(pool::Allocator<T>(), std::forward<Args>(args)...);
+}
+
 // Writes `clone()` for a class with a copy constructor.
 template <class Derived, class Base = Action>
 class ActionImpl : public Base {
  public:
   using Base::Base;
-  ActionPtr clone() const override { return makeKept<Derived>(static_cast<const Derived&>(*this)); }
+  ActionPtr clone() const override { return makeAction<Derived>(static_cast<const Derived&>(*this)); }
 };
 
 // Base of actions with a length. A length of 0 completes on the first step.

@@ -61,7 +61,7 @@ ActionPtr waves(double d, int columns, int rows, int waves, float amplitude, boo
   w.amplitude = amplitude;
   w.horizontal = horizontal;
   w.vertical = vertical;
-  return makeKept<Waves>(w);
+  return makeAction<Waves>(w);
 }
 
 }  // namespace eng

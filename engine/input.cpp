@@ -9,6 +9,12 @@
 
 namespace eng {
 
+namespace {
+// How far ahead a walk over a big scene asks for the nodes and listeners it
+// reads: far enough to cover a trip to memory.
+constexpr size_t kFarAhead = 64;
+}  // namespace
+
 Input& Input::get() {
   // Never destroyed: scenes still held at exit unregister their listeners
   // while the process tears its statics down.
@@ -21,9 +27,10 @@ TouchListener* Input::addTouchListener(Node* node) {
   l->node_ = node;
   l->seq_ = ++seq_;
   l->slot_ = touch_.size();
-  if (node)
+  if (node) {
+    node->manyTouchListeners_ = node->touchListeners_ != nullptr;
     link(l.get(), &Node::touchListeners_);
-  else
+  } else
     ++unattached_;
   touch_.push_back(std::move(l));
   return touch_.back().get();
@@ -67,12 +74,15 @@ void Input::link(L* l, L* Node::*first) {
 template <class L>
 void Input::removeOne(L* l, L* Node::*first, std::vector<std::unique_ptr<L>>& list) {
   if (!l || l->removed_) return;
-  if (l->node_)
-    for (L** at = &(l->node_->*first); *at; at = &(*at)->next_)
+  if (Node* n = l->node_) {
+    for (L** at = &(n->*first); *at; at = &(*at)->next_)
       if (*at == l) {
         *at = l->next_;
         break;
       }
+    if constexpr (std::is_same_v<L, TouchListener>)
+      n->manyTouchListeners_ = n->touchListeners_ && n->touchListeners_->next_;
+  }
   retire(l, list);
   compact(3);
 }
@@ -82,6 +92,7 @@ void Input::removeListener(KeyListener* l) { removeOne(l, &Node::keyListeners_, 
 
 void Input::removeListenersOf(Node* node) {
   TouchListener* t = std::exchange(node->touchListeners_, nullptr);
+  node->manyTouchListeners_ = false;
   KeyListener* k = std::exchange(node->keyListeners_, nullptr);
   if (!t && !k) return;
   // The next one is read first: retiring may free a listener.
@@ -107,7 +118,7 @@ void Input::closeUp(std::vector<std::unique_ptr<L>>& list) {
 // (so a teardown of many nodes costs each node a constant: it seldom walks
 // listeners that are about to go too).
 void Input::compact(unsigned quarters) {
-  if (delivering_ || retired_ == 0) return;
+  if (delivering_ || tearing_ || retired_ == 0) return;
   if (retired_ * 4 < (touch_.size() + keys_.size()) * quarters) return;
   closeUp(touch_);
   closeUp(keys_);
@@ -138,6 +149,7 @@ void Input::reset() {
   auto unhook = [](Node* n) {
     if (!n) return;
     n->touchListeners_ = nullptr;
+    n->manyTouchListeners_ = false;
     n->keyListeners_ = nullptr;
   };
   for (auto& l : touch_)
@@ -153,6 +165,7 @@ void Input::reset() {
   inTransition_ = false;
   enableAtEnd_ = false;
   delivering_ = 0;
+  tearing_ = 0;
   for (auto& t : touches_) t = Touch();
 }
 
@@ -215,27 +228,30 @@ void Input::deliverTouch(const Event& e) {
   if (unattached_)
     for (auto& l : touch_) {
       if (!l || l->removed_) continue;
-      if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back(l.get());
+      if (l->node_ == nullptr && l->fixedPriority_ < 0) order_.push_back({l.get(), nullptr});
     }
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
+  auto byPriority = [](const Heard& a, const Heard& b) {
+    return a.listener->fixedPriority_ < b.listener->fixedPriority_;
+  };
+  std::stable_sort(order_.begin(), order_.end(), byPriority);
   if (Scene* s = Director::get().runningScene()) orderSceneGraph(s);
   const size_t fixedStart = order_.size();
   if (unattached_)
     for (auto& l : touch_)
-      if (l && !l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back(l.get());
-  std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(fixedStart), order_.end(),
-                   [](auto* a, auto* b) { return a->fixedPriority_ < b->fixedPriority_; });
+      if (l && !l->removed_ && l->node_ == nullptr && l->fixedPriority_ > 0) order_.push_back({l.get(), nullptr});
+  std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(fixedStart), order_.end(), byPriority);
 
   // A new touch starts afresh everywhere, also for a listener whose node
   // left the scene while it held the last one: no claim names the new serial.
   if (e.type == EvType::Began) ++began_, claims_ = 0;
   ++delivering_;
   for (size_t j = 0; j < order_.size(); ++j) {
-    TouchListener* l = order_[j];
+    TouchListener* l = order_[j].listener;
     // Listeners and their nodes lie all over the heap: asked for ahead.
-    if (j + 8 < order_.size()) __builtin_prefetch(order_[j + 8]);
-    if (j + 4 < order_.size() && order_[j + 4]->node_) __builtin_prefetch(order_[j + 4]->node_);
+    if (j + kFarAhead < order_.size()) {
+      __builtin_prefetch(order_[j + kFarAhead].listener);
+      __builtin_prefetch(order_[j + kFarAhead].node);
+    }
     if (l->removed_) continue;
     // Past a touch's start only the listeners that took it hear it.
     if (e.type != EvType::Began && l->claim_ != began_) continue;
@@ -264,25 +280,29 @@ void Input::deliverTouch(const Event& e) {
 // The listeners of the subtree, front to back: the reverse of the draw order
 // (children in front of the node, then the node, then those behind it).
 void Input::orderSceneGraph(const Node* n) {
+  if (!n->hasChildren_) return orderListenersOf(n);
   const auto& c = n->children();
   // Sorted by order: the children behind the node come first.
   const size_t front = static_cast<size_t>(
       std::partition_point(c.begin(), c.end(), [](const Node* x) { return x->z_ < 0; }) - c.begin());
-  // A wide node's children lie all over the heap: they (and what they listen
-  // with) are asked for a few ahead of the walk.
+  // A wide node's children lie all over the heap: they are asked for well
+  // ahead of the walk.
   auto visit = [&](size_t i, size_t end) {
-    if (i >= end + 8) {
-      __builtin_prefetch(c[i - 8]);
-      __builtin_prefetch(&c[i - 8]->children_);  // may lie on the node's next line
-    }
-    if (i >= end + 4)
-      if (const TouchListener* l = c[i - 4]->touchListeners_) __builtin_prefetch(l);
+    if (i >= end + kFarAhead) __builtin_prefetch(c[i - kFarAhead]);
     orderSceneGraph(c[i]);
   };
   for (size_t i = c.size(); i > front; --i) visit(i - 1, front);
-  for (TouchListener* l = n->touchListeners_; l; l = l->next_)
-    if (!l->removed_) order_.push_back(l);
+  orderListenersOf(n);
   for (size_t i = front; i > 0; --i) visit(i - 1, 0);
+}
+
+// A node's chain holds no removed listener (removal unlinks it first): a
+// lone one is taken without a look at it.
+void Input::orderListenersOf(const Node* n) {
+  TouchListener* l = n->touchListeners_;
+  if (!l) return;
+  if (!n->manyTouchListeners_) return order_.push_back({l, n});
+  for (; l; l = l->next_) order_.push_back({l, n});
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/pool.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -25,10 +26,10 @@ struct Touch {
 
 enum class KeyCode { Back, Menu, Other };
 
-class TouchListener {
+class TouchListener : public Pooled {
  private:
-  // What a touch's walk reads, ahead of the callbacks: one line of each
-  // listener, with the start of onBegan.
+  // What a touch's delivery reads, ahead of the callbacks: the first line
+  // of each listener (pool blocks start on a line), with onBegan.
   friend class Input;
   Node* node_ = nullptr;
   TouchListener* next_ = nullptr;  // the node's next one
@@ -76,6 +77,13 @@ class Input {
   void removeListener(TouchListener* l);
   void removeListener(KeyListener* l);
   void removeListenersOf(Node* node);
+  // While a tree is torn down the removed listeners' slots are closed up
+  // once, at its end, not each time three quarters are removed (which would
+  // visit the listeners about to go too).
+  void beginTeardown() { ++tearing_; }
+  void endTeardown() {
+    if (--tearing_ == 0) compact(3);
+  }
 
   // The engine-wide switch. Switching on while a change of screen runs
   // takes effect when it ends.
@@ -110,6 +118,7 @@ class Input {
   void deliverTouch(const Event& e);
   void deliverKey(KeyCode k);
   void orderSceneGraph(const Node* n);
+  void orderListenersOf(const Node* n);
   template <class L>
   void retire(L* l, std::vector<std::unique_ptr<L>>& list);
   template <class L>
@@ -128,11 +137,18 @@ class Input {
   uint64_t began_ = 1;     // counts the touches begun (claim 0 is none): a new one frees every claim
   std::vector<Event> queue_;
   std::vector<Event> work_;
-  std::vector<TouchListener*> order_;
+  // A touch's listeners in the order they hear it, each with its node, so
+  // that both are asked for ahead without a look at the listener.
+  struct Heard {
+    TouchListener* listener;
+    const Node* node;
+  };
+  std::vector<Heard> order_;
   bool enabled_ = true;
   bool inTransition_ = false;
   bool enableAtEnd_ = false;
   int delivering_ = 0;
+  int tearing_ = 0;
   uint64_t seq_ = 0;
   Touch touches_[4];
 };

@@ -24,16 +24,16 @@ constexpr size_t kNoSlot = static_cast<size_t>(-1);
 // holes are closed after the walk, keeping the order.
 class NodeList {
  public:
-  explicit NodeList(size_t Node::*slot) : slot_(slot) {}
+  explicit NodeList(uint32_t Node::*slot) : slot_(slot) {}
   void add(Node* n) {
-    n->*slot_ = nodes_.size();
+    n->*slot_ = static_cast<uint32_t>(nodes_.size());
     nodes_.push_back(n);
   }
   void remove(Node* n) {
-    size_t& i = n->*slot_;
-    if (i == kNoSlot) return;
+    uint32_t& i = n->*slot_;
+    if (i == detail::kUnlisted) return;
     nodes_[i] = nullptr;
-    i = kNoSlot;
+    i = detail::kUnlisted;
     ++holes_;
   }
   // Out and in again at the end.
@@ -48,7 +48,7 @@ class NodeList {
     size_t w = 0;
     for (Node* n : nodes_)
       if (n) {
-        n->*slot_ = w;
+        n->*slot_ = static_cast<uint32_t>(w);
         nodes_[w++] = n;
       }
     nodes_.resize(w);
@@ -56,13 +56,13 @@ class NodeList {
   }
   void clear() {
     for (Node* n : nodes_)
-      if (n) n->*slot_ = kNoSlot;
+      if (n) n->*slot_ = detail::kUnlisted;
     nodes_.clear();
     holes_ = 0;
   }
 
  private:
-  size_t Node::*slot_;
+  uint32_t Node::*slot_;
   std::vector<Node*> nodes_;
   size_t holes_ = 0;
 };
@@ -76,18 +76,19 @@ class ActionRunner {
   // A big scene's nodes and actions lie all over the heap: the walk asks
   // for them a few nodes ahead, so that it does not wait on each in turn.
   static void ahead(const NodeList& list, size_t i, size_t count) {
+    if (i + 32 < count)
+      if (const Node* far = list[i + 32]) __builtin_prefetch(far, 1);
+    if (i + 16 < count)
+      if (const Node* near = list[i + 16])
+        if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data(), 1);
     if (i + 8 < count)
-      if (const Node* far = list[i + 8]) {
-        __builtin_prefetch(far);
-        __builtin_prefetch(&far->actions_);
-      }
-    if (i + 4 < count)
-      if (const Node* near = list[i + 4])
-        if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
-    if (i + 2 < count)
-      if (const Node* next = list[i + 2])
+      if (const Node* next = list[i + 8])
         if (!next->actions_.empty())
-          if (const Action* a = next->actions_.front().action.get()) __builtin_prefetch(a);
+          if (const Action* a = next->actions_.front().action.get()) {
+            // An action may run past the line it starts on.
+            __builtin_prefetch(a, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(a) + 56, 1);
+          }
   }
 
   static NodeList& nodes() {
@@ -254,26 +255,46 @@ Node* Node::create() {
 
 Node::Node() { arrival_ = ++g_arrival; }
 
+namespace {
+constexpr size_t kFarAhead = 32;
+constexpr size_t kNearAhead = 16;
+
+// The input closes up its listener list once, when the children are gone.
+struct TeardownScope {
+  TeardownScope() { Input::get().beginTeardown(); }
+  ~TeardownScope() { Input::get().endTeardown(); }
+  TeardownScope(const TeardownScope&) = delete;
+  TeardownScope& operator=(const TeardownScope&) = delete;
+};
+
+// Asks for the first `lines` cache lines of a block.
+void askFor(const void* p, int lines) {
+  const char* c = static_cast<const char*>(p);
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(c + 64 * i, 1);
+}
+}  // namespace
+
+// A big tree's nodes lie all over the heap: a list of children that ends
+// asks for what a child's end reads well ahead, and for what the child owns
+// (its listeners, its action list) once the child itself is there.
+void Node::askAheadForEnd(const Node* far, const Node* near) {
+  if (far) askFor(far, 3);
+  if (!near) return;
+  if (near->touchListeners_) askFor(near->touchListeners_, 3);
+  if (near->actions_.capacity()) askFor(near->actions_.data(), 1);
+}
+
 Node::~Node() {
   ActionRunner::nodes().remove(this);
   Scheduler::timerNodes().remove(this);
   Scheduler::updateNodes().remove(this);
   if (touchListeners_ || keyListeners_) Input::get().removeListenersOf(this);
-  // A wide node's children lie all over the heap: each is asked for a few
-  // ahead, where its end reads it.
+  if (!hasChildren_) return;
+  TeardownScope teardown;
   const size_t n = children_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 8 < n) {
-      const Node* far = children_[i + 8];
-      __builtin_prefetch(far);
-      __builtin_prefetch(&far->parent_);
-      __builtin_prefetch(&far->actionSlot_);
-    }
-    if (i + 4 < n) {
-      const Node* near = children_[i + 4];
-      if (near->touchListeners_) __builtin_prefetch(near->touchListeners_);
-      if (!near->actions_.empty()) __builtin_prefetch(near->actions_.data());
-    }
+    askAheadForEnd(i + kFarAhead < n ? children_[i + kFarAhead] : nullptr,
+                   i + kNearAhead < n ? children_[i + kNearAhead] : nullptr);
     Node* c = children_[i];
     c->parent_ = nullptr;
     c->release();
@@ -307,10 +328,22 @@ namespace {
 constexpr size_t kShiftLimit = 32;
 }  // namespace
 
+// The keys are sorted beside their nodes, so that a long list's sort reads
+// each child once rather than at every comparison.
 void Node::sortChildren() const {
-  std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-  });
+  struct Key {
+    int z;
+    uint64_t arrival;
+    Node* node;
+  };
+  static auto* keys = new std::vector<Key>();  // never destroyed; kept for the next sort
+  keys->clear();
+  for (Node* c : children_) keys->push_back({c->z_, c->arrival_, c});
+  std::sort(keys->begin(), keys->end(),
+            [](const Key& a, const Key& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
+  for (size_t i = 0; i < keys->size(); ++i) children_[i] = (*keys)[i].node;
+  // A very long list's keys are not held on to.
+  if (keys->capacity() > 4096) std::vector<Key>().swap(*keys);
   childrenUnsorted_ = false;
 }
 
@@ -319,6 +352,7 @@ void Node::insertChild(Node* child) {
   // first growths of the list.
   if (children_.capacity() == 0) children_.reserve(4);
   // The newest arrival: it goes last among its equals.
+  hasChildren_ = true;
   const bool atEnd = children_.empty() || children_.back()->z_ <= child->z_;
   if (atEnd || childrenUnsorted_ || children_.size() >= kShiftLimit) {
     children_.push_back(child);
@@ -360,6 +394,7 @@ void Node::detachChild(Node* child, bool /*cleanup*/) {
 void Node::detachAt(size_t i) {
   Node* child = children_[i];
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+  hasChildren_ = !children_.empty();
   if (child->running_) child->setRunningTree(false);
   child->parent_ = nullptr;
   child->release();
@@ -367,13 +402,11 @@ void Node::detachAt(size_t i) {
 
 void Node::removeAllChildren() {
   if (childrenUnsorted_) sortChildren();
-  // A big tree's nodes lie all over the heap: the next ones are asked for
-  // while one goes.
+  TeardownScope teardown;
   while (!children_.empty()) {
     const size_t k = children_.size();
-    if (k > 8) __builtin_prefetch(children_[k - 9]);
-    if (k > 4)
-      if (const TouchListener* l = children_[k - 5]->touchListeners_) __builtin_prefetch(l);
+    askAheadForEnd(k > kFarAhead ? children_[k - 1 - kFarAhead] : nullptr,
+                   k > kNearAhead ? children_[k - 1 - kNearAhead] : nullptr);
     detachAt(k - 1);
   }
 }
@@ -482,20 +515,20 @@ void Node::collectTree(std::vector<Node*>& out) const {
   for (; i < children_.size(); ++i) children_[i]->collectTree(out);
 }
 
+// A leaf's entry and exit read no more than its first line.
 void Node::onEnter() {
-  if (childrenUnsorted_) sortChildren();
   running_ = true;
+  if (!hasChildren_) return;
+  if (childrenUnsorted_) sortChildren();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
 }
 
 void Node::onExit() {
-  if (childrenUnsorted_) sortChildren();
   running_ = false;
+  if (!hasChildren_) return;
+  if (childrenUnsorted_) sortChildren();
   for (size_t i = 0; i < children_.size(); ++i) {
-    if (i + 8 < children_.size()) {
-      __builtin_prefetch(children_[i + 8]);
-      __builtin_prefetch(&children_[i + 8]->children_);
-    }
+    if (i + kFarAhead < children_.size()) askFor(children_[i + kFarAhead], 1);
     children_[i]->onExit();
   }
 }

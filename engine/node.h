@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/pool.h"
 #include "engine/ref.h"
 #include "engine/types.h"
 
@@ -17,10 +18,14 @@ class TouchListener;
 class KeyListener;
 using ActionPtr = std::shared_ptr<Action>;
 
+namespace detail {
+constexpr uint32_t kUnlisted = static_cast<uint32_t>(-1);  // a node's slot in no per-frame list
+}
+
 // Repeat count meaning "without end" for timers.
 constexpr unsigned kRepeatForever = 0xffffffffu;
 
-class Node : public Ref {
+class Node : public Ref, public Pooled {
  public:
   static Node* create();
   Node();
@@ -185,32 +190,50 @@ class Node : public Ref {
   void detachAt(size_t index);
   size_t indexOfChild(const Node* child) const;  // all ones when not a child
   void setRunningTree(bool running);
+  static void askAheadForEnd(const Node* far, const Node* near);
   void compactActions();
   void addTimer(std::function<void(float)> fn, std::function<void()> once, double interval, unsigned repeat,
                 double delay, std::string_view key);
 
   friend class Input;
   // What every frame's walks and every touch read, together at the front
-  // (in the base's tail), so that a big scene's walk reads a line or two of
-  // each node rather than four.
+  // (in the base's tail), so that a big scene's walk reads a line of each
+  // node rather than four.
   bool running_ = false;
   bool paused_ = false;
   bool actionHoles_ = false;  // a slot of actions_ was emptied
   bool visible_ = true;
-  int z_ = 0;
-  int stepping_ = 0;
-  std::vector<ActionSlot> actions_;
+  // Where the node sits in each per-frame list (all ones: not in it), so
+  // that leaving one takes no search; the actions' one here, where the
+  // frame an action ends reads it.
+  uint32_t actionSlot_ = detail::kUnlisted;
+  uint16_t stepping_ = 0;
+  // A touch's walk reads no more than this line of a node that has no
+  // children and one touch listener (most of a big scene's).
+  bool hasChildren_ = false;
+  bool manyTouchListeners_ = false;
+  std::vector<ActionSlot, pool::Allocator<ActionSlot>> actions_;
   Vec2 position_;
   // The input listeners on this node, each linked to the next in order of
   // arrival, so that neither a touch nor the node's end looks for them.
   TouchListener* touchListeners_ = nullptr;
 
+  // What the tree's walks and a node's end read, on the next line.
   Node* parent_ = nullptr;
   // A long child list takes new children at its end and is put in order
   // when next read, so that building a big tree costs no shifting.
   void sortChildren() const;
   mutable std::vector<Node*> children_;
+  int z_ = 0;  // with the arrival, what the child lists are sorted by
   mutable bool childrenUnsorted_ = false;
+  bool wantsUpdate_ = false;
+  uint32_t timerSlot_ = detail::kUnlisted;
+  uint32_t updateSlot_ = detail::kUnlisted;
+  KeyListener* keyListeners_ = nullptr;
+  uint64_t arrival_ = 0;
+
+  std::vector<Timer> timers_;
+  std::string name_;
   Vec2 anchor_;
   Size size_;
   float scaleX_ = 1, scaleY_ = 1;
@@ -219,18 +242,7 @@ class Node : public Ref {
   int opacity_ = 255;
   Color3 color_;
   int tag_ = -1;
-  std::string name_;
-  uint64_t arrival_ = 0;
   float globalZ_ = 0;
-
-  std::vector<Timer> timers_;
-  bool wantsUpdate_ = false;
-  // Where the node sits in each per-frame list (all ones: not in it), so
-  // that leaving one takes no search.
-  size_t actionSlot_ = static_cast<size_t>(-1);
-  size_t timerSlot_ = static_cast<size_t>(-1);
-  size_t updateSlot_ = static_cast<size_t>(-1);
-  KeyListener* keyListeners_ = nullptr;
 };
 
 // A full-screen layer (768 x 1024) that scales about its centre.

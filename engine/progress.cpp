@@ -57,11 +57,11 @@ class ProgressFromTo : public ActionImpl<ProgressFromTo, IntervalAction> {
 }  // namespace
 
 ActionPtr progressTo(double d, float percent) {
-  return makeKept<ProgressFromTo>(d, true, 0.0f, percent);
+  return makeAction<ProgressFromTo>(d, true, 0.0f, percent);
 }
 
 ActionPtr progressFromTo(double d, float from, float to) {
-  return makeKept<ProgressFromTo>(d, false, from, to);
+  return makeAction<ProgressFromTo>(d, false, from, to);
 }
 
 }  // namespace eng

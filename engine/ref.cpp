@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/kept.h"
-
 #include "engine/types.h"
 
 namespace eng {
@@ -14,9 +12,6 @@ std::vector<Ref*>& pool() {
   return *p;
 }
 }  // namespace
-
-void* Ref::operator new(size_t size) { return keptAlloc(size); }
-void Ref::operator delete(void* p, size_t size) { keptFree(p, size); }
 
 void Ref::autorelease() { pool().push_back(this); }
 

@@ -5,7 +5,6 @@
 // it), so an object that nobody retained by then is destroyed. A parent
 // retains its children, the director retains its scenes.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,10 +17,6 @@ class Ref {
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref() = default;
-
-  // On kept blocks (engine/kept.h).
-  static void* operator new(size_t size);
-  static void operator delete(void* p, size_t size);
 
   void retain() { ++refs_; }
   void release() {

@@ -195,6 +195,6 @@ class Animate : public ActionImpl<Animate, IntervalAction> {
 
 }  // namespace
 
-ActionPtr animate(const Animation& animation) { return makeKept<Animate>(animation); }
+ActionPtr animate(const Animation& animation) { return makeAction<Animate>(animation); }
 
 }  // namespace eng

@@ -26,6 +26,15 @@ struct FrameTest : ::testing::Test {
     });
   }
   double now() const { return Director::get().time(); }
+  // A listener that notes its name when a touch begins and takes nothing.
+  TouchListener* listen(Node* n, const char* name) {
+    TouchListener* l = Input::get().addTouchListener(n);
+    l->onBegan = [this, name](Touch*) {
+      log.push_back(name);
+      return false;
+    };
+    return l;
+  }
 };
 
 TEST_F(FrameTest, AtTSecondsMeansTheFirstFrameAtOrAfterT) {
@@ -354,14 +363,6 @@ TEST_F(FrameTest, ATouchGoesFrontToBackThroughTheTreeAndSkipsListenersThatLeft) 
   above->addChild(aboveChild, -3);
   first->addChild(gone, 3);
   first->addChild(quiet, 4);
-  auto listen = [&](Node* node, const char* name) {
-    TouchListener* l = Input::get().addTouchListener(node);
-    l->onBegan = [this, name](Touch*) {
-      log.push_back(name);
-      return false;
-    };
-    return l;
-  };
   listen(p, "p");
   listen(below, "below");
   listen(above, "above");
@@ -378,6 +379,34 @@ TEST_F(FrameTest, ATouchGoesFrontToBackThroughTheTreeAndSkipsListenersThatLeft) 
   drv.tap(1, 1);
   drv.advanceFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"above", "aboveChild", "p", "p2", "below"}));
+}
+
+TEST_F(FrameTest, ATouchFollowsANodesListenersAndChildrenAsTheyComeAndGo) {
+  Node* a = Node::create();
+  Node* c = Node::create();
+  first->addChild(a);
+  a->addChild(c);
+  TouchListener* a1 = listen(a, "a1");
+  TouchListener* a2 = listen(a, "a2");
+  listen(a, "a3");
+  listen(c, "c");
+  auto tap = [&] {
+    log.clear();
+    drv.tap(1, 1);
+    drv.advanceFrames(1);
+    return log;
+  };
+  Input::get().removeListener(a1);
+  EXPECT_EQ(tap(), (std::vector<std::string>{"c", "a2", "a3"}));
+  Input::get().removeListener(a2);  // one left on the node
+  EXPECT_EQ(tap(), (std::vector<std::string>{"c", "a3"}));
+  c->removeFromParent();  // no children left
+  EXPECT_EQ(tap(), (std::vector<std::string>{"a3"}));
+  Node* d = Node::create();
+  a->addChild(d);
+  listen(d, "d");
+  listen(a, "a4");
+  EXPECT_EQ(tap(), (std::vector<std::string>{"d", "a3", "a4"}));
 }
 
 TEST_F(FrameTest, GeometryOfLayersAndZeroAreaBoxes) {

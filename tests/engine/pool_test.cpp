@@ -1,6 +1,5 @@
-// Objects of every size share the layer's kept blocks: each keeps its own
-// memory while it lives, whatever ends around it, and a block freed is used
-// again.
+// Nodes of every size share the layer's pool: each keeps its own memory
+// while it lives, whatever ends around it and in whatever order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +14,13 @@
 namespace {
 
 struct Big : eng::Node {
-  char payload[900];  // the largest kept size
+  char payload[700];  // near the largest pooled size
 };
 struct Huge : eng::Node {
   char payload[4000];  // past it: a heap block of its own
 };
 
-TEST(RefBlocksTest, LiveObjectsNeverShareMemory) {
+TEST(PoolTest, LiveObjectsNeverShareMemory) {
   eng::resetLayer();
   std::mt19937 rng(7);
   std::vector<std::pair<eng::Node*, int>> live;  // each with the tag it was given
@@ -50,7 +49,7 @@ TEST(RefBlocksTest, LiveObjectsNeverShareMemory) {
     for (const auto& [n, tag] : live) {
       ASSERT_EQ(n->tag(), tag);
       if (auto* big = dynamic_cast<Big*>(n))
-        ASSERT_EQ(std::count(std::begin(big->payload), std::end(big->payload), char(tag)), 900);
+        ASSERT_EQ(std::count(std::begin(big->payload), std::end(big->payload), char(tag)), 700);
     }
     // Half of them end, in no order.
     std::shuffle(live.begin(), live.end(), rng);
