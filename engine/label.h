@@ -85,6 +85,7 @@ class Label : public Node {
 
  private:
   static const std::string* noFont();
+  static const std::string* heldFont(std::string_view fontFile);
   void relayout();
   float wrapWidth() const { return dims_.width > 0 ? dims_.width : maxLineWidth_; }
 

@@ -318,8 +318,8 @@ void Node::addChild(Node* child, int z, int tag) {
   addChild(child, z);
 }
 
-void Node::addChild(Node* child, int z, const std::string& name) {
-  if (child) child->name_ = name;
+void Node::addChild(Node* child, int z, std::string_view name) {
+  if (child) child->setName(name);
   addChild(child, z);
 }
 
@@ -418,7 +418,7 @@ Node* Node::getChildByTag(int tag) const {
   return nullptr;
 }
 
-Node* Node::getChildByName(const std::string& name) const {
+Node* Node::getChildByName(std::string_view name) const {
   if (childrenUnsorted_) sortChildren();
   for (Node* c : children_)
     if (c->name_ == name) return c;

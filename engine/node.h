@@ -40,7 +40,7 @@ class Node : public Ref, public Pooled {
   void addChild(Node* child);
   void addChild(Node* child, int localZOrder);
   void addChild(Node* child, int localZOrder, int tag);
-  void addChild(Node* child, int localZOrder, const std::string& name);
+  void addChild(Node* child, int localZOrder, std::string_view name);
   void removeFromParent();
   void removeChild(Node* child);
   void removeAllChildren();
@@ -50,7 +50,7 @@ class Node : public Ref, public Pooled {
     return children_;
   }
   Node* getChildByTag(int tag) const;
-  Node* getChildByName(const std::string& name) const;
+  Node* getChildByName(std::string_view name) const;
   Scene* scene() const;  // the scene at the root of the node's tree, if any
 
   // ---- geometry ----
@@ -97,7 +97,7 @@ class Node : public Ref, public Pooled {
   bool isVisibleInTree() const;
   void setTag(int t) { tag_ = t; }
   int tag() const { return tag_; }
-  void setName(const std::string& n) { name_ = n; }
+  void setName(std::string_view n) { name_.assign(n.data(), n.size()); }
   const std::string& name() const { return name_; }
 
   // Changing the order moves the node in front of its equals.
