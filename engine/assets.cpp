@@ -49,9 +49,24 @@ const std::string* heldName(std::string_view name) {
     h->index.add(&h->names.back(), 0);
     return h;
   }();
-  if (const std::string* known = held->index.find(name).name) return known;
-  held->names.emplace_back(name);
-  return held->index.add(&held->names.back(), 0).name;
+  // A screen names the same few fonts and files again and again: the last
+  // two found are asked first.
+  static const std::string* recent[2] = {&held->names.front(), &held->names.front()};
+  for (const std::string* r : recent)
+    if (*r == name) return r;
+  const std::string* found = held->index.find(name).name;
+  if (!found) {
+    held->names.emplace_back(name);
+    found = held->index.add(&held->names.back(), 0).name;
+  }
+  recent[1] = recent[0];
+  recent[0] = found;
+  return found;
+}
+
+const std::string* heldEmptyName() {
+  static const std::string* const none = heldName("");
+  return none;
 }
 
 bool firstThisLaunch(uint32_t& saidIn) {

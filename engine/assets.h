@@ -23,6 +23,8 @@ bool isRegularFile(const std::string& path);
 // bounded set of files), so that what shows it copies a pointer, not the
 // name; it stays where it is until the process ends. "" for "".
 const std::string* heldName(std::string_view name);
+// The held "", without a look-up: what every sprite and label starts with.
+const std::string* heldEmptyName();
 
 // A table of asset names that holds for the current asset root: changing
 // the root empties it (the same name may be another file there).

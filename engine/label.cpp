@@ -64,35 +64,19 @@ void forEachLine(const std::string& s, int maxChars, Out out) {
 
 Label* Label::createWithTTF(const std::string& text, std::string_view fontFile, float size) {
   Label* l = makeAuto<Label>();
-  l->font_ = heldFont(fontFile);
+  l->font_ = heldName(fontFile);
   l->size_ = size;
   l->setString(text);
   return l;
 }
 
-// A screen names the same one or two fonts for all its labels: the last
-// two found are asked first.
-const std::string* Label::heldFont(std::string_view fontFile) {
-  static const std::string* recent[2] = {noFont(), noFont()};
-  for (const std::string* f : recent)
-    if (*f == fontFile) return f;
-  recent[1] = recent[0];
-  recent[0] = heldName(fontFile);
-  return recent[0];
-}
-
 Label* Label::createWithBMFont(std::string_view fontFile, const std::string& text) {
   Label* l = makeAuto<Label>();
-  l->font_ = heldFont(fontFile);
+  l->font_ = heldName(fontFile);
   l->bitmap_ = true;
   l->size_ = kDefaultBitmapFontSize;
   l->setString(text);
   return l;
-}
-
-const std::string* Label::noFont() {
-  static const std::string* const none = heldName("");  // every label starts with it
-  return none;
 }
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }

@@ -84,13 +84,11 @@ class Label : public Node {
   float lineHeight() const { return kLineHeightPerSize * size_; }
 
  private:
-  static const std::string* noFont();
-  static const std::string* heldFont(std::string_view fontFile);
   void relayout();
   float wrapWidth() const { return dims_.width > 0 ? dims_.width : maxLineWidth_; }
 
   std::string text_;
-  const std::string* font_ = noFont();
+  const std::string* font_ = heldEmptyName();
   bool bitmap_ = false;
   float size_ = 0;
   TextHAlignment hAlign_ = TextHAlignment::Left;

@@ -64,15 +64,16 @@ RecLine& RecLine::spill(std::string_view s) {
   return *this;
 }
 
-RecLine& RecLine::operator<<(uint64_t n) {
+namespace {
+template <class Int>
+RecLine& writeInteger(RecLine& line, Int n) {
   char buf[24];
-  return *this << std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
+  return line << std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
 }
+}  // namespace
 
-RecLine& RecLine::operator<<(int n) {
-  char buf[16];
-  return *this << std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
-}
+RecLine& RecLine::operator<<(uint64_t n) { return writeInteger(*this, n); }
+RecLine& RecLine::operator<<(int n) { return writeInteger(*this, n); }
 
 RecLine& RecLine::number(double v) {
   // Whole numbers (nearly all a game records) without the general format.

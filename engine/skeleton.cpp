@@ -182,7 +182,9 @@ bool SkeletonNode::initWithData(SkeletonDataPtr data) {
 }
 
 std::string SkeletonNode::recordName() const {
-  return name().empty() ? "skel" + std::to_string(serial_) : name();
+  RecLine n;
+  appendRecordName(n);
+  return std::string(n.view());
 }
 
 void SkeletonNode::appendRecordName(RecLine& out) const {
@@ -221,8 +223,7 @@ bool SkeletonNode::noteAnimation(const char* verb, int track, const std::string&
   RecLine line;
   appendRecordName(line);
   line << ' ' << verb << ' ' << track << ' ' << name << (loop ? " loop" : " once");
-  if (delay) line << ' ';
-  if (delay) line.number(*delay);
+  if (delay) (line << ' ').number(*delay);
   if (!known) line << " missing";
   Record::get().add(RecKind::Skeleton, line.view());
   if (!known) sayMissing("animation", name);

@@ -27,8 +27,7 @@ std::unordered_map<std::string, PictureSize>& pictureSizes() {
 // screen built again finds its pictures without making their paths, in a
 // flat table: a build finds each of its pictures in one cache line.
 struct PictureEntry {
-  int w = 0, h = 0;
-  bool found = false, exists = false;
+  PictureSize file{false, 0, 0, false};
   uint32_t namedIn = 0;  // the launch in which the log last named it
 };
 NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
@@ -44,26 +43,22 @@ NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
     known.exists = known.found || isRegularFile(path);
     it = pictureSizes().emplace(std::move(path), known).first;
   }
-  const PictureSize& k = it->second;
-  return table.add(heldName(file), PictureEntry{k.w, k.h, k.found, k.exists, 0});
+  return table.add(heldName(file), PictureEntry{it->second, 0});
 }
 
 }  // namespace
 
-const std::string& Picture::noName() {
-  static const std::string* const none = heldName("");  // every sprite starts with it
-  return *none;
-}
+const std::string& Picture::noName() { return *heldEmptyName(); }
 
 Picture loadPicture(std::string_view file) {
   Picture p;
-  PictureEntry known;
+  PictureSize known{false, 0, 0, false};
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
     NameTable<PictureEntry>::Entry e = pictureEntry(file);
     p.file_ = e.name;
     first = firstThisLaunch(e.value->namedIn);
-    known = *e.value;
+    known = e.value->file;
   }
   if (known.found) {
     p.size = Size(float(known.w), float(known.h));

@@ -284,12 +284,9 @@ void Store::flush() {
     // a few compilations of SQL.
     bool ok = step(begin_, "BEGIN IMMEDIATE");
     if (ok) {
+      ok = insert_ || sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
+                                         &insert_, nullptr) == SQLITE_OK;
       for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        if (!insert_ && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
-                                           &insert_, nullptr) != SQLITE_OK) {
-          ok = false;
-          break;
-        }
         char type[2] = {it->second.type, 0};
         sqlite3_bind_text(insert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
         sqlite3_bind_text(insert_, 2, type, 1, SQLITE_TRANSIENT);
