@@ -45,7 +45,9 @@ class Node : public Ref, public Pooled {
   void removeChild(Node* child);
   void removeAllChildren();
   Node* parent() const { return parent_; }
-  const std::vector<Node*>& children() const {
+  // A node's children, in draw order; the list comes from the block pool.
+  using Children = std::vector<Node*, pool::Allocator<Node*>>;
+  const Children& children() const {
     if (childrenUnsorted_) sortChildren();
     return children_;
   }
@@ -223,7 +225,7 @@ class Node : public Ref, public Pooled {
   // A long child list takes new children at its end and is put in order
   // when next read, so that building a big tree costs no shifting.
   void sortChildren() const;
-  mutable std::vector<Node*> children_;
+  mutable Children children_;
   int z_ = 0;  // with the arrival, what the child lists are sorted by
   mutable bool childrenUnsorted_ = false;
   bool wantsUpdate_ = false;

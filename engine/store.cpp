@@ -284,8 +284,13 @@ void Store::flush() {
     // a few compilations of SQL.
     bool ok = step(begin_, "BEGIN IMMEDIATE");
     if (ok) {
-      ok = insert_ || sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
-                                         &insert_, nullptr) == SQLITE_OK;
+      // An upsert changes a known key's row where it stands: one page of
+      // the log per commit, where a replace (delete, then insert under a
+      // new row id) rewrote the key's index page too.
+      ok = insert_ || sqlite3_prepare_v2(db_,
+                                         "INSERT INTO kv(key, type, value) VALUES(?, ?, ?) ON CONFLICT(key) DO UPDATE "
+                                         "SET type = excluded.type, value = excluded.value",
+                                         -1, &insert_, nullptr) == SQLITE_OK;
       for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
         char type[2] = {it->second.type, 0};
         sqlite3_bind_text(insert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
