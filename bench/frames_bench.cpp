@@ -151,12 +151,17 @@ void report(const Run& best, int runs, bool same) {
   lines.clear();
   for (size_t s = 0; s < best.scenes.size(); ++s) {
     const FrameNote* worst = nullptr;
-    for (const FrameNote& f : best.frames)
-      if (f.scene == static_cast<int>(s) && (!worst || f.us > worst->us)) worst = &f;
+    size_t over = 0;
+    for (const FrameNote& f : best.frames) {
+      if (f.scene != static_cast<int>(s)) continue;
+      over += f.us > kFrameGoalUs;
+      if (!worst || f.us > worst->us) worst = &f;
+    }
     if (!worst) continue;
+    std::string note = bench::fmt("%s, %zu allocations", kKindName[worst->kind], worst->allocs);
+    if (over) note += bench::fmt("; %zu frame%s over", over, over == 1 ? "" : "s");
     lines.push_back({best.scenes[s].empty() ? std::string("(no scene)") : best.scenes[s],
-                     bench::fmt("%.2f us", worst->us), bench::fmt("<= %g", kFrameGoalUs),
-                     bench::fmt("%s, %zu allocations", kKindName[worst->kind], worst->allocs),
+                     bench::fmt("%.2f us", worst->us), bench::fmt("<= %g", kFrameGoalUs), note,
                      worst->us <= kFrameGoalUs});
   }
   bench::setSection("every frame of the whole game: the busiest of each scene", lines);

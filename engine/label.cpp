@@ -135,11 +135,18 @@ std::vector<std::string> Label::lines() const {
 
 void Label::relayout() {
   int count = 0, widest = 0;
-  if (!text_.empty() && wrapWidth() <= 0 && text_.find('\n') == std::string::npos) {
-    // One line, not wrapped: what nearly every label shows.
-    count = 1;
-    widest = utf8Length(text_);
-  } else if (!text_.empty()) {
+  bool oneLine = !text_.empty() && wrapWidth() <= 0;
+  if (oneLine) {
+    // One line, not wrapped, what nearly every label shows: measured in
+    // one pass that also looks for a break.
+    for (const char c : text_) {
+      oneLine = oneLine && c != '\n';
+      widest += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }
+    if (oneLine) count = 1;
+    else widest = 0;
+  }
+  if (!oneLine && !text_.empty()) {
     forEachLine(text_, maxCharsFor(wrapWidth(), charWidth()), [&](size_t a, size_t b) {
       ++count;
       widest = std::max(widest, utf8Length(text_, a, b));

@@ -77,6 +77,9 @@ RecLine& RecLine::operator<<(int n) { return writeInteger(*this, n); }
 
 RecLine& RecLine::number(double v) {
   // Whole numbers (nearly all a game records) without the general format.
+  // A single digit (colours, alphas, flags) is one character.
+  if (v >= 0 && v <= 9 && v == static_cast<double>(static_cast<int>(v)) && !std::signbit(v))
+    return *this << static_cast<char>('0' + static_cast<int>(v));
   char buf[32];
   std::to_chars_result r;
   if (v > -1e6 && v < 1e6 && v == static_cast<double>(static_cast<long>(v)) && !(v == 0 && std::signbit(v)))

@@ -202,19 +202,27 @@ void SkeletonNode::record(std::string_view what) {
   Record::get().add(RecKind::Skeleton, line.view());
 }
 
-void SkeletonNode::sayMissing(std::string_view what, const std::string& name) const {
-  // Once per launch for each skeleton file and name, as a missing picture
-  // is: a hero's every set-up asks for the same slots.
-  static auto* saidIn = new NameTable<uint32_t>();  // never destroyed: nodes outlive statics
-  RecLine key;
-  key << data_->name() << '\n' << what << '\n' << name;
-  NameTable<uint32_t>::Entry e = saidIn->find(key.view());
-  if (!e.value) e = saidIn->add(heldName(key.view()), 0);
+// Once per launch for each skeleton file and name, as a missing picture is:
+// a hero's every set-up asks for the same slots.
+struct SkeletonMissingNames {
+  NameTable<uint32_t> slots, animations;  // the launch that last said each
+};
+
+void SkeletonNode::sayMissing(bool slot, const std::string& name) const {
+  if (!data_->missing_) {
+    static auto* byFile = new NameTable<SkeletonMissingNames*>();  // never destroyed: nodes outlive statics
+    NameTable<SkeletonMissingNames*>::Entry e = byFile->find(data_->name());
+    if (!e.value) e = byFile->add(heldName(data_->name()), new SkeletonMissingNames());
+    data_->missing_ = *e.value;
+  }
+  NameTable<uint32_t>& said = slot ? data_->missing_->slots : data_->missing_->animations;
+  NameTable<uint32_t>::Entry e = said.find(name);
+  if (!e.value) e = said.add(heldName(name), 0);
   if (!firstThisLaunch(*e.value)) return;
-  RecLine said;
-  appendRecordName(said);
-  said << ": no " << what << ' ' << name << " in " << data_->name();
-  log("skeleton", said.view());
+  RecLine line;
+  appendRecordName(line);
+  line << ": no " << (slot ? "slot" : "animation") << ' ' << name << " in " << data_->name();
+  log("skeleton", line.view());
 }
 
 bool SkeletonNode::noteAnimation(const char* verb, int track, const std::string& name, bool loop,
@@ -226,7 +234,7 @@ bool SkeletonNode::noteAnimation(const char* verb, int track, const std::string&
   if (delay) (line << ' ').number(*delay);
   if (!known) line << " missing";
   Record::get().add(RecKind::Skeleton, line.view());
-  if (!known) sayMissing("animation", name);
+  if (!known) sayMissing(false, name);
   return known;
 }
 
@@ -291,7 +299,7 @@ void SkeletonNode::setSlotColor(const std::string& slot, SlotColor c) {
   if (!known) line << " missing";
   Record::get().add(RecKind::Skeleton, line.view());
   if (!known) {
-    sayMissing("slot", slot);
+    sayMissing(true, slot);
     return;
   }
   slotColors_[slot] = c;

@@ -22,6 +22,8 @@ class RecLine;
 // over all of its timelines (bones, slots, constraints, deforms, events,
 // draw order); an animation without keyframes is 0 s long. A missing or
 // malformed file gives empty data (no animations, no slots) and a log line.
+struct SkeletonMissingNames;
+
 class SkeletonData {
  public:
   // Shared data from the process-wide cache; read on first use, as a
@@ -52,6 +54,10 @@ class SkeletonData {
   float scale_ = 1;
   std::map<std::string, double> animations_;
   std::vector<std::string> slots_;
+  // The names of this file said missing this launch, shared by every scale
+  // of the file; found on first use.
+  friend class SkeletonNode;
+  mutable SkeletonMissingNames* missing_ = nullptr;
 };
 
 using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
@@ -117,7 +123,7 @@ class SkeletonNode : public Node {
   std::string recordName() const;
   void appendRecordName(RecLine& out) const;
   // The log line for a slot or an animation the data does not have.
-  void sayMissing(std::string_view what, const std::string& name) const;
+  void sayMissing(bool slot, const std::string& name) const;
   // Records a set or add of an animation (the delay only for an add), each
   // line in one piece, and logs one the skeleton lacks; whether it has it.
   bool noteAnimation(const char* verb, int track, const std::string& name, bool loop, const double* delay);

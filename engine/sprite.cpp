@@ -117,11 +117,11 @@ struct PrefixFrames {
   uint32_t madeIn = 0;
 };
 
-std::shared_ptr<std::vector<Picture>> makeFrames(const std::string& prefix, int count) {
+std::shared_ptr<std::vector<Picture>> makeFrames(std::string_view prefix, int count) {
   auto frames = std::make_shared<std::vector<Picture>>();
   frames->reserve(static_cast<size_t>(count));
   // One name, rewritten for each frame.
-  std::string name = prefix;
+  std::string name(prefix);
   for (int i = 1; i <= count; ++i) {
     name.resize(prefix.size());
     name += std::to_string(i);
@@ -132,7 +132,7 @@ std::shared_ptr<std::vector<Picture>> makeFrames(const std::string& prefix, int 
 }
 }  // namespace
 
-Animation Animation::fromPrefix(const std::string& prefix, int count, double delayPerFrame) {
+Animation Animation::fromPrefix(std::string_view prefix, int count, double delayPerFrame) {
   static auto* cache = new AssetNameTable<PrefixFrames>();  // never destroyed: actions may outlive statics
   Animation a;
   a.delay_ = delayPerFrame;

@@ -61,7 +61,7 @@ class Animation {
   // The frames "<prefix>1.png" .. "<prefix><count>.png"; a count below 1
   // gives no frames and so no length. Made once per launch and shared, as
   // an animation cache would: a screen built again names the same frames.
-  static Animation fromPrefix(const std::string& prefix, int count, double delayPerFrame);
+  static Animation fromPrefix(std::string_view prefix, int count, double delayPerFrame);
   void addFrame(std::string_view file) { own().push_back(loadPicture(file)); }
   void reserve(size_t frames) { own().reserve(frames); }
   void setDelayPerFrame(double d) { delay_ = d; }

@@ -32,7 +32,7 @@ void Scale_In_out(eng::Node* node, float delay, int repeat) {
   node->runAction(eng::seq({eng::delay(delay), eng::repeat(pulse, static_cast<uint32_t>(repeat))}));
 }
 
-void Frame_Animation(eng::Node* node, int repeat, float delay, float frameDelay, const std::string& prefix,
+void Frame_Animation(eng::Node* node, int repeat, float delay, float frameDelay, std::string_view prefix,
                      int count) {
   if (!node) return;
   eng::Animation anim = eng::Animation::fromPrefix(prefix, count, frameDelay);

@@ -30,7 +30,7 @@ void Scale_In_out(eng::Node* node, float delay, int repeat);
 // Waits `delay`, shows the node, then plays "<prefix>1.png" ..
 // "<prefix><count>.png", `frameDelay` s each, `repeat` times (taken as
 // unsigned 32-bit: -1 never ends in practice). The node keeps the last frame.
-void Frame_Animation(eng::Node* node, int repeat, float delay, float frameDelay, const std::string& prefix,
+void Frame_Animation(eng::Node* node, int repeat, float delay, float frameDelay, std::string_view prefix,
                      int count);
 
 // A step of an action sequence that plays a sound effect when it starts and

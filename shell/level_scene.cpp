@@ -86,7 +86,7 @@ Main_Character_Prince* LevelScene::addHero(Vec2 at, int z, Node* parent) {
   return hero_;
 }
 
-Button* LevelScene::addToolButton(int tag, const std::string& picture, Vec2 position, int z, Node* parent) {
+Button* LevelScene::addToolButton(int tag, std::string_view picture, Vec2 position, int z, Node* parent) {
   Button* b = Button::create(picture);
   b->setEnabled(frame_.toolsBornEnabled);
   b->setTag(tag);

@@ -139,7 +139,7 @@ class LevelScene : public GameLayer {
   Main_Character_Prince* addHero(eng::Vec2 at, int z = 0, eng::Node* parent = nullptr);
   // A tool button of the scene's picture, at scale 0, bound to the tap road,
   // added to `parent` (null: the layer); element tag - 1 of the tools.
-  eng::Button* addToolButton(int tag, const std::string& picture, eng::Vec2 position, int z = 0,
+  eng::Button* addToolButton(int tag, std::string_view picture, eng::Vec2 position, int z = 0,
                              eng::Node* parent = nullptr);
   // Buttons 1..n from a picture pattern with one %d for the tag.
   void addToolButtons(const char* pattern, const std::vector<eng::Vec2>& designPositions, int z = 0);

@@ -35,7 +35,7 @@ void queue(SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& ani
 }
 }  // namespace
 
-Sprite* placeSprite(Node* parent, const std::string& file, Vec2 at, int z, DesignScale scale, float sx, float sy) {
+Sprite* placeSprite(Node* parent, std::string_view file, Vec2 at, int z, DesignScale scale, float sx, float sy) {
   Sprite* s = Sprite::create(file);
   s->setPosition(designPoint(at.x, at.y));
   applyScale(s, scale, sx, sy);

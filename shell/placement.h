@@ -23,7 +23,7 @@ enum class DesignScale {
 };
 
 // A sprite of `file` added to `parent` at the design point `at`.
-eng::Sprite* placeSprite(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0,
+eng::Sprite* placeSprite(eng::Node* parent, std::string_view file, eng::Vec2 at, int z = 0,
                          DesignScale scale = DesignScale::Axes, float sx = 1, float sy = 1);
 // A skeleton of "<name>.json" / "<name>.atlas" (read at scale 1), scaled to
 // (sx, sy) times the design factors.

@@ -37,6 +37,27 @@ TEST(NameTableTest, EachNameKeepsItsOwnValueThroughGrowth) {
   EXPECT_EQ(t.find("n1").value, nullptr);
 }
 
+TEST(NameTableTest, EveryByteOfANameCounts) {
+  // Names of every length up to past an entry's head, each differing from
+  // the others of its length in one byte only.
+  std::deque<std::string> names;
+  NameTable<int> t;
+  for (size_t len = 1; len <= 40; ++len)
+    for (size_t at = 0; at < len; ++at) {
+      std::string name(len, 'a');
+      name[at] = 'b';
+      names.push_back(name);
+      ASSERT_EQ(t.find(name).value, nullptr) << name;
+      t.add(&names.back(), static_cast<int>(names.size()));
+    }
+  for (size_t i = 0; i < names.size(); ++i) {
+    NameTable<int>::Entry e = t.find(std::string(names[i]));
+    ASSERT_NE(e.value, nullptr) << names[i];
+    EXPECT_EQ(*e.value, static_cast<int>(i + 1)) << names[i];
+  }
+  for (size_t len = 1; len <= 40; ++len) EXPECT_EQ(t.find(std::string(len, 'a')).value, nullptr) << len;
+}
+
 TEST(NameTableTest, AHeldNameIsTheSameCopyEveryTime) {
   const std::string longName = "a_picture_name_well_past_the_first_bytes.png";
   const std::string* first = eng::heldName(longName);

@@ -174,7 +174,7 @@ ActionPtr PalaceScene::wrongEnd() {
               call([this] { failToGameOver(); })});
 }
 
-Sprite* PalaceScene::addSprite(const std::string& file, Vec2 at, bool shown, float scale) {
+Sprite* PalaceScene::addSprite(std::string_view file, Vec2 at, bool shown, float scale) {
   Sprite* s = placeSprite(this, file, at, 0, DesignScale::Axes, scale, scale);
   s->setVisible(shown);
   return s;

@@ -89,7 +89,7 @@ class PalaceScene : public LevelScene {
   eng::ActionPtr rightEnd();
   eng::ActionPtr wrongEnd();
 
-  eng::Sprite* addSprite(const std::string& file, eng::Vec2 at, bool shown = true, float scale = 1);
+  eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, bool shown = true, float scale = 1);
 
   uint32_t walkSoundId_ = 0;
   double buttonsAt_ = 0;

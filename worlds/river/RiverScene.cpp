@@ -93,7 +93,7 @@ class Turn3DAction : public ActionImpl<Turn3DAction, IntervalAction> {
 
 }  // namespace
 
-Sprite* makeTurnableSprite(const std::string& file) {
+Sprite* makeTurnableSprite(std::string_view file) {
   auto* s = makeAuto<TurnableNode<Sprite>>();
   s->setTexture(file);
   return s;
@@ -158,7 +158,7 @@ RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*&
   frame_.input = row_->keys == kON ? SetUpInput::OffThenEnable : SetUpInput::Leave;
 }
 
-Sprite* RiverScene::addPicture(const std::string& file, Vec2 at, DesignScale scale, int z, Node* parent) {
+Sprite* RiverScene::addPicture(std::string_view file, Vec2 at, DesignScale scale, int z, Node* parent) {
   return placeSprite(parent ? parent : this, file, at, z, scale);
 }
 

@@ -70,7 +70,7 @@ class Turnable {
 template <class Base>
 class TurnableNode : public Base, public Turnable {};
 // A sprite of `file` that keeps its turns.
-eng::Sprite* makeTurnableSprite(const std::string& file);
+eng::Sprite* makeTurnableSprite(std::string_view file);
 // A skeleton of "<name>.json" / "<name>.atlas" (read at scale 1) that keeps its turns.
 eng::SkeletonNode* makeTurnableSkeleton(const std::string& name);
 // The turn of a node (its rotation alone on z for a node that is not turnable).
@@ -96,7 +96,7 @@ class RiverScene : public LevelScene {
   RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   // A picture at the design point `at` (the centre by default).
-  eng::Sprite* addPicture(const std::string& file, eng::Vec2 at = eng::Vec2(384, 512),
+  eng::Sprite* addPicture(std::string_view file, eng::Vec2 at = eng::Vec2(384, 512),
                           DesignScale scale = DesignScale::Uniform, int z = 0, eng::Node* parent = nullptr);
   // A sprite without a picture at the centre, scaled (sx, sy): it carries
   // timed steps of the tools.

@@ -124,11 +124,11 @@ TunnelScene::TunnelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince
   frame_.tapSound = "button_press.mp3";
 }
 
-Sprite* TunnelScene::addSprite(const std::string& file, Vec2 at, float scale, int z) {
+Sprite* TunnelScene::addSprite(std::string_view file, Vec2 at, float scale, int z) {
   return placeSprite(this, file, at, z, DesignScale::Axes, scale, scale);
 }
 
-Sprite* TunnelScene::addBackground(const std::string& file) {
+Sprite* TunnelScene::addBackground(std::string_view file) {
   return addSprite(file.empty() ? className() + "BG.png" : file, Vec2(384, 512));
 }
 

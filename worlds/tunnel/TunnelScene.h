@@ -99,9 +99,9 @@ class TunnelScene : public LevelScene {
   // Set-up, in the frame's order; a scene puts its own nodes between them.
   // The chain values and the panel.
   void beginTunnel() { beginSetUp(); }
-  eng::Sprite* addSprite(const std::string& file, eng::Vec2 at, float scale = 1, int z = 0);
+  eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, float scale = 1, int z = 0);
   // "<class>BG.png" at the centre, unless the scene names its own.
-  eng::Sprite* addBackground(const std::string& file = "");
+  eng::Sprite* addBackground(std::string_view file = {});
   eng::SkeletonNode* addSkeleton(const std::string& name, eng::Vec2 at, float sx, float sy, int z = 0);
   // A particle system placed and stopped, so that it emits only when reset.
   eng::ParticleSystem* addStoppedParticle(const std::string& plist, eng::Vec2 at, float scale = 1, int z = 0);
