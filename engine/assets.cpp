@@ -53,7 +53,7 @@ const std::string* heldName(std::string_view name) {
   // two found are asked first.
   static const std::string* recent[2] = {&held->names.front(), &held->names.front()};
   for (const std::string* r : recent)
-    if (*r == name) return r;
+    if (sameName(*r, name)) return r;
   const std::string* found = held->index.find(name).name;
   if (!found) {
     held->names.emplace_back(name);

@@ -15,10 +15,7 @@ Button::Button() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
   TouchListener* l = Input::get().addTouchListener(this);
   l->swallow = true;
-  l->onBegan = [this](Touch* t) { return onBegan(t); };
-  l->onMoved = [this](Touch* t) { onMoved(t); };
-  l->onEnded = [this](Touch* t) { onEnded(t, false); };
-  l->onCancelled = [this](Touch* t) { onEnded(t, true); };
+  l->setTarget(this);
 }
 
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled) {

@@ -19,7 +19,7 @@ namespace eng {
 
 enum class TouchType { Began, Moved, Ended, Canceled };
 
-class Button : public Node {
+class Button : public Node, private TouchTarget {
  public:
   using Handler = std::function<void(Ref* sender, TouchType type)>;
 
@@ -54,6 +54,10 @@ class Button : public Node {
   bool onBegan(Touch* t);
   void onMoved(Touch* t);
   void onEnded(Touch* t, bool cancelled);
+  bool touchBegan(Touch* t) override { return onBegan(t); }
+  void touchMoved(Touch* t) override { onMoved(t); }
+  void touchEnded(Touch* t) override { onEnded(t, false); }
+  void touchCancelled(Touch* t) override { onEnded(t, true); }
   void report(TouchType type);
 
   Picture normal_, pressed_, disabled_;

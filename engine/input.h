@@ -26,6 +26,20 @@ struct Touch {
 
 enum class KeyCode { Back, Menu, Other };
 
+// What a widget answers touches with: a listener that has a target calls
+// it rather than its four callbacks, so that a widget's listener costs no
+// callbacks to make.
+class TouchTarget {
+ public:
+  virtual bool touchBegan(Touch* t) = 0;
+  virtual void touchMoved(Touch* t) = 0;
+  virtual void touchEnded(Touch* t) = 0;
+  virtual void touchCancelled(Touch* t) = 0;
+
+ protected:
+  ~TouchTarget() = default;
+};
+
 class TouchListener : public Pooled {
  private:
   // What a touch's delivery reads, ahead of the callbacks: the first line
@@ -35,10 +49,13 @@ class TouchListener : public Pooled {
   TouchListener* next_ = nullptr;  // the node's next one
   uint64_t claim_ = 0;  // owns the current touch when it is the input's touch serial
   bool removed_ = false;
+  TouchTarget* target_ = nullptr;
 
  public:
   bool swallow = false;
   bool enabled = true;
+  // Answers in place of the callbacks below.
+  void setTarget(TouchTarget* t) { target_ = t; }
   std::function<bool(Touch*)> onBegan;
   std::function<void(Touch*)> onMoved;
   std::function<void(Touch*)> onEnded;

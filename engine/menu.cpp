@@ -57,10 +57,7 @@ Menu::Menu() {
   setPosition(kDesignWidth / 2, kDesignHeight / 2);
   TouchListener* l = Input::get().addTouchListener(this);
   l->swallow = true;
-  l->onBegan = [this](Touch* t) { return onBegan(t); };
-  l->onMoved = [this](Touch* t) { onMoved(t); };
-  l->onEnded = [this](Touch* t) { onEnded(t, false); };
-  l->onCancelled = [this](Touch* t) { onEnded(t, true); };
+  l->setTarget(this);
 }
 
 void Menu::setEnabled(bool on) {

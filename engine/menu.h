@@ -39,7 +39,7 @@ class MenuItemImage : public Node {
 
 // A full-screen node (like a layer: its bottom-left corner is its position,
 // the centre of the screen until moved); items are its children.
-class Menu : public Node {
+class Menu : public Node, private TouchTarget {
  public:
   static Menu* create();
   static Menu* create(std::initializer_list<MenuItemImage*> items);
@@ -54,6 +54,10 @@ class Menu : public Node {
   bool onBegan(Touch* t);
   void onMoved(Touch* t);
   void onEnded(Touch* t, bool cancelled);
+  bool touchBegan(Touch* t) override { return onBegan(t); }
+  void touchMoved(Touch* t) override { onMoved(t); }
+  void touchEnded(Touch* t) override { onEnded(t, false); }
+  void touchCancelled(Touch* t) override { onEnded(t, true); }
 
   bool enabled_ = true;
   int touchId_ = -1;

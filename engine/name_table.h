@@ -18,6 +18,38 @@
 
 namespace eng {
 
+namespace detail {
+// Whole words at a time, without a call: names are short and asked for
+// often.
+inline uint64_t load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+// Up to seven bytes as one word, every byte in it (the ends overlap).
+inline uint64_t loadShort(const char* p, size_t n) {
+  if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    return (uint64_t(a) << 32) | b;
+  }
+  if (n == 0) return 0;
+  return (uint64_t(uint8_t(p[0])) << 16) | (uint64_t(uint8_t(p[n / 2])) << 8) | uint8_t(p[n - 1]);
+}
+inline bool equalBytes(const char* a, const char* b, size_t n) {
+  if (n < 8) return loadShort(a, n) == loadShort(b, n);
+  for (size_t i = 0; i + 8 < n; i += 8)
+    if (load8(a + i) != load8(b + i)) return false;
+  return load8(a + n - 8) == load8(b + n - 8);
+}
+}  // namespace detail
+
+// Two names the same, compared as the table compares them.
+inline bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && detail::equalBytes(a.data(), b.data(), a.size());
+}
+
 template <class V>
 class NameTable {
  public:
@@ -62,41 +94,16 @@ class NameTable {
     V value{};
   };
 
-  // Whole words at a time, without a call: names are short and asked for
-  // often.
-  static uint64_t load8(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-  }
-  // Up to seven bytes as one word, every byte in it (the ends overlap).
-  static uint64_t loadShort(const char* p, size_t n) {
-    if (n >= 4) {
-      uint32_t a, b;
-      std::memcpy(&a, p, 4);
-      std::memcpy(&b, p + n - 4, 4);
-      return (uint64_t(a) << 32) | b;
-    }
-    if (n == 0) return 0;
-    return (uint64_t(uint8_t(p[0])) << 16) | (uint64_t(uint8_t(p[n / 2])) << 8) | uint8_t(p[n - 1]);
-  }
-  static bool equalBytes(const char* a, const char* b, size_t n) {
-    if (n < 8) return loadShort(a, n) == loadShort(b, n);
-    for (size_t i = 0; i + 8 < n; i += 8)
-      if (load8(a + i) != load8(b + i)) return false;
-    return load8(a + n - 8) == load8(b + n - 8);
-  }
-
   static uint64_t hashOf(std::string_view name) {
     const char* p = name.data();
     size_t n = name.size();
     uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
     for (; n > 8; p += 8, n -= 8) {
-      h = (h ^ load8(p)) * 0xff51afd7ed558ccdull;
+      h = (h ^ detail::load8(p)) * 0xff51afd7ed558ccdull;
       h ^= h >> 32;
     }
     // The last one to eight bytes, read as the word that ends the name.
-    const uint64_t w = name.size() >= 8 ? load8(name.data() + name.size() - 8) : loadShort(p, n);
+    const uint64_t w = name.size() >= 8 ? detail::load8(name.data() + name.size() - 8) : detail::loadShort(p, n);
     h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
     h ^= h >> 29;
     return h | 1;
@@ -104,9 +111,9 @@ class NameTable {
 
   static bool same(const Slot& s, std::string_view name, uint64_t h) {
     if (s.hash != h || s.len != name.size()) return false;
-    if (name.size() <= kHead) return equalBytes(s.head, name.data(), name.size());
-    return equalBytes(s.head, name.data(), kHead) &&
-           equalBytes(s.name->data() + kHead, name.data() + kHead, name.size() - kHead);
+    if (name.size() <= kHead) return detail::equalBytes(s.head, name.data(), name.size());
+    return detail::equalBytes(s.head, name.data(), kHead) &&
+           detail::equalBytes(s.name->data() + kHead, name.data() + kHead, name.size() - kHead);
   }
 
   // The slot holding `name`, else the empty one where it would go.

@@ -13,10 +13,7 @@ ScrollView::ScrollView() : inner_(Node::create()) {
   Node::addChild(inner_);
   TouchListener* l = Input::get().addTouchListener(this);
   l->swallow = true;
-  l->onBegan = [this](Touch* t) { return handleBegan(*t); };
-  l->onMoved = [this](Touch* t) { handleMoved(*t); };
-  l->onEnded = [this](Touch* t) { handleEnded(*t); };
-  l->onCancelled = [this](Touch* t) { handleEnded(*t); };
+  l->setTarget(this);
 }
 
 void ScrollView::setContentSize(Size s) {

@@ -17,7 +17,7 @@ constexpr float kScrollDragThreshold = 10;
 // With bounce on, a container dragged past an edge moves back in this time.
 constexpr double kBounceBackTime = 0.2;
 
-class ScrollView : public Node {
+class ScrollView : public Node, private TouchTarget {
  public:
   enum class Direction { None, Vertical, Horizontal, Both };
 
@@ -66,6 +66,14 @@ class ScrollView : public Node {
   virtual void onViewResized() {}
   Vec2 clampedPosition(Vec2 p) const;
   static constexpr int kScrollActionTag = 0x5c0;
+
+ private:
+  bool touchBegan(Touch* t) override { return handleBegan(*t); }
+  void touchMoved(Touch* t) override { handleMoved(*t); }
+  void touchEnded(Touch* t) override { handleEnded(*t); }
+  void touchCancelled(Touch* t) override { handleEnded(*t); }
+
+ protected:
   Node* inner_;
 
  private:

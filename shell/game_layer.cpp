@@ -5,10 +5,7 @@ namespace vtr {
 void GameLayer::listenTouches() {
   if (touches_) return;
   touches_ = eng::Input::get().addTouchListener(this);
-  touches_->onBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-  touches_->onMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-  touches_->onEnded = [this](eng::Touch* t) { onTouchEnded(t); };
-  touches_->onCancelled = [this](eng::Touch* t) { onTouchEnded(t); };
+  touches_->setTarget(this);
 }
 
 void GameLayer::setKeyboardEnabled(bool on) {

@@ -6,7 +6,7 @@
 
 namespace vtr {
 
-class GameLayer : public eng::Layer {
+class GameLayer : public eng::Layer, private eng::TouchTarget {
  public:
   // A single-touch listener on the layer (scene-graph priority) that sends
   // to the three handlers; began claims the touch when it returns true.
@@ -29,6 +29,10 @@ class GameLayer : public eng::Layer {
   eng::Vec2 touchPoint(const eng::Touch* t) const { return convertToNodeSpace(t->location); }
 
  private:
+  bool touchBegan(eng::Touch* t) override { return onTouchBegan(t); }
+  void touchMoved(eng::Touch* t) override { onTouchMoved(t); }
+  void touchEnded(eng::Touch* t) override { onTouchEnded(t); }
+  void touchCancelled(eng::Touch* t) override { onTouchEnded(t); }
   eng::KeyListener* keys_ = nullptr;
   eng::TouchListener* touches_ = nullptr;
 };
