@@ -46,9 +46,7 @@ double randomReal(double a, double b) {
 uint32_t arc4random() { return static_cast<uint32_t>(g_arc()); }
 
 void log(std::string_view tag, std::string_view text) {
-  RecLine line;
-  line << tag << ' ' << text;
-  Record::get().add(RecKind::Log, line.view());
+  Record::get().add(RecKind::Log, tag, text);
   if (g_echo)
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(text.size()),
                  text.data());

@@ -1,6 +1,7 @@
 #include "engine/pool.h"
 
-#include <vector>
+#include <cstdlib>
+#include <new>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -43,13 +44,16 @@ struct Free {
   Free* next;
 };
 
+// Plain data, set up before any code runs and never torn down (nodes may go
+// at exit): finding a size's blocks costs no guard.
 struct Blocks {
   Free* free = nullptr;
   char* cur = nullptr;  // the first block of the slab never handed out
   char* end = nullptr;
   size_t next = 0;  // the slab entered when this one is used up
   size_t live = 0;
-  std::vector<char*> slabs;
+  char** slabs = nullptr;  // every slab of this size, kept for reuse
+  size_t slabCount = 0, slabRoom = 0;
 };
 
 // The first slabs are the C++ heap's; a pool grown past them takes its
@@ -75,9 +79,17 @@ char* newSlab() {
   return slab;
 }
 
-Blocks& blocksOf(size_t index) {
-  static auto* all = new Blocks[kSizes];  // never destroyed: nodes may go at exit
-  return all[index];
+Blocks g_blocks[kSizes];
+Blocks& blocksOf(size_t index) { return g_blocks[index]; }
+
+void addSlab(Blocks& b) {
+  if (b.slabCount == b.slabRoom) {
+    b.slabRoom = b.slabRoom ? b.slabRoom * 2 : 8;
+    auto* grown = static_cast<char**>(std::realloc(b.slabs, b.slabRoom * sizeof(char*)));
+    if (!grown) throw std::bad_alloc();
+    b.slabs = grown;
+  }
+  b.slabs[b.slabCount++] = newSlab();
 }
 }  // namespace
 
@@ -92,8 +104,7 @@ void* take(size_t bytes) {
   }
   const size_t size = blockBytes(index);
   if (b.cur == b.end) {
-    if (b.next == b.slabs.size())
-      b.slabs.push_back(newSlab());
+    if (b.next == b.slabCount) addSlab(b);
     b.cur = b.slabs[b.next++];
     b.end = b.cur + kSlab / size * size;
   }

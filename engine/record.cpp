@@ -89,21 +89,35 @@ RecLine& RecLine::number(double v) {
   return *this << std::string_view(buf, static_cast<size_t>(r.ptr - buf));
 }
 
-std::string_view RecordText::copy(std::string_view s) {
-  if (s.empty()) return {};
-  while (current_ < chunks_.size() && used_ + s.size() > chunks_[current_].size) {
+char* RecordText::room(size_t n) {
+  while (current_ < chunks_.size() && used_ + n > chunks_[current_].size) {
     ++current_;
     used_ = 0;
   }
   if (current_ == chunks_.size()) {
-    const size_t size = std::max(kChunk, s.size());
+    const size_t size = std::max(kChunk, n);
     chunks_.push_back(Chunk{std::make_unique<char[]>(size), size});
     used_ = 0;
   }
   char* at = chunks_[current_].bytes.get() + used_;
+  used_ += n;
+  return at;
+}
+
+std::string_view RecordText::copy(std::string_view s) {
+  if (s.empty()) return {};
+  char* at = room(s.size());
   std::memcpy(at, s.data(), s.size());
-  used_ += s.size();
   return std::string_view(at, s.size());
+}
+
+std::string_view RecordText::copy(std::string_view head, std::string_view tail) {
+  const size_t n = head.size() + 1 + tail.size();
+  char* at = room(n);
+  std::memcpy(at, head.data(), head.size());
+  at[head.size()] = ' ';
+  std::memcpy(at + head.size() + 1, tail.data(), tail.size());
+  return std::string_view(at, n);
 }
 
 void RecordText::clear() { current_ = used_ = 0; }
@@ -130,14 +144,28 @@ void Record::dropOldest(size_t n) {
 
 void Record::add(RecKind kind, std::string_view detail) {
   if (!enabled_) return;
-  if (events_.size() >= window_) {
-    // Half at a time: each event is moved once on average.
-    if (dropped_ == 0)
-      std::fprintf(stderr, "record: %zu events held; older ones are dropped from %.3f s on\n", window_,
-                   Director::get().time());
-    dropOldest(window_ / 2);
-  }
-  events_.push_back(RecEvent{Director::get().time(), kind, text_.copy(detail)});
+  makeRoom();
+  push(kind, text_.copy(detail));
+}
+
+void Record::add(RecKind kind, std::string_view head, std::string_view tail) {
+  if (!enabled_) return;
+  makeRoom();
+  push(kind, text_.copy(head, tail));
+}
+
+// Before the new event's text is copied: a drop moves the kept text.
+void Record::makeRoom() {
+  if (events_.size() < window_) return;
+  // Half at a time: each event is moved once on average.
+  if (dropped_ == 0)
+    std::fprintf(stderr, "record: %zu events held; older ones are dropped from %.3f s on\n", window_,
+                 Director::get().time());
+  dropOldest(window_ / 2);
+}
+
+void Record::push(RecKind kind, std::string_view kept) {
+  events_.push_back(RecEvent{Director::get().time(), kind, kept});
   if (sink_) sink_(events_.back());
 }
 

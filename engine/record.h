@@ -28,6 +28,8 @@ struct RecEvent {
 class RecordText {
  public:
   std::string_view copy(std::string_view s);
+  // `head`, a blank and `tail`, as one text.
+  std::string_view copy(std::string_view head, std::string_view tail);
   // Forgets the text and keeps the chunks.
   void clear();
   void swap(RecordText& other) noexcept;
@@ -38,6 +40,8 @@ class RecordText {
     std::unique_ptr<char[]> bytes;
     size_t size;
   };
+  // Room for `n` bytes, n > 0.
+  char* room(size_t n);
   std::vector<Chunk> chunks_;
   size_t current_ = 0, used_ = 0;  // the chunk written to, and how far
 };
@@ -86,6 +90,9 @@ class Record {
 
   static Record& get();
   void add(RecKind kind, std::string_view detail);
+  // The detail `head` and `tail` joined by a blank (a log line's tag and
+  // text), written once.
+  void add(RecKind kind, std::string_view head, std::string_view tail);
   // The newest events, oldest first (all of them until the window fills).
   const std::vector<RecEvent>& events() const { return events_; }
   // Events of one kind, details only.
@@ -110,6 +117,8 @@ class Record {
 
  private:
   void dropOldest(size_t n);
+  void makeRoom();
+  void push(RecKind kind, std::string_view kept);
 
   std::vector<RecEvent> events_;
   RecordText text_, spare_;  // the spare takes the kept events' text when the oldest go

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/driver.h"
+#include "engine/platform.h"
 #include "engine/record.h"
 
 using namespace eng;
@@ -59,6 +60,14 @@ TEST_F(RecordTest, KeptEventsReadTheSameWhateverComesAfterADrop) {
   r.clear();
   r.add(RecKind::Message, "after");
   EXPECT_EQ(r.details(RecKind::Message), (std::vector<std::string>{"after"}));
+}
+
+TEST_F(RecordTest, LogLinesReadWholeThroughManyDrops) {
+  Record& r = Record::get();
+  r.setWindow(4);
+  for (int i = 1; i <= 10; ++i) log("tag", "line " + std::to_string(i));
+  EXPECT_EQ(r.details(RecKind::Log),
+            (std::vector<std::string>{"tag line 7", "tag line 8", "tag line 9", "tag line 10"}));
 }
 
 }  // namespace
