@@ -46,6 +46,21 @@ NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
   return table.add(heldName(file), PictureEntry{it->second, 0});
 }
 
+// Said once per file, when it is first looked for in a launch: a long
+// session builds the same screens over and over.
+void sayMissing(bool exists, std::string_view file) {
+  RecLine text;
+  text << (exists ? "unreadable picture " : "missing picture ") << file;
+  log("engine", text.view());
+}
+
+// What a lookup of a picture already made would say.
+void sayAgainIfMissing(const Picture& p) {
+  if (p.found || p.file().empty()) return;
+  NameTable<PictureEntry>::Entry e = pictureEntry(p.file());
+  if (firstThisLaunch(e.value->namedIn)) sayMissing(e.value->file.exists, p.file());
+}
+
 }  // namespace
 
 const std::string& Picture::noName() { return *heldEmptyName(); }
@@ -65,13 +80,7 @@ Picture loadPicture(std::string_view file) {
     p.found = true;
   } else {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);
-    // Said once per file, when it is first looked for: a long session
-    // builds the same screens over and over.
-    if (first) {
-      RecLine text;
-      text << (known.exists ? "unreadable picture " : "missing picture ") << file;
-      log("engine", text.view());
-    }
+    if (first) sayMissing(known.exists, file);
   }
   return p;
 }
@@ -107,10 +116,10 @@ std::vector<Picture>& Animation::own() {
 }
 
 namespace {
-// The frames of each prefix and count, for the launch and asset root they
-// were made in: a new launch makes them again, so that a missing frame is
-// named once in it. By prefix in a flat table; a prefix asked for with
-// another count has its frames made each time.
+// The frames of each prefix and count, for the asset root they were made
+// in: a new launch names their missing frames again, as a lookup of each
+// would, without making them again. By prefix in a flat table; a prefix
+// asked for with another count has its frames made each time.
 struct PrefixFrames {
   int count = 0;
   std::shared_ptr<std::vector<Picture>> frames;
@@ -146,9 +155,11 @@ Animation Animation::fromPrefix(std::string_view prefix, int count, double delay
     return a;
   }
   const bool newLaunch = firstThisLaunch(made.madeIn);
-  if (newLaunch || !made.frames) {
+  if (!made.frames) {
     made.count = count;
     made.frames = makeFrames(prefix, count);
+  } else if (newLaunch) {
+    for (const Picture& p : *made.frames) sayAgainIfMissing(p);
   }
   a.frames_ = made.frames;
   return a;
