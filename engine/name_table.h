@@ -86,13 +86,15 @@ class NameTable {
 
  private:
   static constexpr size_t kHead = 28;  // nearly every name a game uses fits
-  struct Slot {
+  struct Fields {
     uint64_t hash = 0;  // 0: empty
     const std::string* name = nullptr;
     uint32_t len = 0;
     char head[kHead];
     V value{};
   };
+  // A slot that fits a cache line starts on one: a lookup reads one line.
+  struct alignas(sizeof(Fields) <= 64 ? 64 : alignof(Fields)) Slot : Fields {};
 
   static uint64_t hashOf(std::string_view name) {
     const char* p = name.data();

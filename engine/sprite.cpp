@@ -15,8 +15,8 @@ namespace {
 // Each file is read once per process, as a texture cache would: its size,
 // or that it cannot be read, by the path it resolves to.
 struct PictureSize {
-  bool found;
   int w, h;
+  bool found;
   bool exists;  // a regular file is there, read or not
 };
 std::unordered_map<std::string, PictureSize>& pictureSizes() {
@@ -27,7 +27,7 @@ std::unordered_map<std::string, PictureSize>& pictureSizes() {
 // screen built again finds its pictures without making their paths, in a
 // flat table: a build finds each of its pictures in one cache line.
 struct PictureEntry {
-  PictureSize file{false, 0, 0, false};
+  PictureSize file{0, 0, false, false};
   uint32_t namedIn = 0;  // the launch in which the log last named it
 };
 NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
@@ -38,7 +38,7 @@ NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
   std::string path = assetPath(std::string(file));
   auto it = pictureSizes().find(path);
   if (it == pictureSizes().end()) {
-    PictureSize known{false, 0, 0, false};
+    PictureSize known{0, 0, false, false};
     known.found = readPngSize(path, known.w, known.h);
     known.exists = known.found || isRegularFile(path);
     it = pictureSizes().emplace(std::move(path), known).first;
@@ -67,7 +67,7 @@ const std::string& Picture::noName() { return *heldEmptyName(); }
 
 Picture loadPicture(std::string_view file) {
   Picture p;
-  PictureSize known{false, 0, 0, false};
+  PictureSize known{0, 0, false, false};
   bool first = file.empty();  // no file at all is said every time
   if (!file.empty()) {
     NameTable<PictureEntry>::Entry e = pictureEntry(file);

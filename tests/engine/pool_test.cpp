@@ -48,8 +48,9 @@ TEST(PoolTest, LiveObjectsNeverShareMemory) {
     }
     for (const auto& [n, tag] : live) {
       ASSERT_EQ(n->tag(), tag);
-      if (auto* big = dynamic_cast<Big*>(n))
+      if (auto* big = dynamic_cast<Big*>(n)) {
         ASSERT_EQ(std::count(std::begin(big->payload), std::end(big->payload), char(tag)), 700);
+      }
     }
     // Half of them end, in no order.
     std::shuffle(live.begin(), live.end(), rng);
