@@ -34,7 +34,3 @@ bool changeSceneTo(eng::Node* from, const std::string& name, eng::Transition t, 
   namespace {                                                                        \
   vtr::SceneRegistrar sceneRegistrar_##Class(#Class, &Class::createScene);           \
   }
-
-namespace vtr {
-
-}  // namespace vtr
