@@ -205,8 +205,21 @@ class RemoveSelf : public ActionImpl<RemoveSelf, InstantAction> {
   void run() override { target_->removeFromParent(); }
 };
 
-std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& v) {
-  std::vector<ActionPtr> out;
+// The actions of a sequence or a spawn, in one list from the block pool:
+// a timeline makes dozens of them at each set-up.
+using ActionList = std::vector<ActionPtr, pool::Allocator<ActionPtr>>;
+
+template <class Range>
+ActionList listOf(const Range& actions) {
+  ActionList out;
+  out.reserve(actions.size());
+  for (const ActionPtr& a : actions)
+    if (a) out.push_back(a);
+  return out;
+}
+
+ActionList cloneAll(const ActionList& v) {
+  ActionList out;
   out.reserve(v.size());
   for (auto& a : v) out.push_back(a->clone());
   return out;
@@ -214,8 +227,7 @@ std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& v) {
 
 class Sequence : public Action {
  public:
-  explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
-    steps_.erase(std::remove(steps_.begin(), steps_.end(), nullptr), steps_.end());
+  explicit Sequence(ActionList steps) : steps_(std::move(steps)) {
     double at = 0;
     starts_.reserve(steps_.size());
     for (auto& s : steps_) {
@@ -257,8 +269,8 @@ class Sequence : public Action {
   ActionPtr clone() const override { return makeAction<Sequence>(cloneAll(steps_)); }
 
  private:
-  std::vector<ActionPtr> steps_;
-  std::vector<double> starts_;
+  ActionList steps_;
+  std::vector<double, pool::Allocator<double>> starts_;
   double d_ = 0;
   size_t cur_ = 0;
   bool started_ = false;
@@ -266,8 +278,7 @@ class Sequence : public Action {
 
 class Spawn : public Action {
  public:
-  explicit Spawn(std::vector<ActionPtr> members) : members_(std::move(members)) {
-    members_.erase(std::remove(members_.begin(), members_.end(), nullptr), members_.end());
+  explicit Spawn(ActionList members) : members_(std::move(members)) {
     for (auto& m : members_) d_ = std::max(d_, m->duration());
     finished_.assign(members_.size(), false);
   }
@@ -298,8 +309,8 @@ class Spawn : public Action {
   ActionPtr clone() const override { return makeAction<Spawn>(cloneAll(members_)); }
 
  private:
-  std::vector<ActionPtr> members_;
-  std::vector<bool> finished_;
+  ActionList members_;
+  std::vector<bool, pool::Allocator<bool>> finished_;
   double d_ = 0;
 };
 
@@ -468,13 +479,9 @@ ActionPtr show() { return makeAction<Visibility>(true); }
 ActionPtr hide() { return makeAction<Visibility>(false); }
 ActionPtr place(Vec2 p) { return makeAction<Place>(p); }
 ActionPtr removeSelf() { return makeAction<RemoveSelf>(); }
-ActionPtr seq(std::initializer_list<ActionPtr> steps) {
-  return makeAction<Sequence>(std::vector<ActionPtr>(steps));
-}
-ActionPtr seq(std::vector<ActionPtr> steps) { return makeAction<Sequence>(std::move(steps)); }
-ActionPtr spawn(std::initializer_list<ActionPtr> members) {
-  return makeAction<Spawn>(std::vector<ActionPtr>(members));
-}
+ActionPtr seq(std::initializer_list<ActionPtr> steps) { return makeAction<Sequence>(listOf(steps)); }
+ActionPtr seq(std::vector<ActionPtr> steps) { return makeAction<Sequence>(listOf(steps)); }
+ActionPtr spawn(std::initializer_list<ActionPtr> members) { return makeAction<Spawn>(listOf(members)); }
 ActionPtr repeat(ActionPtr inner, uint32_t times) {
   return makeAction<Repeat>(std::move(inner), times);
 }

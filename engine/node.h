@@ -234,7 +234,7 @@ class Node : public Ref, public Pooled {
   KeyListener* keyListeners_ = nullptr;
   uint64_t arrival_ = 0;
 
-  std::vector<Timer> timers_;
+  std::vector<Timer, pool::Allocator<Timer>> timers_;
   std::string name_;
   Vec2 anchor_;
   Size size_;

@@ -61,7 +61,9 @@ void addBubbleText(eng::Sprite* bubble, const std::string& text, int fontSize) {
 
 // Wait, pop in to `scale`, stay `hold`, pop out, go.
 eng::ActionPtr bubbleLife(float delay, float scale, double hold, eng::ActionPtr atPopIn = nullptr) {
-  std::vector<eng::ActionPtr> steps{eng::delay(delay)};
+  std::vector<eng::ActionPtr> steps;
+  steps.reserve(6);
+  steps.push_back(eng::delay(delay));
   if (atPopIn) steps.push_back(atPopIn);
   steps.push_back(eng::easeBackOut(eng::scaleTo(0.15, scale)));
   steps.push_back(eng::delay(hold));
