@@ -243,7 +243,11 @@ void Input::deliverTouch(const Event& e) {
 
   // A new touch starts afresh everywhere, also for a listener whose node
   // left the scene while it held the last one: no claim names the new serial.
-  if (e.type == EvType::Began) ++began_, claims_ = 0;
+  if (e.type == EvType::Began) {
+    // A serial that wraps skips 0, which claims nothing.
+    if (++began_ == 0) began_ = 1;
+    claims_ = 0;
+  }
   ++delivering_;
   for (size_t j = 0; j < order_.size(); ++j) {
     TouchListener* l = order_[j].listener;

@@ -43,17 +43,22 @@ class TouchTarget {
 class TouchListener : public Pooled {
  private:
   // What a touch's delivery reads, ahead of the callbacks: the first line
-  // of each listener (pool blocks start on a line), with onBegan.
+  // of each listener (pool blocks start on a line), up to the end of
+  // onBegan. Keep it within 64 bytes.
   friend class Input;
   Node* node_ = nullptr;
   TouchListener* next_ = nullptr;  // the node's next one
-  uint64_t claim_ = 0;  // owns the current touch when it is the input's touch serial
+  uint32_t claim_ = 0;  // owns the current touch when it is the input's touch serial
   bool removed_ = false;
-  TouchTarget* target_ = nullptr;
 
  public:
   bool swallow = false;
   bool enabled = true;
+
+ private:
+  TouchTarget* target_ = nullptr;
+
+ public:
   // Answers in place of the callbacks below.
   void setTarget(TouchTarget* t) { target_ = t; }
   std::function<bool(Touch*)> onBegan;
@@ -151,7 +156,7 @@ class Input {
   size_t retired_ = 0;  // removed, their slots not yet closed
   size_t unattached_ = 0;  // live listeners on no node (fixed priorities): most touches have none
   size_t claims_ = 0;       // claims made since the touch began (some perhaps let go since)
-  uint64_t began_ = 1;     // counts the touches begun (claim 0 is none): a new one frees every claim
+  uint32_t began_ = 1;     // counts the touches begun (claim 0 is none): a new one frees every claim
   std::vector<Event> queue_;
   std::vector<Event> work_;
   // A touch's listeners in the order they hear it, each with its node, so
