@@ -218,6 +218,14 @@ ActionList listOf(const Range& actions) {
   return out;
 }
 
+ActionList listOf(std::vector<ActionPtr>&& actions) {
+  ActionList out;
+  out.reserve(actions.size());
+  for (ActionPtr& a : actions)
+    if (a) out.push_back(std::move(a));
+  return out;
+}
+
 ActionList cloneAll(const ActionList& v) {
   ActionList out;
   out.reserve(v.size());
@@ -480,7 +488,7 @@ ActionPtr hide() { return makeAction<Visibility>(false); }
 ActionPtr place(Vec2 p) { return makeAction<Place>(p); }
 ActionPtr removeSelf() { return makeAction<RemoveSelf>(); }
 ActionPtr seq(std::initializer_list<ActionPtr> steps) { return makeAction<Sequence>(listOf(steps)); }
-ActionPtr seq(std::vector<ActionPtr> steps) { return makeAction<Sequence>(listOf(steps)); }
+ActionPtr seq(std::vector<ActionPtr> steps) { return makeAction<Sequence>(listOf(std::move(steps))); }
 ActionPtr spawn(std::initializer_list<ActionPtr> members) { return makeAction<Spawn>(listOf(members)); }
 ActionPtr repeat(ActionPtr inner, uint32_t times) {
   return makeAction<Repeat>(std::move(inner), times);

@@ -114,9 +114,9 @@ std::string_view RecordText::copy(std::string_view s) {
 std::string_view RecordText::copy(std::string_view head, std::string_view tail) {
   const size_t n = head.size() + 1 + tail.size();
   char* at = room(n);
-  std::memcpy(at, head.data(), head.size());
+  if (!head.empty()) std::memcpy(at, head.data(), head.size());
   at[head.size()] = ' ';
-  std::memcpy(at + head.size() + 1, tail.data(), tail.size());
+  if (!tail.empty()) std::memcpy(at + head.size() + 1, tail.data(), tail.size());
   return std::string_view(at, n);
 }
 

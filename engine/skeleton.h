@@ -15,6 +15,7 @@
 namespace eng {
 
 class RecLine;
+struct SkeletonMissingNames;
 
 // Read from "<name>.json" and "<name>.atlas" under the asset root.
 //
@@ -22,8 +23,6 @@ class RecLine;
 // over all of its timelines (bones, slots, constraints, deforms, events,
 // draw order); an animation without keyframes is 0 s long. A missing or
 // malformed file gives empty data (no animations, no slots) and a log line.
-struct SkeletonMissingNames;
-
 class SkeletonData {
  public:
   // Shared data from the process-wide cache; read on first use, as a
