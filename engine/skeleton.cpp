@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -173,7 +174,12 @@ SkeletonNode* SkeletonNode::create(SkeletonDataPtr data) {
   return n;
 }
 
-SkeletonNode::SkeletonNode() : serial_(++g_skeletonSerial) {}
+SkeletonNode::SkeletonNode() : serial_(++g_skeletonSerial) {
+  RecLine tag;
+  tag << "skel" << serial_;
+  tagLength_ = static_cast<uint8_t>(std::min(tag.view().size(), sizeof tag_));
+  std::memcpy(tag_, tag.view().data(), tagLength_);
+}
 
 bool SkeletonNode::initWithData(SkeletonDataPtr data) {
   data_ = data ? std::move(data) : std::make_shared<SkeletonData>();
@@ -192,7 +198,7 @@ void SkeletonNode::appendRecordName(RecLine& out) const {
     out << name();
     return;
   }
-  out << "skel" << serial_;
+  out << std::string_view(tag_, tagLength_);
 }
 
 void SkeletonNode::record(std::string_view what) {
