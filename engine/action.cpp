@@ -209,19 +209,13 @@ class RemoveSelf : public ActionImpl<RemoveSelf, InstantAction> {
 // a timeline makes dozens of them at each set-up.
 using ActionList = std::vector<ActionPtr, pool::Allocator<ActionPtr>>;
 
+// Without the null steps; a list handed over gives up its actions, an
+// initializer list's are copied.
 template <class Range>
-ActionList listOf(const Range& actions) {
+ActionList listOf(Range&& actions) {
   ActionList out;
   out.reserve(actions.size());
-  for (const ActionPtr& a : actions)
-    if (a) out.push_back(a);
-  return out;
-}
-
-ActionList listOf(std::vector<ActionPtr>&& actions) {
-  ActionList out;
-  out.reserve(actions.size());
-  for (ActionPtr& a : actions)
+  for (auto& a : actions)
     if (a) out.push_back(std::move(a));
   return out;
 }

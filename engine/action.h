@@ -47,7 +47,7 @@ class Action {
 // Actions come from the pool, so that a big scene's ending actions leave no
 // small blocks in the C heap's bins to be sorted out later.
 template <class T, class... Args>
-ActionPtr makeAction(Args&&... args) {
+std::shared_ptr<T> makeAction(Args&&... args) {
   return std::allocate_shared<T>(pool::Allocator<T>(), std::forward<Args>(args)...);
 }
 

@@ -68,7 +68,7 @@ void Button::report(TouchType type) {
   h(this, type);
 }
 
-bool Button::onBegan(Touch* t) {
+bool Button::touchBegan(Touch* t) {
   // Input delivers one touch at a time: a new one means the old one is over
   // even when its end was never delivered (input was off).
   touchId_ = -1;
@@ -82,7 +82,7 @@ bool Button::onBegan(Touch* t) {
   return true;
 }
 
-void Button::onMoved(Touch* t) {
+void Button::touchMoved(Touch* t) {
   if (t->id != touchId_) return;
   // The scroll views hear the whole touch, even after the press is gone.
   const bool dragged = scrollViewsTouchMoved(this, *t);

@@ -263,8 +263,8 @@ void Input::deliverTouch(const Event& e) {
     RefPtr<Node> keep(l->node_);
     CallbackScope scope(l->node_);
     if (e.type == EvType::Began) {
-      if (!live || !(l->target_ || l->onBegan)) continue;
-      if (l->target_ ? l->target_->touchBegan(&t) : l->onBegan(&t)) {
+      if (!live || !l->hearsTouches()) continue;
+      if (l->began(&t)) {
         l->claim_ = began_;
         ++claims_;
         if (l->swallow) break;
@@ -272,15 +272,9 @@ void Input::deliverTouch(const Event& e) {
     } else {
       if (e.type != EvType::Moved) l->claim_ = 0, --claims_;
       if (!live) continue;
-      if (TouchTarget* target = l->target_) {
-        if (e.type == EvType::Moved) target->touchMoved(&t);
-        if (e.type == EvType::Ended) target->touchEnded(&t);
-        if (e.type == EvType::Cancelled) target->touchCancelled(&t);
-        continue;
-      }
-      if (e.type == EvType::Moved && l->onMoved) l->onMoved(&t);
-      if (e.type == EvType::Ended && l->onEnded) l->onEnded(&t);
-      if (e.type == EvType::Cancelled && l->onCancelled) l->onCancelled(&t);
+      if (e.type == EvType::Moved) l->moved(&t);
+      if (e.type == EvType::Ended) l->ended(&t);
+      if (e.type == EvType::Cancelled) l->cancelled(&t);
     }
   }
   --delivering_;

@@ -67,6 +67,23 @@ class TouchListener : public Pooled {
   std::function<void(Touch*)> onCancelled;
 
  private:
+  // What the delivery calls: the target when there is one, else the
+  // callback (a listener with neither for a start does not hear touches).
+  bool hearsTouches() const { return target_ || onBegan; }
+  bool began(Touch* t) { return target_ ? target_->touchBegan(t) : onBegan(t); }
+  void moved(Touch* t) {
+    if (target_) target_->touchMoved(t);
+    else if (onMoved) onMoved(t);
+  }
+  void ended(Touch* t) {
+    if (target_) target_->touchEnded(t);
+    else if (onEnded) onEnded(t);
+  }
+  void cancelled(Touch* t) {
+    if (target_) target_->touchCancelled(t);
+    else if (onCancelled) onCancelled(t);
+  }
+
   int fixedPriority_ = 0;
   uint64_t seq_ = 0;
   size_t slot_ = 0;  // in the input's list

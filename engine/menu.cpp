@@ -77,7 +77,7 @@ MenuItemImage* Menu::itemAt(Vec2 world) const {
   return nullptr;
 }
 
-bool Menu::onBegan(Touch* t) {
+bool Menu::touchBegan(Touch* t) {
   // A new touch replaces one whose end never came (input was off).
   touchId_ = -1;
   if (selected_) selected_->setSelected(false);
@@ -91,7 +91,7 @@ bool Menu::onBegan(Touch* t) {
   return true;
 }
 
-void Menu::onMoved(Touch* t) {
+void Menu::touchMoved(Touch* t) {
   if (t->id != touchId_ || !enabled_) return;
   MenuItemImage* item = itemAt(t->location);
   if (item == selected_.get()) return;

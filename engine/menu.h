@@ -51,11 +51,9 @@ class Menu : public Node, private TouchTarget {
 
  private:
   MenuItemImage* itemAt(Vec2 world) const;
-  bool onBegan(Touch* t);
-  void onMoved(Touch* t);
+  bool touchBegan(Touch* t) override;
+  void touchMoved(Touch* t) override;
   void onEnded(Touch* t, bool cancelled);
-  bool touchBegan(Touch* t) override { return onBegan(t); }
-  void touchMoved(Touch* t) override { onMoved(t); }
   void touchEnded(Touch* t) override { onEnded(t, false); }
   void touchCancelled(Touch* t) override { onEnded(t, true); }
 

@@ -174,9 +174,9 @@ SkeletonNode* SkeletonNode::create(SkeletonDataPtr data) {
   return n;
 }
 
-SkeletonNode::SkeletonNode() : serial_(++g_skeletonSerial) {
+SkeletonNode::SkeletonNode() {
   RecLine tag;
-  tag << "skel" << serial_;
+  tag << "skel" << ++g_skeletonSerial;
   tagLength_ = static_cast<uint8_t>(std::min(tag.view().size(), sizeof tag_));
   std::memcpy(tag_, tag.view().data(), tagLength_);
 }

@@ -159,9 +159,8 @@ class SkeletonNode : public Node {
   std::map<std::string, SlotColor> slotColors_;
   std::function<void(int, const std::string&)> completeListener_;
   float timeScale_ = 1;
-  uint64_t serial_ = 0;
-  // "skel" and the serial, written once: every line the node records
-  // starts with it unless the node has a name.
+  // "skel" and the node's serial, written once: every line the node
+  // records starts with it unless the node has a name.
   char tag_[24];
   uint8_t tagLength_ = 0;
 };

@@ -46,21 +46,6 @@ NameTable<PictureEntry>::Entry pictureEntry(std::string_view file) {
   return table.add(heldName(file), PictureEntry{it->second, 0});
 }
 
-// Said once per file, when it is first looked for in a launch: a long
-// session builds the same screens over and over.
-void sayMissing(bool exists, std::string_view file) {
-  RecLine text;
-  text << (exists ? "unreadable picture " : "missing picture ") << file;
-  log("engine", text.view());
-}
-
-// What a lookup of a picture already made would say.
-void sayAgainIfMissing(const Picture& p) {
-  if (p.found || p.file().empty()) return;
-  NameTable<PictureEntry>::Entry e = pictureEntry(p.file());
-  if (firstThisLaunch(e.value->namedIn)) sayMissing(e.value->file.exists, p.file());
-}
-
 }  // namespace
 
 const std::string& Picture::noName() { return *heldEmptyName(); }
@@ -80,7 +65,13 @@ Picture loadPicture(std::string_view file) {
     p.found = true;
   } else {
     p.size = Size(kPlaceholderSide, kPlaceholderSide);
-    if (first) sayMissing(known.exists, file);
+    // Said once per file, when it is first looked for in a launch: a long
+    // session builds the same screens over and over.
+    if (first) {
+      RecLine text;
+      text << (known.exists ? "unreadable picture " : "missing picture ") << file;
+      log("engine", text.view());
+    }
   }
   return p;
 }
@@ -159,7 +150,9 @@ Animation Animation::fromPrefix(std::string_view prefix, int count, double delay
     made.count = count;
     made.frames = makeFrames(prefix, count);
   } else if (newLaunch) {
-    for (const Picture& p : *made.frames) sayAgainIfMissing(p);
+    // Looked up again, the missing ones are named as in any launch.
+    for (const Picture& p : *made.frames)
+      if (!p.found) loadPicture(p.file());
   }
   a.frames_ = made.frames;
   return a;

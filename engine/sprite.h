@@ -59,8 +59,8 @@ class Sprite : public Node {
 class Animation {
  public:
   // The frames "<prefix>1.png" .. "<prefix><count>.png"; a count below 1
-  // gives no frames and so no length. Made once per launch and shared, as
-  // an animation cache would: a screen built again names the same frames.
+  // gives no frames and so no length. Made once and shared, as an animation
+  // cache would; a new launch names the missing frames again.
   static Animation fromPrefix(std::string_view prefix, int count, double delayPerFrame);
   void addFrame(std::string_view file) { own().push_back(loadPicture(file)); }
   void reserve(size_t frames) { own().reserve(frames); }

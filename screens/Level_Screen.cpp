@@ -81,7 +81,7 @@ bool Level_Screen::init() {
     b->setPosition(places_[place]);
     if (page < int(pages_.size())) pages_[page]->addChild(b);
     levelButtons_.push_back(b);
-    RecLine said;  // fifty of these at every build: no printf
+    RecLine said;  // sixty of these at every build: no printf
     said << "Level[" << level << "]=" << (place + 1);
     log("vantrelle", said.view());
 

@@ -41,14 +41,14 @@ void Frame_Animation(eng::Node* node, int repeat, float delay, float frameDelay,
 }
 
 std::shared_ptr<SoundAction> SoundAction::create(const std::string& fileName, float duration) {
-  return std::allocate_shared<SoundAction>(eng::pool::Allocator<SoundAction>(), fileName, duration);
+  return eng::makeAction<SoundAction>(fileName, duration);
 }
 
 SoundAction::SoundAction(const std::string& fileName, double duration)
     : eng::IntervalAction(duration), fileName_(fileName) {}
 
 std::shared_ptr<SoundAction> SoundAction::copy() const {
-  return std::allocate_shared<SoundAction>(eng::pool::Allocator<SoundAction>(), fileName_, d_);
+  return eng::makeAction<SoundAction>(fileName_, d_);
 }
 
 void SoundAction::startWithTarget(eng::Node* target) {

@@ -114,8 +114,8 @@ Turn3D turnOf(const Node* n) {
   return Turn3D{0, 0, n->rotation()};
 }
 
-ActionPtr turnTo3D(double d, Turn3D to) { return std::make_shared<Turn3DAction>(d, to, false); }
-ActionPtr turnBy3D(double d, Turn3D by) { return std::make_shared<Turn3DAction>(d, by, true); }
+ActionPtr turnTo3D(double d, Turn3D to) { return makeAction<Turn3DAction>(d, to, false); }
+ActionPtr turnBy3D(double d, Turn3D by) { return makeAction<Turn3DAction>(d, by, true); }
 
 const RiverRow* riverRow(const std::string& cls) {
   for (const RiverRow& r : kRows)
