@@ -156,7 +156,9 @@ void Store::fail(const std::string& what) {
 
 int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // One thread uses the store (the engine's): its connection takes no lock of its own.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -175,11 +177,14 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   // several times), and the sync policy is set after. Until the first
   // checkpoint syncs it, a power cut can only leave no store or one moved
   // aside as unreadable; either way the first-run values are written again.
+  // A new file takes small pages: a flush writes one page to the log and
+  // checksums it, and the store is a few short rows. A file made before
+  // keeps the size it has.
   const char* wal = "PRAGMA journal_mode=WAL";
   const char* normal = "PRAGMA synchronous=NORMAL";
   const char* table = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)";
-  const char* existing[] = {wal, normal, table, nullptr};
-  const char* made[] = {"PRAGMA synchronous=OFF", wal, table, normal};
+  const char* existing[] = {wal, normal, table, nullptr, nullptr};
+  const char* made[] = {"PRAGMA page_size=1024", "PRAGMA synchronous=OFF", wal, table, normal};
   std::map<std::string, std::string> types, texts;
   for (const char* sql : fresh ? made : existing) {
     if (!sql) break;
@@ -292,9 +297,9 @@ void Store::flush() {
                                          "SET type = excluded.type, value = excluded.value",
                                          -1, &insert_, nullptr) == SQLITE_OK;
       for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        char type[2] = {it->second.type, 0};
+        // Every text bound is held by the dirty value until its step is done.
         sqlite3_bind_text(insert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert_, 2, type, 1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert_, 2, &it->second.type, 1, SQLITE_STATIC);
         sqlite3_bind_text(insert_, 3, it->second.text.data(), static_cast<int>(it->second.text.size()),
                           SQLITE_STATIC);
         ok = sqlite3_step(insert_) == SQLITE_DONE;

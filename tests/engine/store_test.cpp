@@ -71,6 +71,55 @@ TEST_F(StoreTest, RoundTripOfAllTypesAcrossCloseAndOpen) {
   EXPECT_TRUE(logs().empty());
 }
 
+// A store the layer makes now and one written in the older page layout both
+// keep values longer than a page, across flushes, closes and opens; the
+// older one keeps its layout.
+TEST_F(StoreTest, NewAndOlderStoresKeepValuesLongerThanAPage) {
+  const std::string longText(5000, 'v');
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "older layout" : "made by the store");
+    if (older) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db,
+                             "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY "
+                             "KEY, type TEXT NOT NULL, value TEXT NOT NULL); INSERT INTO kv VALUES('Coin', 'i', "
+                             "'500')",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(db);
+    }
+    {
+      eng::Store s;
+      s.open(path_);
+      EXPECT_EQ(s.getInt("Coin"), older ? 500 : 0);
+      s.setString("Long", longText);
+      s.setInt("Coin", 550);
+      s.flush();
+      s.setString("Long", longText + "w");
+      s.flush();
+    }
+    eng::Store s;
+    s.open(path_);
+    EXPECT_EQ(s.getString("Long"), longText + "w");
+    EXPECT_EQ(s.getInt("Coin"), 550);
+    EXPECT_TRUE(s.problem().empty()) << s.problem();
+    s.close();
+    if (older) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+      sqlite3_stmt* st = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(st, 0), 4096);
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+    }
+    unlink(path_.c_str());
+    for (const char* side : {"-wal", "-shm"}) unlink((path_ + side).c_str());
+  }
+}
+
 TEST_F(StoreTest, MissingKeysReadFalseZeroAndEmpty) {
   eng::Store s;
   s.open(path_);
