@@ -1,6 +1,6 @@
 // The persisted key-value store. Writes go to memory; `flush` makes them
 // durable in one SQLite transaction, so a kill at any moment leaves the last
-// flushed state whole.
+// flushed state whole. One thread uses it: the engine's.
 #pragma once
 #include <map>
 #include <string>
