@@ -3,10 +3,10 @@
 //
 // Small blocks go by 16 bytes and lie side by side, so that a walk over what
 // a scene made in a row reads few lines; bigger ones are whole cache lines
-// and start on a line. Freeing one
-// is a store into the block itself (no search of the C heap's bins, no look
-// at its neighbours), and a size that has no live block left starts over
-// from its first slab, so that a new scene's blocks lie in the order made.
+// and start on a line. Freeing one is a store into the block itself (no
+// search of the C heap's bins, no look at its neighbours), and a size that
+// has no live block left starts over from its first slab, so that a new
+// scene's blocks lie in the order made.
 // Under AddressSanitizer every block is the C++ heap's own, so that misuse is
 // still caught.
 #pragma once

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/platform.h"
 #include "engine/record.h"
@@ -16,15 +17,6 @@
 namespace eng {
 
 namespace {
-
-bool exec(sqlite3* db, const char* sql) {
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-  if (rc == SQLITE_OK) return true;
-  log("store", std::string(sql) + ": " + (err ? err : sqlite3_errstr(rc)));
-  sqlite3_free(err);
-  return false;
-}
 
 // How long a store held by another connection is waited for.
 constexpr int kBusyMs = 10000;
@@ -157,8 +149,8 @@ void Store::fail(const std::string& what) {
 int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   sqlite3* db = nullptr;
   // One thread uses the store (the engine's): its connection takes no lock of its own.
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -183,11 +175,11 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   const char* wal = "PRAGMA journal_mode=WAL";
   const char* normal = "PRAGMA synchronous=NORMAL";
   const char* table = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)";
-  const char* existing[] = {wal, normal, table, nullptr, nullptr};
-  const char* made[] = {"PRAGMA page_size=1024", "PRAGMA synchronous=OFF", wal, table, normal};
+  const std::initializer_list<const char*> existing = {wal, normal, table};
+  const std::initializer_list<const char*> made = {"PRAGMA page_size=1024", "PRAGMA synchronous=OFF", wal,
+                                                   table, normal};
   std::map<std::string, std::string> types, texts;
   for (const char* sql : fresh ? made : existing) {
-    if (!sql) break;
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) break;
     // Another program's database is not made into a store.

@@ -30,9 +30,12 @@ class StoreTest : public ::testing::Test {
     path_ = dir_ + "/store.db";
   }
   void TearDown() override {
+    removeStore();
+    rmdir(dir_.c_str());
+  }
+  void removeStore() const {
     unlink(path_.c_str());
     for (const char* side : {"-journal", "-wal", "-shm"}) unlink((path_ + side).c_str());
-    rmdir(dir_.c_str());
   }
   std::vector<std::string> logs() const { return eng::Record::get().details(eng::RecKind::Log); }
 
@@ -115,8 +118,7 @@ TEST_F(StoreTest, NewAndOlderStoresKeepValuesLongerThanAPage) {
       sqlite3_finalize(st);
       sqlite3_close(db);
     }
-    unlink(path_.c_str());
-    for (const char* side : {"-wal", "-shm"}) unlink((path_ + side).c_str());
+    removeStore();
   }
 }
 
