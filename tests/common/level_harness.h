@@ -3,6 +3,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
+#include "tests/common/shows.h"
 
 namespace scenetest {
 
@@ -43,13 +48,34 @@ struct PathRow {
   const char* screen;
   // A sound repeated by a timed step drifts up to a frame a repeat.
   double soundSlack = kFrameSlack;
+  // What the path shows on the way, times from the tap.
+  Shows shows = {};
 };
 
 inline void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
 
+// What a scene shows from its first frame to its tools, scene times.
+struct OpeningRow {
+  const char* cls;
+  double buttons;
+  std::vector<const char*> order;  // back to front, as drawn at set-up
+  std::vector<Spot> spots;         // scene times
+  std::vector<Sound> sounds;       // every play from the build to the tools, scene times
+  std::vector<std::pair<double, int>> walkLoops;  // looped "Ch_Walk.mp3" playing at a scene time
+};
+
+inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
+
+// One walk loop of the hero from `from` to `to`.
+inline std::vector<std::pair<double, int>> walk(double from, double to) {
+  return {{from - 0.05, 0}, {from + 0.05, 1}, {to - 0.05, 1}, {to + 0.05, 0}};
+}
+
+
 struct SceneFixture : ::testing::Test {
   eng::Driver drv;
   double sceneStart = 0;  // scene time 0: the start of the incoming fade
+  eng::Scene* watched_ = nullptr;
 
   // Boots into the title, then starts `cls` as its chain would: a first
   // scene with a 0.5 s fade, a later one after the chain state of the
@@ -71,6 +97,7 @@ struct SceneFixture : ::testing::Test {
     ASSERT_TRUE(eng::Director::get().replaceScene(f(), eng::Transition::CrossFade, 0.5));
     drv.advanceFrames(1);
     sceneStart = eng::Director::get().time();
+    watched_ = eng::Director::get().runningScene();
   }
   void TearDown() override { eng::resetLayer(); }
 
@@ -130,6 +157,7 @@ struct SceneFixture : ::testing::Test {
     for (auto& [s, t] : screens())
       if (s == screen) {
         sceneStart += t;
+        watched_ = eng::Director::get().runningScene();
         return;
       }
     FAIL() << "no change of screen to " << screen;
@@ -210,6 +238,164 @@ struct SceneFixture : ::testing::Test {
         for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, c))
           out.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
     return out;
+  }
+
+  // The scene being played: the outgoing one while a transition runs.
+  eng::Scene* playing() const {
+    eng::Director& d = eng::Director::get();
+    return d.isTransitioning() && d.outgoingScene() ? d.outgoingScene() : d.runningScene();
+  }
+  // The scene started (or last followed to), while it is on the director;
+  // else the running one.
+  eng::Scene* watched() const {
+    eng::Director& d = eng::Director::get();
+    return watched_ && (d.runningScene() == watched_ || d.outgoingScene() == watched_) ? watched_
+                                                                                       : d.runningScene();
+  }
+  // Taps tool `tag` as often as it takes to use it (a gated tool takes two
+  // taps, a frame apart); returns the scene time of the using tap.
+  double useTool(int tag) {
+    const int taps = scene()->tapsFor(tag);
+    double at = tapTool(tag);
+    for (int k = 1; k < taps; ++k) {
+      drv.advanceFrames(1);
+      at = tapTool(tag);
+    }
+    return at;
+  }
+  // Once the fade is over, every looped sound playing belongs to the screen showing.
+  void expectNoLoopLeftBehind() const {
+    const uint64_t showing = eng::Director::get().runningScene()->id();
+    for (auto& e : eng::Audio::get().playing())
+      if (e.loop) {
+        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
+      }
+  }
+
+  // What a row names a node by: a skeleton by its data, else its picture or particle file.
+  static std::string nameOf(eng::Node* n) {
+    if (auto* s = dynamic_cast<eng::SkeletonNode*>(n)) return s->data().name();
+    return n->pictureName();
+  }
+  // The node a row names in the scene being played; null when there is none.
+  eng::Node* find(const std::string& what, int index = 0) const {
+    eng::Node* root = watched();
+    if (what == "hero") {
+      auto v = drv.findAll([](eng::Node* n) { return dynamic_cast<vtr::Main_Character_Prince*>(n) != nullptr; },
+                           root);
+      return v.empty() ? nullptr : static_cast<vtr::Main_Character_Prince*>(v.front())->Character_Skeleton;
+    }
+    std::vector<eng::Node*> all = drv.findAll([&](eng::Node* n) { return nameOf(n) == what; }, root);
+    return index < static_cast<int>(all.size()) ? all[index] : nullptr;
+  }
+
+  // A check to run at a scene time; probes run in time order.
+  struct Probe {
+    double at;
+    std::function<void()> check;
+  };
+  void runProbes(std::vector<Probe> probes) {
+    std::stable_sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) { return a.at < b.at; });
+    for (Probe& p : probes) {
+      until(p.at);
+      p.check();
+    }
+  }
+  // The probes of what a row shows, its times from scene time `origin`.
+  std::vector<Probe> showProbes(const Shows& s, double origin, double tolerance) {
+    std::vector<Probe> out;
+    for (const Spot& spot : s.spots)
+      out.push_back({origin + spot.at, [this, spot, tolerance] { expectSpot(spot, tolerance); }});
+    for (const Pose& pose : s.poses)
+      out.push_back({origin + pose.at, [this, pose, origin] { expectPose(pose, origin); }});
+    for (const Over& o : s.overs) out.push_back({origin + o.at, [this, o] { expectOver(o); }});
+    for (const FrameLoop& l : s.loops) {
+      auto held = std::make_shared<eng::RefPtr<eng::Node>>();
+      out.push_back({origin + l.from, [this, l, held] {
+                       eng::Node* n = find(l.first, l.index);
+                       EXPECT_NE(n, nullptr) << "no " << l.first << " at " << l.from;
+                       *held = n;
+                     }});
+      if (l.last) {
+        out.push_back({origin + l.at, [l, held] {
+                         if (*held) {
+                           EXPECT_EQ((*held)->pictureName(), l.last) << l.first << " at " << l.at;
+                         }
+                       }});
+      } else {
+        auto seen = std::make_shared<std::set<std::string>>();
+        for (int f = 0; f <= 36; ++f)
+          out.push_back({origin + l.at + f / 60.0, [held, seen] {
+                           if (*held) seen->insert((*held)->pictureName());
+                         }});
+        out.push_back({origin + l.at + 0.61, [l, seen] {
+                         EXPECT_GT(seen->size(), 1u) << l.first << " stopped turning by " << l.at;
+                       }});
+      }
+    }
+    for (const Held& h : s.held) {
+      const double quietTo = h.quietTo > 0 ? h.quietTo : h.to + 0.5;
+      auto gaps = std::make_shared<std::pair<int, int>>(0, 0);  // frames silent while held, sounding after
+      for (double t = h.from + 0.05; t < quietTo - 0.05; t += 1.0 / 60) {
+        if (t > h.to - 0.05 && t < h.to + 0.05) continue;
+        const bool inside = t < h.to;
+        out.push_back({origin + t, [this, h, inside, gaps] {
+                         const bool on = playingFile(h.file);
+                         if (inside && !on) ++gaps->first;
+                         if (!inside && on) ++gaps->second;
+                       }});
+      }
+      out.push_back({origin + quietTo - 0.04, [h, gaps] {
+                       EXPECT_EQ(gaps->first, 0) << h.file << " stopped before " << h.to;
+                       EXPECT_EQ(gaps->second, 0) << h.file << " still sounding after " << h.to;
+                     }});
+    }
+    return out;
+  }
+  void expectSpot(const Spot& s, double tolerance) const {
+    const std::string what = std::string(s.what) + " #" + std::to_string(s.index) + " at " + std::to_string(s.at);
+    eng::Node* n = find(s.what, s.index);
+    if (!s.shown && !n) return;
+    ASSERT_NE(n, nullptr) << what;
+    EXPECT_NEAR(n->position().x, s.x, tolerance) << what;
+    EXPECT_NEAR(n->position().y, s.y, tolerance) << what;
+    if (s.sx != kAny) {
+      EXPECT_FLOAT_EQ(n->scaleX(), s.sx) << what;
+      EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
+    }
+    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
+  }
+  // Some set or queue of `anim` on the character since `origin`, up to now.
+  void expectPose(const Pose& p, double origin) const {
+    eng::Node* n = find(p.who, p.index);
+    ASSERT_NE(n, nullptr) << p.who;
+    auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+    ASSERT_NE(s, nullptr) << p.who << " is no character";
+    const std::string who = s->recordName() + " ";
+    const std::string want = std::string(p.anim) + (p.loop ? " loop" : " once");
+    bool found = false;
+    for (auto& e : drv.record().events()) {
+      if (e.kind != eng::RecKind::Skeleton || e.time < sceneStart + origin - 1e-9) continue;
+      std::string_view d = e.detail;
+      if (d.substr(0, who.size()) != who) continue;
+      d.remove_prefix(who.size());
+      if (d.substr(0, 4) != "set " && d.substr(0, 4) != "add ") continue;
+      d.remove_prefix(4);
+      d.remove_prefix(std::min(d.size(), d.find(' ') + 1));  // the track
+      if (d.substr(0, want.size()) == want && (d.size() == want.size() || d[want.size()] == ' ')) found = true;
+    }
+    EXPECT_TRUE(found) << p.who << " was not set to " << want << " by " << p.at;
+  }
+  void expectOver(const Over& o) const {
+    eng::Node* over = find(o.over, o.overIndex);
+    eng::Node* under = find(o.under, o.underIndex);
+    ASSERT_NE(over, nullptr) << o.over;
+    ASSERT_NE(under, nullptr) << o.under;
+    std::vector<eng::Node*> drawn = watched()->drawList();
+    auto a = std::find(drawn.begin(), drawn.end(), over), b = std::find(drawn.begin(), drawn.end(), under);
+    ASSERT_NE(a, drawn.end()) << o.over << " is not drawn at " << o.at;
+    ASSERT_NE(b, drawn.end()) << o.under << " is not drawn at " << o.at;
+    EXPECT_GT(a - drawn.begin(), b - drawn.begin()) << o.over << " is not over " << o.under << " at " << o.at;
   }
 
   // The first change of screen after scene start, as "<Class> <transition> <seconds>", and its scene time.

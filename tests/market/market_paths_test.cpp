@@ -16,28 +16,6 @@ namespace {
 using markettest::kPaths;
 using scenetest::PathRow;
 
-struct MarketPath : scenetest::SceneFixture, ::testing::WithParamInterface<PathRow> {};
-
-TEST_P(MarketPath, SoundsVerdictAndEndAtTheirTimes) {
-  const PathRow& r = GetParam();
-  const double tap = tapAndAwaitVerdict(r);
-  if (HasFailure()) return;
-  // The tapped tool greys in 0.1 s; the other keeps its colour.
-  until(tap + r.verdict + 0.15);
-  if (nextScreen().first.empty()) {
-    EXPECT_EQ(tool(r.tag)->color(), eng::Color3(100, 100, 100));
-    EXPECT_EQ(tool(3 - r.tag)->color(), eng::Color3(255, 255, 255));
-  }
-  expectSoundsAndEnd(r, tap);
-  // Nothing of the scene sounds on the next screen.
-  for (const scenetest::Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file;
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, MarketPath, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<PathRow>& i) {
-                           return std::string(i.param.name);
-                         });
-
 // ---------------------------------------------------------------- loops held on a path
 
 struct LoopRow {

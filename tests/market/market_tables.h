@@ -540,34 +540,10 @@ inline const PathRow kPaths[] = {
      kLost},
 };
 
-constexpr float kAny = 99;  // a scale not looked at
-
-// A node of the scene at a scene time: a picture or particle file, a
-// skeleton by its data, or "hero" (the hero skeleton).
-struct Spot {
-  double at;
-  const char* what;
-  float x, y;
-  float sx = kAny, sy = kAny;
-  bool shown = true;  // visible and not transparent
-  int index = 0;      // among the scene's nodes of that name, in the order they were added
-};
-
-struct OpeningRow {
-  const char* cls;
-  double buttons;
-  std::vector<const char*> order;  // back to front, as drawn at set-up
-  std::vector<Spot> spots;
-  std::vector<Sound> sounds;                      // every play from the build to the tools, scene times
-  std::vector<std::pair<double, int>> walkLoops;  // looped "Ch_Walk.mp3" playing at a scene time
-};
-
-inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
-
-// One walk loop of the hero from `from` to `to`.
-inline std::vector<std::pair<double, int>> walk(double from, double to) {
-  return {{from - 0.05, 0}, {from + 0.05, 1}, {to - 0.05, 1}, {to + 0.05, 0}};
-}
+using scenetest::kAny;
+using scenetest::OpeningRow;
+using scenetest::Spot;
+using scenetest::walk;
 
 // Typed from the scenes' layouts and openings.
 inline const OpeningRow kOpenings[] = {
@@ -874,12 +850,5 @@ inline const OpeningRow kOpenings[] = {
      {{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.5}}},
      walk(1.5, 4.5)},
 };
-
-// The wrong path of `cls`.
-inline const PathRow& wrongPath(const std::string& cls) {
-  for (const PathRow& p : kPaths)
-    if (p.cls == cls && p.mark == std::string("CM_Wrong.png")) return p;
-  throw std::logic_error("no wrong path for " + cls);
-}
 
 }  // namespace markettest

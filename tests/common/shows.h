@@ -1,0 +1,73 @@
+// What a scene shows at a moment, as rows a table can hold: where a node
+// stands, which animation a character was set to, what is drawn over what,
+// the frame a frame loop shows, a looped sound held over a span. The path
+// and opening suites sample them at their times; a row names a node as the
+// player knows it: "hero", a skeleton by its data ("Hen"), or a picture or
+// particle file, with an index among the scene's nodes of that name.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace scenetest {
+
+constexpr float kAny = 99;  // a scale not looked at
+
+// Where a node stands (in its parent's space, as its moves name it), at what
+// scale, and whether it is seen.
+struct Spot {
+  double at;
+  const char* what;
+  float x, y;
+  float sx = kAny, sy = kAny;
+  bool shown = true;  // visible and not transparent; false also holds for a node that is gone
+  int index = 0;      // among the scene's nodes of that name, in tree order
+};
+
+// An animation set or queued on a character since the tap, up to `at`.
+struct Pose {
+  double at;
+  const char* who;   // "hero" or a skeleton's data
+  const char* anim;  // as the record names it
+  bool loop;
+  int index = 0;
+};
+
+// At `at`, `over` is drawn after (over) `under`.
+struct Over {
+  double at;
+  const char* over;
+  const char* under;
+  int overIndex = 0, underIndex = 0;
+};
+
+// A frame loop: the node that shows `first` at `from`, looked at again at
+// `at`: it shows `last` there (a loop that has ended), or, with `last` null,
+// it still turns (shows more than one picture over the next 0.6 s).
+struct FrameLoop {
+  double from;
+  const char* first;
+  double at;
+  const char* last;
+  int index = 0;
+};
+
+// A looped sound heard from `from` to `to` and silent after it up to `quietTo`
+// (0: half a second after `to`).
+struct Held {
+  const char* file;
+  double from, to;
+  double quietTo = 0;
+};
+
+// Everything a row says the scene shows; times from the row's origin (the
+// tap for a path, scene time 0 for an opening).
+struct Shows {
+  std::vector<Spot> spots;
+  std::vector<Pose> poses;
+  std::vector<Over> overs;
+  std::vector<FrameLoop> loops;
+  std::vector<Held> held;
+  bool empty() const { return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty(); }
+};
+
+}  // namespace scenetest

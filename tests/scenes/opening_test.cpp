@@ -1,0 +1,5 @@
+// Every scene's opening, one row each, through the one opening body.
+#include "tests/common/opening_suite.h"
+#include "tests/market/market_tables.h"
+
+VTR_OPENING_ROWS(Market, markettest::kOpenings);
