@@ -1,8 +1,8 @@
 // Every built level played whole from the level select, as the player plays
 // it: the HUD's bars fill scene by scene, the level-complete screen pays 50
 // coins (level 20 ends on the level select and pays none), and a resume after
-// a failure in the last scene keeps the earlier scenes' bars full. A level
-// whose scenes are not all built is skipped.
+// a failure in the last scene keeps the earlier scenes' bars full. Every
+// level is built: one whose scene cannot start fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,7 +99,7 @@ struct Levels : ::testing::TestWithParam<Level> {
 
   void SetUp() override {
     vtr::bootGame(drv);
-    if (!vtr::isLevelBuilt(GetParam().level)) GTEST_SKIP() << "not built";
+    ASSERT_TRUE(vtr::isLevelBuilt(GetParam().level)) << "a scene of the level is not registered";
     play.afterFrame = watch = [this] {
       vtr::LevelScene* s = vtr::runningLevelScene();
       if (!s || eng::Director::get().isTransitioning()) return;
@@ -180,21 +180,22 @@ INSTANTIATE_TEST_SUITE_P(All, Levels, ::testing::ValuesIn(kLevels),
 
 namespace {
 
-// One session through every built level in order, as `vantrelle-play --all`
+// One session through all fifty levels in order, as `vantrelle-play --all`
 // plays them: each level select is entered from the screen the last level
 // ended on, scrolling back to the page it was left at.
-TEST(LevelsInARow, EveryBuiltLevelPlaysAfterTheOneBefore) {
+TEST(LevelsInARow, EveryLevelPlaysAfterTheOneBefore) {
   eng::Driver drv;
   vtr::Autoplay play{drv};
   vtr::bootGame(drv);
-  int played = 0;
-  for (int level : vtr::builtLevels()) {
+  int completed = 0;
+  for (int level = 1; level <= vtr::kLevelCount; ++level) {
     vtr::LevelOutcome out = play.playLevel(level);
     EXPECT_TRUE(out.asked) << out.line;
-    EXPECT_EQ(out.line.rfind("level " + std::to_string(level) + " complete", 0), 0u) << out.line;
-    ++played;
+    const bool done = out.line.rfind("level " + std::to_string(level) + " complete", 0) == 0;
+    EXPECT_TRUE(done) << out.line;
+    completed += done;
   }
-  EXPECT_GE(played, 10);
+  EXPECT_EQ(completed, 50);
   eng::resetLayer();
 }
 

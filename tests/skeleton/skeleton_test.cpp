@@ -3,6 +3,7 @@
 //   Idle 2.0 s, Walk_1 0.5 s, Walk_2 1.0 s, Walk_3 1.5 s, Bend 1.25 s, Pose 0 s;
 //   slots "body", "Sword", "River_View_4/Wood".
 #include "engine/skeleton.h"
+#include "tests/common/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -372,15 +373,10 @@ namespace {
 
 // Files made for one test in a folder of their own.
 struct TempFiles {
-  std::string dir;
-  TempFiles() {
-    char tmpl[] = "/tmp/vtr-skel-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  ~TempFiles() { std::system(("rm -rf " + dir).c_str()); }
+  testtmp::TempDir dir{"vtr-skel"};
   std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir + "/" + name) << text;
-    return dir + "/" + name;
+    std::ofstream(dir.file(name)) << text;
+    return dir.file(name);
   }
 };
 

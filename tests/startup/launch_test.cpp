@@ -20,20 +20,16 @@
 #include "engine/input.h"
 #include "engine/store.h"
 #include "shell/bridge.h"
+#include "tests/common/temp_dir.h"
 
 using namespace eng;
 
 namespace {
 
-std::string tempStore() {
-  char tmpl[] = "/tmp/vtr-launch-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
-  return dir + "/store.db";
-}
-
 struct LaunchTest : ::testing::Test {
   Driver drv;
-  std::string store = tempStore();
+  testtmp::TempDir dir{"vtr-launch"};
+  std::string store = dir.file("store.db");
   void boot() {
     vtr::BootOptions o;
     o.store = store;

@@ -1,4 +1,5 @@
 #include "shell/scene_change.h"
+#include "engine/platform.h"
 #include "standins.h"
 #include "story_harness.h"
 
@@ -245,8 +246,7 @@ TEST_F(DecorationTest, TheBackKeyIsIgnored) {
   EXPECT_EQ(runningClass(), "DecorationScreen");
 }
 
-// The start label names the scene of the story progress; a class not built
-// yet leaves its name in the log instead of starting.
+// The start label starts the scene of the story progress.
 TEST_F(DecorationTest, TheStartLabelStartsTheSceneOfTheStoryProgress) {
   struct Case {
     int done;
@@ -261,13 +261,8 @@ TEST_F(DecorationTest, TheStartLabelStartsTheSceneOfTheStoryProgress) {
     open(&vtr::DecorationScreen::createScene);
     tapNode(labelWithText("TAP TO START"));
     drv.advance(0.7);
-    if (vtr::isSceneBuilt(c.scene)) {
-      EXPECT_EQ(scenes(), std::vector<std::string>{std::string(c.scene) + " crossfade 0.500"});
-      EXPECT_EQ(runningClass(), c.scene);
-    } else {
-      EXPECT_EQ(logLinesWith(std::string("scene not built: ") + c.scene), 1);
-      EXPECT_TRUE(scenes().empty());
-    }
+    EXPECT_EQ(scenes(), std::vector<std::string>{std::string(c.scene) + " crossfade 0.500"});
+    EXPECT_EQ(runningClass(), c.scene);
   }
 }
 
@@ -287,22 +282,26 @@ TEST_F(DecorationTest, StoryEightFromTheRoomGetsLevelEighteensChainState) {
   EXPECT_EQ(vtr::_whichSubPalace, 2);
 }
 
+// Stories 1 to 10 start the river's first scenes, 11 to 14 the palace's.
 TEST_F(DecorationTest, AProgressOfFifteenOrMoreStartsARandomStoryOfOneToFourteen) {
   const std::vector<std::string> stories = {"River_1_1", "River_2_1",  "River_3_1",  "River_4_1",
                                             "River_5_1", "River_6_1",  "River_7_3",  "River_8_1",
                                             "River_9_1", "River_10_1", "S1_Palace_1"};
-  for (int run = 0; run < 8; ++run) {
+  std::map<std::string, int> started;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
     boot();
+    eng::seedRandom(seed);
     eng::Store::get().setInt("StoryModeLevelDone", 20);
     open(&vtr::DecorationScreen::createScene);
     tapNode(labelWithText("TAP TO START"));
     drv.advance(0.7);
-    std::string named;
-    for (const auto& d : eng::Record::get().details(eng::RecKind::Log))
-      if (d.find("scene not built: ") != std::string::npos) named = d.substr(d.find(": ") + 2);
-    if (named.empty()) named = runningClass();
+    ASSERT_EQ(scenes().size(), 1u) << "seed " << seed;
+    const std::string named = runningClass();
     EXPECT_NE(std::find(stories.begin(), stories.end(), named), stories.end()) << named;
+    ++started[named];
   }
+  // Each of the fourteen stories is as likely: over 200 draws every scene comes.
+  for (const std::string& s : stories) EXPECT_GT(started[s], 0) << s << " never started";
 }
 
 TEST_F(DecorationTest, TheStartLabelIgnoresTapsForThreeSeconds) {

@@ -21,21 +21,19 @@
 #include "screens/StoryLevelScreen.h"
 
 #include "app/level_table.h"
+#include "tests/common/temp_dir.h"
 
 namespace story {
 
 class StoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    storeFile = ::testing::TempDir() + "story_store_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
-    std::remove(storeFile.c_str());
+    storeFile = dir.file("store.db");
     newProcess();
   }
   void TearDown() override {
     eng::resetLayer();
     eng::Store::get().close();
-    std::remove(storeFile.c_str());
   }
 
   // What a new process starts with: the decoration screen's memory is gone.
@@ -101,6 +99,7 @@ class StoryTest : public ::testing::Test {
   std::string runningClass() const { return drv.scene() ? drv.scene()->className() : ""; }
 
   eng::Driver drv;
+  testtmp::TempDir dir{"vtr-story"};
   std::string storeFile;
 };
 

@@ -45,9 +45,7 @@ public final class GameJvmTest {
         }
         System.load(lib);
         System.load(probe);
-        File store = File.createTempFile("vtr-gamejvm", ".db");
-        store.delete();
-        store.deleteOnExit();
+        File store = new TempFolder("vtr-gamejvm").file("store.db");
 
         try {
             VantrelleNative.nativeStartup();

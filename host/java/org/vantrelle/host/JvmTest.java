@@ -70,9 +70,7 @@ public final class JvmTest {
         System.load(lib);
         System.load(testLib);
 
-        File store = File.createTempFile("vtr-jvmtest", ".db");
-        store.delete();
-        store.deleteOnExit();
+        File store = new TempFolder("vtr-jvmtest").file("store.db");
 
         try {
             VantrelleNative.nativeStartup();
