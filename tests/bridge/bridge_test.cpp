@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "tools/drivers/boot.h"
@@ -136,28 +137,37 @@ TEST_F(BridgeTest, SdkCallbacksReachOnlyTheRegisteredListener) {
 }
 
 TEST_F(BridgeTest, CallbacksFromAnotherThreadNeverReachAListenerAfterItIsCleared) {
-  // A listener that checks it is alive whenever it is called.
-  struct Guarded : PelloraRewardListener {
-    std::atomic<bool> alive{true};
-    std::atomic<int> lateCalls{0};
-    void onRewardAdLoaded() override { lateCalls += !alive; }
+  // A listener that holds a callback in flight until the clear has been
+  // asked for, and checks on its way out that it was not cleared under it.
+  struct Slow : PelloraRewardListener {
+    std::atomic<bool> inFlight{false}, alive{true};
+    std::atomic<int> calls{0}, lateCalls{0};
+    void onRewardAdLoaded() override {
+      ++calls;
+      lateCalls += !alive;
+      inFlight = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      lateCalls += !alive;
+    }
     void onRewardAdFailedToLoad() override { lateCalls += !alive; }
     void onUserEarnedReward() override { lateCalls += !alive; }
   };
-  for (int round = 0; round < 50; ++round) {
-    Guarded g;
-    Pellora::setPelloraRewardListener(&g);
-    std::atomic<bool> stop{false};
-    std::thread sdk([&] {
-      while (!stop) onHostCallback(HostCallback::RewardAdLoaded);
-    });
-    Pellora::removePelloraRewardListenerIf(&g);
-    g.alive = false;  // from here on any call is a call into a dead screen
-    for (int i = 0; i < 200; ++i) std::this_thread::yield();
-    stop = true;
-    sdk.join();
-    EXPECT_EQ(g.lateCalls, 0);
-  }
+  Slow g;
+  Pellora::setPelloraRewardListener(&g);
+  std::thread sdk([] { onHostCallback(HostCallback::RewardAdLoaded); });
+  while (!g.inFlight) std::this_thread::yield();
+  // The callback is inside the listener now: the clear must wait for it.
+  Pellora::removePelloraRewardListenerIf(&g);
+  g.alive = false;  // from here on any call is a call into a dead screen
+  sdk.join();
+  std::thread later([] {
+    onHostCallback(HostCallback::RewardAdLoaded);
+    onHostCallback(HostCallback::RewardAdFailedToLoad);
+    onHostCallback(HostCallback::UserEarnedReward);
+  });
+  later.join();
+  EXPECT_EQ(g.calls, 1);
+  EXPECT_EQ(g.lateCalls, 0);
 }
 
 TEST_F(BridgeTest, ARewardFromAnotherThreadReachesTheHandshake) {

@@ -162,16 +162,23 @@ TEST_F(FrameTest, CancelOneKeyOrAllOfANode) {
 }
 
 TEST_F(FrameTest, ANodeRemovedByItsOwnCallbackLivesToTheEndOfIt) {
-  Node* child = Node::create();
+  struct Watched : Node {
+    bool* gone = nullptr;
+    ~Watched() override { *gone = true; }
+  };
+  bool gone = false, goneInCallback = true;
+  auto* child = new Watched();
+  child->autorelease();
+  child->gone = &gone;
   first->addChild(child);
-  bool afterRemoval = false;
+  drv.advanceFrames(1);  // the release pool lets go: the parent holds it alone
   child->runAction(call([&] {
     child->removeFromParent();
-    child->setTag(5);  // still valid here
-    afterRemoval = true;
+    goneInCallback = gone;
   }));
   drv.advanceFrames(2);
-  EXPECT_TRUE(afterRemoval);
+  EXPECT_FALSE(goneInCallback) << "destroyed inside its own callback";
+  EXPECT_TRUE(gone) << "kept after its callback";
   EXPECT_EQ(first->children().size(), 1u);
 }
 
