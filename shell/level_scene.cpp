@@ -141,18 +141,18 @@ void LevelScene::growToolButtons() {
 void LevelScene::Button_Come() { growToolButtons(); }
 
 void LevelScene::Touch_Enable() {
-  if (frame_.keys == KeyVariant::BackON) setKeyboardEnabled(true);
+  if (frame_.keys == KeyVariant::BackLocksInput) setKeyboardEnabled(true);
   setAllInput(true);
 }
 
 void LevelScene::Touch_Disable() {
-  if (frame_.keys == KeyVariant::BackON) setKeyboardEnabled(false);
+  if (frame_.keys == KeyVariant::BackLocksInput) setKeyboardEnabled(false);
   setAllInput(false);
 }
 
 void LevelScene::onKeyReleased(KeyCode key) {
   // The panel's listener hears the same key and leaves the level.
-  if (frame_.keys != KeyVariant::BackON || key != KeyCode::Back) return;
+  if (frame_.keys != KeyVariant::BackLocksInput || key != KeyCode::Back) return;
   setAllInput(false);
   setKeyboardEnabled(false);
 }

@@ -43,8 +43,8 @@ enum class ToolLock {
 // What the scene's own back-key handler does, and what its key-enable and
 // `Touch_Enable` steps switch.
 enum class KeyVariant {
-  BackON,  // the back key switches all input and the scene's keys off; Touch_Enable turns keys and input on
-  BackOn,  // the handler does nothing; Touch_Enable turns all input on only
+  BackLocksInput,   // the back key switches all input and the scene's keys off; Touch_Enable turns both on
+  BackToPanelOnly,  // the scene's handler does nothing (the panel leaves); Touch_Enable turns input on only
 };
 
 // What set-up does with all input.
@@ -68,7 +68,7 @@ struct FrameSettings {
   int isWhichPrince = 2;           // 1: the princess; any other value the prince
   bool princeWithChain = false;    // written with the chain state, before the panel
   ToolLock lock = ToolLock::InputAndKeys;
-  KeyVariant keys = KeyVariant::BackON;
+  KeyVariant keys = KeyVariant::BackLocksInput;
   double keyEnableAt = 2.0;
   SetUpInput input = SetUpInput::OffThenEnable;
   bool toolsBornEnabled = false;

@@ -87,7 +87,7 @@ PalaceScene::PalaceScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince
   frame_.isWhichPrince = 1;
   frame_.princeWithChain = false;
   frame_.lock = ToolLock::InputAndKeys;
-  frame_.keys = KeyVariant::BackON;
+  frame_.keys = KeyVariant::BackLocksInput;
   frame_.keyEnableAt = 2.0;
   frame_.input = SetUpInput::OffThenEnable;
   frame_.toolsBornEnabled = row_->bornEnabled;
@@ -102,7 +102,7 @@ void PalaceScene::lockAllInputFirst() {
 }
 
 void PalaceScene::keyBackOnVariant() {
-  frame_.keys = KeyVariant::BackOn;
+  frame_.keys = KeyVariant::BackToPanelOnly;
   frame_.input = SetUpInput::Leave;
   frame_.lock = ToolLock::InputOnly;
 }

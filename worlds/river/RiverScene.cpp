@@ -15,42 +15,42 @@ namespace {
 
 constexpr RiverVariant kInput = RiverVariant::InputLock;
 constexpr RiverVariant kButton = RiverVariant::ButtonLock;
-constexpr KeyVariant kON = KeyVariant::BackON;
-constexpr KeyVariant kOn = KeyVariant::BackOn;
+constexpr KeyVariant kLocks = KeyVariant::BackLocksInput;
+constexpr KeyVariant kPanel = KeyVariant::BackToPanelOnly;
 
 // The river table, in level order.
 const RiverRow kRows[] = {
-    {"River_1_1", kInput, kOn, 2, 2, 0, 1, "River_1_1_Icon_%d.png"},
-    {"River_1_2", kInput, kOn, 2, 1, 0, 1, "River_1_2_Icon_%d.png"},
-    {"River_2_1", kInput, kON, 2, 2, 0, 0, "River_2_1_Icon_%d.png"},
-    {"River_2_2", kInput, kON, 3, 2, 0, 1, "River_2_2_Icon_%d.png"},
-    {"River_3_1", kButton, kON, 3, 3, 0, 1, "River_31_Icon_%d.png"},
-    {"River_3_2", kButton, kON, 3, 3, 0, 1, "River_32_Icon_%d.png"},
-    {"River_4_1", kButton, kON, 3, 2, 3, 1, "River_41_Icon_%d.png"},
-    {"River_4_2", kInput, kON, 2, 2, 0, 0, "River_4_2_Icon_%d.png"},
-    {"River_4_3", kButton, kON, 2, 2, 0, 1, "River_43_Icon_%d.png"},
-    {"River_5_1", kButton, kON, 2, 2, 0, 1, "River_51_Icon_%d.png"},
-    {"River_5_2", kInput, kON, 2, 2, 0, 0, "River_5_2_Icon_%d.png"},
-    {"River_5_3", kInput, kOn, 2, 2, 0, 1, "River_5_3_Icon_%d.png"},
-    {"River_6_1", kInput, kOn, 2, 1, 0, 0, "River_6_1_Icon_%d.png"},
-    {"River_6_3", kButton, kON, 3, 2, 0, 0, "River_63_Icon_%d.png"},
-    {"River_6_4", kInput, kON, 3, 2, 0, 1, "River_6_4_Icon_%d.png"},
-    {"River_7_3", kInput, kON, 3, 2, 0, 0, "River_7_3_Icon_%d.png"},
-    {"River_8_1", kInput, kOn, 3, 1, 0, 1, "River_8_1_Icon_%d.png"},
-    {"River_8_2", kButton, kON, 2, 1, 0, 1, "River_82_Icon_%d.png"},
-    {"River_8_3", kButton, kON, 2, 1, 0, 0, "River_83_Icon_%d.png"},
-    {"River_8_4", kButton, kON, 2, 2, 0, 0, "River_84_Icon_%d.png"},
-    {"River_9_1", kButton, kON, 2, 1, 0, 0, "River_91_Icon_%d.png"},
-    {"River_9_2", kButton, kON, 2, 2, 0, 0, "River_92_Icon_%d.png"},
-    {"River_9_3", kInput, kOn, 2, 1, 0, 0, "River_9_3_Icon_%d.png"},
-    {"River_10_1", kButton, kON, 2, 1, 0, 1, "River_10_1_Icon_%d.png"},
-    {"River_10_2", kButton, kON, 2, 1, 0, 0, "River_10_2_Icon_%d.png"},
-    {"River_10_3", kInput, kOn, 2, 2, 0, 0, "River_10_3_Icon_%d.png"},
-    {"River_10_4", kInput, kON, 2, 2, 0, 0, "River_10_4_Icon_%d.png"},
+    {"River_1_1", kInput, kPanel, 2, 2, 0, 1, "River_1_1_Icon_%d.png"},
+    {"River_1_2", kInput, kPanel, 2, 1, 0, 1, "River_1_2_Icon_%d.png"},
+    {"River_2_1", kInput, kLocks, 2, 2, 0, 0, "River_2_1_Icon_%d.png"},
+    {"River_2_2", kInput, kLocks, 3, 2, 0, 1, "River_2_2_Icon_%d.png"},
+    {"River_3_1", kButton, kLocks, 3, 3, 0, 1, "River_31_Icon_%d.png"},
+    {"River_3_2", kButton, kLocks, 3, 3, 0, 1, "River_32_Icon_%d.png"},
+    {"River_4_1", kButton, kLocks, 3, 2, 3, 1, "River_41_Icon_%d.png"},
+    {"River_4_2", kInput, kLocks, 2, 2, 0, 0, "River_4_2_Icon_%d.png"},
+    {"River_4_3", kButton, kLocks, 2, 2, 0, 1, "River_43_Icon_%d.png"},
+    {"River_5_1", kButton, kLocks, 2, 2, 0, 1, "River_51_Icon_%d.png"},
+    {"River_5_2", kInput, kLocks, 2, 2, 0, 0, "River_5_2_Icon_%d.png"},
+    {"River_5_3", kInput, kPanel, 2, 2, 0, 1, "River_5_3_Icon_%d.png"},
+    {"River_6_1", kInput, kPanel, 2, 1, 0, 0, "River_6_1_Icon_%d.png"},
+    {"River_6_3", kButton, kLocks, 3, 2, 0, 0, "River_63_Icon_%d.png"},
+    {"River_6_4", kInput, kLocks, 3, 2, 0, 1, "River_6_4_Icon_%d.png"},
+    {"River_7_3", kInput, kLocks, 3, 2, 0, 0, "River_7_3_Icon_%d.png"},
+    {"River_8_1", kInput, kPanel, 3, 1, 0, 1, "River_8_1_Icon_%d.png"},
+    {"River_8_2", kButton, kLocks, 2, 1, 0, 1, "River_82_Icon_%d.png"},
+    {"River_8_3", kButton, kLocks, 2, 1, 0, 0, "River_83_Icon_%d.png"},
+    {"River_8_4", kButton, kLocks, 2, 2, 0, 0, "River_84_Icon_%d.png"},
+    {"River_9_1", kButton, kLocks, 2, 1, 0, 0, "River_91_Icon_%d.png"},
+    {"River_9_2", kButton, kLocks, 2, 2, 0, 0, "River_92_Icon_%d.png"},
+    {"River_9_3", kInput, kPanel, 2, 1, 0, 0, "River_9_3_Icon_%d.png"},
+    {"River_10_1", kButton, kLocks, 2, 1, 0, 1, "River_10_1_Icon_%d.png"},
+    {"River_10_2", kButton, kLocks, 2, 1, 0, 0, "River_10_2_Icon_%d.png"},
+    {"River_10_3", kInput, kPanel, 2, 2, 0, 0, "River_10_3_Icon_%d.png"},
+    {"River_10_4", kInput, kLocks, 2, 2, 0, 0, "River_10_4_Icon_%d.png"},
 };
 
 // A class missing from the table still builds: two tools, tag 1 right.
-const RiverRow kUnknown{"", kInput, kON, 2, 1, 0, 0, "River_Icon_%d.png"};
+const RiverRow kUnknown{"", kInput, kLocks, 2, 1, 0, 0, "River_Icon_%d.png"};
 
 }  // namespace
 
@@ -142,7 +142,7 @@ RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*&
   frame_.keyEnableAt = 2.0;
   frame_.tapSound = "button_press.mp3";
   if (row_->variant == kInput) {
-    frame_.lock = row_->keys == kON ? ToolLock::InputAndKeys : ToolLock::InputOnly;
+    frame_.lock = row_->keys == kLocks ? ToolLock::InputAndKeys : ToolLock::InputOnly;
     frame_.enable = ToolEnable::AtGrowStart;
     frame_.entrySound = true;
     frame_.verdictAtSetUp = false;
@@ -155,7 +155,7 @@ RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*&
     frame_.verdictZ = 1;
   }
   // The `KeyBackOn` scenes leave input to the panel unless they say otherwise.
-  frame_.input = row_->keys == kON ? SetUpInput::OffThenEnable : SetUpInput::Leave;
+  frame_.input = row_->keys == kLocks ? SetUpInput::OffThenEnable : SetUpInput::Leave;
 }
 
 Sprite* RiverScene::addPicture(std::string_view file, Vec2 at, DesignScale scale, int z, Node* parent) {

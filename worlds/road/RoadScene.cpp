@@ -20,7 +20,7 @@ FrameSettings roadFrameSettings(RoadFamily family) {
       f.isWhichPrince = 0;
       f.princeWithChain = true;
       f.lock = ToolLock::DisableButtons;
-      f.keys = KeyVariant::BackON;
+      f.keys = KeyVariant::BackLocksInput;
       f.input = SetUpInput::OffThenEnable;
       f.toolsBornEnabled = false;
       f.enable = ToolEnable::AfterGrow;
@@ -32,7 +32,7 @@ FrameSettings roadFrameSettings(RoadFamily family) {
       f.isWhichPrince = 0;
       f.princeWithChain = true;
       f.lock = ToolLock::DisableButtons;
-      f.keys = KeyVariant::BackON;
+      f.keys = KeyVariant::BackLocksInput;
       f.input = SetUpInput::OffThenEnable;
       f.toolsBornEnabled = true;
       f.enable = ToolEnable::Never;
@@ -41,7 +41,7 @@ FrameSettings roadFrameSettings(RoadFamily family) {
     case RoadFamily::D:
       f.isWhichPrince = 2;
       f.lock = ToolLock::InputAndKeys;
-      f.keys = KeyVariant::BackON;
+      f.keys = KeyVariant::BackLocksInput;
       f.input = SetUpInput::OffThenEnable;
       f.toolsBornEnabled = true;
       f.enable = ToolEnable::Never;
@@ -49,7 +49,7 @@ FrameSettings roadFrameSettings(RoadFamily family) {
     case RoadFamily::F:
       f.isWhichPrince = 2;
       f.lock = ToolLock::InputOnly;
-      f.keys = KeyVariant::BackOn;
+      f.keys = KeyVariant::BackToPanelOnly;
       f.input = SetUpInput::Leave;
       f.toolsBornEnabled = true;
       f.enable = ToolEnable::Never;

@@ -113,7 +113,7 @@ TunnelScene::TunnelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince
   frame_.isWhichPrince = 1;
   frame_.princeWithChain = b;
   frame_.lock = b ? ToolLock::DisableButtons : ToolLock::InputAndKeys;
-  frame_.keys = KeyVariant::BackON;
+  frame_.keys = KeyVariant::BackLocksInput;
   frame_.keyEnableAt = 2.0;
   frame_.input = SetUpInput::OffThenEnable;
   frame_.toolsBornEnabled = !b;
