@@ -22,7 +22,7 @@ namespace detail {
 constexpr uint32_t kUnlisted = static_cast<uint32_t>(-1);  // a node's slot in no per-frame list
 }
 
-// Repeat count meaning "without end" for timers.
+// Repeat count meaning "without end", for timers and repeated actions.
 constexpr unsigned kRepeatForever = 0xffffffffu;
 
 class Node : public Ref, public Pooled {

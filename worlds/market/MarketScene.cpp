@@ -63,7 +63,7 @@ void MarketScene::endSetUp(double buttonsAt, std::function<void()> entrance, dou
 
 void MarketScene::Fire_Animation(Node* node) {
   Animation flame = Animation::fromPrefix("MV_Fire_Anim_", 6, randomReal(0.1, 0.3));
-  node->runAction(repeat(animate(flame), 4294967295u));
+  node->runAction(repeat(animate(flame), kRepeatForever));
 }
 
 }  // namespace vtr

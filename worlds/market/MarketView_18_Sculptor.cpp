@@ -15,8 +15,6 @@ Main_Character_Prince* Character_Market18 = nullptr;
 
 namespace {
 const MarketRow kRow{1, 183, 1.0};
-constexpr uint32_t kEndless = 4294967295u;
-
 }  // namespace
 
 VTR_MARKET_SCENE(MarketView_18_Sculptor)
@@ -49,7 +47,7 @@ bool MarketView_18_Sculptor::init() {
 
 void MarketView_18_Sculptor::Frame_Animation() {
   Animation blows = Animation::fromPrefix("New_HammerEffect", 9, 0.1);
-  hammerEffect_->runAction(seq({show(), repeat(animate(blows), kEndless)}));
+  hammerEffect_->runAction(seq({show(), repeat(animate(blows), kRepeatForever)}));
 }
 
 void MarketView_18_Sculptor::stopWork() {
@@ -67,7 +65,7 @@ void MarketView_18_Sculptor::Right_Tool() {
   auto tap = [] { return seq({SoundAction::create("HammerTap.mp3", 0.4f), delay(0.2)}); };
   auto cycle = seq({tap(), tap(), call([] { playOnce("Shovel.mp3"); }), delay(0.76),
                     call([] { playOnce("Shovel.mp3"); }), delay(0.74)});
-  background_->runAction(seq({delay(0.8), repeat(cycle, kEndless)}));
+  background_->runAction(seq({delay(0.8), repeat(cycle, kRepeatForever)}));
   sculptor_->runAction(seq({
       delay(7.0),
       call([this] {

@@ -32,7 +32,7 @@ bool TreeRoot_24_View::init() {
     const int a2 = randomInt(7, 10);
     root->runAction(repeat(seq({easeIn(rotateTo(d1, static_cast<float>(a1)), 1),
                                 easeIn(rotateTo(d2, -static_cast<float>(a2)), 1)}),
-                           4294967295u));
+                           kRepeatForever));
   }
   roots_[1]->setFlippedX(true);
   roots_[3]->setFlippedX(true);
