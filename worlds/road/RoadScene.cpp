@@ -116,7 +116,7 @@ void RoadScene::addCloudBand(const CloudBandParams& p, Node* parent) {
     const int d = randomInt(p.driftLow, p.driftHigh);
     c->runAction(
         seq({delay(k * p.step),
-             repeat(seq({moveBy(d, designPoint(1500, 0)), moveBy(0, designPoint(-1500, 0))}), 4294967295u)}));
+             repeat(seq({moveBy(d, designPoint(1500, 0)), moveBy(0, designPoint(-1500, 0))}), kRepeatForever)}));
   }
 }
 
