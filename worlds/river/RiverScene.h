@@ -84,9 +84,6 @@ class RiverScene : public LevelScene {
   RiverVariant variant() const { return row_->variant; }
   const RiverRow& row() const { return *row_; }
 
-  // `KeyBackOn` and `KeyBackON` do the same: the scene's key input on.
-  void KeyBackOn() override { KeyBackON(); }
-
   // The steps several river scenes name; each scene fills in its own.
   virtual void Ship_Come() {}
   virtual void Ship_Out() {}
