@@ -57,6 +57,7 @@ struct FrameRow {
   double entryLead = 0;    // the entry sound this long before the growth
   int panelZAtTools = -1;  // the panel's draw order once the tools come (-1: unchanged)
   bool rightMark = true;   // the right tool's verdict shows in this visit
+  double keysAt = 0;       // the scene's own keys come on (0: at 1.0 s with BackON, 2.0 s with BackOn)
   std::vector<SceneryTouch> touches = {};
 };
 
@@ -315,6 +316,19 @@ TEST_P(FrameSuite, TheBackKeyComesOnAtOneSecond) {
   EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
   // The panel stops every sound of the scene as it leaves.
   for (auto& e : eng::Audio::get().playing()) EXPECT_NE(e.ownerScene, mine) << e.file << " plays on";
+}
+
+// `Touch_Enable` turns the scene's keys on with all input at 1.0 s where its
+// handler acts on them; else the key-enable step does at 2.0 s.
+TEST_P(FrameSuite, TheScenesOwnKeysComeOnAtTheirTime) {
+  const scenetest::FrameRow& r = row();
+  start(r.cls);
+  vtr::LevelScene* self = scene();
+  const double at = r.keysAt > 0 ? r.keysAt : r.keys == scenetest::Keys::BackON ? 1.0 : 2.0;
+  until(at - 0.05);
+  EXPECT_FALSE(self->isKeyboardEnabled());
+  until(at + 0.05);
+  EXPECT_TRUE(self->isKeyboardEnabled());
 }
 
 #define VTR_FRAME_ROWS(World, rows) \

@@ -66,6 +66,8 @@ inline std::vector<FrameRow> roadRows() {
     if (cls == "Road_10_4") r.lock = scenetest::Lock::Buttons;
     // The fire waits for the stick, then the fire wood; the tools come 3.3 s after it.
     if (cls == "Road_5_3") r.touches = {{6.2, 313, 442}, {8.0, 517, 478}};
+    // Its opening step calls `Touch_Enable` at 6.0 s; the key-enable step comes first.
+    if (cls == "Road_5_3") r.keysAt = 2.0;
     // Its entry sound comes a second before the tools grow.
     if (cls == "Road_6_3") r.entryLead = 1.0;
   }
