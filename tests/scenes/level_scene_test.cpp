@@ -46,6 +46,7 @@ TEST(LevelSceneRows, EverySceneClassHasExactlyOneFrameRow) {
 // is right. Either verdict comes 1 s after the tap and its end 1 s later.
 vtr::FrameSettings gSettings;
 bool gPanel = true;
+double gInputOffAt = -1;  // a step of the scene's own that switches all input off
 vtr::GUI_Panal* gui_StandIn = nullptr;
 vtr::Main_Character_Prince* Character_StandIn = nullptr;
 constexpr const char* kStandIn = "MarketView_1_Bull";
@@ -61,6 +62,7 @@ class FrameStandIn : public vtr::LevelScene {
     addToolButton(1, "StandIn_Icon_1.png", vtr::designPoint(301, 185));
     addToolButton(2, "StandIn_Icon_2.png", vtr::designPoint(467, 183));
     endSetUp(kTools);
+    if (gInputOffAt >= 0) scheduleOnce([] { vtr::setAllInput(false); }, gInputOffAt, "InputOff");
     return true;
   }
   void Right_Tool(int tag) override { ends(true, tag); }
@@ -87,6 +89,7 @@ struct StandIn : scenetest::SceneFixture {
     vtr::swapScene(kStandIn, old);
     gSettings = settings();
     gPanel = true;
+    gInputOffAt = -1;
     SceneFixture::TearDown();
   }
   void startWith(const vtr::FrameSettings& f, bool panel = true) {
@@ -181,7 +184,9 @@ TEST_F(StandIn, LevelSceneBackONHearsTheBackKeyFromOneSecond) {
   EXPECT_EQ(taps(), 1u) << "the back key before 1 s answered";
 }
 
-// ---- `Touch_Enable`: input a scene step switched off comes on again at 1.0 s, or never
+// ---- `Touch_Enable`: input a scene step switched off comes on again at 1.0 s, or
+// never. (The end of the incoming fade switches input on after set-up, so
+// set-up's own switching off shows nowhere.)
 
 struct InputCase {
   const char* name;
@@ -202,11 +207,11 @@ TEST_P(LevelSceneInput, TouchEnableAtOneSecondTurnsInputOn) {
   vtr::FrameSettings f = settings();
   f.input = GetParam().input;
   f.keys = vtr::KeyVariant::BackOn;
+  gInputOffAt = 0.7;
   startWith(f, false);
   // The end of the incoming fade switches input on whatever set-up did.
   until(0.6);
   EXPECT_TRUE(eng::Input::get().isEnabled());
-  vtr::setAllInput(false);
   until(0.95);
   EXPECT_FALSE(eng::Input::get().isEnabled());
   until(1.05);
