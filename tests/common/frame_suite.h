@@ -250,28 +250,33 @@ TEST_P(FrameSuite, TheFirstTapLocksASecondToolDoesNothingAndTheVerdictShowsOverT
   EXPECT_EQ(madeAtSetUp, r.markAtSetUp);
 }
 
-TEST_P(FrameSuite, AWrongToolEndsOnTheGameOverScreen) {
+// Every tag of the row's tools, one visit each: a right one leads on with
+// the right verdict, a wrong one ends on the game-over screen with the wrong
+// verdict, over the tapped tool either way.
+TEST_P(FrameSuite, EachToolEndsAsItsTagSays) {
   const scenetest::FrameRow& r = row();
-  const int wrong = firstWrong();
-  startRow();
-  until(r.buttons + 0.3);
-  if (!wrong) {
-    // Every tool is right.
-    EXPECT_EQ(static_cast<int>(r.right.size()), r.tools);
-    return;
+  for (int tag = 1; tag <= r.tools; ++tag) {
+    SCOPED_TRACE("tool " + std::to_string(tag));
+    const bool right = std::find(r.right.begin(), r.right.end(), tag) != r.right.end();
+    startRow();
+    until(r.buttons + 0.3);
+    const eng::Vec2 at = tool(tag)->position();
+    const eng::RefPtr<eng::Node> mine = eng::Director::get().runningScene();
+    useTool(tag);
+    auto [screen, when] = awaitNextScreen(40);
+    ASSERT_NE(screen, "");
+    EXPECT_EQ(screen == "GameOver crossfade 0.500", !right) << screen;
+    // A verdict may come while the scene fades out.
+    drv.advance(0.4);
+    EXPECT_EQ(drv.findByPicture(right ? "CM_Wrong.png" : "CM_Right.png", mine.get()), nullptr);
+    if (right && !r.rightMark) continue;
+    eng::Node* mark = drv.findByPicture(right ? "CM_Right.png" : "CM_Wrong.png", mine.get());
+    ASSERT_NE(mark, nullptr) << "no verdict";
+    EXPECT_EQ(mark->position(), at);
+    drv.advance(0.8);
+    expectNoLoopLeftBehind();
+    eng::resetLayer();
   }
-  const eng::Vec2 at = tool(wrong)->position();
-  const eng::RefPtr<eng::Node> mine = eng::Director::get().runningScene();
-  useTool(wrong);
-  auto [screen, when] = awaitNextScreen(40);
-  EXPECT_EQ(screen, "GameOver crossfade 0.500");
-  drv.advance(0.4);
-  EXPECT_EQ(drv.findByPicture("CM_Right.png", mine.get()), nullptr);
-  eng::Node* mark = drv.findByPicture("CM_Wrong.png", mine.get());
-  ASSERT_NE(mark, nullptr) << "no verdict";
-  EXPECT_EQ(mark->position(), at);
-  drv.advance(0.8);
-  expectNoLoopLeftBehind();
 }
 
 TEST_P(FrameSuite, TheBackKeyAfterTheLockLeavesOnlyWhereTheToolsAreLocked) {
