@@ -119,8 +119,6 @@ using scenetest::FrameSuite;
 
 TEST_P(FrameSuite, SetUpWritesTheChainStateAndBuildsThePanelAndTheHero) {
   const scenetest::FrameRow& r = row();
-  vtr::_whichStoryPart = 9;
-  vtr::isWhichPrince = 9;
   startRow();
   EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
   EXPECT_EQ(vtr::_whichStoryPart, r.position);
@@ -147,6 +145,23 @@ TEST_P(FrameSuite, SetUpWritesTheChainStateAndBuildsThePanelAndTheHero) {
   EXPECT_EQ(tool(1)->isEnabled(), r.enable == scenetest::Enable::Born);
   EXPECT_EQ(tool(2)->isEnabled(), r.enable == scenetest::Enable::Born);
   EXPECT_EQ(hiddenMarks().empty(), !r.markAtSetUp) << "a hidden verdict mark at set-up";
+
+  // Built again over other values, as a restart builds it: a level's first
+  // scene writes the whole chain state, a later one only its place; both
+  // write the hero's look.
+  drv.advance(1.1);  // past the incoming fade
+  vtr::_whichStoryPart = 9;
+  vtr::isWhichPrince = 9;
+  if (r.position == 1) vtr::isTotalSubLevel = 9, vtr::_CurrentStoryLevel = 99, vtr::_whichSubPalace = 9;
+  ASSERT_TRUE(eng::Director::get().replaceScene(vtr::findScene(r.cls)(), eng::Transition::CrossFade, 0.5));
+  drv.advanceFrames(1);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
+  EXPECT_EQ(vtr::_whichStoryPart, r.position);
+  EXPECT_EQ(vtr::isTotalSubLevel, r.length);
+  EXPECT_EQ(vtr::_whichSubPalace, r.position);
+  EXPECT_EQ(vtr::isWhichPrince, r.prince);
+  ASSERT_NE(heroSkeleton(), nullptr);
+  EXPECT_EQ(heroSkeleton()->data().name(), r.prince == 1 ? "Princess" : "New_Prince_R");
 }
 
 TEST_P(FrameSuite, ATapWhereAToolWillStandCountsForNothingBeforeTheToolsCome) {
