@@ -1,6 +1,7 @@
-// The frame every market scene shares, row by row of its table: when the
-// tools come and where, how they and the verdict mark grow in, where the right tool leads and how fast, that
-// the wrong one ends on the game-over screen, the lock after a tap, and the back key's timing.
+// What the market table adds to the scene frame (whose facts the frame rows
+// check), row by row: where the two tools stand and what they show, how they
+// and the verdict mark grow in, where the right tool leads and how fast, and
+// that a tag of no tool runs nothing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,9 +52,6 @@ const Row kRows[] = {
 };
 
 struct MarketTable : scenetest::SceneFixture, ::testing::WithParamInterface<Row> {
-  void SetUp() override {
-    if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
-  }
   void startRow() { start(GetParam().cls); }
   // Waits for the first change of screen after the tap, at most `limit` s;
   // the scene that leaves is still on the way out then.
@@ -61,42 +59,21 @@ struct MarketTable : scenetest::SceneFixture, ::testing::WithParamInterface<Row>
     for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
     return nextScreen();
   }
-  // Once the fade is over, every looped sound playing belongs to the screen
-  // that is showing.
-  void expectNoLoopLeftBehind() {
-    drv.advance(1.2);
-    uint64_t showing = eng::Director::get().runningScene()->id();
-    for (auto& e : eng::Audio::get().playing()) {
-      if (e.loop) {
-        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
-      }
-    }
-  }
-  eng::Node* leaving(const std::string& picture) const {
-    return drv.findByPicture(picture, eng::Director::get().outgoingScene());
-  }
 };
 
-TEST_P(MarketTable, ToolsComeAtTheirTimeInTheirPlaces) {
+TEST_P(MarketTable, ToolsStandInTheirPlacesWithTheirPictures) {
   startRow();
   const Row& r = GetParam();
   ASSERT_EQ(scene()->toolButtons().size(), 2u);
-  until(r.buttons - 0.05);
-  EXPECT_FALSE(tool(1)->isEnabled());
-  EXPECT_FALSE(tool(2)->isEnabled());
-  EXPECT_FLOAT_EQ(tool(1)->scaleX(), 0);
-  until(r.buttons + 0.3);
-  for (int tag = 1; tag <= 2; ++tag) {
-    EXPECT_TRUE(tool(tag)->isEnabled()) << "tool " << tag;
-    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 1) << "tool " << tag;
-    EXPECT_EQ(tool(tag)->tag(), tag);
-  }
   EXPECT_EQ(tool(1)->position(), eng::Vec2(301, 185));
   EXPECT_EQ(tool(2)->position(), eng::Vec2(467, r.y2));
-  auto entry = playsOf("Button_Scale.mp3");
-  ASSERT_FALSE(entry.empty());
-  EXPECT_NEAR(entry.back(), r.buttons, 1.5 / 60);
-  EXPECT_NE(std::string(tool(1)->pictureName()).find("MV_Thumb_"), std::string::npos);
+  int n = 0;
+  std::sscanf(r.cls, "MarketView_%d", &n);
+  for (int tag = 1; tag <= 2; ++tag) {
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "MV_Thumb_%d_%d.png", n, tag);
+    EXPECT_EQ(tool(tag)->pictureName(), picture);
+  }
 }
 
 // (frames after the grow starts, scale), typed from the two grows: the tools
@@ -132,39 +109,6 @@ TEST_P(MarketTable, ToolsAndVerdictGrowInAtTheirEase) {
   }
 }
 
-TEST_P(MarketTable, SetUpWritesItsPlaceBuildsTheHudAndHidesTheTools) {
-  startRow();
-  const Row& r = GetParam();
-  vtr::ScenePlace at = vtr::scenePlace(r.cls);
-  EXPECT_EQ(vtr::_whichStoryPart, at.position);
-  EXPECT_EQ(vtr::_CurrentStoryLevel, at.level);
-  EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(at.level));
-  EXPECT_EQ(vtr::isWhichPrince, 2);
-  int panels = 0;
-  for (eng::Node* c : scene()->children())
-    if (dynamic_cast<vtr::GUI_Panal*>(c)) {
-      ++panels;
-      EXPECT_EQ(c->localZOrder(), 100);
-    }
-  EXPECT_EQ(panels, 1);
-  int n = 0;
-  std::sscanf(r.cls, "MarketView_%d", &n);
-  for (int tag = 1; tag <= 2; ++tag) {
-    char picture[32];
-    std::snprintf(picture, sizeof picture, "MV_Thumb_%d_%d.png", n, tag);
-    EXPECT_EQ(tool(tag)->pictureName(), picture);
-    EXPECT_FALSE(tool(tag)->isEnabled());
-    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0);
-  }
-  // A tap where the tools will be, before they come, does nothing.
-  until(r.buttons - 0.4);
-  drv.tap(301, 512 + (185 - 512) * 0.8f);
-  drv.tap(467, 512 + (r.y2 - 512) * 0.8f);
-  drv.advance(0.1);
-  EXPECT_TRUE(playsOf("tap_button.mp3").empty());
-  EXPECT_TRUE(eng::Input::get().isEnabled());
-}
-
 TEST_P(MarketTable, TheLockComesBeforeTheDispatchOnTheTag) {
   startRow();
   until(GetParam().buttons + 0.3);
@@ -179,45 +123,15 @@ TEST_P(MarketTable, TheLockComesBeforeTheDispatchOnTheTag) {
   EXPECT_EQ(drv.findByPicture("CM_Wrong.png"), nullptr);
 }
 
-TEST_P(MarketTable, TheRightToolLeadsOnAndLocksEverythingElse) {
+TEST_P(MarketTable, TheRightToolLeadsToItsNextSceneThroughItsFade) {
   startRow();
   const Row& r = GetParam();
   until(r.buttons + 0.3);
   tapTool(r.right);
-  EXPECT_FALSE(eng::Input::get().isEnabled());
-  EXPECT_EQ(playsOf("tap_button.mp3").size(), 1u);
-  // Neither the other tool nor the back key answers any more.
-  tapTool(3 - r.right);
-  drv.backKey();
   auto [screen, at] = awaitNextScreen();
   EXPECT_EQ(screen, std::string(r.next) + " crossfade " + (r.fade == 1.0 ? "1.000" : "0.500"));
-  EXPECT_EQ(playsOf("tap_button.mp3").size(), 1u);
-  EXPECT_NE(leaving("CM_Right.png"), nullptr);
-  EXPECT_EQ(vtr::_whichSubPalace, vtr::scenePlace(r.cls).position + 1);
+  drv.advance(1.2);
   expectNoLoopLeftBehind();
-}
-
-TEST_P(MarketTable, TheWrongToolEndsOnTheGameOverScreen) {
-  startRow();
-  const Row& r = GetParam();
-  until(r.buttons + 0.3);
-  tapTool(3 - r.right);
-  auto [screen, at] = awaitNextScreen();
-  EXPECT_EQ(screen, "GameOver crossfade 0.500");
-  EXPECT_NE(leaving("CM_Wrong.png"), nullptr);
-  expectNoLoopLeftBehind();
-}
-
-TEST_P(MarketTable, TheBackKeyLeavesOnlyFromOneSecond) {
-  startRow();
-  until(0.8);
-  drv.backKey();
-  drv.advance(0.1);
-  EXPECT_TRUE(nextScreen().first.empty());
-  until(1.1);
-  drv.backKey();
-  drv.advance(0.1);
-  EXPECT_EQ(nextScreen().first, "Level_Screen crossfade 1.000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, MarketTable, ::testing::ValuesIn(kRows),

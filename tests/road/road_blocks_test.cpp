@@ -1,6 +1,5 @@
-// What the road frame gives every road scene: the locks by family (a tap
-// while the tools grow, a second tap, two in one frame, the back key while
-// an outcome plays), the seven-cloud band, and the gated third tool.
+// What the road's blocks give its scenes beyond the frame rows: two taps in
+// one frame by lock family, the seven-cloud band, and the gated third tool.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,9 +14,7 @@
 
 namespace {
 
-using scenetest::kFrameSlack;
-
-struct RoadFrame : scenetest::SceneFixture {
+struct RoadBlocks : scenetest::SceneFixture {
   vtr::RoadScene* road() const { return dynamic_cast<vtr::RoadScene*>(scene()); }
   // Taps two tools in one frame.
   void tapBoth(int a, int b) {
@@ -31,14 +28,6 @@ struct RoadFrame : scenetest::SceneFixture {
     for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
     return nextScreen();
   }
-  void expectNoLoopLeftBehind() {
-    drv.advance(1.2);
-    uint64_t showing = eng::Director::get().runningScene()->id();
-    for (auto& e : eng::Audio::get().playing())
-      if (e.loop) {
-        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
-      }
-  }
 };
 
 // ---------------------------------------------------------------- the locks
@@ -46,7 +35,6 @@ struct RoadFrame : scenetest::SceneFixture {
 struct LockRow {
   const char* cls;
   bool buttonsOff;     // the buttons-off lock; else all input and the keys off
-  bool growingCounts;  // a tap while the tools grow in counts
   double buttons;
   int right, wrong;
   const char* rightEnd;  // where the right tool leads
@@ -56,24 +44,14 @@ void PrintTo(const LockRow& r, std::ostream* os) { *os << r.cls; }
 
 // One scene of each family of levels 41 to 45, typed from the family table.
 const LockRow kLocks[] = {
-    {"Road_View_1", true, false, 9.1, 1, 2, "Level_Complete_View crossfade 1.000"},
-    {"Road_View_4_1", true, true, 6.9, 1, 2, "Road_4_3 crossfade 0.500"},
-    {"Road_5_1", false, true, 7.2, 2, 1, "Level_Complete_View crossfade 1.000"},
+    {"Road_View_1", true, 9.1, 1, 2, "Level_Complete_View crossfade 1.000"},
+    {"Road_View_4_1", true, 6.9, 1, 2, "Road_4_3 crossfade 0.500"},
+    {"Road_5_1", false, 7.2, 2, 1, "Level_Complete_View crossfade 1.000"},
 };
 
-struct RoadLocks : RoadFrame, ::testing::WithParamInterface<LockRow> {};
+struct RoadLocks : RoadBlocks, ::testing::WithParamInterface<LockRow> {};
 
-TEST_P(RoadLocks, ATapWhileTheToolsGrowCountsOnlyWhereTheyAreBornEnabled) {
-  const LockRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.15);
-  ASSERT_GT(tool(r.right)->scaleX(), 0);
-  ASSERT_LT(tool(r.right)->scaleX(), 1);
-  tapTool(r.right);
-  EXPECT_EQ(playsOf("button_press.mp3").size(), r.growingCounts ? 1u : 0u);
-}
-
-TEST_P(RoadLocks, ASecondTapAndTwoInOneFrameStartOneTool) {
+TEST_P(RoadLocks, TwoTapsInOneFrameStartOneTool) {
   const LockRow& r = GetParam();
   start(r.cls);
   until(r.buttons + 0.3);
@@ -81,32 +59,9 @@ TEST_P(RoadLocks, ASecondTapAndTwoInOneFrameStartOneTool) {
   EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
   EXPECT_EQ(eng::Input::get().isEnabled(), r.buttonsOff);
   for (eng::Button* b : scene()->toolButtons()) EXPECT_EQ(b->isEnabled(), !r.buttonsOff);
-  tapTool(r.wrong);
-  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
   auto [screen, at] = awaitNextScreen();
   EXPECT_EQ(screen, r.rightEnd);
   EXPECT_EQ(screens().size(), 1u);
-}
-
-TEST_P(RoadLocks, TheBackKeyDuringAnOutcomeLeavesOnlyThroughThePanel) {
-  const LockRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.3);
-  const double tap = tapTool(r.wrong);
-  until(tap + 0.5);
-  drv.backKey();
-  drv.advance(12);
-  auto changes = screens();
-  ASSERT_EQ(changes.size(), 1u);
-  if (r.buttonsOff) {
-    // The panel leaves at once; the failure that was on its way never comes.
-    EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
-    EXPECT_NEAR(changes[0].second, tap + 0.5, kFrameSlack);
-  } else {
-    // Nothing answers once a tool runs: the outcome goes on to its end.
-    EXPECT_EQ(changes[0].first, "GameOver crossfade 0.500");
-  }
-  expectNoLoopLeftBehind();
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadLocks, ::testing::ValuesIn(kLocks),
@@ -130,7 +85,7 @@ const BandRow kBands[] = {
     {"Road_View_4_1", 750, 1000, 5, 15, 20},
 };
 
-struct RoadBands : RoadFrame, ::testing::WithParamInterface<BandRow> {};
+struct RoadBands : RoadBlocks, ::testing::WithParamInterface<BandRow> {};
 
 TEST_P(RoadBands, SevenCloudsSetOffOneStepApartAndKeepTheirSpeed) {
   const BandRow& r = GetParam();
@@ -173,7 +128,7 @@ TEST_P(RoadBands, SevenCloudsSetOffOneStepApartAndKeepTheirSpeed) {
 INSTANTIATE_TEST_SUITE_P(Road, RoadBands, ::testing::ValuesIn(kBands),
                          [](const ::testing::TestParamInfo<BandRow>& i) { return std::string(i.param.cls); });
 
-TEST_F(RoadFrame, TheCloudsLieBetweenTheSkyAndTheBackground) {
+TEST_F(RoadBlocks, TheCloudsLieBetweenTheSkyAndTheBackground) {
   start("Road_View_1");
   const auto& kids = scene()->children();
   auto index = [&](eng::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
@@ -190,7 +145,7 @@ TEST_F(RoadFrame, TheCloudsLieBetweenTheSkyAndTheBackground) {
 
 // ---------------------------------------------------------------- the gated tool
 
-struct RoadGate : RoadFrame {
+struct RoadGate : RoadBlocks {
   static constexpr double kButtons = 12.8;  // Road_View_3_2's tools, tappable from 13.0
   void startEagles() {
     start("Road_View_3_2");

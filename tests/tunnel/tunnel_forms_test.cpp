@@ -1,13 +1,13 @@
-// The tunnel frame's two forms side by side: form A locks all input at the
-// tap, form B disables the tools once the tool has started and leaves the
-// back key live. Form A is played on a real scene; form B on small stand-ins
-// for two classes of that form, built on the same frame.
+// The tunnel frame's two forms side by side where the frame rows do not
+// reach: their walk sounds and where a mark made at set-up waits; a form B
+// scene left by the back key while its outcome plays; its bar and its wrong
+// end. Form A is played on a real scene; form B on small stand-ins for two
+// classes of that form, built on the same frame.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/input.h"
 #include "tests/common/level_harness.h"
 #include "worlds/tunnel/TunnelScene.h"
 
@@ -49,24 +49,16 @@ class StandInB : public vtr::TunnelScene {
 struct Variant {
   const char* name;
   const char* cls;
-  double buttons;
-  int right;
-  bool tapWhileGrowing;    // a tap on a growing tool uses it
-  bool backDuringOutcome;  // the back key still leaves after the tap
   bool markAtSetUp;
   double hmmAt;
   bool walkLoops;
-  const char* rightScreen;
-  double rightEnd;  // from the tap
 };
 void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 // Typed from the frame's two forms (Kichad_2_View and Mouse_18_View rows).
 const Variant kVariants[] = {
-    {"FormA", "Kichad_2_View", 8.1, 2, true, false, false, 2.0, true, "Level_Complete_View crossfade 0.500",
-     6.0},
-    {"FormB", "Mouse_18_View", 9.9, 1, false, true, true, 4.0, false, "TreeSand_19_View crossfade 0.500",
-     1.2 + 1.0 / 60},
+    {"FormA", "Kichad_2_View", false, 2.0, true},
+    {"FormB", "Mouse_18_View", true, 4.0, false},
 };
 
 // The two form B stand-ins in place of their classes for the test.
@@ -94,7 +86,6 @@ struct StandIns : scenetest::SceneFixture {
 
 struct FrameForms : StandIns, ::testing::WithParamInterface<Variant> {
   const Variant& v() const { return GetParam(); }
-  size_t taps() const { return playsOf("button_press.mp3").size(); }
 };
 
 TEST_P(FrameForms, WalkSoundsHmmAndTheMark) {
@@ -121,66 +112,29 @@ TEST_P(FrameForms, WalkSoundsHmmAndTheMark) {
   EXPECT_EQ(looped, v().walkLoops);
 }
 
-TEST_P(FrameForms, ATapOnAGrowingTool) {
-  start(v().cls);
-  // Late in the growth (the ease is slow to start).
-  until(v().buttons + 0.17);
-  ASSERT_GT(tool(v().right)->scaleX(), 0.1f);
-  ASSERT_LT(tool(v().right)->scaleX(), 1.0f);
-  tapTool(v().right);
-  EXPECT_EQ(taps(), v().tapWhileGrowing ? 1u : 0u);
-  EXPECT_EQ(eng::Input::get().isEnabled(), !v().tapWhileGrowing);
-  until(v().buttons + 0.3);
-  if (!v().tapWhileGrowing) {
-    EXPECT_TRUE(tool(1)->isEnabled());
-    EXPECT_TRUE(tool(2)->isEnabled());
-  }
-}
-
-TEST_P(FrameForms, ASecondTapDoesNothing) {
-  start(v().cls);
-  until(v().buttons + 0.3);
-  const double tap = tapTool(v().right);
-  drv.advance(0.1);
-  tapTool(3 - v().right);
-  tapTool(v().right);
-  EXPECT_EQ(taps(), 1u);
-  EXPECT_EQ(playsOf("button_press.mp3").at(0), tap);
-  until(tap + v().rightEnd + 0.5);
-  auto changes = screens();
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(changes[0].first, v().rightScreen);
-  EXPECT_NEAR(changes[0].second - tap, v().rightEnd, kFrameSlack);
-  EXPECT_TRUE(drv.findByPicture("CM_Wrong.png") == nullptr);
-}
-
-TEST_P(FrameForms, TheBackKeyDuringTheOutcome) {
-  start(v().cls);
-  until(v().buttons + 0.3);
-  const double tap = tapTool(v().right);
-  until(tap + 0.5);
-  drv.backKey();
-  until(tap + v().rightEnd + 3);
-  auto changes = screens();
-  ASSERT_EQ(changes.size(), 1u) << "one change of screen";
-  if (v().backDuringOutcome) {
-    EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
-    EXPECT_NEAR(changes[0].second - tap, 0.5, kFrameSlack);
-    // The loop the leaving scene started during the fade went with it.
-    EXPECT_EQ(playsSince("StandIn_Loop.mp3", tap).size(), 1u);
-    EXPECT_FALSE(playingFile("StandIn_Loop.mp3"));
-  } else {
-    EXPECT_EQ(changes[0].first, v().rightScreen);
-  }
-  expectNoLoopLeftBehind();
-}
-
 INSTANTIATE_TEST_SUITE_P(Tunnel, FrameForms, ::testing::ValuesIn(kVariants),
                          [](const ::testing::TestParamInfo<Variant>& i) {
                            return std::string(i.param.name);
                          });
 
 using FrameFormB = StandIns;
+
+// The back key leaves at once; a loop the leaving scene starts during the
+// panel's fade goes with it.
+TEST_F(FrameFormB, ALoopStartedAfterTheBackKeyEndsWithTheScene) {
+  start("Mouse_18_View");
+  until(10.2);
+  const double tap = tapTool(1);
+  until(tap + 0.5);
+  drv.backKey();
+  until(tap + 4);
+  auto changes = screens();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
+  EXPECT_EQ(playsSince("StandIn_Loop.mp3", tap).size(), 1u);
+  EXPECT_FALSE(playingFile("StandIn_Loop.mp3"));
+  expectNoLoopLeftBehind();
+}
 
 // The verdict fills this scene's bar and moves `_whichSubPalace` on at once,
 // so a Prince_Go without a wait builds the next panel with the next bar.
