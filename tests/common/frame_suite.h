@@ -23,8 +23,8 @@ enum class Lock {
 
 // What the scene's own back-key handler does.
 enum class Keys {
-  BackON,  // switches all input and the scene's keys off (the panel leaves the level)
-  BackOn,  // nothing (the panel alone leaves the level)
+  BackLocksInput,   // switches all input and the scene's keys off (the panel leaves the level)
+  BackToPanelOnly,  // nothing (the panel alone leaves the level)
 };
 
 // When a tool takes its first tap.
@@ -57,7 +57,7 @@ struct FrameRow {
   double entryLead = 0;    // the entry sound this long before the growth
   int panelZAtTools = -1;  // the panel's draw order once the tools come (-1: unchanged)
   bool rightMark = true;   // the right tool's verdict shows in this visit
-  double keysAt = 0;       // the scene's own keys come on (0: at 1.0 s with BackON, 2.0 s with BackOn)
+  double keysAt = 0;       // the scene's own keys come on (0: at 1.0 s when the back key locks input, else 2.0 s)
   std::vector<SceneryTouch> touches = {};
 };
 
@@ -344,7 +344,7 @@ TEST_P(FrameSuite, TheScenesOwnKeysComeOnAtTheirTime) {
   const scenetest::FrameRow& r = row();
   start(r.cls);
   vtr::LevelScene* self = scene();
-  const double at = r.keysAt > 0 ? r.keysAt : r.keys == scenetest::Keys::BackON ? 1.0 : 2.0;
+  const double at = r.keysAt > 0 ? r.keysAt : r.keys == scenetest::Keys::BackLocksInput ? 1.0 : 2.0;
   until(at - 0.05);
   EXPECT_FALSE(self->isKeyboardEnabled());
   until(at + 0.05);

@@ -13,7 +13,7 @@ using scenetest::FrameRow;
 
 inline FrameRow market(const char* cls, int level, int k, int n, double buttons, int right) {
   using namespace scenetest;
-  return {cls, level, k, n, buttons, {right}, 2, Lock::InputAndKeys, Keys::BackON, Enable::AtGrowStart, false, 100, 2};
+  return {cls, level, k, n, buttons, {right}, 2, Lock::InputAndKeys, Keys::BackLocksInput, Enable::AtGrowStart, false, 100, 2};
 }
 
 const std::vector<FrameRow> kFrameRows = {

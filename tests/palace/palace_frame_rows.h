@@ -16,7 +16,7 @@ using scenetest::FrameRow;
 
 inline FrameRow palace(const char* cls, int level, int k, int n, int right, bool born, double buttons) {
   using namespace scenetest;
-  return {cls, level, k, n, buttons, {right}, 2, Lock::InputAndKeys, Keys::BackON,
+  return {cls, level, k, n, buttons, {right}, 2, Lock::InputAndKeys, Keys::BackLocksInput,
           born ? Enable::Born : Enable::AtGrowStart, false, level >= 27 ? 20 : 100, 1};
 }
 
@@ -53,7 +53,7 @@ inline std::vector<FrameRow> palaceRows() {
     // Its first pass reloads it; the right verdict shows in the second.
     if (cls == "Palace_7_1") r.rightMark = false;
     // Its key handler does nothing, and its tap locks all input only.
-    if (cls == "Palace_9_2") r.keys = scenetest::Keys::BackOn, r.lock = scenetest::Lock::Input;
+    if (cls == "Palace_9_2") r.keys = scenetest::Keys::BackToPanelOnly, r.lock = scenetest::Lock::Input;
   }
   return v;
 }

@@ -27,7 +27,7 @@ inline FrameRow river(const char* cls, int level, int k, int n, Build b, Keys ke
   return r;
 }
 
-constexpr Keys ON = Keys::BackON, On = Keys::BackOn;
+constexpr Keys ON = Keys::BackLocksInput, On = Keys::BackToPanelOnly;
 constexpr Lock IK = Lock::InputAndKeys, I = Lock::Input, B = Lock::Buttons;
 
 inline std::vector<FrameRow> riverRows() {

@@ -23,7 +23,7 @@ inline FrameRow road(const char* cls, Family f, int level, int k, int n, int too
   using namespace scenetest;
   const Lock lock = f == C || f == D ? Lock::InputAndKeys : f == F ? Lock::Input : Lock::Buttons;
   const int prince = f == A || f == B || f == E ? 0 : 2;
-  return {cls, level, k, n, buttons, right, tools, lock, f == F ? Keys::BackOn : Keys::BackON,
+  return {cls, level, k, n, buttons, right, tools, lock, f == F ? Keys::BackToPanelOnly : Keys::BackLocksInput,
           f == A ? Enable::AfterGrow : Enable::Born, f == A, 100, prince};
 }
 

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, LevelSceneLock, ::testing::ValuesIn(kLocks),
 
 TEST_F(StandIn, LevelSceneBackONSwitchesAllInputOffOnTheBackKey) {
   vtr::FrameSettings f = settings();
-  f.keys = vtr::KeyVariant::BackON;
+  f.keys = vtr::KeyVariant::BackLocksInput;
   startWith(f, false);
   until(kTools + 0.3);
   drv.backKey();
@@ -160,7 +160,7 @@ TEST_F(StandIn, LevelSceneBackONSwitchesAllInputOffOnTheBackKey) {
 
 TEST_F(StandIn, LevelSceneBackOnLeavesTheBackKeyToThePanel) {
   vtr::FrameSettings f = settings();
-  f.keys = vtr::KeyVariant::BackOn;
+  f.keys = vtr::KeyVariant::BackToPanelOnly;
   f.input = vtr::SetUpInput::Leave;
   startWith(f, false);
   until(kTools + 0.3);
@@ -170,7 +170,7 @@ TEST_F(StandIn, LevelSceneBackOnLeavesTheBackKeyToThePanel) {
   EXPECT_EQ(taps(), 1u);
 }
 
-// The scene's keys come on with `Touch_Enable` at 1.0 s (BackON).
+// The scene's keys come on with `Touch_Enable` at 1.0 s (a back key that locks input).
 TEST_F(StandIn, LevelSceneBackONHearsTheBackKeyFromOneSecond) {
   vtr::FrameSettings f = settings();
   f.toolsBornEnabled = true;
@@ -206,7 +206,7 @@ struct LevelSceneInput : StandIn, ::testing::WithParamInterface<InputCase> {};
 TEST_P(LevelSceneInput, TouchEnableAtOneSecondTurnsInputOn) {
   vtr::FrameSettings f = settings();
   f.input = GetParam().input;
-  f.keys = vtr::KeyVariant::BackOn;
+  f.keys = vtr::KeyVariant::BackToPanelOnly;
   gInputOffAt = 0.7;
   startWith(f, false);
   // The end of the incoming fade switches input on whatever set-up did.

@@ -18,7 +18,7 @@ enum Form { kA, kB };
 
 inline FrameRow tunnel(const char* cls, Form f, int level, int k, int n, int right, double buttons) {
   using namespace scenetest;
-  return {cls, level, k, n, buttons, {right}, 2, f == kA ? Lock::InputAndKeys : Lock::Buttons, Keys::BackON,
+  return {cls, level, k, n, buttons, {right}, 2, f == kA ? Lock::InputAndKeys : Lock::Buttons, Keys::BackLocksInput,
           f == kA ? Enable::Born : Enable::AfterGrow, f == kB, 100, 1};
 }
 
