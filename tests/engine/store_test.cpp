@@ -622,6 +622,101 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
   }
 }
 
+// Runs `body` in a child process and returns what it wrote to the fd it is
+// given; `status` takes the child's wait status.
+std::string inChild(const std::function<void(int fd)>& body, int& status) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    eng::Record::get().setEnabled(false);
+    body(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  waitpid(pid, &status, 0);
+  return out;
+}
+
+void say(int fd, const std::string& line) {
+  std::string l = line + "\n";
+  (void)!write(fd, l.data(), l.size());
+}
+
+// A file-size limit that a flush runs into (as a full disk would stop it):
+// the flush keeps its values and says so, the close tries once more, and
+// the file keeps what it held.
+TEST_F(StoreTest, StoreWriteStoppedByTheFileSizeLimitKeepsTheFileAndSaysSo) {
+  seedStore(path_);
+  int status = 0;
+  const std::string out = inChild(
+      [this](int fd) {
+        signal(SIGXFSZ, SIG_IGN);
+        eng::Store s;
+        s.open(path_);
+        rlimit lim{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        s.setInt("Coin", 700);
+        s.setString("Story", std::string(256 * 1024, 's'));
+        s.flush();
+        say(fd, std::string("after the flush: ") + (s.lostWrites() ? "lost" : "kept"));
+        s.close();
+        say(fd, std::string("after the close: ") + (s.lostWrites() ? "lost" : "kept"));
+        say(fd, s.problem());
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(out.substr(0, out.find('\n', out.find('\n') + 1) + 1), "after the flush: lost\nafter the close: lost\n");
+  EXPECT_NE(out.find("cannot write \"" + path_ + "\""), std::string::npos) << out;
+  EXPECT_EQ(stored(path_, "Coin"), "i 650");
+  EXPECT_EQ(stored(path_, "Story"), "none");
+}
+
+// A run on a read-only store leaves its shared-memory file read-only; once
+// the store is writable again, the next run mends it and its writes are
+// kept. A person's files, not root's, so that permissions hold.
+TEST_F(StoreTest, StoreSideFileLeftReadOnlyByARunOnAReadOnlyStoreIsMendedOnTheNextRun) {
+  if (geteuid() == 0) ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+  int status = 0;
+  const std::string out = inChild(
+      [this](int fd) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        seedStore(path_);
+        chmod(path_.c_str(), 0444);
+        {
+          eng::Store s;
+          s.open(path_);
+          playOnce(s);
+          s.close();
+          say(fd, std::string("read-only run: ") + (s.lostWrites() ? "lost" : "kept"));
+          say(fd, s.problem());
+        }
+        struct stat sb;
+        say(fd, std::string("index left: ") +
+                    (stat((path_ + "-shm").c_str(), &sb) == 0 && !(sb.st_mode & S_IWUSR) ? "read-only" : "no"));
+        chmod(path_.c_str(), 0644);
+        eng::Store s;
+        s.open(path_);
+        playOnce(s);
+        s.close();
+        say(fd, std::string("next run: ") + (s.lostWrites() ? "lost" : "kept"));
+        say(fd, "problem: " + s.problem());
+        say(fd, "Coin: " + stored(path_, "Coin"));
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(out.find("read-only run: lost\ncannot write \"" + path_ + "\" (read-only file)"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("index left: read-only\nnext run: kept\nproblem: \nCoin: i 700\n"), std::string::npos) << out;
+}
+
 // Several processes starting on one store, new or existing, all keep what
 // they flush: none takes another's file for a broken one.
 TEST_F(StoreTest, SeveralProcessesOnOneStoreLoseNoFlushedWrite) {
