@@ -182,7 +182,9 @@ bool fileExists(const std::string& p) {
 }
 
 // Another process has the file open through SQLite: every connection holds
-// a lock on the store while it is open. Unknown counts as open.
+// a lock on the store while it is open. Unknown counts as open. Locks of
+// this process do not show, and closing the descriptor drops them: it is
+// asked only while this process has the store closed.
 bool othersHaveItOpen(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno != ENOENT;

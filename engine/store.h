@@ -41,7 +41,9 @@ class Store {
   // from then on the store writes nothing to the file, so that no value
   // the game made from that default lands over what is stored.
   void open(const std::string& path);
-  // Looks at a file without changing it.
+  // Looks at a file without changing it. A file held by another connection
+  // is waited for 1 s at most; one still held counts as ours (open waits
+  // for it and says why it cannot open it).
   static StoreKind inspect(const std::string& path);
   // Retries the values a failed flush kept, then closes the file.
   void close();

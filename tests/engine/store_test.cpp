@@ -32,6 +32,39 @@ bool fileExists(const std::string& p) {
   return lstat(p.c_str(), &sb) == 0;
 }
 
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What goes to standard error while it lives.
+class StderrCapture {
+ public:
+  explicit StderrCapture(const std::string& file) : file_(file) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    ::close(fd);
+  }
+  std::string take() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, 2);
+      ::close(saved_);
+      saved_ = -1;
+      said_ = fileBytes(file_);
+      unlink(file_.c_str());
+    }
+    return said_;
+  }
+  ~StderrCapture() { take(); }
+
+ private:
+  std::string file_, said_;
+  int saved_ = -1;
+};
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -199,8 +232,12 @@ TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
     eng::Record::get().clear();
     std::ofstream(path_, std::ios::binary) << bytes;
     {
+      StderrCapture err(dir_ + ".stderr");
       eng::Store s;
       s.open(path_);
+      EXPECT_EQ(err.take(), "store: cannot read \"" + path_ + "\" (file is not a database); moved it aside to \"" +
+                                path_ + ".unreadable\" and started an empty store\n");
+      EXPECT_TRUE(s.problem().empty()) << s.problem();
       EXPECT_FALSE(s.has("Coin"));
       ASSERT_EQ(logs().size(), 1u);
       EXPECT_NE(logs()[0].find("moved it aside to \"" + path_ + ".unreadable\""), std::string::npos)
@@ -323,10 +360,6 @@ std::string stored(const std::string& path, const std::string& key) {
   return out;
 }
 
-std::string fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 bool run(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
@@ -334,34 +367,6 @@ bool run(const std::string& path, const char* sql) {
   sqlite3_close(db);
   return ok;
 }
-
-// What goes to standard error while it lives.
-class StderrCapture {
- public:
-  explicit StderrCapture(const std::string& file) : file_(file) {
-    std::fflush(stderr);
-    saved_ = dup(2);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(fd, 2);
-    ::close(fd);
-  }
-  std::string take() {
-    if (saved_ >= 0) {
-      std::fflush(stderr);
-      dup2(saved_, 2);
-      ::close(saved_);
-      saved_ = -1;
-      said_ = fileBytes(file_);
-      unlink(file_.c_str());
-    }
-    return said_;
-  }
-  ~StderrCapture() { take(); }
-
- private:
-  std::string file_, said_;
-  int saved_ = -1;
-};
 
 using Ms = std::chrono::milliseconds;
 using WallClock = std::chrono::steady_clock;
