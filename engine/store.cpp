@@ -575,7 +575,7 @@ bool Store::write(bool wait) {
     return true;
   }
   if (!lastFlushFailed_)
-    fail("cannot write \"" + path_ + "\" (" + why + "); the values set since stay in memory and are tried again");
+    fail("cannot write \"" + path_ + "\" (" + why + "); values stay in memory only");
   lostWrites_ = lastFlushFailed_ = true;
   return false;
 }

@@ -70,7 +70,8 @@ class Store {
   // after `close`.
   const std::string& problem() const { return problem_; }
   // Some value set since `open` could not be made durable and still is not:
-  // a flush failed, or the store has no file to flush to. A later flush or
+  // a flush failed, the store has no file to flush to, or it holds its file
+  // as it is after a read of a damaged row. A later flush or
   // `close` that commits them makes it false; after `close` it says whether
   // anything set was left unsaved.
   bool lostWrites() const { return lostWrites_; }

@@ -371,6 +371,11 @@ bool run(const std::string& path, const char* sql) {
 using Ms = std::chrono::milliseconds;
 using WallClock = std::chrono::steady_clock;
 
+// Milliseconds since `t0`, on the wall clock.
+long long msSince(WallClock::time_point t0) {
+  return std::chrono::duration_cast<Ms>(WallClock::now() - t0).count();
+}
+
 // The store as the game uses it: a first run writes its defaults and then
 // its flag, and every run finishes a level for 50 coins.
 void playOnce(eng::Store& s) {
@@ -433,10 +438,10 @@ TEST_F(StoreTest, StoreHeldByAnotherProcessIsWaitedForWithinTheBound) {
     const auto t0 = WallClock::now();
     eng::Store s;
     s.open(path_);
-    const auto waited = WallClock::now() - t0;
+    const long long waited = msSince(t0);
     release.join();
-    EXPECT_GE(waited, Ms(400));
-    EXPECT_LT(waited, Ms(3000));
+    EXPECT_GE(waited, 400);
+    EXPECT_LT(waited, 3000);
     EXPECT_TRUE(s.persistent());
     EXPECT_EQ(s.getInt("Coin"), 650);
     EXPECT_TRUE(s.problem().empty()) << s.problem();
@@ -449,9 +454,9 @@ TEST_F(StoreTest, StoreHeldByAnotherProcessIsWaitedForWithinTheBound) {
   const auto t0 = WallClock::now();
   eng::Store s;
   s.open(path_);
-  const auto waited = WallClock::now() - t0;
-  EXPECT_GE(waited, Ms(500));
-  EXPECT_LT(waited, Ms(1500));
+  const long long waited = msSince(t0);
+  EXPECT_GE(waited, 500);
+  EXPECT_LT(waited, 1500);
   EXPECT_FALSE(s.persistent());
   EXPECT_NE(s.problem().find("cannot open \"" + path_ + "\""), std::string::npos) << s.problem();
   EXPECT_FALSE(fileExists(path_ + ".unreadable"));
@@ -596,7 +601,7 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
     playOnce(s);
     if (c.beforeClose) c.beforeClose(holder);
     s.close();
-    const auto took = WallClock::now() - t0;
+    const long long took = msSince(t0);
     ASSERT_EQ(chdir(cwd), 0);
     const std::string said = err.take();
     holder.reset();
@@ -623,7 +628,7 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
       EXPECT_EQ(eng::Store::inspect(path), eng::StoreKind::Foreign);
     }
     // Each wait ends at the bound: the open's, a flush's, the close's.
-    EXPECT_LT(took, Ms(3 * 300 + 1000));
+    EXPECT_LT(took, 3 * 300 + 1000);
   }
 }
 
