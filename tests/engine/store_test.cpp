@@ -486,7 +486,6 @@ struct StoreCase {
 // nothing stored is lost, nothing is reported as kept that was not, and
 // each failure is said once, naming the file.
 TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNotKeep) {
-  auto seeded = [](const std::string& p, std::unique_ptr<Holder>&) { seedStore(p); };
   auto seededWith = [](const char* sql) {
     return [sql](const std::string& p, std::unique_ptr<Holder>&) {
       seedStore(p);
@@ -693,7 +692,9 @@ TEST_F(StoreTest, StoreWriteStoppedByTheFileSizeLimitKeepsTheFileAndSaysSo) {
 // the store is writable again, the next run mends it and its writes are
 // kept. A person's files, not root's, so that permissions hold.
 TEST_F(StoreTest, StoreSideFileLeftReadOnlyByARunOnAReadOnlyStoreIsMendedOnTheNextRun) {
-  if (geteuid() == 0) ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+  }
   int status = 0;
   const std::string out = inChild(
       [this](int fd) {
