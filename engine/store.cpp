@@ -1,11 +1,15 @@
 #include "engine/store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,57 +22,185 @@ namespace eng {
 
 namespace {
 
-// How long a store held by another connection is waited for.
-constexpr int kBusyMs = 10000;
+using Clock = std::chrono::steady_clock;
+
+// How long a store held by another connection is waited for, in all.
+constexpr std::chrono::milliseconds kWait{10000};
+std::chrono::milliseconds g_wait = kWait;
+void (*g_writeHook)(int, int) = nullptr;
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
+// SQLite's busy handler: sleeps on until the deadline it is given, so that
+// every wait of one open or flush together stays within the bound.
+int waitUntil(void* end, int tries) {
+  const Clock::time_point deadline = *static_cast<Clock::time_point*>(end);
+  const Clock::time_point now = Clock::now();
+  if (now >= deadline) return 0;
+  const auto step = std::chrono::microseconds(tries < 10 ? 1000 : 10000);
+  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - now);
+  usleep(static_cast<useconds_t>(std::min(step, left).count()));
+  return 1;
+}
+
+// SQLite may read a name that begins with "file:" as a URI; a relative path
+// that does is given with "./" before it, which names the same file.
+std::string fileName(const std::string& path) { return path.compare(0, 5, "file:") == 0 ? "./" + path : path; }
+
+std::string columnText(sqlite3_stmt* st, int col) {
+  const unsigned char* t = sqlite3_column_text(st, col);
+  return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)))
+           : std::string();
+}
+
+// What a database holds.
+enum class Shape { Empty, Ours, Foreign };
+
+// Reads the schema: nothing, the store's table alone as the store makes it,
+// or anything else. SQLITE_OK, or the code that stopped the reading.
+int shapeOf(sqlite3* db, Shape& shape, std::string& what) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  bool kv = false;
+  std::string other;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const std::string type = columnText(st, 0), name = columnText(st, 1);
+    if (type == "table" && name == "kv")
+      kv = true;
+    else if (!(type == "index" && name == "sqlite_autoindex_kv_1") && other.empty())
+      other = type + " \"" + name + "\"";
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return rc;
+  if (!other.empty()) {
+    shape = Shape::Foreign;
+    what = "it holds the " + other;
+    return SQLITE_OK;
+  }
+  if (!kv) {
+    shape = Shape::Empty;
+    return SQLITE_OK;
+  }
+  rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  // name, declared type, not null, primary key: the table as the store makes it.
+  static const char* const columns[3][4] = {{"key", "TEXT", "0", "1"}, {"type", "TEXT", "1", "0"},
+                                             {"value", "TEXT", "1", "0"}};
+  int n = 0;
+  bool same = true;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (n < 3) {
+      same = same && columnText(st, 1) == columns[n][0] && columnText(st, 2) == columns[n][1] &&
+             columnText(st, 3) == columns[n][2] && columnText(st, 5) == columns[n][3];
+    }
+    ++n;
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return rc;
+  shape = same && n == 3 ? Shape::Ours : Shape::Foreign;
+  if (shape == Shape::Foreign) what = "its table \"kv\" has other columns";
+  return SQLITE_OK;
+}
+
+// A number's whole text ("true" and "false" too); false when the text is
+// anything else.
+bool numberText(const std::string& t, double& v) {
+  if (t == "true" || t == "false") {
+    v = t == "true";
+    return true;
+  }
+  if (t.empty() || std::isspace(static_cast<unsigned char>(t[0]))) return false;
+  char* end = nullptr;
+  v = std::strtod(t.c_str(), &end);
+  return end && *end == '\0' && !std::isnan(v);
+}
+
+// The text a row of this type holds when the store wrote it.
+bool wellFormed(char type, const std::string& t) {
+  double v = 0;
+  switch (type) {
+    case 'b':
+      return t == "0" || t == "1";
+    case 'i':
+      return !t.empty() && t.find_first_not_of("0123456789", t[0] == '-' ? 1 : 0) == std::string::npos &&
+             t != "-";
+    case 'f':
+      // "%.9g" of a float: a number, or inf and nan.
+      return numberText(t, v) || t == "nan" || t == "-nan";
+    case 's':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string shown(const std::string& t) {
+  std::string out;
+  for (char c : t.substr(0, 40)) out += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+  return t.size() > 40 ? out + "..." : out;
+}
+
 // Reads the whole table. SQLITE_OK, or the code that stopped it.
-int readAll(sqlite3* db, std::map<std::string, std::string>& types,
-            std::map<std::string, std::string>& texts) {
+int readAll(sqlite3* db, std::map<std::string, std::string>& types, std::map<std::string, std::string>& texts,
+            std::map<std::string, std::string>& damage) {
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_step(st);
-  bool ok = rc == SQLITE_ROW;
-  if (ok) {
-    const unsigned char* r = sqlite3_column_text(st, 0);
-    ok = r && std::string(reinterpret_cast<const char*>(r)) == "ok";
-  }
+  bool ok = rc == SQLITE_ROW && columnText(st, 0) == "ok";
   sqlite3_finalize(st);
   if (!ok) return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
 
   rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr);
   if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    auto k = sqlite3_column_text(st, 0);
-    auto t = sqlite3_column_text(st, 1);
-    auto v = sqlite3_column_text(st, 2);
-    if (!k || !t || !v) continue;
-    types[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(t);
-    texts[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(v);
+    // A key that is no text is one the game cannot name, nor overwrite.
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
+    const std::string key = columnText(st, 0);
+    const bool typeText = sqlite3_column_type(st, 1) == SQLITE_TEXT;
+    const bool valueText = sqlite3_column_type(st, 2) == SQLITE_TEXT;
+    std::string type = typeText ? columnText(st, 1) : "";
+    std::string value = valueText ? columnText(st, 2) : "";
+    if (!valueText) {
+      damage[key] = "its value is no text";
+      type = "?";
+    } else if (!typeText || type.size() != 1 || !wellFormed(type[0], value)) {
+      damage[key] = "type \"" + shown(typeText ? type : "") + "\", value \"" + shown(value) + "\"";
+      if (type.size() != 1 || std::string("bifs").find(type[0]) == std::string::npos) type = "?";
+    }
+    types[key] = type;
+    texts[key] = value;
   }
   sqlite3_finalize(st);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// The database has tables and none of them is the store's.
-bool foreign(sqlite3* db) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) !=
-      SQLITE_OK)
-    return false;
-  bool tables = false, kv = false;
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    tables = true;
-    auto n = sqlite3_column_text(st, 0);
-    if (n && std::string(reinterpret_cast<const char*>(n)) == "kv") kv = true;
-  }
-  sqlite3_finalize(st);
-  return tables && !kv;
+bool fileExists(const std::string& p) {
+  struct stat sb;
+  return lstat(p.c_str(), &sb) == 0;
 }
 
-bool fileExists(const std::string& p) { return access(p.c_str(), F_OK) == 0; }
+// Another process has the file open through SQLite: every connection holds
+// a lock on the store while it is open. Unknown counts as open. Locks of
+// this process do not show, and closing the descriptor drops them: it is
+// asked only while this process has the store closed.
+bool othersHaveItOpen(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT;
+  struct flock fl = {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  const bool held = fcntl(fd, F_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+
+std::string freeName(const std::string& base) {
+  std::string name = base;
+  for (int n = 1; fileExists(name); ++n) name = base + "." + std::to_string(n);
+  return name;
+}
 
 }  // namespace
 
@@ -78,6 +210,10 @@ Store& Store::get() {
 }
 
 Store::~Store() { close(); }
+
+void Store::setWaitForTests(std::chrono::milliseconds wait) { g_wait = wait.count() > 0 ? wait : kWait; }
+
+void Store::setWriteHookForTests(void (*hook)(int, int)) { g_writeHook = hook; }
 
 StoreKind Store::inspect(const std::string& path) {
   struct stat sb;
@@ -92,9 +228,13 @@ StoreKind Store::inspect(const std::string& path) {
   if (got < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) return StoreKind::Foreign;
   sqlite3* db = nullptr;
   StoreKind kind = StoreKind::Ours;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, kBusyMs);
-    if (foreign(db)) kind = StoreKind::Foreign;
+  if (sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // A short look: a file held past it is taken for ours, and open waits for it.
+    Clock::time_point end = Clock::now() + std::min<std::chrono::milliseconds>(g_wait, std::chrono::seconds(1));
+    sqlite3_busy_handler(db, waitUntil, &end);
+    Shape shape = Shape::Empty;
+    std::string what;
+    if (shapeOf(db, shape, what) == SQLITE_OK && shape == Shape::Foreign) kind = StoreKind::Foreign;
   }
   sqlite3_close(db);
   return kind;
@@ -104,44 +244,98 @@ void Store::open(const std::string& path) {
   close();
   path_ = path;
   problem_.clear();
+  lostWrites_ = lastFlushFailed_ = held_ = false;
   if (path.empty()) return;  // memory only
+  waitEnd_ = Clock::now() + g_wait;
   struct stat sb;
   const bool there = stat(path.c_str(), &sb) == 0;
   if (there && !S_ISREG(sb.st_mode)) {
     fail("\"" + path + "\" is not a regular file; values stay in memory only");
     return;
   }
+  if (!mendSides(path)) return;
   std::string why;
-  int rc = openDb(path, why, !there || sb.st_size == 0);
+  const bool fresh = !there || sb.st_size == 0;
+  int rc = openDb(path, why, fresh);
   // Some busy answers come without the busy handler (a log being set up or
-  // recovered by another connection): they are waited out the same way.
-  for (int waited = 0; isBusy(rc) && waited < kBusyMs; waited += 10) {
+  // recovered by another connection): they are waited out the same way,
+  // within the same bound.
+  while (isBusy(rc) && Clock::now() < waitEnd_) {
     usleep(10000);
-    rc = openDb(path, why, !there || sb.st_size == 0);
+    rc = openDb(path, why, fresh);
   }
   if (rc == SQLITE_OK) return;
+  if (rc == SQLITE_NOTADB && why.rfind("not a store", 0) == 0) {
+    fail("\"" + path + "\" is " + why + "; it is left as it is and values stay in memory only");
+    return;
+  }
   if (isBusy(rc) || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM ||
-      rc == SQLITE_IOERR || rc == SQLITE_FULL) {
+      rc == SQLITE_IOERR || rc == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
     // Never a reason to give up what the file holds: it stays as it is.
     fail("cannot open \"" + path + "\" (" + why + "); values stay in memory only");
     return;
   }
   // Unreadable as a store: kept under a name that says so, never unlinked.
-  std::string aside = path + ".unreadable";
-  for (int n = 1; fileExists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
+  const std::string aside = freeName(path + ".unreadable");
   if (std::rename(path.c_str(), aside.c_str()) != 0) {
     fail("cannot read \"" + path + "\" (" + why + ") nor move it aside; values stay in memory only");
     return;
   }
   for (const char* side : {"-wal", "-shm", "-journal"})
     if (fileExists(path + side)) std::rename((path + side).c_str(), (aside + side).c_str());
-  log("store", "cannot read \"" + path + "\" (" + why + "); moved it aside to \"" + aside +
-                   "\" and started an empty store");
+  const std::string said = "cannot read \"" + path + "\" (" + why + "); moved it aside to \"" + aside +
+                           "\" and started an empty store";
+  log("store", said);
+  std::fprintf(stderr, "store: %s\n", said.c_str());
   rc = openDb(path, why, true);
   if (rc != SQLITE_OK) fail("cannot create \"" + path + "\" (" + why + "); values stay in memory only");
 }
 
-void Store::fail(const std::string& what) {
+// A log or shared-memory file the store cannot use makes every flush fail:
+// one left read-only by a run on a read-only store is made writable like
+// the store; one that is no regular file is moved aside, and an unwritable
+// shared-memory file (it holds nothing the log does not) removed, when no
+// other process has the store open. False, with the problem kept, when one
+// stays unusable.
+bool Store::mendSides(const std::string& path) {
+  struct stat db;
+  const bool storeThere = stat(path.c_str(), &db) == 0;
+  for (const char* side : {"-wal", "-shm", "-journal"}) {
+    const std::string file = path + side;
+    struct stat sb;
+    if (lstat(file.c_str(), &sb) != 0) continue;
+    if (!S_ISREG(sb.st_mode)) {
+      const std::string aside = freeName(file + ".unusable");
+      if (othersHaveItOpen(path) || std::rename(file.c_str(), aside.c_str()) != 0) {
+        fail("\"" + file + "\" beside the store is not a regular file; values stay in memory only");
+        return false;
+      }
+      const std::string said = "\"" + file + "\" beside the store is not a regular file; moved it aside to \"" +
+                               aside + "\"";
+      log("store", said);
+      std::fprintf(stderr, "store: %s\n", said.c_str());
+      continue;
+    }
+    // A read-only store keeps its files as they are: the open says why.
+    if (access(file.c_str(), R_OK | W_OK) == 0 || !storeThere || access(path.c_str(), R_OK | W_OK) != 0)
+      continue;
+    if (chmod(file.c_str(), db.st_mode & 07777) == 0 && access(file.c_str(), R_OK | W_OK) == 0) {
+      log("store", "made \"" + file + "\" writable like the store");
+      continue;
+    }
+    const int err = errno;
+    if (std::strcmp(side, "-shm") == 0 && !othersHaveItOpen(path) && unlink(file.c_str()) == 0) {
+      log("store", "removed \"" + file + "\", which could not be written");
+      continue;
+    }
+    fail("cannot write \"" + file + "\" beside the store (" + std::strerror(err ? err : EACCES) +
+         "); values stay in memory only");
+    return false;
+  }
+  return true;
+}
+
+void Store::fail(const std::string& what) const {
   log("store", what);
   if (problem_.empty()) problem_ = what;
 }
@@ -149,16 +343,42 @@ void Store::fail(const std::string& what) {
 int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   sqlite3* db = nullptr;
   // One thread uses the store (the engine's): its connection takes no lock of its own.
-  int rc = sqlite3_open_v2(path.c_str(), &db,
+  int rc = sqlite3_open_v2(fileName(path).c_str(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return rc;
   }
+  auto failed = [&](int code) {
+    why = sqlite3_errmsg(db);
+    if (why.empty() || why == "not an error") why = sqlite3_errstr(code);
+    sqlite3_close(db);
+    return code;
+  };
   // Another connection may hold the file for a while (another process of
-  // the game): wait for it rather than take it for a broken file.
-  sqlite3_busy_timeout(db, kBusyMs);
+  // the game): wait for it, up to the open's deadline, rather than take it
+  // for a broken file.
+  sqlite3_busy_handler(db, waitUntil, &waitEnd_);
+  // Another program's database is not made into a store: its schema is read
+  // before anything is written.
+  Shape shape = Shape::Empty;
+  if (!fresh) {
+    std::string what;
+    rc = shapeOf(db, shape, what);
+    if (rc != SQLITE_OK) return failed(rc);
+    if (shape == Shape::Foreign) {
+      sqlite3_close(db);
+      why = "not a store of this game's (" + what + ")";
+      return SQLITE_NOTADB;
+    }
+  }
+  const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
+  if (readOnly && shape != Shape::Ours) {
+    sqlite3_close(db);
+    why = "read-only file";
+    return SQLITE_READONLY;
+  }
   // Write-ahead log: a commit is atomic against a kill of the process at any
   // moment (a commit cut short is not in the log, the next open ignores it),
   // and with normal sync it waits on the disk only at checkpoints, not at
@@ -171,40 +391,51 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   // aside as unreadable; either way the first-run values are written again.
   // A new file takes small pages: a flush writes one page to the log and
   // checksums it, and the store is a few short rows. A file made before
-  // keeps the size it has.
+  // keeps the size it has. A read-only file is only read.
   const char* wal = "PRAGMA journal_mode=WAL";
   const char* normal = "PRAGMA synchronous=NORMAL";
   const char* table = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)";
   const std::initializer_list<const char*> existing = {wal, normal, table};
   const std::initializer_list<const char*> made = {"PRAGMA page_size=1024", "PRAGMA synchronous=OFF", wal,
                                                    table, normal};
-  std::map<std::string, std::string> types, texts;
-  for (const char* sql : fresh ? made : existing) {
+  const std::initializer_list<const char*> none = {};
+  for (const char* sql : readOnly ? none : fresh ? made : existing) {
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) break;
-    // Another program's database is not made into a store.
-    if (sql == wal && foreign(db)) {
-      sqlite3_close(db);
-      why = "not a store";
-      return SQLITE_NOTADB;
+    if (rc != SQLITE_OK) return failed(rc);
+    // Made by another process meanwhile: the same look as for an existing file.
+    if (fresh && sql == wal) {
+      std::string what;
+      rc = shapeOf(db, shape, what);
+      if (rc != SQLITE_OK) return failed(rc);
+      if (shape == Shape::Foreign) {
+        sqlite3_close(db);
+        why = "not a store of this game's (" + what + ")";
+        return SQLITE_NOTADB;
+      }
     }
   }
-  if (rc == SQLITE_OK) rc = readAll(db, types, texts);
-  if (rc != SQLITE_OK) {
-    why = sqlite3_errmsg(db);
-    if (why.empty() || why == "not an error") why = sqlite3_errstr(rc);
-    sqlite3_close(db);
-    return rc;
-  }
+  std::map<std::string, std::string> types, texts, damage;
+  rc = readAll(db, types, texts, damage);
+  if (rc != SQLITE_OK) return failed(rc);
   for (auto& [key, type] : types) {
-    if (type.size() != 1 || std::string("bifs").find(type[0]) == std::string::npos) continue;
-    values_[key] = Value{type[0], texts[key]};
+    Value v{type[0], texts[key]};
+    auto d = damage.find(key);
+    if (d != damage.end()) {
+      v.damage = d->second;
+      v.hasText = v.damage != "its value is no text";
+      log("store", "row \"" + key + "\" of \"" + path + "\" is not as the store writes it (" + v.damage +
+                       "); it is kept as it is");
+    }
+    values_[key] = v;
   }
   db_ = db;
+  if (readOnly) fail("cannot write \"" + path + "\" (read-only file); values set stay in memory only");
   return SQLITE_OK;
 }
 
 void Store::close() {
+  // The values a failed flush kept get one more try, with the full wait.
+  if (db_ && lostWrites_ && !held_) write(true);
   for (sqlite3_stmt** st : {&begin_, &insert_, &commit_}) {
     sqlite3_finalize(*st);  // a database with statements left open does not close
     *st = nullptr;
@@ -214,31 +445,58 @@ void Store::close() {
   values_.clear();
   dirty_.clear();
   path_.clear();
+  held_ = false;
+}
+
+// The row's value for a read, when the read can take it unambiguously: a
+// row as the store writes it always; a damaged one when its text is a
+// number (a whole one for an int) or, for a text, any text. nullptr when
+// the key is missing or the row cannot be read so.
+const Store::Value* Store::readable(const std::string& key, char want, double& n) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return nullptr;
+  const Value& v = it->second;
+  if (v.damage.empty()) return &v;
+  if (v.hasText && (want == 's' || (numberText(v.text, n) && (want != 'i' || n == std::floor(n))))) return &v;
+  // A default in place of a stored value: whatever the game makes of it must
+  // not land over what the file holds.
+  if (!held_)
+    fail("row \"" + key + "\" of \"" + path_ + "\" cannot be read (" + v.damage +
+         "); it is kept as it is and nothing more is written to the store");
+  held_ = true;
+  return nullptr;
 }
 
 // Numbers read from the stored text whatever its type; a missing key reads
 // the default.
 bool Store::getBool(const std::string& key, bool def) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? def : std::strtod(it->second.text.c_str(), nullptr) != 0;
+  double n = 0;
+  const Value* v = readable(key, 'f', n);
+  if (!v) return def;
+  return v->damage.empty() ? std::strtod(v->text.c_str(), nullptr) != 0 : n != 0;
 }
 
 int Store::getInt(const std::string& key, int def) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return def;
+  double n = 0;
+  const Value* v = readable(key, 'i', n);
+  if (!v) return def;
   // A stored number beyond the int range reads as the nearest int.
-  long long v = std::strtoll(it->second.text.c_str(), nullptr, 10);
-  return static_cast<int>(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX));
+  if (!v->damage.empty()) return static_cast<int>(std::min<double>(std::max<double>(n, INT_MIN), INT_MAX));
+  long long l = std::strtoll(v->text.c_str(), nullptr, 10);
+  return static_cast<int>(std::min<long long>(std::max<long long>(l, INT_MIN), INT_MAX));
 }
 
 float Store::getFloat(const std::string& key, float def) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? def : std::strtof(it->second.text.c_str(), nullptr);
+  double n = 0;
+  const Value* v = readable(key, 'f', n);
+  if (!v) return def;
+  return v->damage.empty() ? std::strtof(v->text.c_str(), nullptr) : static_cast<float>(n);
 }
 
 std::string Store::getString(const std::string& key, const std::string& def) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? def : it->second.text;
+  double n = 0;
+  const Value* v = readable(key, 's', n);
+  return v ? v->text : def;
 }
 
 void Store::setBool(const std::string& key, bool v) { set(key, 'b', v ? "1" : "0", v ? "true" : "false"); }
@@ -259,52 +517,77 @@ void Store::setString(const std::string& key, const std::string& v) { set(key, '
 
 void Store::set(const std::string& key, char type, const std::string& text, const std::string& shown) {
   values_[key] = Value{type, text};
-  if (db_) dirty_[key] = Value{type, text};
+  // A store with a path keeps what it has not made durable, file or not.
+  if (!path_.empty()) dirty_[key] = Value{type, text};
   Record::get().add(RecKind::Store, key + " " + shown);
 }
 
-// Runs a statement kept prepared; false, and one log line, when it fails.
-bool Store::step(sqlite3_stmt*& st, const char* sql) {
+// Runs a statement kept prepared; false, with SQLite's reason, when it fails.
+bool Store::step(sqlite3_stmt*& st, const char* sql, std::string& why) {
   int rc = st ? SQLITE_OK : sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc == SQLITE_DONE) return true;
   }
-  log("store", std::string(sql) + ": " + sqlite3_errmsg(db_));
+  why = sqlite3_errmsg(db_);
+  return false;
+}
+
+// One transaction of every dirty value; true when it committed. A failure
+// rolls back, keeps the values dirty and is said once until a commit.
+bool Store::write(bool wait) {
+  waitEnd_ = Clock::now() + (wait ? g_wait : std::chrono::milliseconds(0));
+  std::string why;
+  // The statements are made once per open: a flush is a few steps, not
+  // a few compilations of SQL.
+  bool ok = step(begin_, "BEGIN IMMEDIATE", why);
+  const int rows = static_cast<int>(dirty_.size());
+  if (ok) {
+    // An upsert changes a known key's row where it stands: one page of
+    // the log per commit, where a replace (delete, then insert under a
+    // new row id) rewrote the key's index page too.
+    ok = insert_ || sqlite3_prepare_v2(db_,
+                                       "INSERT INTO kv(key, type, value) VALUES(?, ?, ?) ON CONFLICT(key) DO UPDATE "
+                                       "SET type = excluded.type, value = excluded.value",
+                                       -1, &insert_, nullptr) == SQLITE_OK;
+    if (g_writeHook) g_writeHook(0, rows);
+    int written = 0;
+    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+      // Every text bound is held by the dirty value until its step is done.
+      sqlite3_bind_text(insert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+      sqlite3_bind_text(insert_, 2, &it->second.type, 1, SQLITE_STATIC);
+      sqlite3_bind_text(insert_, 3, it->second.text.data(), static_cast<int>(it->second.text.size()),
+                        SQLITE_STATIC);
+      ok = sqlite3_step(insert_) == SQLITE_DONE;
+      sqlite3_reset(insert_);
+      if (ok && g_writeHook) g_writeHook(++written, rows);
+    }
+    if (insert_) sqlite3_clear_bindings(insert_);
+    if (!ok) why = sqlite3_errmsg(db_);
+    ok = ok && step(commit_, "COMMIT", why);
+    if (!ok && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (ok) {
+    dirty_.clear();
+    lostWrites_ = lastFlushFailed_ = false;
+    if (g_writeHook) g_writeHook(-1, rows);
+    return true;
+  }
+  if (!lastFlushFailed_)
+    fail("cannot write \"" + path_ + "\" (" + why + "); values stay in memory only");
+  lostWrites_ = lastFlushFailed_ = true;
   return false;
 }
 
 void Store::flush() {
-  if (db_ && !dirty_.empty()) {
-    // The statements are made once per open: a flush is a few steps, not
-    // a few compilations of SQL.
-    bool ok = step(begin_, "BEGIN IMMEDIATE");
-    if (ok) {
-      // An upsert changes a known key's row where it stands: one page of
-      // the log per commit, where a replace (delete, then insert under a
-      // new row id) rewrote the key's index page too.
-      ok = insert_ || sqlite3_prepare_v2(db_,
-                                         "INSERT INTO kv(key, type, value) VALUES(?, ?, ?) ON CONFLICT(key) DO UPDATE "
-                                         "SET type = excluded.type, value = excluded.value",
-                                         -1, &insert_, nullptr) == SQLITE_OK;
-      for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        // Every text bound is held by the dirty value until its step is done.
-        sqlite3_bind_text(insert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert_, 2, &it->second.type, 1, SQLITE_STATIC);
-        sqlite3_bind_text(insert_, 3, it->second.text.data(), static_cast<int>(it->second.text.size()),
-                          SQLITE_STATIC);
-        ok = sqlite3_step(insert_) == SQLITE_DONE;
-        sqlite3_reset(insert_);
-      }
-      if (insert_) sqlite3_clear_bindings(insert_);
-      if (!ok) fail(std::string("cannot write \"") + path_ + "\": " + sqlite3_errmsg(db_));
-      ok = ok && step(commit_, "COMMIT");
-      if (!ok && problem_.empty()) problem_ = "cannot write \"" + path_ + "\"";
-      if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    // A failed flush keeps its values dirty for the next one.
-    if (ok) dirty_.clear();
+  if (!dirty_.empty()) {
+    // No file, or a row read as its default: nothing reaches the file, and
+    // the problem already says why.
+    if (!db_ || held_)
+      lostWrites_ = true;
+    else
+      write(!lastFlushFailed_);
   }
   Record::get().add(RecKind::Flush, "");
 }

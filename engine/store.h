@@ -2,6 +2,7 @@
 // durable in one SQLite transaction, so a kill at any moment leaves the last
 // flushed state whole. One thread uses it: the engine's.
 #pragma once
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -14,23 +15,37 @@ namespace eng {
 enum class StoreKind {
   Absent,   // no file: a new store is made there
   Ours,     // a store of this layer's (or an empty file, or one whose contents cannot be read yet)
-  Foreign,  // not a store of ours: no SQLite file, another program's database, not a regular file
+  Foreign,  // not a store of ours: no SQLite file, not a regular file, a database holding anything
+            // but the store's one table as the store makes it
 };
 
 class Store {
  public:
   static Store& get();
 
-  // Opens (or creates) the file. A file held by another connection is
-  // waited for (10 s). A file that cannot be opened (a missing directory, no
-  // permission, still busy) is left as it is and the values stay in memory.
-  // A file that opens but cannot be read as a store is moved aside to
-  // "<path>.unreadable" (a free ".unreadable.N" when taken) and an empty
-  // store takes its place. Each such failure is logged and kept in
-  // `problem`.
+  // Opens (or creates) the file; the path is a file's path, never an SQLite
+  // URI. A file held by another connection is waited for (10 s of wall time
+  // in all). A file that cannot be opened (a missing directory, no
+  // permission, still busy) or that is another program's database is left
+  // as it is and the values stay in memory. A log or shared-memory file
+  // beside the store that cannot be used is mended when no other process
+  // has the store open (made writable like the store, or moved aside when it
+  // is no regular file), and otherwise reported. A file that opens but cannot
+  // be read as a store is moved aside to "<path>.unreadable" (a free
+  // ".unreadable.N" when taken), said on standard error, and an empty store
+  // takes its place. Each failure is logged and kept in `problem`.
+  //
+  // A row of an unexpected type or value is kept as it is: a read that can
+  // take it unambiguously (a number's text for a number, any text for a
+  // text) takes it; a read that cannot answers its default and is said, and
+  // from then on the store writes nothing to the file, so that no value
+  // the game made from that default lands over what is stored.
   void open(const std::string& path);
-  // Looks at a file without changing it.
+  // Looks at a file without changing it. A file held by another connection
+  // is waited for 1 s at most; one still held counts as ours (open waits
+  // for it and says why it cannot open it).
   static StoreKind inspect(const std::string& path);
+  // Retries the values a failed flush kept, then closes the file.
   void close();
   const std::string& path() const { return path_; }
 
@@ -45,28 +60,55 @@ class Store {
   void setFloat(const std::string& key, float v);
   void setString(const std::string& key, const std::string& v);
   // Makes every value set since the last flush durable in one transaction;
-  // a flush that fails keeps them for the next one and is kept in `problem`.
+  // a flush that fails (the file held past the wait, a full disk, an I/O
+  // error) keeps them for the next one and for `close`, and is kept in
+  // `problem`. After a failed flush the next ones try without waiting.
   void flush();
   // A file is open and takes the flushes.
   bool persistent() const { return db_ != nullptr; }
-  // The first open or write failure since `open`; empty when none.
+  // The first open or write failure since `open`; empty when none. It stays
+  // after `close`.
   const std::string& problem() const { return problem_; }
+  // Some value set since `open` could not be made durable and still is not:
+  // a flush failed, the store has no file to flush to, or it holds its file
+  // as it is after a read of a damaged row. A later flush or
+  // `close` that commits them makes it false; after `close` it says whether
+  // anything set was left unsaved.
+  bool lostWrites() const { return lostWrites_; }
+
+  // Tests only. How long a held file is waited for (0: the usual 10 s).
+  static void setWaitForTests(std::chrono::milliseconds wait);
+  // Tests only. Called in every flush that writes: (n, rows) once its n of
+  // `rows` rows are written and not yet committed (n from 0), (-1, rows)
+  // once it has committed. nullptr removes it.
+  static void setWriteHookForTests(void (*hook)(int written, int rows));
 
   ~Store();
 
  private:
   struct Value {
-    char type;  // 'b', 'i', 'f', 's'
+    char type;  // 'b', 'i', 'f', 's'; '?' for a row of the file of another type
     std::string text;
+    std::string damage = {};  // how a row of the file is not as the store writes it
+    bool hasText = true;      // false when its value is no text at all
   };
   void set(const std::string& key, char type, const std::string& text, const std::string& shown);
   int openDb(const std::string& path, std::string& why, bool fresh);
-  void fail(const std::string& what);
-  bool step(sqlite3_stmt*& st, const char* sql);
-  std::string problem_;
+  bool mendSides(const std::string& path);
+  void fail(const std::string& what) const;
+  bool step(sqlite3_stmt*& st, const char* sql, std::string& why);
+  bool write(bool wait);
+  const Value* readable(const std::string& key, char want, double& n) const;
+  mutable std::string problem_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> dirty_;
   std::string path_;
+  bool lostWrites_ = false;
+  bool lastFlushFailed_ = false;
+  // A read answered its default for a damaged row: nothing more is written.
+  mutable bool held_ = false;
+  // Where the waits of the open or flush under way end.
+  std::chrono::steady_clock::time_point waitEnd_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;

@@ -6,6 +6,10 @@
 // that flushed it. A kill can land after a flush and before its report, so
 // the same play is first run to its end from a copy of the same file: its
 // reports tell which states the frame after the last reported one flushes.
+// Half the kills are timed by frames; the other half land at a point inside
+// a flush (after its n-th row is written, or once it has committed), where
+// the child stops and says so: a write that is not atomic shows there every
+// time, and every first run is killed inside the flush of its defaults.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -43,6 +47,7 @@ struct Flush {
 
 struct ChildRun {
   std::vector<Flush> flushes;
+  std::vector<int> writes;  // the rows of each flush that wrote, in order
   uint64_t lastFrame = 0;
   bool killed = false;
 };
@@ -57,12 +62,40 @@ void writeAll(int fd, const std::string& s) {
   }
 }
 
+// Where the child stops inside a flush: the n-th flush that writes (from
+// 1, 0 for none), once `written` of its rows are written (-1: once it has
+// committed).
+struct StopAt {
+  int flush = 0;
+  int written = 0;
+};
+
+struct {
+  int fd = -1;
+  int flushes = 0;
+  StopAt stop;
+} g_child;
+
+// Every flush that writes is reported with its rows ("W <rows>") once it has
+// committed; at the point to stop at the child says "K" and waits for its kill.
+void onWrite(int written, int rows) {
+  if (written == 0) ++g_child.flushes;
+  if (written == -1) writeAll(g_child.fd, "W " + std::to_string(rows) + "\n");
+  if (g_child.flushes == g_child.stop.flush && written == g_child.stop.written) {
+    writeAll(g_child.fd, "K\n");
+    for (;;) pause();
+  }
+}
+
 // The child: boots the game on `path` and plays built levels picked from
 // the seed, some with a wrong tool and a resume, for kRoundFrames frames.
 // After every frame it writes "S <frame> <state>" for each flush of the
 // frame, then "F <frame>".
-[[noreturn]] void playAndReport(int fd, const std::string& path, uint32_t seed) {
+[[noreturn]] void playAndReport(int fd, const std::string& path, uint32_t seed, StopAt stop) {
   signal(SIGPIPE, SIG_IGN);
+  g_child.fd = fd;
+  g_child.stop = stop;
+  eng::Store::setWriteHookForTests(onWrite);
   writeAll(fd, "B\n");
   vtr::StoreWatch watch;
   vtr::StoreState onDisk;
@@ -101,9 +134,9 @@ void writeAll(int fd, const std::string& s) {
 }
 
 // Starts the child and reads its reports; with `killAt` >= 0 it is killed
-// `delayUs` microseconds after it reports the frame before that one (after
-// its start for 0).
-ChildRun runChild(const std::string& path, uint32_t seed, long long killAt, unsigned delayUs = 0) {
+// once it reports the frame before that one (at its start for 0); with a
+// `stop` it is killed where it stops.
+ChildRun runChild(const std::string& path, uint32_t seed, long long killAt, StopAt stop = {}) {
   ChildRun run;
   int fds[2];
   if (pipe(fds) != 0) {
@@ -114,7 +147,7 @@ ChildRun runChild(const std::string& path, uint32_t seed, long long killAt, unsi
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
-    playAndReport(fds[1], path, seed);
+    playAndReport(fds[1], path, seed, stop);
   }
   close(fds[1]);
   std::string buf;
@@ -134,6 +167,10 @@ ChildRun runChild(const std::string& path, uint32_t seed, long long killAt, unsi
         continue;
       } else if (line == "B") {
         trigger = killAt == 0;
+      } else if (line == "K") {
+        trigger = true;
+      } else if (line[0] == 'W') {
+        run.writes.push_back(std::atoi(line.c_str() + 2));
       } else if (line[0] == 'F') {
         run.lastFrame = std::strtoull(line.c_str() + 2, nullptr, 10);
         trigger = killAt > 0 && static_cast<long long>(run.lastFrame) + 1 >= killAt;
@@ -143,7 +180,6 @@ ChildRun runChild(const std::string& path, uint32_t seed, long long killAt, unsi
                                sp == std::string::npos ? "" : line.substr(sp + 1)});
       }
       if (trigger && !run.killed) {
-        if (delayUs) usleep(delayUs);
         kill(pid, SIGKILL);
         run.killed = true;
       }
@@ -212,20 +248,30 @@ TEST(StoreCrash, AKillAtAnyFrameLeavesTheLastFlushedState) {
     const ChildRun whole = runChild(script, seed, -1);
     ASSERT_FALSE(whole.killed);
 
-    // Half the kills fall on a frame that flushes, within the few
-    // milliseconds its synced writes take; the rest anywhere.
-    long long killAt;
-    unsigned delayUs = 0;
-    if (round % 2 == 0 && !whole.flushes.empty()) {
-      killAt = static_cast<long long>(whole.flushes[rng() % whole.flushes.size()].frame);
-      delayUs = rng() % 4000;
+    // Every first run, and half the others, stop inside a flush; the rest
+    // are killed at any frame.
+    long long killAt = -1;
+    StopAt stop;
+    if (round % 10 == 0) {
+      // Inside the flush of the defaults, after some and before all of its rows.
+      ASSERT_FALSE(whole.writes.empty());
+      ASSERT_GE(whole.writes[0], 2);
+      stop = {1, 1 + static_cast<int>(rng() % (whole.writes[0] - 1))};
+    } else if (round % 2 == 0 && !whole.writes.empty()) {
+      stop.flush = 1 + static_cast<int>(rng() % whole.writes.size());
+      stop.written = static_cast<int>(rng() % (whole.writes[stop.flush - 1] + 2)) - 1;
     } else {
       killAt = static_cast<long long>(rng() % (whole.lastFrame + 1));
     }
-    const ChildRun cut = runChild(store, seed, killAt, delayUs);
+    const ChildRun cut = runChild(store, seed, killAt, stop);
+    if (stop.flush) {
+      ASSERT_TRUE(cut.killed) << "the child never came to flush " << stop.flush << ", row " << stop.written;
+    }
 
     SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed) + ", killed " +
-                 std::to_string(delayUs) + " us into frame " + std::to_string(killAt) +
+                 (stop.flush ? "in flush " + std::to_string(stop.flush) + " after " +
+                                   std::to_string(stop.written) + " rows"
+                             : "at frame " + std::to_string(killAt)) +
                  ", last frame reported " + std::to_string(cut.lastFrame));
     // The killed child did what the whole play did, up to its kill.
     ASSERT_LE(cut.flushes.size(), whole.flushes.size());

@@ -1,15 +1,22 @@
 #include "engine/store.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,18 +27,71 @@
 
 namespace {
 
+bool fileExists(const std::string& p) {
+  struct stat sb;
+  return lstat(p.c_str(), &sb) == 0;
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What goes to standard error while it lives.
+class StderrCapture {
+ public:
+  explicit StderrCapture(const std::string& file) : file_(file) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    ::close(fd);
+  }
+  std::string take() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, 2);
+      ::close(saved_);
+      saved_ = -1;
+      said_ = fileBytes(file_);
+      unlink(file_.c_str());
+    }
+    return said_;
+  }
+  ~StderrCapture() { take(); }
+
+ private:
+  std::string file_, said_;
+  int saved_ = -1;
+};
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::resetLayer();
-    char tmpl[] = "/tmp/vtr-store-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const char* base = std::getenv("TMPDIR");
+    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vtr-store-XXXXXX";
+    ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
     dir_ = tmpl;
     path_ = dir_ + "/store.db";
   }
   void TearDown() override {
-    removeStore();
+    eng::Store::setWaitForTests(std::chrono::milliseconds(0));
+    eng::Store::setWriteHookForTests(nullptr);
+    clearDir();
     rmdir(dir_.c_str());
+  }
+  // Removes everything the directory holds, directories too.
+  void clearDir() const {
+    DIR* d = opendir(dir_.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+      const std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string full = dir_ + "/" + name;
+      if (unlink(full.c_str()) != 0) rmdir(full.c_str());
+    }
+    closedir(d);
   }
   void removeStore() const {
     unlink(path_.c_str());
@@ -172,8 +232,12 @@ TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
     eng::Record::get().clear();
     std::ofstream(path_, std::ios::binary) << bytes;
     {
+      StderrCapture err(dir_ + ".stderr");
       eng::Store s;
       s.open(path_);
+      EXPECT_EQ(err.take(), "store: cannot read \"" + path_ + "\" (file is not a database); moved it aside to \"" +
+                                path_ + ".unreadable\" and started an empty store\n");
+      EXPECT_TRUE(s.problem().empty()) << s.problem();
       EXPECT_FALSE(s.has("Coin"));
       ASSERT_EQ(logs().size(), 1u);
       EXPECT_NE(logs()[0].find("moved it aside to \"" + path_ + ".unreadable\""), std::string::npos)
@@ -214,31 +278,454 @@ TEST_F(StoreTest, AnotherProgramsDatabaseIsForeignAndNeverMadeAStore) {
   for (const char* side : {"", "-wal", "-shm"}) unlink((dir_ + "/ours.db" + side).c_str());
 }
 
-// A second connection that holds the file locked is waited for: nothing is
-// lost and nothing is moved.
-TEST_F(StoreTest, AStoreHeldByAnotherConnectionIsWaitedForNotReplaced) {
-  {
-    eng::Store s;
-    s.open(path_);
-    s.setInt("Coin", 600);
+// A second process that holds the store: it runs `sql` on a connection of
+// its own, says so, and holds on until it is released (it commits and
+// closes) or killed.
+class Holder {
+ public:
+  Holder(const std::string& path, const char* sql) {
+    int ready[2], go[2];
+    if (pipe(ready) != 0 || pipe(go) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      close(go[1]);
+      sqlite3* db = nullptr;
+      char ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                        sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK
+                    ? 'y'
+                    : 'n';
+      (void)!write(ready[1], &ok, 1);
+      char c;
+      (void)!read(go[0], &c, 1);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      _exit(0);
+    }
+    close(ready[1]);
+    close(go[0]);
+    go_ = go[1];
+    char c = 'n';
+    held_ = read(ready[0], &c, 1) == 1 && c == 'y';
+    close(ready[0]);
+  }
+  // An existing process that holds the store, stopped.
+  explicit Holder(pid_t stopped) : pid_(stopped), held_(true) {}
+  bool held() const { return held_; }
+  void release() {
+    if (go_ < 0) return;
+    char c = 1;
+    (void)!write(go_, &c, 1);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  ~Holder() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (go_ >= 0) close(go_);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1;
+  bool held_ = false;
+};
+
+// What the file holds under `key`, read on a connection of its own:
+// "<type> <value>", or "none" for no such row.
+std::string stored(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "no file";
+  }
+  sqlite3_stmt* st = nullptr;
+  std::string out = "unreadable";
+  if (sqlite3_prepare_v2(db, "SELECT type, value FROM kv WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      auto t = sqlite3_column_text(st, 0);
+      auto v = sqlite3_column_text(st, 1);
+      out = std::string(t ? reinterpret_cast<const char*>(t) : "null") + " " +
+            (v ? reinterpret_cast<const char*>(v) : "null");
+    } else if (rc == SQLITE_DONE) {
+      out = "none";
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return out;
+}
+
+
+bool run(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+using Ms = std::chrono::milliseconds;
+using WallClock = std::chrono::steady_clock;
+
+// Milliseconds since `t0`, on the wall clock.
+long long msSince(WallClock::time_point t0) {
+  return std::chrono::duration_cast<Ms>(WallClock::now() - t0).count();
+}
+
+// The store as the game uses it: a first run writes its defaults and then
+// its flag, and every run finishes a level for 50 coins.
+void playOnce(eng::Store& s) {
+  if (!s.getBool("isFirst")) {
+    s.setInt("Coin", 500);
+    s.setInt("Open_Level", 60);
+    s.flush();
+    s.setBool("isFirst", true);
     s.flush();
   }
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::thread release([other] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  });
-  eng::Record::get().clear();
+  s.setInt("Coin", s.getInt("Coin") + 50);
+  s.flush();
+}
+
+// A store of a player who has 650 coins and has opened level 7.
+void seedStore(const std::string& path) {
+  eng::Store s;
+  s.open(path);
+  s.setBool("isFirst", true);
+  s.setInt("Coin", 650);
+  s.setInt("Open_Level", 7);
+  s.flush();
+}
+
+// A child process whose store stops (SIGSTOP) inside a flush, holding the
+// file's write lock; its pid once it is stopped.
+pid_t stoppedInAFlush(const std::string& path) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    eng::Record::get().setEnabled(false);
+    eng::Store::setWriteHookForTests([](int written, int) {
+      if (written == 0) raise(SIGSTOP);
+    });
+    eng::Store s;
+    s.open(path);
+    s.setInt("Coin", 900);
+    s.flush();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, WUNTRACED);
+  return pid;
+}
+
+// A store held from before it is opened is waited for and then opens whole;
+// one held for ever is waited for no longer than the bound, in wall time.
+TEST_F(StoreTest, StoreHeldByAnotherProcessIsWaitedForWithinTheBound) {
+  seedStore(path_);
+  // The other process's lock keeps every other connection off the file.
+  const char* exclusive = "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM kv";
+  {
+    eng::Store::setWaitForTests(Ms(3000));
+    Holder other(path_, exclusive);
+    ASSERT_TRUE(other.held());
+    std::thread release([&other] {
+      std::this_thread::sleep_for(Ms(400));
+      other.release();
+    });
+    eng::Record::get().clear();
+    const auto t0 = WallClock::now();
+    eng::Store s;
+    s.open(path_);
+    const long long waited = msSince(t0);
+    release.join();
+    EXPECT_GE(waited, 400);
+    EXPECT_LT(waited, 3000);
+    EXPECT_TRUE(s.persistent());
+    EXPECT_EQ(s.getInt("Coin"), 650);
+    EXPECT_TRUE(s.problem().empty()) << s.problem();
+    EXPECT_TRUE(logs().empty());
+    EXPECT_FALSE(fileExists(path_ + ".unreadable"));
+  }
+  eng::Store::setWaitForTests(Ms(500));
+  Holder forever(path_, exclusive);
+  ASSERT_TRUE(forever.held());
+  const auto t0 = WallClock::now();
   eng::Store s;
   s.open(path_);
-  release.join();
-  sqlite3_close(other);
-  EXPECT_EQ(s.getInt("Coin"), 600);
-  EXPECT_TRUE(s.problem().empty()) << s.problem();
-  EXPECT_TRUE(logs().empty());
-  EXPECT_NE(access((path_ + ".unreadable").c_str(), F_OK), 0);
+  const long long waited = msSince(t0);
+  EXPECT_GE(waited, 500);
+  EXPECT_LT(waited, 1500);
+  EXPECT_FALSE(s.persistent());
+  EXPECT_NE(s.problem().find("cannot open \"" + path_ + "\""), std::string::npos) << s.problem();
+  EXPECT_FALSE(fileExists(path_ + ".unreadable"));
+}
+
+struct StoreCase {
+  const char* name;
+  // Makes the file, or holds it; may start a holder.
+  std::function<void(const std::string& path, std::unique_ptr<Holder>& holder)> before;
+  // What the file holds after the run, under "Coin" and "Open_Level"; null
+  // when the file must be left byte for byte as it was.
+  const char* coin;
+  const char* openLevel;
+  // Something set is not in the file after the close.
+  bool lost;
+  // What the store's problem says beside the file's path; null for none.
+  const char* problem;
+  // What standard error says beside the file's path; null for nothing.
+  const char* said;
+  // Done between the run and the close.
+  std::function<void(std::unique_ptr<Holder>& holder)> beforeClose = {};
+  // The path, relative to the test's directory (the run starts in it).
+  const char* name_ = "store.db";
+};
+
+// Every way the store is held, damaged or crossed that the game has met:
+// nothing stored is lost, nothing is reported as kept that was not, and
+// each failure is said once, naming the file.
+TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNotKeep) {
+  auto seededWith = [](const char* sql) {
+    return [sql](const std::string& p, std::unique_ptr<Holder>&) {
+      seedStore(p);
+      ASSERT_TRUE(run(p, sql)) << sql;
+    };
+  };
+  auto heldBy = [](const char* sql) {
+    return [sql](const std::string& p, std::unique_ptr<Holder>& h) {
+      seedStore(p);
+      h = std::make_unique<Holder>(p, sql);
+      ASSERT_TRUE(h->held());
+    };
+  };
+  const StoreCase cases[] = {
+      {"a write lock held past the wait by another process", heldBy("BEGIN IMMEDIATE"), "i 650", "i 7", true,
+       "cannot write", nullptr},
+      {"another player stopped inside its flush",
+       [](const std::string& p, std::unique_ptr<Holder>& h) {
+         seedStore(p);
+         h = std::make_unique<Holder>(stoppedInAFlush(p));
+       },
+       "i 650", "i 7", true, "cannot write", nullptr},
+      {"a write lock released before the close: the close commits what the flush kept",
+       heldBy("BEGIN IMMEDIATE"), "i 700", "i 7", false, "cannot write", nullptr,
+       [](std::unique_ptr<Holder>& h) { h->release(); }},
+      {"a file held exclusively from before the open, for ever",
+       heldBy("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM kv"), "i 650", "i 7", true,
+       "cannot open", nullptr},
+      {"a truncated store: moved aside, said, and a first run on a new one",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         seedStore(p);
+         ASSERT_EQ(truncate(p.c_str(), 1500), 0);
+       },
+       "i 550", "i 60", false, nullptr, ".unreadable\" and started an empty store"},
+      {"another program's table named kv of other columns",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         ASSERT_TRUE(run(p, "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT); INSERT INTO kv VALUES('Coin', '1')"));
+       },
+       nullptr, nullptr, true, "is not a store of this game's", nullptr},
+      {"a store with another table", seededWith("CREATE TABLE extra(x); INSERT INTO extra VALUES(1)"), nullptr,
+       nullptr, true, "is not a store of this game's", nullptr},
+      {"a store with a view", seededWith("CREATE VIEW coins AS SELECT value FROM kv WHERE key = 'Coin'"), nullptr,
+       nullptr, true, "is not a store of this game's", nullptr},
+      {"a store with a trigger",
+       seededWith("CREATE TRIGGER wipe AFTER UPDATE ON kv BEGIN UPDATE kv SET value = '0' WHERE key = 'Coin'; END"),
+       nullptr, nullptr, true, "is not a store of this game's", nullptr},
+      {"a store with an index of its own", seededWith("CREATE INDEX byValue ON kv(value)"), nullptr, nullptr, true,
+       "is not a store of this game's", nullptr},
+      {"a path that reads as an in-memory URI is a file", nullptr, "i 550", "i 60", false, nullptr, nullptr, {},
+       "file:x.db?mode=memory"},
+      {"a path that reads as a URI naming another program's database",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         ASSERT_TRUE(run(p, "CREATE TABLE songs(title TEXT); INSERT INTO songs VALUES('x')"));
+       },
+       nullptr, nullptr, true, "is not a store of this game's", nullptr, {}, "file:other.db"},
+      {"coins of a type the store does not write, holding a number: read and kept on",
+       seededWith("UPDATE kv SET type = 'int' WHERE key = 'Coin'"), "i 700", "i 7", false, nullptr, nullptr},
+      {"coins of no number: kept as they are, and nothing is written over them",
+       seededWith("UPDATE kv SET value = 'six hundred' WHERE key = 'Coin'"), "i six hundred", "i 7", true,
+       "row \"Coin\"", nullptr},
+      {"coins of a fraction: no whole number of coins, kept as they are",
+       seededWith("UPDATE kv SET value = '650.5' WHERE key = 'Coin'"), "i 650.5", "i 7", true, "row \"Coin\"",
+       nullptr},
+      {"a damaged first-run flag does not start the game over",
+       seededWith("UPDATE kv SET value = 'yes?' WHERE key = 'isFirst'"), "i 650", "i 7", true, "row \"isFirst\"",
+       nullptr},
+      {"a first-run flag of another type, reading true, does not start the game over",
+       seededWith("UPDATE kv SET type = 'bool', value = 'true' WHERE key = 'isFirst'"), "i 700", "i 7", false,
+       nullptr, nullptr},
+      {"a damaged row the run never reads is kept, and the run's writes go on",
+       seededWith("INSERT INTO kv VALUES('Level_Complete_9', 'i', x'00ff')"), "i 700", "i 7", false, nullptr,
+       nullptr},
+      {"a shared-memory file that is a directory: moved aside and said",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         seedStore(p);
+         ASSERT_EQ(mkdir((p + "-shm").c_str(), 0700), 0);
+       },
+       "i 700", "i 7", false, nullptr, "-shm.unusable\""},
+      {"a log file that is a pipe: moved aside and said",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         seedStore(p);
+         ASSERT_EQ(mkfifo((p + "-wal").c_str(), 0600), 0);
+       },
+       "i 700", "i 7", false, nullptr, "-wal.unusable\""},
+      {"a shared-memory file that is a directory while another process has the store open: said",
+       [](const std::string& p, std::unique_ptr<Holder>& h) {
+         seedStore(p);
+         ASSERT_TRUE(run(p, "PRAGMA journal_mode=DELETE"));
+         h = std::make_unique<Holder>(p, "BEGIN; SELECT * FROM kv");
+         ASSERT_TRUE(h->held());
+         ASSERT_EQ(mkdir((p + "-shm").c_str(), 0700), 0);
+       },
+       "i 650", "i 7", true, "is not a regular file", nullptr},
+  };
+  eng::Store::setWaitForTests(Ms(300));
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  for (const StoreCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearDir();
+    eng::Record::get().clear();
+    const std::string path = dir_ + "/" + c.name_;
+    std::unique_ptr<Holder> holder;
+    if (c.before) c.before(path, holder);
+    if (HasFatalFailure()) return;
+    const std::string bytes = fileBytes(path);
+    StderrCapture err(dir_ + "/../" + dir_.substr(dir_.rfind('/') + 1) + ".stderr");
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    const auto t0 = WallClock::now();
+    eng::Store s;
+    s.open(c.name_);
+    playOnce(s);
+    if (c.beforeClose) c.beforeClose(holder);
+    s.close();
+    const long long took = msSince(t0);
+    ASSERT_EQ(chdir(cwd), 0);
+    const std::string said = err.take();
+    holder.reset();
+
+    EXPECT_EQ(s.lostWrites(), c.lost);
+    if (c.problem) {
+      EXPECT_NE(s.problem().find(c.problem), std::string::npos) << s.problem();
+      EXPECT_NE(s.problem().find(std::string("\"") + c.name_), std::string::npos) << s.problem();
+    } else {
+      EXPECT_EQ(s.problem(), "");
+    }
+    if (c.said) {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      EXPECT_NE(said.find(std::string("\"") + c.name_), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    } else {
+      EXPECT_EQ(said, "");
+    }
+    if (c.coin) {
+      EXPECT_EQ(stored(path, "Coin"), c.coin);
+      EXPECT_EQ(stored(path, "Open_Level"), c.openLevel);
+    } else {
+      EXPECT_EQ(fileBytes(path), bytes);
+      EXPECT_EQ(eng::Store::inspect(path), eng::StoreKind::Foreign);
+    }
+    // Each wait ends at the bound: the open's, a flush's, the close's.
+    EXPECT_LT(took, 3 * 300 + 1000);
+  }
+}
+
+// Runs `body` in a child process and returns what it wrote to the fd it is
+// given; `status` takes the child's wait status.
+std::string inChild(const std::function<void(int fd)>& body, int& status) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    eng::Record::get().setEnabled(false);
+    body(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  waitpid(pid, &status, 0);
+  return out;
+}
+
+void say(int fd, const std::string& line) {
+  std::string l = line + "\n";
+  (void)!write(fd, l.data(), l.size());
+}
+
+// A file-size limit that a flush runs into (as a full disk would stop it):
+// the flush keeps its values and says so, the close tries once more, and
+// the file keeps what it held.
+TEST_F(StoreTest, StoreWriteStoppedByTheFileSizeLimitKeepsTheFileAndSaysSo) {
+  seedStore(path_);
+  int status = 0;
+  const std::string out = inChild(
+      [this](int fd) {
+        signal(SIGXFSZ, SIG_IGN);
+        eng::Store s;
+        s.open(path_);
+        rlimit lim{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        s.setInt("Coin", 700);
+        s.setString("Story", std::string(256 * 1024, 's'));
+        s.flush();
+        say(fd, std::string("after the flush: ") + (s.lostWrites() ? "lost" : "kept"));
+        s.close();
+        say(fd, std::string("after the close: ") + (s.lostWrites() ? "lost" : "kept"));
+        say(fd, s.problem());
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(out.substr(0, out.find('\n', out.find('\n') + 1) + 1), "after the flush: lost\nafter the close: lost\n");
+  EXPECT_NE(out.find("cannot write \"" + path_ + "\""), std::string::npos) << out;
+  EXPECT_EQ(stored(path_, "Coin"), "i 650");
+  EXPECT_EQ(stored(path_, "Story"), "none");
+}
+
+// A run on a read-only store leaves its shared-memory file read-only; once
+// the store is writable again, the next run mends it and its writes are
+// kept. A person's files, not root's, so that permissions hold.
+TEST_F(StoreTest, StoreSideFileLeftReadOnlyByARunOnAReadOnlyStoreIsMendedOnTheNextRun) {
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+  }
+  int status = 0;
+  const std::string out = inChild(
+      [this](int fd) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        seedStore(path_);
+        chmod(path_.c_str(), 0444);
+        {
+          eng::Store s;
+          s.open(path_);
+          playOnce(s);
+          s.close();
+          say(fd, std::string("read-only run: ") + (s.lostWrites() ? "lost" : "kept"));
+          say(fd, s.problem());
+        }
+        struct stat sb;
+        say(fd, std::string("index left: ") +
+                    (stat((path_ + "-shm").c_str(), &sb) == 0 && !(sb.st_mode & S_IWUSR) ? "read-only" : "no"));
+        chmod(path_.c_str(), 0644);
+        eng::Store s;
+        s.open(path_);
+        playOnce(s);
+        s.close();
+        say(fd, std::string("next run: ") + (s.lostWrites() ? "lost" : "kept"));
+        say(fd, "problem: " + s.problem());
+        say(fd, "Coin: " + stored(path_, "Coin"));
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(out.find("read-only run: lost\ncannot write \"" + path_ + "\" (read-only file)"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("index left: read-only\nnext run: kept\nproblem: \nCoin: i 700\n"), std::string::npos) << out;
 }
 
 // Several processes starting on one store, new or existing, all keep what
