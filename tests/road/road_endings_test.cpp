@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/label.h"
 #include "engine/skeleton.h"
+#include "screens/GameOver.h"
 #include "shell/level_scene.h"
 #include "tests/common/level_harness.h"
 
@@ -96,6 +97,32 @@ TEST_P(Road_10_2, EitherToolGivesTheTickAndHandsOverAtOnce) {
   EXPECT_EQ(ownLines(), before);
   drv.advance(1.0);
   EXPECT_EQ(screens().size(), 1u);
+}
+
+// The passage cannot fail; a failure after it resumes the scene that failed,
+// and the passage is not played again.
+TEST_P(Road_10_2, IsNotPlayedAgainWhenTheSceneAfterItFailsAndIsResumed) {
+  start("Road_10_2");
+  until(12.4);
+  tapTool(GetParam());
+  followTo("Road_10_3 crossfade 0.500");
+  until(9.6);
+  ASSERT_EQ(scene()->className(), "Road_10_3");
+  const double bomb = tapTool(2);
+  until(bomb + 5.85);
+  followTo("GameOver crossfade 0.500");
+  until(1.5);
+  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
+  ASSERT_NE(resume, nullptr);
+  drv.tap(drv.screenCentre(resume));
+  drv.advance(1.5);
+  const std::vector<std::pair<std::string, double>> changes = screens();
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.back().first, "Road_10_3 crossfade 0.500");
+  for (auto& [screen, at] : changes) EXPECT_NE(screen.rfind("Road_10_2 ", 0), 0u) << screen;
+  ASSERT_NE(scene(), nullptr);
+  EXPECT_EQ(scene()->className(), "Road_10_3");
+  EXPECT_EQ(bars(), std::vector<float>({100, 100, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, Road_10_2, ::testing::Values(1, 2),

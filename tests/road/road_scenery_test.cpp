@@ -97,32 +97,38 @@ TEST_F(Road_5_3, AnswersOnlyItsNextPropWhereItNowLies) {
   // Before the scroll has ended the stick counts for nothing.
   until(5.8);
   touchAt(s->stick());
-  EXPECT_EQ(s->openingState(), 0);
   EXPECT_TRUE(playsOf("snd_magicSound.mp3").empty());
   until(6.05);
-  EXPECT_EQ(s->openingState(), 1);
   // The stick is seen where the landscape took it, not at its place in it.
   EXPECT_NEAR(drv.screenCentre(s->stick()).x, 313, 0.5);
   // The fire wood does not count yet.
   touchAt(s->fireWood());
-  EXPECT_EQ(s->openingState(), 1);
+  EXPECT_TRUE(playsOf("snd_magicSound.mp3").empty());
+  EXPECT_EQ(s->fireWood()->opacity(), 255);
   touchAt(s->stick());
   const double stickAt = now();
   EXPECT_EQ(playsOf("snd_magicSound.mp3").size(), 1u);
+  EXPECT_EQ(s->stick()->opacity(), 0);
   // Gone from sight: a second touch does nothing.
   touchAt(s->stick());
   EXPECT_EQ(playsOf("snd_magicSound.mp3").size(), 1u);
   until(stickAt + 1.45);
   touchAt(s->fireWood());
-  EXPECT_EQ(s->openingState(), 1);
+  EXPECT_EQ(playsOf("snd_magicSound.mp3").size(), 1u);
+  EXPECT_EQ(s->fireWood()->opacity(), 255);
+  // Then the arrow points at the fire wood.
   until(stickAt + 1.55);
-  EXPECT_EQ(s->openingState(), 2);
+  eng::Node* arrow = drv.findByPicture("Road_5_3_Arrow.png");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_FLOAT_EQ(arrow->position().x, 512);
+  EXPECT_FLOAT_EQ(arrow->scaleX(), 1);
   // However late the fire wood comes, the tools come 3.3 s after it.
   until(20.0);
   EXPECT_FLOAT_EQ(tool(1)->scaleX(), 0);
   touchAt(s->fireWood());
   const double woodAt = now();
-  EXPECT_EQ(s->openingState(), 3);
+  EXPECT_EQ(playsOf("snd_magicSound.mp3").size(), 2u);
+  EXPECT_EQ(s->fireWood()->opacity(), 0);
   until(woodAt + 0.5);
   EXPECT_TRUE(playingFile("Fire_SFX.mp3"));
   EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
@@ -148,7 +154,10 @@ TEST_F(Road_5_3, BuildsItsCampAgainFromItsOpeningAfterACoinResume) {
   followTo("Road_5_3 crossfade 0.500");
   until(0.5);
   ASSERT_NE(camp(), nullptr);
-  EXPECT_EQ(camp()->openingState(), 0);
+  // The stick lies there again and no fire burns.
+  EXPECT_EQ(camp()->stick()->opacity(), 255);
+  EXPECT_EQ(camp()->fireWood()->opacity(), 255);
+  EXPECT_FALSE(playingFile("Fire_SFX.mp3"));
   EXPECT_EQ(vtr::_whichStoryPart, 2);
   EXPECT_FLOAT_EQ(bars().at(0), 100);
   EXPECT_FLOAT_EQ(tool(1)->scaleX(), 0);
