@@ -126,7 +126,9 @@ TEST_P(Road_10_2, IsNotPlayedAgainWhenTheSceneAfterItFailsAndIsResumed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, Road_10_2, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Tool" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Tool" + std::to_string(i.param);
+                         });
 
 TEST_F(Road_10_4, KeepsInputOnAndEndsOnTheLevelComplete) {
   start("Road_10_4");

@@ -21,8 +21,8 @@ struct LevelRow {
 void PrintTo(const LevelRow& r, std::ostream* os) { *os << "level " << r.level; }
 
 // Typed from the scenes' cards.
-const LevelRow kLevels[] = {{41, {1}},          {42, {2, 2}},       {43, {2, 3, 3}},    {44, {1, 3, 2}},
-                            {45, {2, 3, 1}},    {46, {2, 2, 2}},    {47, {1, 3, 1}},    {48, {2, 1, 3}},
+const LevelRow kLevels[] = {{41, {1}},          {42, {2, 2}},      {43, {2, 3, 3}}, {44, {1, 3, 2}},
+                            {45, {2, 3, 1}},    {46, {2, 2, 2}},   {47, {1, 3, 1}}, {48, {2, 1, 3}},
                             {49, {2, 1, 1, 2}}, {50, {2, 1, 1, 2}}};
 
 struct RoadLevels : scenetest::SceneFixture, ::testing::WithParamInterface<LevelRow> {
