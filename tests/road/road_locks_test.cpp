@@ -80,12 +80,6 @@ const SceneRow kScenes[] = {
     {"Road_6_1", 'C', {1}, 0, "Road_6_1_Icon_%d.png", kTwoHigh, 6.3, 6.4, 2, 100, nullptr},
 };
 
-const SceneRow& sceneRow(const std::string& cls) {
-  for (const SceneRow& r : kScenes)
-    if (cls == r.cls) return r;
-  return kScenes[0];
-}
-
 struct RoadFixture : scenetest::SceneFixture {
   // Scene time of the fire-wood touch in `Road_5_3` (0 elsewhere): its tools
   // are timed from there.
