@@ -108,6 +108,21 @@ struct SceneFixture : ::testing::Test {
     double d = t - now();
     if (d > 0) drv.advance(d);
   }
+  // Advances to scene time t as a player would: each piece of scenery the
+  // scene waits for (`awaitedTouch`) is touched once, on the frame it counts.
+  // For a scene that waits for none this is `until`.
+  void playUntil(double t) {
+    eng::Node* touched = nullptr;
+    while (now() < t - 0.5 / 60) {
+      vtr::LevelScene* s = scene();
+      eng::Node* n = s && !eng::Director::get().isTransitioning() ? s->awaitedTouch() : nullptr;
+      if (n && n != touched && n->isVisibleInTree()) {
+        drv.tap(drv.screenCentre(n));
+        touched = n;
+      }
+      drv.advanceFrames(1);
+    }
+  }
   vtr::LevelScene* scene() const { return vtr::runningLevelScene(); }
   eng::Button* tool(int tag) const { return scene()->toolButtons().at(tag - 1); }
   // Taps a tool button where the screen shows it; returns the scene time of
@@ -167,8 +182,8 @@ struct SceneFixture : ::testing::Test {
   // tap) and moves scene time 0 to the start of the rebuilt scene's fade.
   void failAndResumeForCoins(const std::string& cls, double buttons, int wrong, double gameOverAt) {
     start(cls);
-    until(buttons + 0.5);
-    const double tap = tapTool(wrong);
+    playUntil(buttons + 0.5);
+    const double tap = useTool(wrong);
     until(tap + gameOverAt + 0.05);
     followTo("GameOver crossfade 0.500");
     until(1.5);

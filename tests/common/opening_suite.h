@@ -32,13 +32,13 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
   void expectSpotsFromNow(const OpeningRow& r) {
     for (const Spot& s : r.spots) {
       if (s.at < now() - 1e-9) continue;
-      until(s.at);
+      playUntil(s.at);
       expectSpot(s, 0.01);
     }
   }
   // Every play of the row's sounds since the scene was built, up to the tools.
   void expectSounds(const OpeningRow& r) {
-    until(r.buttons + 0.1);
+    playUntil(r.buttons + 0.1);
     for (const Sound& s : r.sounds) {
       std::vector<double> got;
       for (double t : playsOf(s.file))
@@ -78,7 +78,7 @@ TEST_P(OpeningSuite, SoundsAtItsTimesUpToTheTools) {
   const scenetest::OpeningRow& r = GetParam();
   start(r.cls);
   for (auto [at, loops] : r.walkLoops) {
-    until(at);
+    playUntil(at);
     EXPECT_EQ(loopsOf("Ch_Walk.mp3"), loops) << "at " << at;
   }
   expectSounds(r);
@@ -102,11 +102,11 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
   EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
   EXPECT_EQ(vtr::_whichStoryPart, place.position);
   EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(place.level));
-  until(r.buttons - 0.05);
+  playUntil(r.buttons - 0.05);
   EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";
   expectSpotsFromNow(r);  // where the opening leaves them
   expectSounds(r);
-  until(r.buttons + 0.3);
+  playUntil(r.buttons + 0.3);
   EXPECT_TRUE(scene()->toolsReady());
 }
 

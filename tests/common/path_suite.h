@@ -35,7 +35,7 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
   void play(const PathRow& r) {
     start(r.cls);
     ASSERT_FALSE(HasFatalFailure());
-    until(r.buttons + 0.5);
+    playUntil(r.buttons + 0.5);
     ASSERT_NE(scene(), nullptr);
     ASSERT_GE(static_cast<int>(scene()->toolButtons().size()), r.tag) << r.cls << " has no tool " << r.tag;
     eng::Scene* mine = eng::Director::get().runningScene();
@@ -91,8 +91,11 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
     EXPECT_EQ(changes[0].first, r.screen);
     EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
     expectNoLoopLeftBehind();
-    // Nothing of the path sounds on the next screen.
-    for (const Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file << " plays on";
+    // Nothing of the path sounds on the next screen (which may play the
+    // same file as its own).
+    for (const Sound& s : r.sounds)
+      for (auto& e : eng::Audio::get().playing())
+        EXPECT_FALSE(e.file == s.file && e.ownerScene == mine->id()) << s.file << " plays on";
   }
 };
 
