@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +34,12 @@ using vtr::HostCallback;
 
 namespace {
 
+// Where an eased move ends, to well under a pixel.
+void expectNear(Vec2 got, Vec2 want) {
+  EXPECT_NEAR(got.x, want.x, 0.01);
+  EXPECT_NEAR(got.y, want.y, 0.01);
+}
+
 std::map<std::string, int> g_starts;
 
 // Stands in for a level's first scene: writes the chain state as the first
@@ -51,7 +59,8 @@ class FirstScene : public vtr::GameLayer {
   }
 };
 
-// Stood in for the worlds' first scenes while a test runs.
+// Stood in for the worlds' first scenes while a test runs, and given back
+// when it ends.
 struct StandIns {
   const std::pair<const char*, vtr::SceneFactory> kScenes[4] = {
       {"MarketView_5_castle_window", &FirstScene<4>::createScene},
@@ -59,10 +68,12 @@ struct StandIns {
       {"River_1_1", &FirstScene<11>::createScene},
       {"Road_10_1", &FirstScene<50>::createScene}};
   vtr::SceneFactory old[4] = {};
-  void in() {
+  StandIns() {
     for (int i = 0; i < 4; ++i) old[i] = vtr::swapScene(kScenes[i].first, kScenes[i].second);
   }
-  void out() {
+  StandIns(const StandIns&) = delete;
+  StandIns& operator=(const StandIns&) = delete;
+  ~StandIns() {
     for (int i = 0; i < 4; ++i) vtr::swapScene(kScenes[i].first, old[i]);
   }
 };
@@ -77,15 +88,15 @@ struct LevelCompleteTest : ::testing::Test {
   std::string store = tempStore();
   double t0 = 0;
 
-  StandIns standIns;
+  std::unique_ptr<StandIns> standIns;
 
   void SetUp() override {
-    standIns.in();
+    standIns = std::make_unique<StandIns>();
     boot();
   }
   void TearDown() override {
     resetLayer();
-    standIns.out();
+    standIns.reset();
     Store::get().close();
     std::remove(store.c_str());
     rmdir(store.substr(0, store.rfind('/')).c_str());
@@ -193,6 +204,36 @@ TEST_F(LevelCompleteTest, CoinsNearTheLimitSaturateInsteadOfWrapping) {
   EXPECT_EQ(Store::get().getInt("Coin"), INT_MAX);
   at(1.7);
   EXPECT_EQ(coinLabel(), std::to_string(INT_MAX));
+}
+
+// The replay and next buttons slide in from either side, the claim button
+// and the win text grow; where they all end.
+TEST_F(LevelCompleteTest, ButtonsEndWhereTheyComeIn) {
+  finishLevel(3);
+  auto button = [&](int tag) {
+    auto v = drv.findAll([&](Node* n) { return n->tag() == tag && dynamic_cast<Button*>(n); });
+    return v.size() == 1 ? v.front() : nullptr;
+  };
+  Node* win = drv.findByPicture("LCS_Win_Text_Image.png");
+  ASSERT_NE(win, nullptr);
+  for (int tag : {1, 2, 3}) ASSERT_NE(button(tag), nullptr) << tag;
+  at(0.1);
+  expectNear(button(2)->position(), Vec2(-1202, 108));
+  expectNear(button(3)->position(), Vec2(1565, 108));
+  EXPECT_FLOAT_EQ(button(1)->scaleX(), 0);
+  EXPECT_FLOAT_EQ(win->scaleX(), 0);
+  at(0.8);
+  expectNear(button(2)->position(), Vec2(202, 108));
+  expectNear(button(3)->position(), Vec2(565, 108));
+  expectNear(button(1)->position(), Vec2(385, 289));
+  EXPECT_FLOAT_EQ(button(1)->scaleX(), 1);
+  EXPECT_FLOAT_EQ(button(1)->scaleY(), 1);
+  expectNear(win->position(), Vec2(384, 585 + 88));
+  EXPECT_FLOAT_EQ(win->scaleX(), 1);
+  EXPECT_FLOAT_EQ(win->scaleY(), 1);
+  for (int tag : {1, 2, 3}) EXPECT_FALSE(button(tag)->isRunningActions()) << tag;
+  // Two entry sounds: the win text's and the claim button's.
+  EXPECT_EQ(plays("Button_Scale.mp3"), 2);
 }
 
 TEST_F(LevelCompleteTest, FinishingTheFrontierLevelOpensTheNextOne) {
@@ -321,36 +362,34 @@ TEST_F(LevelCompleteTest, FailedVideoIsForgottenSoALaterRewardStillCounts) {
   EXPECT_EQ(Store::get().getInt("Coin"), 750);
 }
 
-TEST_F(LevelCompleteTest, AFailureAfterAnEarnedRewardKeepsTheReward) {
-  struct Case {
-    const char* name;
-    std::vector<HostCallback> callbacks;
-  };
-  // The failures to load reach this screen's own listener.
-  const Case cases[] = {
-      {"earned then failed to load", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}},
-      {"earned through the SDK then failed to load",
-       {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad}},
-      {"earned then failed to show", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}},
-  };
-  bool first = true;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (!first) {
-      TearDown();
-      SetUp();
-    }
-    first = false;
-    finishLevel(3);  // 500 + 50
-    askForVideo();
-    ASSERT_NE(dynamic_cast<vtr::Level_Complete_View*>(vtr::Pellora::registeredListener()), nullptr);
-    for (HostCallback cb : c.callbacks) vtr::onHostCallback(cb);
-    EXPECT_EQ(vtr::Reward_status, 1);
-    at(2.3);
-    EXPECT_EQ(Store::get().getInt("Coin"), 750);
-    EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
-  }
+struct LateFailure {
+  const char* name;
+  std::vector<HostCallback> callbacks;
+};
+void PrintTo(const LateFailure& c, std::ostream* os) { *os << c.name; }
+
+// The failures to load reach this screen's own listener.
+const LateFailure kLateFailures[] = {
+    {"EarnedThenFailedToLoad", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}},
+    {"EarnedThroughTheSdkThenFailedToLoad", {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad}},
+    {"EarnedThenFailedToShow", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}},
+};
+
+struct LevelCompleteLateFailure : LevelCompleteTest, ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(LevelCompleteLateFailure, KeepsTheEarnedReward) {
+  finishLevel(3);  // 500 + 50
+  askForVideo();
+  ASSERT_NE(dynamic_cast<vtr::Level_Complete_View*>(vtr::Pellora::registeredListener()), nullptr);
+  for (HostCallback cb : GetParam().callbacks) vtr::onHostCallback(cb);
+  EXPECT_EQ(vtr::Reward_status, 1);
+  at(2.3);
+  EXPECT_EQ(Store::get().getInt("Coin"), 750);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteLateFailure, ::testing::ValuesIn(kLateFailures),
+                         [](const ::testing::TestParamInfo<LateFailure>& i) { return std::string(i.param.name); });
 
 TEST_F(LevelCompleteTest, TheFailureResetNeverWipesARewardLandingAtTheSameMoment) {
   finishLevel(3);
