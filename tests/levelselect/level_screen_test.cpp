@@ -1,6 +1,7 @@
 // The level-select screen, reached from the title as a player would.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -205,22 +206,94 @@ TEST_F(LevelSelect, AnOpenLevelSparklesThenStartsItsFirstSceneOneSecondLater) {
   EXPECT_TRUE(scenes().empty());
 
   drv.advance(0.3);  // 1.1 s after the tap
-  const std::vector<std::string> logs = drv.record().details(RecKind::Log);
-  if (vtr::isSceneBuilt("River_1_1")) {
-    EXPECT_EQ(scenes(), std::vector<std::string>{"River_1_1 crossfade 0.500"});
-  } else {
-    // Not built yet: one log line and nothing starts.
-    EXPECT_EQ(count(logs, "vantrelle scene not built: River_1_1"), 1);
-    drv.advance(1.0);
-    EXPECT_TRUE(scenes().empty());
-    EXPECT_EQ(drv.scene()->className(), "Level_Screen");
-    // The screen answers again: no fade will switch its input on.
-    EXPECT_TRUE(Input::get().isEnabled());
-    tapLevel(12);
-    drv.advance(0.1);
-    EXPECT_EQ(count(plays(), "button_press.mp3"), 2);
-  }
+  EXPECT_EQ(scenes(), std::vector<std::string>{"River_1_1 crossfade 0.500"});
+  drv.advance(0.6);
+  EXPECT_EQ(drv.scene()->className(), "River_1_1");
+  for (const std::string& line : drv.record().details(RecKind::Log))
+    EXPECT_EQ(line.find("scene not built"), std::string::npos) << line;
 }
+
+struct FirstScene {
+  int level;
+  const char* cls;
+};
+void PrintTo(const FirstScene& f, std::ostream* os) { *os << f.level; }
+
+// Every level with a world and the first scene of its chain.
+const FirstScene kFirstScenes[] = {
+    {1, "MarketView_1_Bull"},
+    {2, "MarketView_2_Han"},
+    {3, "MarketView_3_Pig"},
+    {4, "MarketView_5_castle_window"},
+    {5, "MarketView_7_theif"},
+    {6, "MarketView_9_GrandMother"},
+    {7, "MarketView_11_Rain"},
+    {8, "MarketView_14_Donkey"},
+    {9, "MarketView_17_Rabbit"},
+    {10, "MarketView_21_Cat"},
+    {11, "River_1_1"},
+    {12, "River_1_2"},
+    {13, "River_2_1"},
+    {14, "River_3_1"},
+    {15, "River_4_1"},
+    {16, "River_5_1"},
+    {17, "River_6_1"},
+    {18, "River_7_3"},
+    {19, "River_8_4"},
+    {20, "River_10_1"},
+    {21, "S1_Palace_1"},
+    {22, "S1_Palace_2"},
+    {23, "S1_Palace_3"},
+    {24, "Palace_4_1"},
+    {25, "Palace_5_1"},
+    {26, "Palace_6_1"},
+    {27, "Palace_7_1"},
+    {28, "Palace_8_1"},
+    {29, "Palace_9_1"},
+    {30, "Palace_10_1"},
+    {31, "Snake_1_View"},
+    {32, "Kichad_2_View"},
+    {33, "PuzzleDoor_3_View"},
+    {34, "Bat_5_View"},
+    {35, "Drop_oil_7_View"},
+    {36, "WaterDrop_9_View"},
+    {37, "WoodDoor_11_View"},
+    {38, "Spider_14_View"},
+    {39, "TreeCut_17_View"},
+    {40, "Fire_21_View"},
+    {41, "Road_View_1"},
+    {42, "Road_View_2_1"},
+    {43, "Road_View_3_1"},
+    {44, "Road_View_4_1"},
+    {45, "Road_5_2"},
+    {46, "Road_6_2"},
+    {47, "Road_View_7_2"},
+    {48, "Road_View_8_2"},
+    {49, "Road_9_1"},
+    {50, "Road_10_1"}};
+
+struct LevelSelectOpens : LevelSelect, ::testing::WithParamInterface<FirstScene> {};
+
+TEST_P(LevelSelectOpens, TheLevelsFirstSceneOneSecondAfterTheTap) {
+  const FirstScene& f = GetParam();
+  openFromTitle();
+  showPage((f.level - 1) / 20);
+  drv.record().clear();
+  tapLevel(f.level);
+  drv.advance(0.95);
+  EXPECT_TRUE(scenes().empty());
+  drv.advance(0.15);
+  EXPECT_EQ(scenes(), std::vector<std::string>{std::string(f.cls) + " crossfade 0.500"});
+  drv.advance(0.6);
+  EXPECT_EQ(drv.scene()->className(), f.cls);
+  EXPECT_EQ(vtr::_CurrentStoryLevel, f.level);
+  EXPECT_EQ(vtr::_whichStoryPart, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSelect, LevelSelectOpens, ::testing::ValuesIn(kFirstScenes),
+                         [](const ::testing::TestParamInfo<FirstScene>& i) {
+                           return "Level" + std::to_string(i.param.level) + "_" + i.param.cls;
+                         });
 
 TEST_F(LevelSelect, ALevelWithoutAWorldSparklesAndLeavesTheScreenUsable) {
   openFromTitle();
