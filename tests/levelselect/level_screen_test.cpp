@@ -103,6 +103,18 @@ struct LevelSelect : ::testing::Test {
     for (auto& x : v) n += x == s;
     return n;
   }
+  // Where `n` comes in the screen's draw order, back to front; -1: not drawn.
+  int drawIndex(Node* n) {
+    std::vector<Node*> drawn = drv.scene()->drawList();
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i] == n) return static_cast<int>(i);
+    return -1;
+  }
+  static void expectAt(Node* n, float x, float y, const char* what) {
+    ASSERT_NE(n, nullptr) << what;
+    EXPECT_NEAR(n->position().x, x, 0.01) << what;
+    EXPECT_NEAR(n->position().y, y, 0.01) << what;
+  }
   std::vector<std::string> scenes() { return drv.record().details(RecKind::Scene); }
 };
 
@@ -294,6 +306,96 @@ INSTANTIATE_TEST_SUITE_P(LevelSelect, LevelSelectOpens, ::testing::ValuesIn(kFir
                          [](const ::testing::TestParamInfo<FirstScene>& i) {
                            return "Level" + std::to_string(i.param.level) + "_" + i.param.cls;
                          });
+
+TEST_F(LevelSelect, TheBackKeyWaitsWhileAnOpenLevelStarts) {
+  openFromTitle();
+  advanceToScreenTime(1.6);  // the key answers by now
+  drv.record().clear();
+  tapLevel(1);
+  drv.advance(0.5);
+  drv.backKey();
+  drv.advance(1.2);
+  EXPECT_EQ(scenes(), std::vector<std::string>{"MarketView_1_Bull crossfade 0.500"});
+}
+
+TEST_F(LevelSelect, TheHeadingDropsInAndPulses) {
+  openFromTitle();
+  Node* heading = drv.findByPicture("LS_level_title.png");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_GT(heading->position().y, 956) << "still dropping";
+  advanceToScreenTime(2.02);
+  expectAt(heading, 384, 956, "heading");
+  advanceToScreenTime(2.2);
+  EXPECT_NEAR(heading->scaleX(), 1.1f, 0.01);
+  advanceToScreenTime(2.45);
+  EXPECT_FLOAT_EQ(heading->scaleX(), 1.0f);
+  EXPECT_FALSE(heading->isRunningActions());
+}
+
+TEST_F(LevelSelect, TheSettingsStripOpensFromItsLeftEdgeAndClosesAgain) {
+  openFromTitle();
+  Node* slider = drv.findByPicture("LS_Setting_Button_slider.png");
+  Node* settings = drv.findByPicture("LS_Setting_Button.png");
+  Node* home = drv.findByPicture("LS_Home_Button.png");
+  Node* sound = drv.findByPicture("LS_Sound_On_Button.png");
+  ASSERT_TRUE(slider && settings && home && sound);
+  expectAt(settings, 73.2f, 848.23f, "settings");
+  expectAt(slider, 42, 851, "slider");
+  EXPECT_FLOAT_EQ(slider->scaleX(), 0);
+  tapNode(settings);
+  drv.advance(0.5);
+  EXPECT_FLOAT_EQ(slider->scaleX(), 1);
+  EXPECT_FLOAT_EQ(slider->scaleY(), 1);
+  // It grows to the right of where it stands.
+  EXPECT_NEAR(slider->boundingBox().origin.x, 42, 0.01);
+  expectAt(home, 170.4f, 851.83f, "home");
+  expectAt(sound, 259, 851.83f, "sound");
+  EXPECT_FLOAT_EQ(home->scaleX(), 1);
+  EXPECT_FLOAT_EQ(sound->scaleX(), 1);
+  tapNode(settings);
+  drv.advance(0.5);
+  EXPECT_FLOAT_EQ(slider->scaleX(), 0);
+  EXPECT_FLOAT_EQ(home->scaleX(), 0);
+  EXPECT_FLOAT_EQ(sound->scaleX(), 0);
+  EXPECT_EQ(settings->tag(), -1);
+}
+
+TEST_F(LevelSelect, TheSoundButtonPulsesAndTakesNoTapUntilItEnds) {
+  openFromTitle();
+  tapPicture("LS_Setting_Button.png");
+  drv.advance(0.5);
+  Node* sound = drv.findByPicture("LS_Sound_On_Button.png");
+  ASSERT_NE(sound, nullptr);
+  drv.record().clear();
+  tapNode(sound);
+  drv.advance(0.2);
+  EXPECT_NEAR(sound->scaleX(), 1.1f, 0.02);
+  tapNode(sound);  // still pulsing
+  drv.advance(0.25);
+  EXPECT_FLOAT_EQ(sound->scaleX(), 1.0f);
+  EXPECT_EQ(count(plays(), "button_press.mp3"), 1);
+  EXPECT_EQ(vtr::isMusic, 1);
+  EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 0.0f);
+}
+
+TEST_F(LevelSelect, TheSparkleAndThePagesDrawOverTheRest) {
+  openFromTitle();
+  PageView* pv = pageView();
+  ASSERT_NE(pv, nullptr);
+  Node* sparkle = drv.findByPicture("Tool_Complete.plist");
+  ASSERT_NE(sparkle, nullptr);
+  tapLevel(3);  // the sparkle shows where it is drawn
+  drv.advance(0.1);
+  const int pages = drawIndex(levelButton(3));
+  ASSERT_GE(pages, 0);
+  EXPECT_GT(drawIndex(sparkle), pages);
+  for (const char* under : {"LS_bg.png", "LS_level_title.png", "LS_Setting_Button_slider.png",
+                            "LS_Setting_Button.png"}) {
+    Node* n = drv.findByPicture(under);
+    ASSERT_NE(n, nullptr) << under;
+    EXPECT_LT(drawIndex(n), pages) << under << " over the pages";
+  }
+}
 
 TEST_F(LevelSelect, ALevelWithoutAWorldSparklesAndLeavesTheScreenUsable) {
   openFromTitle();
