@@ -135,13 +135,22 @@ struct GameOverTest : ::testing::Test {
     return n;
   }
   Label* labelWith(float size) {
-    auto v = drv.findAll([&](Node* n) {
-      auto* l = dynamic_cast<Label*>(n);
-      return l && l->fontSize() == size;
-    });
+    auto v = drv.findAll(
+        [&](Node* n) {
+          auto* l = dynamic_cast<Label*>(n);
+          return l && l->fontSize() == size;
+        },
+        screen());
     return v.empty() ? nullptr : static_cast<Label*>(v.front());
   }
-  Button* button(int tag) { return dynamic_cast<Button*>(drv.findByTag(tag)); }
+  // The game-over screen, also while it fades out.
+  Node* screen() const {
+    Director& d = Director::get();
+    return d.isTransitioning() && d.outgoingScene() && d.outgoingScene()->className() == "GameOver"
+               ? d.outgoingScene()
+               : d.runningScene();
+  }
+  Button* button(int tag) { return dynamic_cast<Button*>(drv.findByTag(tag, screen())); }
   void tapNode(Node* n) {
     ASSERT_NE(n, nullptr);
     Vec2 p = drv.screenCentre(n);
@@ -170,6 +179,12 @@ TEST_F(GameOverTest, CountsDownFromFiveThenFadesToTheLevelSelect) {
   EXPECT_EQ(changeAt("Level_Screen crossfade 1.000"), -1);
   at(5.0);
   EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
+  EXPECT_EQ(scenesSinceStart(), 1);
+  // It stops at 0 while the screen fades out.
+  at(5.95);
+  ASSERT_NE(labelWith(200), nullptr);
+  EXPECT_EQ(labelWith(200)->string(), "0");
+  at(7.0);
   EXPECT_EQ(scenesSinceStart(), 1);
   // The title widened with its entry sound on the way.
   EXPECT_EQ(plays("Button_Scale.mp3"), 1);
@@ -207,10 +222,53 @@ TEST_F(GameOverTest, ButtonsAndTextsEndWhereTheyComeIn) {
   }
   expectNear(text("Continue")->position(), Vec2(384, 745));
   expectNear(text("No Thanks")->position(), Vec2(384, 95));
+  expectNear(labelWith(200)->position(), Vec2(379, 546));
+  EXPECT_EQ(labelWith(200)->color(), Color3(99, 31, 55));
+  EXPECT_EQ(text("No Thanks")->color(), Color3(99, 31, 55));
+  expectNear(drv.findByPicture("GO_Second_Bar_Up_Part.png")->position(), Vec2(385, 559));
+  Node* plate = drv.findByPicture("GO_Coin.png");
+  ASSERT_NE(plate, nullptr);
+  expectNear(plate->position(), Vec2(630, 975 + 88));
+  EXPECT_FLOAT_EQ(plate->scaleX(), 1.6f);
+  EXPECT_FLOAT_EQ(plate->scaleY(), 1.4f);
+  ASSERT_NE(labelWith(30), nullptr);
+  EXPECT_EQ(labelWith(30)->parent(), plate);
+  expectNear(labelWith(30)->position(), Vec2(92, 30));
+  EXPECT_EQ(labelWith(30)->color(), Color3(99, 31, 55));
+  Node* plus = drv.findByPicture("GO_Coin_Bar_Plus.png");
+  ASSERT_NE(plus, nullptr);
+  expectNear(plus->position(), Vec2(745, 973 + 88));
+  EXPECT_FLOAT_EQ(plus->scaleX(), 1.4f);
+  EXPECT_FLOAT_EQ(plus->scaleY(), 1.4f);
   // The layer stands 0.8 high, its background 1.2.
   EXPECT_FLOAT_EQ(drv.findByPicture("GO_BG.png")->scaleY(), 1.2f);
   EXPECT_FLOAT_EQ(drv.findByPicture("GO_BG.png")->parent()->scaleY(), 0.8f);
 }
+
+// A tapped resume button greys and pulses down by 0.1 and back in 0.6 s.
+struct GameOverPress : GameOverTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(GameOverPress, GreysAndPulsesTheTappedButton) {
+  const int tag = GetParam();
+  failInSecondScene(500);
+  at(1.0);
+  Button* b = button(tag);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->color(), Color3(255, 255, 255));
+  tapNode(b);
+  at(1.0 + 1.0 / 60 + 0.3);
+  EXPECT_EQ(b->color(), Color3(100, 100, 100));
+  EXPECT_NEAR(b->scaleX(), 0.9f, 0.02);
+  EXPECT_FALSE(b->isEnabled());
+  if (tag == 1001) return;  // the restart's 0.5 s fade takes the screen away
+  at(1.0 + 1.0 / 60 + 0.65);
+  EXPECT_NEAR(b->scaleX(), 1.0f, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, GameOverPress, ::testing::Values(1001, 1002),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return i.param == 1001 ? std::string("CoinResume") : std::string("VideoResume");
+                         });
 
 struct CoinCase {
   const char* name;
@@ -388,7 +446,7 @@ TEST_F(GameOverTest, MissingVideoMethodIsASilentNoOp) {
 TEST_F(GameOverTest, NoThanksLeavesForTheLevelSelectOnceItHasPoppedIn) {
   failInSecondScene(500);
   auto noThanks = [&] {
-    auto v = drv.findAll([](Node* n) { return n->displayText() == "No Thanks"; });
+    auto v = drv.findAll([](Node* n) { return n->displayText() == "No Thanks"; }, screen());
     return v.empty() ? nullptr : v.front();
   };
   at(0.3);  // still popping in, and the fade holds input off
@@ -398,6 +456,12 @@ TEST_F(GameOverTest, NoThanksLeavesForTheLevelSelectOnceItHasPoppedIn) {
   EXPECT_EQ(scenesSinceStart(), 0);
   tapNode(noThanks());
   at(1.6);
+  // It pulses after a 0.3 s wait, while the screen fades out.
+  ASSERT_NE(noThanks(), nullptr);
+  EXPECT_FLOAT_EQ(noThanks()->scaleX(), 1);
+  at(1.5 + 1.0 / 60 + 0.45);
+  EXPECT_LT(noThanks()->scaleX(), 0.99f);
+  EXPECT_GT(noThanks()->scaleX(), 0.9f);
   EXPECT_NEAR(changeAt("Level_Screen crossfade 0.500"), 1.5 + 1.0 / 60, 1e-6);
   EXPECT_GE(plays("button_press.mp3"), 1);
   at(6.0);
