@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -236,6 +237,72 @@ TEST_F(LevelCompleteTest, ButtonsEndWhereTheyComeIn) {
   EXPECT_EQ(plays("Button_Scale.mp3"), 2);
 }
 
+TEST_F(LevelCompleteTest, ItsSetUpSilencesWhatWasPlaying) {
+  Audio::get().playEffect("Ch_Walk.mp3", true);
+  ASSERT_TRUE(Audio::get().isPlayingFile("Ch_Walk.mp3"));
+  finishLevel(3);
+  EXPECT_FALSE(Audio::get().isPlayingFile("Ch_Walk.mp3"));
+}
+
+TEST_F(LevelCompleteTest, TheRaysTurnOnceEverySixSecondsBehindTheCoinPlate) {
+  finishLevel(3);
+  Node* rays = drv.findByPicture("LCS_Win_Back_Rays.png");
+  ASSERT_NE(rays, nullptr);
+  expectNear(rays->position(), Vec2(384, 552 + 88));
+  at(3.0);
+  EXPECT_NEAR(std::fmod(rays->rotation(), 360.0f), 180, 2);
+  at(6.0);
+  EXPECT_NEAR(std::fmod(rays->rotation(), 360.0f), 0, 2);
+  Node* plate = drv.findByPicture("GO_Coin.png");
+  ASSERT_NE(plate, nullptr);
+  expectNear(plate->position(), Vec2(630, 975 + 88));
+  EXPECT_FLOAT_EQ(plate->scaleX(), 1.6f);
+  EXPECT_FLOAT_EQ(plate->scaleY(), 1.4f);
+  Node* plus = drv.findByPicture("GO_Coin_Bar_Plus.png");
+  ASSERT_NE(plus, nullptr);
+  expectNear(plus->position(), Vec2(745, 973 + 88));
+  EXPECT_FLOAT_EQ(plus->scaleX(), 1.4f);
+  // The coins fly over everything else on the screen.
+  std::vector<Node*> drawn = drv.scene()->drawList();
+  ASSERT_NE(coins(), nullptr);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), coins());
+}
+
+TEST_F(LevelCompleteTest, TheClaimButtonGrowsInAfterTheWinText) {
+  finishLevel(3);
+  auto entries = [&] {
+    std::vector<double> out;
+    for (const auto& e : drv.record().events())
+      if (e.kind == RecKind::Play && e.detail.rfind("Button_Scale.mp3 ", 0) == 0) out.push_back(e.time - t0);
+    return out;
+  };
+  at(0.38);
+  EXPECT_FLOAT_EQ(claim()->scaleX(), 0);
+  at(0.7);
+  EXPECT_FLOAT_EQ(claim()->scaleX(), 1);
+  const std::vector<double> got = entries();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NEAR(got[0], 0.2, 1.5 / 60);
+  EXPECT_NEAR(got[1], 0.4, 1.5 / 60);
+}
+
+TEST_F(LevelCompleteTest, TheVideoRequestGreysAndPulsesTheClaimButton) {
+  finishLevel(3);
+  at(1.0);
+  drv.record().clear();
+  tapButton(1);
+  at(1.9);
+  EXPECT_EQ(claim()->color(), Color3(255, 255, 255));
+  EXPECT_EQ(plays("button_press.mp3"), 1);
+  at(2.0 + 1.0 / 60 + 0.3);
+  EXPECT_EQ(claim()->color(), Color3(100, 100, 100));
+  EXPECT_NEAR(claim()->scaleX(), 0.9f, 0.02);
+  EXPECT_EQ(plays("button_press.mp3"), 2);
+  at(2.0 + 1.0 / 60 + 0.65);
+  EXPECT_NEAR(claim()->scaleX(), 1.0f, 0.001);
+}
+
 TEST_F(LevelCompleteTest, FinishingTheFrontierLevelOpensTheNextOne) {
   struct Case {
     int openAtLaunch, level, openAfter;
@@ -336,6 +403,13 @@ TEST_F(LevelCompleteTest, VideoClaimPaysTwoHundredCoinsOnce) {
   EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
   EXPECT_FALSE(vtr::isClickOnReward);
   EXPECT_EQ(vtr::popup_status, 1);
+  // The coins show again on their way to the plate.
+  at(3.6);
+  ASSERT_NE(coins(), nullptr);
+  EXPECT_TRUE(coins()->isVisible());
+  EXPECT_TRUE(coins()->isActive());
+  EXPECT_GT(coins()->position().x, 385);
+  EXPECT_LT(coins()->position().x, 661);
   at(4.2);
   ASSERT_NE(coins(), nullptr);
   EXPECT_NEAR(coins()->position().x, 661, 0.01);
