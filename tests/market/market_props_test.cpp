@@ -216,19 +216,18 @@ TEST_F(MarketView_9_GrandMother, StepsInFrontOfTheHeroAndBothWalkOutOfSight) {
   start("MarketView_9_GrandMother");
   eng::SkeletonNode* grandma = skeleton("Grandmother");
   ASSERT_NE(grandma, nullptr);
-  EXPECT_EQ(grandma->localZOrder(), 1);
-  EXPECT_EQ(vtr::Character_Market9->localZOrder(), 2);
+  eng::SkeletonNode* hero = vtr::Character_Market9->Character_Skeleton;
+  EXPECT_GT(drawIndex(hero), drawIndex(grandma)) << "the hero walks in in front of her";
   until(4.05);
   expectAt(grandma, 351, 350);
   until(16.4);
   const double t0 = tapTool(2);
-  eng::SkeletonNode* hero = vtr::Character_Market9->Character_Skeleton;
   expectAt(hero, 129, 355);
 
   until(t0 + 4.45);
-  EXPECT_EQ(grandma->localZOrder(), 1);
+  EXPECT_GT(drawIndex(hero), drawIndex(grandma));
   until(t0 + 4.55);
-  EXPECT_EQ(grandma->localZOrder(), 2);
+  EXPECT_GT(drawIndex(grandma), drawIndex(hero)) << "she stands up in front of him";
   // The hero's walk starts from a point of its own, 12 units higher.
   until(t0 + 7.1);
   EXPECT_NEAR(hero->position().y, 367, 0.01);
@@ -269,12 +268,14 @@ TEST_F(MarketView_12_Homeless, ThrowsTheBagBackOverTheHero) {
   const double t0 = startAndTap("MarketView_12_Homeless", 10.3, 2);
   eng::SkeletonNode* homeless = skeleton("Homeless");
   ASSERT_NE(homeless, nullptr);
-  EXPECT_EQ(homeless->localZOrder(), 0);
+  eng::SkeletonNode* hero = heroSkeleton();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_GT(drawIndex(hero), drawIndex(homeless));
   until(t0 + 7.70);
-  EXPECT_EQ(homeless->localZOrder(), 0);
+  EXPECT_GT(drawIndex(hero), drawIndex(homeless));
   EXPECT_EQ(playsSince("snd_throw_beg.mp3", t0, t0).size(), 1u);
   until(t0 + 7.78);
-  EXPECT_EQ(homeless->localZOrder(), 2);
+  EXPECT_GT(drawIndex(homeless), drawIndex(hero)) << "the bag comes back over the hero";
   EXPECT_EQ(playsSince("snd_throw_beg.mp3", t0, t0).size(), 2u);
 }
 
