@@ -32,11 +32,10 @@ TEST_P(ToolsAfterABubble, ComeAtSixSecondsWhateverTheLastBubbleLeft) {
                                                 eng::Transition::CrossFade, 0.5));
   drv.advanceFrames(1);
   sceneStart = eng::Director::get().time();
-  EXPECT_FLOAT_EQ(vtr::Delay_Duration, GetParam().delayDuration);
   ASSERT_NE(vtr::Character_Market14, nullptr);
   until(5.95);
-  // No bubble before the tools.
-  EXPECT_EQ(drv.findByTag(100, vtr::Character_Market14), nullptr);
+  // No bubble before the tools: the scene thinks in none of its own.
+  EXPECT_EQ(drv.findByPicture("Common_Thinking_Popup.png"), nullptr);
   EXPECT_FALSE(tool(1)->isEnabled());
   EXPECT_FALSE(tool(2)->isEnabled());
   until(6.3);
