@@ -303,58 +303,81 @@ TEST_F(LevelCompleteTest, TheVideoRequestGreysAndPulsesTheClaimButton) {
   EXPECT_NEAR(claim()->scaleX(), 1.0f, 0.001);
 }
 
-TEST_F(LevelCompleteTest, FinishingTheFrontierLevelOpensTheNextOne) {
-  struct Case {
-    int openAtLaunch, level, openAfter;
-  };
-  for (const Case& c : {Case{12, 12, 13}, Case{12, 13, 14}, Case{12, 5, 12}, Case{60, 50, 60}}) {
-    SCOPED_TRACE(std::to_string(c.openAtLaunch) + " " + std::to_string(c.level));
-    relaunchWith({{"Open_Level", c.openAtLaunch}});
-    ASSERT_EQ(vtr::current_level, c.openAtLaunch);
-    finishLevel(c.level);
-    EXPECT_EQ(Store::get().getInt("Open_Level"), c.openAfter);
-    EXPECT_EQ(vtr::current_level, c.openAfter);
-  }
+struct Frontier {
+  int openAtLaunch, level, openAfter;
+};
+void PrintTo(const Frontier& c, std::ostream* os) { *os << c.openAtLaunch << " " << c.level; }
+
+struct LevelCompleteFrontier : LevelCompleteTest, ::testing::WithParamInterface<Frontier> {};
+
+TEST_P(LevelCompleteFrontier, FinishingTheFrontierLevelOpensTheNextOne) {
+  const Frontier& c = GetParam();
+  relaunchWith({{"Open_Level", c.openAtLaunch}});
+  ASSERT_EQ(vtr::current_level, c.openAtLaunch);
+  finishLevel(c.level);
+  EXPECT_EQ(Store::get().getInt("Open_Level"), c.openAfter);
+  EXPECT_EQ(vtr::current_level, c.openAfter);
 }
 
-TEST_F(LevelCompleteTest, StoryProgressFollowsItsRule) {
-  struct Case {
-    int doneBefore, level, doneAfter;
-  };
-  const Case cases[] = {{1, 1, 2},  {2, 1, 2},  {2, 15, 3}, {2, 14, 2},
-                        {2, 16, 2}, {3, 16, 4}, {1, 14, 2}, {37, 50, 38}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.doneBefore) + " " + std::to_string(c.level));
-    relaunchWith({{"StoryModeLevelDone", c.doneBefore}});
-    finishLevel(c.level);
-    EXPECT_EQ(Store::get().getInt("StoryModeLevelDone"), c.doneAfter);
-  }
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteFrontier,
+                         ::testing::Values(Frontier{12, 12, 13}, Frontier{12, 13, 14}, Frontier{12, 5, 12},
+                                           Frontier{60, 50, 60}),
+                         [](const ::testing::TestParamInfo<Frontier>& i) {
+                           return "Open" + std::to_string(i.param.openAtLaunch) + "Level" +
+                                  std::to_string(i.param.level);
+                         });
+
+struct Story {
+  int doneBefore, level, doneAfter;
+};
+void PrintTo(const Story& c, std::ostream* os) { *os << c.doneBefore << " " << c.level; }
+
+struct LevelCompleteStory : LevelCompleteTest, ::testing::WithParamInterface<Story> {};
+
+TEST_P(LevelCompleteStory, StoryProgressFollowsItsRule) {
+  const Story& c = GetParam();
+  relaunchWith({{"StoryModeLevelDone", c.doneBefore}});
+  finishLevel(c.level);
+  EXPECT_EQ(Store::get().getInt("StoryModeLevelDone"), c.doneAfter);
 }
 
-TEST_F(LevelCompleteTest, NextAndReplayStartTheirSceneOneSecondAfterTheTap) {
-  struct Case {
-    int level, tag;
-    const char* scene;
-  };
-  const Case cases[] = {{3, 3, "MarketView_5_castle_window"},
-                        {10, 3, "River_1_1"},
-                        {49, 3, "Road_10_1"},
-                        {10, 2, "MarketView_21_Cat"},
-                        {50, 2, "Road_10_1"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.scene);
-    finishLevel(c.level);
-    at(1.0);
-    tapButton(c.tag);
-    at(1.9);
-    EXPECT_EQ(scenesSinceStart(), 0);
-    at(2.1);
-    EXPECT_NEAR(changeAt(std::string(c.scene) + " crossfade 0.500"), 2.0 + 1.0 / 60, 1e-6);
-    EXPECT_EQ(g_starts[c.scene], 1);
-    at(3.0);
-    g_starts.clear();
-  }
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteStory,
+                         ::testing::Values(Story{1, 1, 2}, Story{2, 1, 2}, Story{2, 15, 3}, Story{2, 14, 2},
+                                           Story{2, 16, 2}, Story{3, 16, 4}, Story{1, 14, 2}, Story{37, 50, 38}),
+                         [](const ::testing::TestParamInfo<Story>& i) {
+                           return "Done" + std::to_string(i.param.doneBefore) + "Level" + std::to_string(i.param.level);
+                         });
+
+struct Leave {
+  int level, tag;
+  const char* scene;
+};
+void PrintTo(const Leave& c, std::ostream* os) { *os << c.level << " " << c.scene; }
+
+struct LevelCompleteLeave : LevelCompleteTest, ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LevelCompleteLeave, StartsItsSceneOneSecondAfterTheTap) {
+  const Leave& c = GetParam();
+  finishLevel(c.level);
+  at(1.0);
+  tapButton(c.tag);
+  at(1.9);
+  EXPECT_EQ(scenesSinceStart(), 0);
+  at(2.1);
+  EXPECT_NEAR(changeAt(std::string(c.scene) + " crossfade 0.500"), 2.0 + 1.0 / 60, 1e-6);
+  EXPECT_EQ(g_starts[c.scene], 1);
+  at(3.0);
+  EXPECT_EQ(scenesSinceStart(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteLeave,
+                         ::testing::Values(Leave{3, 3, "MarketView_5_castle_window"}, Leave{10, 3, "River_1_1"},
+                                           Leave{49, 3, "Road_10_1"}, Leave{10, 2, "MarketView_21_Cat"},
+                                           Leave{50, 2, "Road_10_1"}),
+                         [](const ::testing::TestParamInfo<Leave>& i) {
+                           return std::string(i.param.tag == 3 ? "Next" : "Replay") + "AfterLevel" +
+                                  std::to_string(i.param.level);
+                         });
 
 TEST_F(LevelCompleteTest, SecondButtonWithinTheSecondStartsNoSecondChange) {
   finishLevel(3);
