@@ -118,44 +118,50 @@ struct LevelSelect : ::testing::Test {
   std::vector<std::string> scenes() { return drv.record().details(RecKind::Scene); }
 };
 
-TEST_F(LevelSelect, ButtonsShowDoneCurrentAndLockedFromTheOpenLevel) {
-  struct Case {
-    int openLevel;  // 0: as the fresh install leaves it
-    int lastDone;
-    int current;
-  };
-  const Case cases[] = {{0, 59, 60}, {7, 6, 7}, {1, 0, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.openLevel);
-    vtr::bootGame(drv);
-    if (c.openLevel) vtr::current_level = c.openLevel;
-    openFromTitle();
-    for (int level = 1; level <= 60; ++level) {
-      SCOPED_TRACE(level);
-      Button* b = levelButton(level);
-      ASSERT_NE(b, nullptr);
-      Node* green = b->getChildByName("Green_Font");
-      Node* red = b->getChildByName("Red_Font");
-      ASSERT_NE(green, nullptr);
-      ASSERT_NE(red, nullptr);
-      EXPECT_EQ(green->displayText(), std::to_string(level));
-      EXPECT_EQ(red->displayText(), std::to_string(level));
-      if (level <= c.lastDone) {
-        EXPECT_EQ(b->pictureName(), "LS_Complete_Level.png");
-        EXPECT_TRUE(green->isVisible());
-        EXPECT_FALSE(red->isVisible());
-      } else if (level == c.current) {
-        EXPECT_EQ(b->pictureName(), "LS_Current_Level.png");
-        EXPECT_FALSE(green->isVisible());
-        EXPECT_TRUE(red->isVisible());
-      } else {
-        EXPECT_EQ(b->pictureName(), "LS_Lock_Level.png");
-        EXPECT_FALSE(green->isVisible());
-        EXPECT_FALSE(red->isVisible());
-      }
+struct OpenLevel {
+  const char* name;
+  int openLevel;  // 0: as the fresh install leaves it
+  int lastDone;
+  int current;
+};
+void PrintTo(const OpenLevel& c, std::ostream* os) { *os << c.name; }
+
+struct LevelSelectLooks : LevelSelect, ::testing::WithParamInterface<OpenLevel> {};
+
+TEST_P(LevelSelectLooks, ButtonsShowDoneCurrentAndLockedFromTheOpenLevel) {
+  const OpenLevel& c = GetParam();
+  if (c.openLevel) vtr::current_level = c.openLevel;
+  openFromTitle();
+  for (int level = 1; level <= 60; ++level) {
+    SCOPED_TRACE(level);
+    Button* b = levelButton(level);
+    ASSERT_NE(b, nullptr);
+    Node* green = b->getChildByName("Green_Font");
+    Node* red = b->getChildByName("Red_Font");
+    ASSERT_NE(green, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(green->displayText(), std::to_string(level));
+    EXPECT_EQ(red->displayText(), std::to_string(level));
+    if (level <= c.lastDone) {
+      EXPECT_EQ(b->pictureName(), "LS_Complete_Level.png");
+      EXPECT_TRUE(green->isVisible());
+      EXPECT_FALSE(red->isVisible());
+    } else if (level == c.current) {
+      EXPECT_EQ(b->pictureName(), "LS_Current_Level.png");
+      EXPECT_FALSE(green->isVisible());
+      EXPECT_TRUE(red->isVisible());
+    } else {
+      EXPECT_EQ(b->pictureName(), "LS_Lock_Level.png");
+      EXPECT_FALSE(green->isVisible());
+      EXPECT_FALSE(red->isVisible());
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelSelect, LevelSelectLooks,
+                         ::testing::Values(OpenLevel{"FreshInstall", 0, 59, 60}, OpenLevel{"Open7", 7, 6, 7},
+                                           OpenLevel{"Open1", 1, 0, 1}),
+                         [](const ::testing::TestParamInfo<OpenLevel>& i) { return std::string(i.param.name); });
 
 TEST_F(LevelSelect, LevelsSitOnThreePagesOfTwenty) {
   openFromTitle();
@@ -416,25 +422,32 @@ TEST_F(LevelSelect, ALevelWithoutAWorldSparklesAndLeavesTheScreenUsable) {
   EXPECT_EQ(count(plays(), "button_press.mp3"), 2);
 }
 
-TEST_F(LevelSelect, ALevelTapRemembersItsPage) {
-  struct Case {
-    int openLevel, level, page;
-    bool fromMain;
-  };
-  const Case cases[] = {{60, 25, 1, true},  {3, 25, 1, true}, {60, 45, 2, true},
-                        {60, 20, 0, false}, {3, 5, 0, false}, {3, 21, 1, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "open " << c.openLevel << " level " << c.level);
-    vtr::bootGame(drv);
-    vtr::current_level = c.openLevel;
-    openFromTitle();
-    showPage(c.page);
-    tapLevel(c.level);
-    drv.advance(0.1);
-    EXPECT_EQ(vtr::store_level_page, c.page);
-    EXPECT_EQ(vtr::is_from_main, c.fromMain);
-  }
+struct PageMemory {
+  int openLevel, level, page;
+  bool fromMain;
+};
+void PrintTo(const PageMemory& c, std::ostream* os) { *os << "open " << c.openLevel << " level " << c.level; }
+
+struct LevelSelectPages : LevelSelect, ::testing::WithParamInterface<PageMemory> {};
+
+TEST_P(LevelSelectPages, ALevelTapRemembersItsPage) {
+  const PageMemory& c = GetParam();
+  vtr::current_level = c.openLevel;
+  openFromTitle();
+  showPage(c.page);
+  tapLevel(c.level);
+  drv.advance(0.1);
+  EXPECT_EQ(vtr::store_level_page, c.page);
+  EXPECT_EQ(vtr::is_from_main, c.fromMain);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelSelect, LevelSelectPages,
+                         ::testing::Values(PageMemory{60, 25, 1, true}, PageMemory{3, 25, 1, true},
+                                           PageMemory{60, 45, 2, true}, PageMemory{60, 20, 0, false},
+                                           PageMemory{3, 5, 0, false}, PageMemory{3, 21, 1, true}),
+                         [](const ::testing::TestParamInfo<PageMemory>& i) {
+                           return "Open" + std::to_string(i.param.openLevel) + "Level" + std::to_string(i.param.level);
+                         });
 
 TEST_F(LevelSelect, TheNextVisitOpensOnTheRememberedPage) {
   // Open level 3: 25 and 5 are locked, so their taps leave input on.
@@ -528,31 +541,37 @@ TEST_F(LevelSelect, HomeAndSoundTakeNoTapWhileTheSliderIsClosed) {
   EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 1.0f);
 }
 
-TEST_F(LevelSelect, ASecondSettingsTapIsIgnoredWhileItsPulseRuns) {
-  struct Case {
-    double gap;
-    int presses;
-    int tag;  // 10 open, -1 closed
-    float homeScale;
-  };
-  const Case cases[] = {{0.1, 1, 10, 1.0f}, {0.35, 2, -1, 0.0f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.gap);
-    vtr::bootGame(drv);
-    openFromTitle();
-    Node* settings = drv.findByPicture("LS_Setting_Button.png");
-    Node* home = drv.findByPicture("LS_Home_Button.png");
-    ASSERT_NE(home, nullptr);
-    drv.record().clear();
-    tapNode(settings);
-    drv.advance(c.gap);
-    tapNode(settings);
-    drv.advance(1.0);
-    EXPECT_EQ(count(plays(), "button_press.mp3"), c.presses);
-    EXPECT_EQ(settings->tag(), c.tag);
-    EXPECT_FLOAT_EQ(home->scaleX(), c.homeScale);
-  }
+struct SecondTap {
+  const char* name;
+  double gap;
+  int presses;
+  int tag;  // 10 open, -1 closed
+  float homeScale;
+};
+void PrintTo(const SecondTap& c, std::ostream* os) { *os << c.name; }
+
+struct LevelSelectSettings : LevelSelect, ::testing::WithParamInterface<SecondTap> {};
+
+TEST_P(LevelSelectSettings, ASecondSettingsTapIsIgnoredWhileItsPulseRuns) {
+  const SecondTap& c = GetParam();
+  openFromTitle();
+  Node* settings = drv.findByPicture("LS_Setting_Button.png");
+  Node* home = drv.findByPicture("LS_Home_Button.png");
+  ASSERT_NE(home, nullptr);
+  drv.record().clear();
+  tapNode(settings);
+  drv.advance(c.gap);
+  tapNode(settings);
+  drv.advance(1.0);
+  EXPECT_EQ(count(plays(), "button_press.mp3"), c.presses);
+  EXPECT_EQ(settings->tag(), c.tag);
+  EXPECT_FLOAT_EQ(home->scaleX(), c.homeScale);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelSelect, LevelSelectSettings,
+                         ::testing::Values(SecondTap{"WhilePulsing", 0.1, 1, 10, 1.0f},
+                                           SecondTap{"AfterThePulse", 0.35, 2, -1, 0.0f}),
+                         [](const ::testing::TestParamInfo<SecondTap>& i) { return std::string(i.param.name); });
 
 TEST_F(LevelSelect, TheBackKeyAnswersFromOneAndAHalfSeconds) {
   openFromTitle();
