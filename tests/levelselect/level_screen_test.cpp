@@ -331,6 +331,8 @@ TEST_F(LevelSelect, TheHeadingDropsInAndPulses) {
   EXPECT_GT(heading->position().y, 956) << "still dropping";
   advanceToScreenTime(2.02);
   expectAt(heading, 384, 956, "heading");
+  // The layer stands 0.8 high about the middle of the screen.
+  EXPECT_NEAR(drv.screenCentre(heading).y, 512 + (956 - 512) * 0.8, 0.01);
   advanceToScreenTime(2.2);
   EXPECT_NEAR(heading->scaleX(), 1.1f, 0.01);
   advanceToScreenTime(2.45);

@@ -227,6 +227,8 @@ TEST_F(LevelCompleteTest, ButtonsEndWhereTheyComeIn) {
   expectNear(button(2)->position(), Vec2(202, 108));
   expectNear(button(3)->position(), Vec2(565, 108));
   expectNear(button(1)->position(), Vec2(385, 289));
+  // The layer stands 0.8 high about the middle of the screen.
+  EXPECT_NEAR(drv.screenCentre(button(1)).y, 512 + (289 - 512) * 0.8, 0.01);
   EXPECT_FLOAT_EQ(button(1)->scaleX(), 1);
   EXPECT_FLOAT_EQ(button(1)->scaleY(), 1);
   expectNear(win->position(), Vec2(384, 585 + 88));

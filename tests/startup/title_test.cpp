@@ -106,6 +106,9 @@ TEST_F(VTR_MainScreen, ButtonsAndCastEndTheirEntrancesWhereTheyStop) {
   expectAt(picture("VTR_MS_RateUs.png"), 389, 100, "rate");
   for (const char* b : {"VTR_MS_Play.png", "VTR_MS_More_Games.png", "VTR_MS_RateUs.png"})
     EXPECT_FALSE(picture(b)->isRunningActions()) << b << " still busy";
+  // The layer stands 0.8 high about the middle of the screen.
+  EXPECT_NEAR(drv.screenCentre(picture("VTR_MS_Play.png")).x, 389, 0.01);
+  EXPECT_NEAR(drv.screenCentre(picture("VTR_MS_Play.png")).y, 512 + (320 - 512) * 0.8, 0.01);
   until(1.65);
   expectAt(skeleton("Cat_Main_Screen"), 666, 284, "cat");
   until(2.05);
