@@ -119,6 +119,12 @@ TEST_F(VTR_MainScreen, ButtonsAndCastEndTheirEntrancesWhereTheyStop) {
   expectAt(picture("VTR_MS_Title.png"), 376, 842, "title");
   // The cloud drifts left at 1600 units in 15 s.
   EXPECT_NEAR(picture("VTR_MS_Cloude.png")->position().x, 1100 - 1600.0 * 3 / 15, 3);
+  // Half a hop up, 10 units over its place.
+  until(3.5);
+  EXPECT_NEAR(picture("VTR_MS_Title.png")->position().y, 852, 0.5);
+  // The cloud starts over from the right after each crossing.
+  until(15.5);
+  EXPECT_NEAR(picture("VTR_MS_Cloude.png")->position().x, 1100 - 1600.0 * 0.5 / 15, 3);
 
   EXPECT_EQ(poses(skeleton("Main_Screen_Tree")), std::vector<std::string>{"Animation loop"});
   EXPECT_EQ(poses(skeleton("Princess_Main_Screen_Character")),
