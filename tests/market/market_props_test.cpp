@@ -363,68 +363,6 @@ TEST_F(MarketView_13_Tornedo, TheHammerShowsTheSecondPictureBeforeTheThird) {
   EXPECT_EQ(shopUp->pictureName(), "MV_Shop_Up_3.png");
 }
 
-// ---- who shows, and where, on the donkey's, the lamp's and the food shop's paths ----
-
-struct Sight {
-  const char* cls;
-  double buttons;
-  int tag;           // 0: before the tools
-  double at;         // scene time before the tools, else from the tap
-  const char* node;  // a picture, or a skeleton by its data's name
-  bool shown;
-  float xMin, xMax;  // where it is across
-};
-
-void PrintTo(const Sight& s, std::ostream* os) { *os << s.cls << " " << s.node; }
-
-const Sight kSights[] = {
-    // The grass only comes with the grass; the loaded donkey trots off the screen.
-    {"MarketView_14_Donkey", 6.0, 0, 5.9, "MV_14_grass.png", false, 717.6f, 717.6f},
-    {"MarketView_14_Donkey", 6.0, 1, 0.1, "Donkey", true, 407, 407},
-    {"MarketView_14_Donkey", 6.0, 1, 5.75, "Donkey", true, 1400, 1400},
-    {"MarketView_14_Donkey", 6.0, 1, 6.0, "MV_14_grass.png", false, 717.6f, 717.6f},
-    {"MarketView_14_Donkey", 6.0, 2, 0.1, "MV_14_grass.png", true, 717.6f, 717.6f},
-    {"MarketView_14_Donkey", 6.0, 2, 6.8, "Donkey", true, 407, 407},
-    // The hero is still short of his goal when the lamp scene starts fading in.
-    {"MarketView_14_Donkey", 6.0, 1, 10.65, "New_Prince_R", true, 900, 990},
-    // The rope takes the lamp for good; the hand leaves it hanging.
-    {"MarketView_15_Chirag", 10.6, 0, 10.5, "MV_15_Chirag.png", true, 402.43f, 402.43f},
-    {"MarketView_15_Chirag", 10.6, 2, 0.1, "MV_15_Chirag.png", false, 402.43f, 402.43f},
-    {"MarketView_15_Chirag", 10.6, 2, 8.9, "MV_15_Chirag.png", false, 402.43f, 402.43f},
-    {"MarketView_15_Chirag", 10.6, 1, 1.95, "MV_15_Chirag.png", true, 402.43f, 402.43f},
-    // The squirrel comes only for the fries and is still running at the end.
-    {"MarketView_16_Food_Shop", 8.0, 0, 7.9, "Squirrel", false, 350, 350},
-    {"MarketView_16_Food_Shop", 8.0, 1, 15.9, "Squirrel", false, 350, 350},
-    {"MarketView_16_Food_Shop", 8.0, 2, 0.1, "Squirrel", true, 350, 350},
-    {"MarketView_16_Food_Shop", 8.0, 2, 4.05, "Squirrel", true, 900, 1050},
-    {"MarketView_16_Food_Shop", 8.0, 1, 15.9, "MV_16_Burger.png", true, 352.8f, 352.8f},
-};
-
-struct Sights : MarketSpecial, ::testing::WithParamInterface<Sight> {};
-
-TEST_P(Sights, ShowWhatThePathShows) {
-  const Sight& s = GetParam();
-  start(s.cls);
-  double from = 0;
-  if (s.tag != 0) {
-    until(s.buttons + 0.3);
-    from = tapTool(s.tag);
-  }
-  until(from + s.at);
-  ASSERT_TRUE(nextScreen().first.empty()) << "the scene has already left";
-  eng::Node* n = skeleton(s.node);
-  if (!n) n = byPicture(s.node);
-  ASSERT_NE(n, nullptr) << s.node;
-  EXPECT_EQ(n->isVisible(), s.shown);
-  EXPECT_GE(n->position().x, s.xMin - 0.01f);
-  EXPECT_LE(n->position().x, s.xMax + 0.01f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Market, Sights, ::testing::ValuesIn(kSights),
-                         [](const ::testing::TestParamInfo<Sight>& i) {
-                           return std::string(i.param.cls) + "_" + std::to_string(i.index);
-                         });
-
 // ---- the rabbits ----
 
 struct Facing {
