@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,12 @@ using vtr::HostCallback;
 
 namespace {
 
+// Where an eased move ends, to well under a pixel.
+void expectNear(Vec2 got, Vec2 want) {
+  EXPECT_NEAR(got.x, want.x, 0.01);
+  EXPECT_NEAR(got.y, want.y, 0.01);
+}
+
 std::map<std::string, int> g_builds;
 
 // Stands in for a world scene: writes the chain state as a scene of its
@@ -52,14 +60,14 @@ class ChainScene : public vtr::GameLayer {
 };
 
 // Level 3: MarketView_3_Pig, MarketView_4_drunkman, stood in for while a
-// test runs.
+// test runs and given back when it ends.
 struct StandIns {
-  vtr::SceneFactory pig = nullptr, drunk = nullptr;
-  void in() {
-    pig = vtr::swapScene("MarketView_3_Pig", &ChainScene<3, 1>::createScene);
-    drunk = vtr::swapScene("MarketView_4_drunkman", &ChainScene<3, 2>::createScene);
-  }
-  void out() {
+  vtr::SceneFactory pig = vtr::swapScene("MarketView_3_Pig", &ChainScene<3, 1>::createScene);
+  vtr::SceneFactory drunk = vtr::swapScene("MarketView_4_drunkman", &ChainScene<3, 2>::createScene);
+  StandIns() = default;
+  StandIns(const StandIns&) = delete;
+  StandIns& operator=(const StandIns&) = delete;
+  ~StandIns() {
     vtr::swapScene("MarketView_3_Pig", pig);
     vtr::swapScene("MarketView_4_drunkman", drunk);
   }
@@ -68,10 +76,10 @@ struct StandIns {
 struct GameOverTest : ::testing::Test {
   Driver drv;
   double t0 = 0;
-  StandIns standIns;
+  std::unique_ptr<StandIns> standIns;
 
   void SetUp() override {
-    standIns.in();
+    standIns = std::make_unique<StandIns>();
     java::clearMissing();
     g_builds.clear();
     vtr::bootGame(drv);
@@ -79,7 +87,7 @@ struct GameOverTest : ::testing::Test {
   void TearDown() override {
     java::clearMissing();
     resetLayer();
-    standIns.out();
+    standIns.reset();
   }
 
   void enterScene(const std::string& cls) {
@@ -127,13 +135,22 @@ struct GameOverTest : ::testing::Test {
     return n;
   }
   Label* labelWith(float size) {
-    auto v = drv.findAll([&](Node* n) {
-      auto* l = dynamic_cast<Label*>(n);
-      return l && l->fontSize() == size;
-    });
+    auto v = drv.findAll(
+        [&](Node* n) {
+          auto* l = dynamic_cast<Label*>(n);
+          return l && l->fontSize() == size;
+        },
+        screen());
     return v.empty() ? nullptr : static_cast<Label*>(v.front());
   }
-  Button* button(int tag) { return dynamic_cast<Button*>(drv.findByTag(tag)); }
+  // The game-over screen, also while it fades out.
+  Node* screen() const {
+    Director& d = Director::get();
+    return d.isTransitioning() && d.outgoingScene() && d.outgoingScene()->className() == "GameOver"
+               ? d.outgoingScene()
+               : d.runningScene();
+  }
+  Button* button(int tag) { return dynamic_cast<Button*>(drv.findByTag(tag, screen())); }
   void tapNode(Node* n) {
     ASSERT_NE(n, nullptr);
     Vec2 p = drv.screenCentre(n);
@@ -163,47 +180,140 @@ TEST_F(GameOverTest, CountsDownFromFiveThenFadesToTheLevelSelect) {
   at(5.0);
   EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
   EXPECT_EQ(scenesSinceStart(), 1);
+  // It stops at 0 while the screen fades out.
+  at(5.95);
+  ASSERT_NE(labelWith(200), nullptr);
+  EXPECT_EQ(labelWith(200)->string(), "0");
+  at(7.0);
+  EXPECT_EQ(scenesSinceStart(), 1);
   // The title widened with its entry sound on the way.
   EXPECT_EQ(plays("Button_Scale.mp3"), 1);
 }
 
-TEST_F(GameOverTest, CoinResumeNeedsTwoHundredCoinsAndRestartsTheFailedScene) {
-  struct Case {
-    int coins;
-    bool offered;
-    int coinsAfter;
+// The two resume buttons slide in from either side, the title widens and
+// the two texts pop in; where they all end.
+TEST_F(GameOverTest, ButtonsAndTextsEndWhereTheyComeIn) {
+  failInSecondScene(500);
+  auto text = [&](const char* t) {
+    auto v = drv.findAll([&](Node* n) { return n->displayText() == t; });
+    return v.size() == 1 ? v.front() : nullptr;
   };
-  for (const Case& c : {Case{200, true, 0}, Case{500, true, 300}, Case{199, false, 199}}) {
-    SCOPED_TRACE(c.coins);
-    SetUp();
-    failInSecondScene(c.coins);
-    at(1.0);
-    Button* b = button(1001);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->isVisible(), c.offered);
-    EXPECT_EQ(labelWith(30)->string(), std::to_string(c.coins));
-    tapNode(b);
-    at(1.1);
+  Node* title = drv.findByPicture("GO_Game_Over_Text.png");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(text("Continue"), nullptr);
+  ASSERT_NE(text("No Thanks"), nullptr);
+  at(0.1);
+  expectNear(button(1001)->position(), Vec2(1380, 349));
+  expectNear(button(1002)->position(), Vec2(-1380, 207));
+  EXPECT_FLOAT_EQ(title->scaleX(), 0);
+  EXPECT_FLOAT_EQ(text("Continue")->scaleX(), 0);
+  EXPECT_FLOAT_EQ(text("No Thanks")->scaleX(), 0);
+  at(0.8);
+  expectNear(button(1001)->position(), Vec2(380, 349));
+  expectNear(button(1002)->position(), Vec2(380, 207));
+  EXPECT_FALSE(button(1001)->isRunningActions());
+  EXPECT_FALSE(button(1002)->isRunningActions());
+  EXPECT_FLOAT_EQ(title->scaleX(), 1);
+  EXPECT_FLOAT_EQ(title->scaleY(), 1);
+  expectNear(title->position(), Vec2(386, 844 + 88));
+  for (const char* t : {"Continue", "No Thanks"}) {
+    EXPECT_FLOAT_EQ(text(t)->scaleX(), 1) << t;
+    EXPECT_FLOAT_EQ(text(t)->scaleY(), 1) << t;
+  }
+  expectNear(text("Continue")->position(), Vec2(384, 745));
+  expectNear(text("No Thanks")->position(), Vec2(384, 95));
+  expectNear(labelWith(200)->position(), Vec2(379, 546));
+  EXPECT_EQ(labelWith(200)->color(), Color3(99, 31, 55));
+  EXPECT_EQ(text("No Thanks")->color(), Color3(99, 31, 55));
+  expectNear(drv.findByPicture("GO_Second_Bar_Up_Part.png")->position(), Vec2(385, 559));
+  Node* plate = drv.findByPicture("GO_Coin.png");
+  ASSERT_NE(plate, nullptr);
+  expectNear(plate->position(), Vec2(630, 975 + 88));
+  EXPECT_FLOAT_EQ(plate->scaleX(), 1.6f);
+  EXPECT_FLOAT_EQ(plate->scaleY(), 1.4f);
+  ASSERT_NE(labelWith(30), nullptr);
+  EXPECT_EQ(labelWith(30)->parent(), plate);
+  expectNear(labelWith(30)->position(), Vec2(92, 30));
+  EXPECT_EQ(labelWith(30)->color(), Color3(99, 31, 55));
+  Node* plus = drv.findByPicture("GO_Coin_Bar_Plus.png");
+  ASSERT_NE(plus, nullptr);
+  expectNear(plus->position(), Vec2(745, 973 + 88));
+  EXPECT_FLOAT_EQ(plus->scaleX(), 1.4f);
+  EXPECT_FLOAT_EQ(plus->scaleY(), 1.4f);
+  // The layer stands 0.8 high, its background 1.2.
+  EXPECT_FLOAT_EQ(drv.findByPicture("GO_BG.png")->scaleY(), 1.2f);
+  EXPECT_FLOAT_EQ(drv.findByPicture("GO_BG.png")->parent()->scaleY(), 0.8f);
+}
+
+// A tapped resume button greys and pulses down by 0.1 and back in 0.6 s.
+struct GameOverPress : GameOverTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(GameOverPress, GreysAndPulsesTheTappedButton) {
+  const int tag = GetParam();
+  failInSecondScene(500);
+  at(1.0);
+  Button* b = button(tag);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->color(), Color3(255, 255, 255));
+  tapNode(b);
+  at(1.0 + 1.0 / 60 + 0.3);
+  EXPECT_EQ(b->color(), Color3(100, 100, 100));
+  EXPECT_NEAR(b->scaleX(), 0.9f, 0.02);
+  EXPECT_FALSE(b->isEnabled());
+  if (tag == 1001) return;  // the restart's 0.5 s fade takes the screen away
+  at(1.0 + 1.0 / 60 + 0.65);
+  EXPECT_NEAR(b->scaleX(), 1.0f, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, GameOverPress, ::testing::Values(1001, 1002),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return i.param == 1001 ? std::string("CoinResume") : std::string("VideoResume");
+                         });
+
+struct CoinCase {
+  const char* name;
+  int coins;
+  bool offered;
+  int coinsAfter;
+};
+void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
+
+const CoinCase kCoinCases[] = {
+    {"Exactly200", 200, true, 0}, {"Plenty", 500, true, 300}, {"Only199", 199, false, 199}};
+
+struct GameOverCoins : GameOverTest, ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(GameOverCoins, ResumeNeedsTwoHundredCoinsAndRestartsTheFailedScene) {
+  const CoinCase& c = GetParam();
+  failInSecondScene(c.coins);
+  at(1.0);
+  Button* b = button(1001);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->isVisible(), c.offered);
+  EXPECT_EQ(labelWith(30)->string(), std::to_string(c.coins));
+  tapNode(b);
+  at(1.1);
+  EXPECT_EQ(Store::get().getInt("Coin"), c.coinsAfter);
+  if (c.offered) {
+    EXPECT_NEAR(changeAt("MarketView_4_drunkman crossfade 0.500"), 1.0 + 1.0 / 60, 1e-6);
+    EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+    // Only the failed scene is rebuilt: the chain state of scene 1 stays.
+    EXPECT_EQ(g_builds["MarketView_3_Pig"], 0);
+    EXPECT_EQ(vtr::_CurrentStoryLevel, 3);
+    EXPECT_EQ(vtr::_whichStoryPart, 2);
+    EXPECT_EQ(vtr::_whichSubPalace, 2);
+    at(6.0);  // the countdown went with the screen
+    EXPECT_EQ(changeAt("Level_Screen crossfade 1.000"), -1);
     EXPECT_EQ(Store::get().getInt("Coin"), c.coinsAfter);
-    if (c.offered) {
-      EXPECT_NEAR(changeAt("MarketView_4_drunkman crossfade 0.500"), 1.0 + 1.0 / 60, 1e-6);
-      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
-      // Only the failed scene is rebuilt: the chain state of scene 1 stays.
-      EXPECT_EQ(g_builds["MarketView_3_Pig"], 0);
-      EXPECT_EQ(vtr::_CurrentStoryLevel, 3);
-      EXPECT_EQ(vtr::_whichStoryPart, 2);
-      EXPECT_EQ(vtr::_whichSubPalace, 2);
-      at(6.0);  // the countdown went with the screen
-      EXPECT_EQ(changeAt("Level_Screen crossfade 1.000"), -1);
-      EXPECT_EQ(Store::get().getInt("Coin"), c.coinsAfter);
-    } else {
-      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 0);
-      at(5.0);
-      EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
-    }
-    TearDown();
+  } else {
+    EXPECT_EQ(g_builds["MarketView_4_drunkman"], 0);
+    at(5.0);
+    EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GameOver, GameOverCoins, ::testing::ValuesIn(kCoinCases),
+                         [](const ::testing::TestParamInfo<CoinCase>& i) { return std::string(i.param.name); });
 
 TEST_F(GameOverTest, CoinResumeWithNoSceneForThePairChargesNothing) {
   failInSecondScene(500);
@@ -222,75 +332,73 @@ TEST_F(GameOverTest, CoinResumeWithNoSceneForThePairChargesNothing) {
   EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
 }
 
-TEST_F(GameOverTest, VideoResumeGoesThroughTheRewardHandshake) {
-  struct Case {
-    const char* name;
-    std::vector<HostCallback> callbacks;
-    bool granted;
-    int rewardStatus;  // after the callbacks, as the poll leaves it
-  };
-  const Case cases[] = {
-      {"earned then closed",
-       {HostCallback::RewardedAdOpened, HostCallback::EarnedReward, HostCallback::RewardedAdClosed},
-       true,
-       0},
-      {"earned through the SDK", {HostCallback::UserEarnedReward}, true, 0},
-      {"closed without reward", {HostCallback::RewardedAdOpened, HostCallback::RewardedAdClosed}, false, 2},
-      {"failed to load", {HostCallback::RewardAdFailedToLoad}, false, -1},
-      {"failed to show", {HostCallback::RewardedAdFailedToShow}, false, -1},
-      // A failure reported after the reward, through this screen's own listener or the host, keeps it.
-      {"earned then failed to load",
-       {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad},
-       true,
-       0},
-      {"earned through the SDK then failed to load",
-       {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad},
-       true,
-       0},
-      {"earned then failed to show",
-       {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow},
-       true,
-       0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    failInSecondScene(100);
-    at(1.0);
-    tapNode(button(1002));
-    at(1.1);
-    EXPECT_EQ(javaCalls("com/sdk/pellora/Pellora.RewardVideoAD"), 1);
+struct VideoCase {
+  const char* name;
+  std::vector<HostCallback> callbacks;
+  bool granted;
+  int rewardStatus;  // after the callbacks, as the poll leaves it
+};
+void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
+
+const VideoCase kVideoCases[] = {
+    {"EarnedThenClosed",
+     {HostCallback::RewardedAdOpened, HostCallback::EarnedReward, HostCallback::RewardedAdClosed},
+     true,
+     0},
+    {"EarnedThroughTheSdk", {HostCallback::UserEarnedReward}, true, 0},
+    {"ClosedWithoutReward", {HostCallback::RewardedAdOpened, HostCallback::RewardedAdClosed}, false, 2},
+    {"FailedToLoad", {HostCallback::RewardAdFailedToLoad}, false, -1},
+    {"FailedToShow", {HostCallback::RewardedAdFailedToShow}, false, -1},
+    // A failure reported after the reward, through this screen's own listener or the host, keeps it.
+    {"EarnedThenFailedToLoad", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}, true, 0},
+    {"EarnedThroughTheSdkThenFailedToLoad",
+     {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad},
+     true,
+     0},
+    {"EarnedThenFailedToShow", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}, true, 0},
+};
+
+struct GameOverVideo : GameOverTest, ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(GameOverVideo, ResumeGoesThroughTheRewardHandshake) {
+  const VideoCase& c = GetParam();
+  failInSecondScene(100);
+  at(1.0);
+  tapNode(button(1002));
+  at(1.1);
+  EXPECT_EQ(javaCalls("com/sdk/pellora/Pellora.RewardVideoAD"), 1);
+  EXPECT_FALSE(button(1002)->isEnabled());
+  EXPECT_EQ(vtr::popup_status, 2);
+  EXPECT_TRUE(vtr::isClickOnReward);
+  at(3.0);
+  // The countdown ran on while the video was asked for.
+  EXPECT_EQ(labelWith(200)->string(), "2");
+  for (HostCallback cb : c.callbacks) vtr::onHostCallback(cb);
+  at(3.1);
+  EXPECT_EQ(vtr::Reward_status, c.rewardStatus);
+  if (c.granted) {
+    EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+    EXPECT_GT(changeAt("MarketView_4_drunkman crossfade 0.500"), 3.0);
+    EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+    EXPECT_FALSE(vtr::isClickOnReward);
+    EXPECT_EQ(vtr::popup_status, 0);
+    // A second payout during the fade grants nothing more.
+    vtr::onHostCallback(HostCallback::EarnedReward);
+    at(3.4);
+    EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
+    EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
+  } else {
+    EXPECT_EQ(g_builds["MarketView_4_drunkman"], 0);
+    EXPECT_EQ(plays("New_RewardWon.mp3"), 0);
     EXPECT_FALSE(button(1002)->isEnabled());
-    EXPECT_EQ(vtr::popup_status, 2);
-    EXPECT_TRUE(vtr::isClickOnReward);
-    at(3.0);
-    // The countdown ran on while the video was asked for.
-    EXPECT_EQ(labelWith(200)->string(), "2");
-    for (HostCallback cb : c.callbacks) vtr::onHostCallback(cb);
-    at(3.1);
-    EXPECT_EQ(vtr::Reward_status, c.rewardStatus);
-    if (c.granted) {
-      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
-      EXPECT_GT(changeAt("MarketView_4_drunkman crossfade 0.500"), 3.0);
-      EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
-      EXPECT_FALSE(vtr::isClickOnReward);
-      EXPECT_EQ(vtr::popup_status, 0);
-      // A second payout during the fade grants nothing more.
-      vtr::onHostCallback(HostCallback::EarnedReward);
-      at(3.4);
-      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 1);
-      EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
-    } else {
-      EXPECT_EQ(g_builds["MarketView_4_drunkman"], 0);
-      EXPECT_EQ(plays("New_RewardWon.mp3"), 0);
-      EXPECT_FALSE(button(1002)->isEnabled());
-      at(5.0);
-      EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
-    }
-    EXPECT_EQ(Store::get().getInt("Coin"), 100);
-    TearDown();
+    at(5.0);
+    EXPECT_NEAR(changeAt("Level_Screen crossfade 1.000"), 5.0, 1e-6);
   }
+  EXPECT_EQ(Store::get().getInt("Coin"), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(GameOver, GameOverVideo, ::testing::ValuesIn(kVideoCases),
+                         [](const ::testing::TestParamInfo<VideoCase>& i) { return std::string(i.param.name); });
 
 TEST_F(GameOverTest, VideoRewardFromAnotherThreadRestartsAtTheNextPoll) {
   failInSecondScene(100);
@@ -338,7 +446,7 @@ TEST_F(GameOverTest, MissingVideoMethodIsASilentNoOp) {
 TEST_F(GameOverTest, NoThanksLeavesForTheLevelSelectOnceItHasPoppedIn) {
   failInSecondScene(500);
   auto noThanks = [&] {
-    auto v = drv.findAll([](Node* n) { return n->displayText() == "No Thanks"; });
+    auto v = drv.findAll([](Node* n) { return n->displayText() == "No Thanks"; }, screen());
     return v.empty() ? nullptr : v.front();
   };
   at(0.3);  // still popping in, and the fade holds input off
@@ -348,6 +456,12 @@ TEST_F(GameOverTest, NoThanksLeavesForTheLevelSelectOnceItHasPoppedIn) {
   EXPECT_EQ(scenesSinceStart(), 0);
   tapNode(noThanks());
   at(1.6);
+  // It pulses after a 0.3 s wait, while the screen fades out.
+  ASSERT_NE(noThanks(), nullptr);
+  EXPECT_FLOAT_EQ(noThanks()->scaleX(), 1);
+  at(1.5 + 1.0 / 60 + 0.45);
+  EXPECT_LT(noThanks()->scaleX(), 0.99f);
+  EXPECT_GT(noThanks()->scaleX(), 0.9f);
   EXPECT_NEAR(changeAt("Level_Screen crossfade 0.500"), 1.5 + 1.0 / 60, 1e-6);
   EXPECT_GE(plays("button_press.mp3"), 1);
   at(6.0);

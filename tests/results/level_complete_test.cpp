@@ -5,8 +5,11 @@
 
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +35,12 @@ using vtr::HostCallback;
 
 namespace {
 
+// Where an eased move ends, to well under a pixel.
+void expectNear(Vec2 got, Vec2 want) {
+  EXPECT_NEAR(got.x, want.x, 0.01);
+  EXPECT_NEAR(got.y, want.y, 0.01);
+}
+
 std::map<std::string, int> g_starts;
 
 // Stands in for a level's first scene: writes the chain state as the first
@@ -51,7 +60,8 @@ class FirstScene : public vtr::GameLayer {
   }
 };
 
-// Stood in for the worlds' first scenes while a test runs.
+// Stood in for the worlds' first scenes while a test runs, and given back
+// when it ends.
 struct StandIns {
   const std::pair<const char*, vtr::SceneFactory> kScenes[4] = {
       {"MarketView_5_castle_window", &FirstScene<4>::createScene},
@@ -59,10 +69,12 @@ struct StandIns {
       {"River_1_1", &FirstScene<11>::createScene},
       {"Road_10_1", &FirstScene<50>::createScene}};
   vtr::SceneFactory old[4] = {};
-  void in() {
+  StandIns() {
     for (int i = 0; i < 4; ++i) old[i] = vtr::swapScene(kScenes[i].first, kScenes[i].second);
   }
-  void out() {
+  StandIns(const StandIns&) = delete;
+  StandIns& operator=(const StandIns&) = delete;
+  ~StandIns() {
     for (int i = 0; i < 4; ++i) vtr::swapScene(kScenes[i].first, old[i]);
   }
 };
@@ -77,15 +89,15 @@ struct LevelCompleteTest : ::testing::Test {
   std::string store = tempStore();
   double t0 = 0;
 
-  StandIns standIns;
+  std::unique_ptr<StandIns> standIns;
 
   void SetUp() override {
-    standIns.in();
+    standIns = std::make_unique<StandIns>();
     boot();
   }
   void TearDown() override {
     resetLayer();
-    standIns.out();
+    standIns.reset();
     Store::get().close();
     std::remove(store.c_str());
     rmdir(store.substr(0, store.rfind('/')).c_str());
@@ -195,58 +207,179 @@ TEST_F(LevelCompleteTest, CoinsNearTheLimitSaturateInsteadOfWrapping) {
   EXPECT_EQ(coinLabel(), std::to_string(INT_MAX));
 }
 
-TEST_F(LevelCompleteTest, FinishingTheFrontierLevelOpensTheNextOne) {
-  struct Case {
-    int openAtLaunch, level, openAfter;
+// The replay and next buttons slide in from either side, the claim button
+// and the win text grow; where they all end.
+TEST_F(LevelCompleteTest, ButtonsEndWhereTheyComeIn) {
+  finishLevel(3);
+  auto button = [&](int tag) {
+    auto v = drv.findAll([&](Node* n) { return n->tag() == tag && dynamic_cast<Button*>(n); });
+    return v.size() == 1 ? v.front() : nullptr;
   };
-  for (const Case& c : {Case{12, 12, 13}, Case{12, 13, 14}, Case{12, 5, 12}, Case{60, 50, 60}}) {
-    SCOPED_TRACE(std::to_string(c.openAtLaunch) + " " + std::to_string(c.level));
-    relaunchWith({{"Open_Level", c.openAtLaunch}});
-    ASSERT_EQ(vtr::current_level, c.openAtLaunch);
-    finishLevel(c.level);
-    EXPECT_EQ(Store::get().getInt("Open_Level"), c.openAfter);
-    EXPECT_EQ(vtr::current_level, c.openAfter);
-  }
+  Node* win = drv.findByPicture("LCS_Win_Text_Image.png");
+  ASSERT_NE(win, nullptr);
+  for (int tag : {1, 2, 3}) ASSERT_NE(button(tag), nullptr) << tag;
+  at(0.1);
+  expectNear(button(2)->position(), Vec2(-1202, 108));
+  expectNear(button(3)->position(), Vec2(1565, 108));
+  EXPECT_FLOAT_EQ(button(1)->scaleX(), 0);
+  EXPECT_FLOAT_EQ(win->scaleX(), 0);
+  at(0.8);
+  expectNear(button(2)->position(), Vec2(202, 108));
+  expectNear(button(3)->position(), Vec2(565, 108));
+  expectNear(button(1)->position(), Vec2(385, 289));
+  // The layer stands 0.8 high about the middle of the screen.
+  EXPECT_NEAR(drv.screenCentre(button(1)).y, 512 + (289 - 512) * 0.8, 0.01);
+  EXPECT_FLOAT_EQ(button(1)->scaleX(), 1);
+  EXPECT_FLOAT_EQ(button(1)->scaleY(), 1);
+  expectNear(win->position(), Vec2(384, 585 + 88));
+  EXPECT_FLOAT_EQ(win->scaleX(), 1);
+  EXPECT_FLOAT_EQ(win->scaleY(), 1);
+  for (int tag : {1, 2, 3}) EXPECT_FALSE(button(tag)->isRunningActions()) << tag;
+  // Two entry sounds: the win text's and the claim button's.
+  EXPECT_EQ(plays("Button_Scale.mp3"), 2);
 }
 
-TEST_F(LevelCompleteTest, StoryProgressFollowsItsRule) {
-  struct Case {
-    int doneBefore, level, doneAfter;
-  };
-  const Case cases[] = {{1, 1, 2},  {2, 1, 2},  {2, 15, 3}, {2, 14, 2},
-                        {2, 16, 2}, {3, 16, 4}, {1, 14, 2}, {37, 50, 38}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.doneBefore) + " " + std::to_string(c.level));
-    relaunchWith({{"StoryModeLevelDone", c.doneBefore}});
-    finishLevel(c.level);
-    EXPECT_EQ(Store::get().getInt("StoryModeLevelDone"), c.doneAfter);
-  }
+TEST_F(LevelCompleteTest, ItsSetUpSilencesWhatWasPlaying) {
+  Audio::get().playEffect("Ch_Walk.mp3", true);
+  ASSERT_TRUE(Audio::get().isPlayingFile("Ch_Walk.mp3"));
+  finishLevel(3);
+  EXPECT_FALSE(Audio::get().isPlayingFile("Ch_Walk.mp3"));
 }
 
-TEST_F(LevelCompleteTest, NextAndReplayStartTheirSceneOneSecondAfterTheTap) {
-  struct Case {
-    int level, tag;
-    const char* scene;
-  };
-  const Case cases[] = {{3, 3, "MarketView_5_castle_window"},
-                        {10, 3, "River_1_1"},
-                        {49, 3, "Road_10_1"},
-                        {10, 2, "MarketView_21_Cat"},
-                        {50, 2, "Road_10_1"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.scene);
-    finishLevel(c.level);
-    at(1.0);
-    tapButton(c.tag);
-    at(1.9);
-    EXPECT_EQ(scenesSinceStart(), 0);
-    at(2.1);
-    EXPECT_NEAR(changeAt(std::string(c.scene) + " crossfade 0.500"), 2.0 + 1.0 / 60, 1e-6);
-    EXPECT_EQ(g_starts[c.scene], 1);
-    at(3.0);
-    g_starts.clear();
-  }
+TEST_F(LevelCompleteTest, TheRaysTurnOnceEverySixSecondsBehindTheCoinPlate) {
+  finishLevel(3);
+  Node* rays = drv.findByPicture("LCS_Win_Back_Rays.png");
+  ASSERT_NE(rays, nullptr);
+  expectNear(rays->position(), Vec2(384, 552 + 88));
+  at(3.0);
+  EXPECT_NEAR(std::fmod(rays->rotation(), 360.0f), 180, 2);
+  at(6.0);
+  EXPECT_NEAR(std::fmod(rays->rotation(), 360.0f), 0, 2);
+  Node* plate = drv.findByPicture("GO_Coin.png");
+  ASSERT_NE(plate, nullptr);
+  expectNear(plate->position(), Vec2(630, 975 + 88));
+  EXPECT_FLOAT_EQ(plate->scaleX(), 1.6f);
+  EXPECT_FLOAT_EQ(plate->scaleY(), 1.4f);
+  Node* plus = drv.findByPicture("GO_Coin_Bar_Plus.png");
+  ASSERT_NE(plus, nullptr);
+  expectNear(plus->position(), Vec2(745, 973 + 88));
+  EXPECT_FLOAT_EQ(plus->scaleX(), 1.4f);
+  // The coins fly over everything else on the screen.
+  std::vector<Node*> drawn = drv.scene()->drawList();
+  ASSERT_NE(coins(), nullptr);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), coins());
 }
+
+TEST_F(LevelCompleteTest, TheClaimButtonGrowsInAfterTheWinText) {
+  finishLevel(3);
+  auto entries = [&] {
+    std::vector<double> out;
+    for (const auto& e : drv.record().events())
+      if (e.kind == RecKind::Play && e.detail.rfind("Button_Scale.mp3 ", 0) == 0) out.push_back(e.time - t0);
+    return out;
+  };
+  at(0.38);
+  EXPECT_FLOAT_EQ(claim()->scaleX(), 0);
+  at(0.7);
+  EXPECT_FLOAT_EQ(claim()->scaleX(), 1);
+  const std::vector<double> got = entries();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NEAR(got[0], 0.2, 1.5 / 60);
+  EXPECT_NEAR(got[1], 0.4, 1.5 / 60);
+}
+
+TEST_F(LevelCompleteTest, TheVideoRequestGreysAndPulsesTheClaimButton) {
+  finishLevel(3);
+  at(1.0);
+  drv.record().clear();
+  tapButton(1);
+  at(1.9);
+  EXPECT_EQ(claim()->color(), Color3(255, 255, 255));
+  EXPECT_EQ(plays("button_press.mp3"), 1);
+  at(2.0 + 1.0 / 60 + 0.3);
+  EXPECT_EQ(claim()->color(), Color3(100, 100, 100));
+  EXPECT_NEAR(claim()->scaleX(), 0.9f, 0.02);
+  EXPECT_EQ(plays("button_press.mp3"), 2);
+  at(2.0 + 1.0 / 60 + 0.65);
+  EXPECT_NEAR(claim()->scaleX(), 1.0f, 0.001);
+}
+
+struct Frontier {
+  int openAtLaunch, level, openAfter;
+};
+void PrintTo(const Frontier& c, std::ostream* os) { *os << c.openAtLaunch << " " << c.level; }
+
+struct LevelCompleteFrontier : LevelCompleteTest, ::testing::WithParamInterface<Frontier> {};
+
+TEST_P(LevelCompleteFrontier, FinishingTheFrontierLevelOpensTheNextOne) {
+  const Frontier& c = GetParam();
+  relaunchWith({{"Open_Level", c.openAtLaunch}});
+  ASSERT_EQ(vtr::current_level, c.openAtLaunch);
+  finishLevel(c.level);
+  EXPECT_EQ(Store::get().getInt("Open_Level"), c.openAfter);
+  EXPECT_EQ(vtr::current_level, c.openAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteFrontier,
+                         ::testing::Values(Frontier{12, 12, 13}, Frontier{12, 13, 14}, Frontier{12, 5, 12},
+                                           Frontier{60, 50, 60}),
+                         [](const ::testing::TestParamInfo<Frontier>& i) {
+                           return "Open" + std::to_string(i.param.openAtLaunch) + "Level" +
+                                  std::to_string(i.param.level);
+                         });
+
+struct Story {
+  int doneBefore, level, doneAfter;
+};
+void PrintTo(const Story& c, std::ostream* os) { *os << c.doneBefore << " " << c.level; }
+
+struct LevelCompleteStory : LevelCompleteTest, ::testing::WithParamInterface<Story> {};
+
+TEST_P(LevelCompleteStory, StoryProgressFollowsItsRule) {
+  const Story& c = GetParam();
+  relaunchWith({{"StoryModeLevelDone", c.doneBefore}});
+  finishLevel(c.level);
+  EXPECT_EQ(Store::get().getInt("StoryModeLevelDone"), c.doneAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteStory,
+                         ::testing::Values(Story{1, 1, 2}, Story{2, 1, 2}, Story{2, 15, 3}, Story{2, 14, 2},
+                                           Story{2, 16, 2}, Story{3, 16, 4}, Story{1, 14, 2}, Story{37, 50, 38}),
+                         [](const ::testing::TestParamInfo<Story>& i) {
+                           return "Done" + std::to_string(i.param.doneBefore) + "Level" + std::to_string(i.param.level);
+                         });
+
+struct Leave {
+  int level, tag;
+  const char* scene;
+};
+void PrintTo(const Leave& c, std::ostream* os) { *os << c.level << " " << c.scene; }
+
+struct LevelCompleteLeave : LevelCompleteTest, ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LevelCompleteLeave, StartsItsSceneOneSecondAfterTheTap) {
+  const Leave& c = GetParam();
+  finishLevel(c.level);
+  at(1.0);
+  tapButton(c.tag);
+  at(1.9);
+  EXPECT_EQ(scenesSinceStart(), 0);
+  at(2.1);
+  EXPECT_NEAR(changeAt(std::string(c.scene) + " crossfade 0.500"), 2.0 + 1.0 / 60, 1e-6);
+  EXPECT_EQ(g_starts[c.scene], 1);
+  at(3.0);
+  EXPECT_EQ(scenesSinceStart(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteLeave,
+                         ::testing::Values(Leave{3, 3, "MarketView_5_castle_window"}, Leave{10, 3, "River_1_1"},
+                                           Leave{49, 3, "Road_10_1"}, Leave{10, 2, "MarketView_21_Cat"},
+                                           Leave{50, 2, "Road_10_1"}),
+                         [](const ::testing::TestParamInfo<Leave>& i) {
+                           return std::string(i.param.tag == 3 ? "Next" : "Replay") + "AfterLevel" +
+                                  std::to_string(i.param.level);
+                         });
 
 TEST_F(LevelCompleteTest, SecondButtonWithinTheSecondStartsNoSecondChange) {
   finishLevel(3);
@@ -295,6 +428,13 @@ TEST_F(LevelCompleteTest, VideoClaimPaysTwoHundredCoinsOnce) {
   EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
   EXPECT_FALSE(vtr::isClickOnReward);
   EXPECT_EQ(vtr::popup_status, 1);
+  // The coins show again on their way to the plate.
+  at(3.6);
+  ASSERT_NE(coins(), nullptr);
+  EXPECT_TRUE(coins()->isVisible());
+  EXPECT_TRUE(coins()->isActive());
+  EXPECT_GT(coins()->position().x, 385);
+  EXPECT_LT(coins()->position().x, 661);
   at(4.2);
   ASSERT_NE(coins(), nullptr);
   EXPECT_NEAR(coins()->position().x, 661, 0.01);
@@ -321,36 +461,34 @@ TEST_F(LevelCompleteTest, FailedVideoIsForgottenSoALaterRewardStillCounts) {
   EXPECT_EQ(Store::get().getInt("Coin"), 750);
 }
 
-TEST_F(LevelCompleteTest, AFailureAfterAnEarnedRewardKeepsTheReward) {
-  struct Case {
-    const char* name;
-    std::vector<HostCallback> callbacks;
-  };
-  // The failures to load reach this screen's own listener.
-  const Case cases[] = {
-      {"earned then failed to load", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}},
-      {"earned through the SDK then failed to load",
-       {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad}},
-      {"earned then failed to show", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}},
-  };
-  bool first = true;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (!first) {
-      TearDown();
-      SetUp();
-    }
-    first = false;
-    finishLevel(3);  // 500 + 50
-    askForVideo();
-    ASSERT_NE(dynamic_cast<vtr::Level_Complete_View*>(vtr::Pellora::registeredListener()), nullptr);
-    for (HostCallback cb : c.callbacks) vtr::onHostCallback(cb);
-    EXPECT_EQ(vtr::Reward_status, 1);
-    at(2.3);
-    EXPECT_EQ(Store::get().getInt("Coin"), 750);
-    EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
-  }
+struct LateFailure {
+  const char* name;
+  std::vector<HostCallback> callbacks;
+};
+void PrintTo(const LateFailure& c, std::ostream* os) { *os << c.name; }
+
+// The failures to load reach this screen's own listener.
+const LateFailure kLateFailures[] = {
+    {"EarnedThenFailedToLoad", {HostCallback::EarnedReward, HostCallback::RewardAdFailedToLoad}},
+    {"EarnedThroughTheSdkThenFailedToLoad", {HostCallback::UserEarnedReward, HostCallback::RewardAdFailedToLoad}},
+    {"EarnedThenFailedToShow", {HostCallback::EarnedReward, HostCallback::RewardedAdFailedToShow}},
+};
+
+struct LevelCompleteLateFailure : LevelCompleteTest, ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(LevelCompleteLateFailure, KeepsTheEarnedReward) {
+  finishLevel(3);  // 500 + 50
+  askForVideo();
+  ASSERT_NE(dynamic_cast<vtr::Level_Complete_View*>(vtr::Pellora::registeredListener()), nullptr);
+  for (HostCallback cb : GetParam().callbacks) vtr::onHostCallback(cb);
+  EXPECT_EQ(vtr::Reward_status, 1);
+  at(2.3);
+  EXPECT_EQ(Store::get().getInt("Coin"), 750);
+  EXPECT_EQ(plays("New_RewardWon.mp3"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelComplete, LevelCompleteLateFailure, ::testing::ValuesIn(kLateFailures),
+                         [](const ::testing::TestParamInfo<LateFailure>& i) { return std::string(i.param.name); });
 
 TEST_F(LevelCompleteTest, TheFailureResetNeverWipesARewardLandingAtTheSameMoment) {
   finishLevel(3);
