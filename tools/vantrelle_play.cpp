@@ -47,7 +47,9 @@ const char* const kUsage =
     "                      [--level N | --all] [--fail K] [--resume coins|video|none]\n"
     "                      [--screen story|decoration] [--help]\n"
     "  --seconds and --at take 0 to 3600 simulated seconds; --level 1 to 50;\n"
-    "  --fail K (a scene of the level's chain) and --resume need --level.\n";
+    "  --fail K (a scene of the level's chain) and --resume need --level.\n"
+    "exit status: 0 when every level ended as asked and all was kept and written; 1 when a level,\n"
+    "  the snapshot, the store or standard output failed (said on standard error); 2 on a bad argument.\n";
 
 class Player {
  public:

@@ -94,7 +94,9 @@ const char* const kUsage =
     "  --long     1000000 events\n"
     "  --store    a store file of this game's, or a path where none is yet\n"
     "             (default: a fresh temporary store, removed at the end and on a signal)\n"
-    "  --verbose  print every event as it runs\n";
+    "  --verbose  print every event as it runs\n"
+    "exit status: 0 when every rule held; 1 when one broke (with a replay line), or the store,\n"
+    "  TMPDIR or standard output cannot be used; 2 on a bad argument.\n";
 
 // An empty text when the options are good, else what is wrong with which.
 std::string parse(int argc, char** argv, Options& o, bool& help) {
