@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     return vtr::finishOutput("vantrelle-play") ? 0 : 1;
   }
   if (!bad.empty()) {
-    std::fprintf(stderr, "vantrelle-play: %s (--help shows the usage)\n", bad.c_str());
+    vtr::sayBadArgument("vantrelle-play", bad);
     return 2;
   }
   if (opt.store.empty()) {

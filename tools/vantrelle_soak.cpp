@@ -702,7 +702,7 @@ int main(int argc, char** argv) {
     return vtr::finishOutput("vantrelle-soak") ? 0 : 1;
   }
   if (!bad.empty()) {
-    std::fprintf(stderr, "vantrelle-soak: %s (--help shows the usage)\n", bad.c_str());
+    vtr::sayBadArgument("vantrelle-soak", bad);
     return 2;
   }
   if (opt.store.empty()) {

@@ -40,6 +40,11 @@ std::string readSeed(const std::string& option, const std::string& value, uint32
   return err;
 }
 
+void sayBadArgument(const char* program, const std::string& why) {
+  const bool advised = !why.empty() && why.back() == ')';
+  std::fprintf(stderr, "%s: %s%s\n", program, why.c_str(), advised ? "" : " (--help shows the usage)");
+}
+
 std::string checkStore(const std::string& path) {
   if (eng::Store::inspect(path) != eng::StoreKind::Foreign) return "";
   return "--store " + path + ": not a store of this game's; it is left as it is (give another path)";

@@ -12,6 +12,9 @@ namespace vtr {
 std::string readWhole(const std::string& option, const std::string& value, uint64_t lo, uint64_t hi,
                       uint64_t& out);
 std::string readSeed(const std::string& option, const std::string& value, uint32_t& out);
+// Says on standard error that an argument is bad and why, and where the
+// usage is (unless `why` already says what to do, in brackets at its end).
+void sayBadArgument(const char* program, const std::string& why);
 // Empty when the command may use the file at `path` as its store; else why
 // not (another program's file, which is left as it is).
 std::string checkStore(const std::string& path);
