@@ -182,6 +182,7 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
   };
   const std::string store = dir + "/store.db", list = dir + "/list.txt";
   for (const Case& c : cases) {
+    std::string playerSaid;  // for the soak to say the same
     for (const char* command : {"play", "soak"}) {
       if (std::string(c.commands) != "both" && c.commands != std::string(command)) continue;
       const std::string program = std::string("vantrelle-") + command;
@@ -218,6 +219,11 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
         EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
         // One failure, one line.
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      }
+      const std::string words = r.err.substr(std::min(r.err.size(), program.size()));
+      if (std::string(c.commands) == "both" && command == std::string("play")) playerSaid = words;
+      if (std::string(c.commands) == "both" && command == std::string("soak")) {
+        EXPECT_EQ(words, playerSaid) << "the soak says what the player says";
       }
       if (c.out && !*c.out) {
         EXPECT_EQ(r.out, "");
