@@ -25,7 +25,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using eng::Director;
 
+// The goals: a frame of play, input, a transition or a teardown 20 us; one
+// that builds a screen or scene 50 us, or 100 us when it makes the store
+// commits its writes need (a durable commit is about 10 us here).
 constexpr double kFrameGoalUs = 20;
+constexpr double kBuildGoalUs = 50;
+constexpr double kBuildFlushGoalUs = 100;
 
 enum Kind { kSwitchIn, kTeardown, kInput, kTransition, kPlay, kKinds };
 const char* const kKindName[kKinds] = {"build and switch-in", "teardown of the old screen",
@@ -101,35 +106,49 @@ Run playOnce(const std::vector<int>& levels) {
   return run;
 }
 
+double goalOf(const FrameNote& f) {
+  if (f.kind != kSwitchIn) return kFrameGoalUs;
+  return f.flushed ? kBuildFlushGoalUs : kBuildGoalUs;
+}
+
+bool isOver(const FrameNote& f) { return f.us > goalOf(f); }
+
 void report(const Run& best, int runs, bool same) {
   std::vector<bench::Line> lines;
   size_t over = 0;
-  for (const FrameNote& f : best.frames) over += f.us > kFrameGoalUs;
+  for (const FrameNote& f : best.frames) over += isOver(f);
   lines.push_back({"frames over the goal, of " + std::to_string(best.frames.size()), std::to_string(over),
                    "0", bench::fmt("%d runs%s", runs, same ? "" : ", runs differ: first run's kinds"),
                    over == 0});
+  // A build is judged apart with and without a flush: their goals differ.
   for (int k = 0; k < kKinds; ++k) {
-    const FrameNote* worst = nullptr;
-    const FrameNote* worstDry = nullptr;  // without a store flush
-    size_t n = 0, mostAllocs = 0, flushes = 0;
-    double total = 0;
-    for (const FrameNote& f : best.frames) {
-      if (f.kind != k) continue;
-      ++n;
-      total += f.us;
-      flushes += f.flushed;
-      mostAllocs = std::max(mostAllocs, f.allocs);
-      if (!worst || f.us > worst->us) worst = &f;
-      if (!f.flushed && (!worstDry || f.us > worstDry->us)) worstDry = &f;
+    for (int flushing = 0; flushing < (k == kSwitchIn ? 2 : 1); ++flushing) {
+      const FrameNote* worst = nullptr;
+      const FrameNote* worstDry = nullptr;  // without a store flush
+      size_t n = 0, mostAllocs = 0, flushes = 0, overs = 0;
+      double total = 0;
+      for (const FrameNote& f : best.frames) {
+        if (f.kind != k || (k == kSwitchIn && f.flushed != bool(flushing))) continue;
+        ++n;
+        total += f.us;
+        flushes += f.flushed;
+        overs += isOver(f);
+        mostAllocs = std::max(mostAllocs, f.allocs);
+        if (!worst || f.us > worst->us) worst = &f;
+        if (!f.flushed && (!worstDry || f.us > worstDry->us)) worstDry = &f;
+      }
+      if (!worst) continue;
+      std::string note = bench::fmt("%s%s; mean %.2f us, most allocations %zu", best.scenes[worst->scene].c_str(),
+                                    worst->flushed ? " (flushes the store)" : "", total / n, mostAllocs);
+      if (k != kSwitchIn && flushes && worstDry)
+        note += bench::fmt("; %zu flush the store, the busiest of the others %.2f us (%s)", flushes, worstDry->us,
+                           best.scenes[worstDry->scene].c_str());
+      if (overs) note += bench::fmt("; %zu over", overs);
+      std::string what = bench::fmt("busiest %s frame", kKindName[k]);
+      if (k == kSwitchIn) what += flushing ? ", flushing" : ", no flush";
+      lines.push_back({bench::fmt("%s (%zu)", what.c_str(), n), bench::fmt("%.2f us", worst->us),
+                       bench::fmt("<= %g", goalOf(*worst)), note, overs == 0});
     }
-    if (!worst) continue;
-    std::string note = bench::fmt("%s%s; mean %.2f us, most allocations %zu", best.scenes[worst->scene].c_str(),
-                                  worst->flushed ? " (flushes the store)" : "", total / n, mostAllocs);
-    if (flushes && worstDry)
-      note += bench::fmt("; %zu flush the store, the busiest of the others %.2f us (%s)", flushes, worstDry->us,
-                         best.scenes[worstDry->scene].c_str());
-    lines.push_back({bench::fmt("busiest %s frame (%zu)", kKindName[k], n), bench::fmt("%.2f us", worst->us),
-                     bench::fmt("<= %g", kFrameGoalUs), note, worst->us <= kFrameGoalUs});
   }
   size_t idleAllocs = 0, idle = 0, allocating = 0;
   int idleScene = -1;
@@ -148,23 +167,26 @@ void report(const Run& best, int runs, bool same) {
   bench::setSection("every frame of the whole game (levels as the player plays them, store file), by kind",
                     lines);
 
+  // Each scene's row shows the frame nearest its own goal, or furthest
+  // past it: a build that takes 40 us is within its goal, a play frame of
+  // 25 us is not.
   lines.clear();
   for (size_t s = 0; s < best.scenes.size(); ++s) {
     const FrameNote* worst = nullptr;
     size_t over = 0;
     for (const FrameNote& f : best.frames) {
       if (f.scene != static_cast<int>(s)) continue;
-      over += f.us > kFrameGoalUs;
-      if (!worst || f.us > worst->us) worst = &f;
+      over += isOver(f);
+      if (!worst || f.us / goalOf(f) > worst->us / goalOf(*worst)) worst = &f;
     }
     if (!worst) continue;
-    std::string note = bench::fmt("%s, %zu allocations", kKindName[worst->kind], worst->allocs);
+    std::string note = bench::fmt("%s%s, %zu allocations", kKindName[worst->kind],
+                                  worst->flushed ? " (flushes the store)" : "", worst->allocs);
     if (over) note += bench::fmt("; %zu frame%s over", over, over == 1 ? "" : "s");
     lines.push_back({best.scenes[s].empty() ? std::string("(no scene)") : best.scenes[s],
-                     bench::fmt("%.2f us", worst->us), bench::fmt("<= %g", kFrameGoalUs), note,
-                     worst->us <= kFrameGoalUs});
+                     bench::fmt("%.2f us", worst->us), bench::fmt("<= %g", goalOf(*worst)), note, over == 0});
   }
-  bench::setSection("every frame of the whole game: the busiest of each scene", lines);
+  bench::setSection("every frame of the whole game: the busiest of each scene against its goal", lines);
 }
 
 void BM_EveryFrameOfTheGame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/snapshot.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,11 +22,44 @@ namespace eng {
 
 namespace {
 
+// The length of the UTF-8 sequence at s[i] of a character XML allows; 0
+// when there is none (a byte that is not UTF-8, a control character, a
+// surrogate, U+FFFE or U+FFFF).
+size_t xmlCharAt(const std::string& s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  const unsigned char c = b(0);
+  if (c < 0x80) return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
+  size_t n = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
+  if (n == 0 || c > 0xf4 || i + n > s.size()) return 0;
+  uint32_t cp = c & (0x7f >> n);
+  for (size_t k = 1; k < n; ++k) {
+    if ((b(k) & 0xc0) != 0x80) return 0;
+    cp = cp << 6 | (b(k) & 0x3f);
+  }
+  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff) || cp == 0xfffe || cp == 0xffff) return 0;
+  return n;
+}
+
+// Text for an attribute or an element: markup escaped, white space kept as
+// references (an attribute would fold it), and whatever XML cannot hold (a
+// file name that is not UTF-8) as U+FFFD, so that the picture always reads.
 std::string esc(const std::string& s) {
   std::string o;
   o.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = xmlCharAt(s, i);
+    if (n == 0) {
+      o += "\xef\xbf\xbd";
+      ++i;
+      continue;
+    }
+    if (n > 1) {
+      o.append(s, i, n);
+      i += n;
+      continue;
+    }
+    switch (const char c = s[i++]) {
       case '&':
         o += "&amp;";
         break;
@@ -38,8 +72,36 @@ std::string esc(const std::string& s) {
       case '"':
         o += "&quot;";
         break;
+      case '\t':
+        o += "&#9;";
+        break;
+      case '\n':
+        o += "&#10;";
+        break;
+      case '\r':
+        o += "&#13;";
+        break;
       default:
         o += c;
+    }
+  }
+  return o;
+}
+
+// A path as a link: every byte but letters, digits, "-._~" and the
+// separator written as %XX, so that "#", "%", "?", ":" and bytes that are
+// not UTF-8 name the file and nothing else.
+std::string linkPath(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string o;
+  for (unsigned char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      o += static_cast<char>(c);
+    } else {
+      o += '%';
+      o += kHex[c >> 4];
+      o += kHex[c & 15];
     }
   }
   return o;
@@ -134,6 +196,10 @@ class Writer {
       out << " <rect width=\"" << num(s.width) << "\" height=\"" << num(s.height) << "\" fill=\""
           << hex(n->color()) << "\"/>\n";
     } else if (label) {
+      // Text drawn for a picture that is not there (a bubble's dark text)
+      // need not fall inside its stand-in box: it gets a box of its own.
+      if (overMissingPicture(n))
+        out << " <rect width=\"" << num(s.width) << "\" height=\"" << num(s.height) << "\" fill=\"#777\"/>\n";
       text(label);
     } else {
       picture(n, pic);
@@ -172,9 +238,20 @@ class Writer {
     if (readPngSize(path, w, hh)) {
       char buf[PATH_MAX];
       const std::string abs = ::realpath(path.c_str(), buf) ? buf : path;
-      h = relative ? relativeTo(base, abs) : "file://" + abs;
+      h = linkPath(relative ? relativeTo(base, abs) : abs);
+      if (!relative) h = "file://" + h;
     }
     return h;
+  }
+
+  // The nearest picture among the node's parents has no readable PNG.
+  bool overMissingPicture(const Node* n) {
+    for (const Node* p = n->parent(); p; p = p->parent()) {
+      if (dynamic_cast<const Label*>(p)) continue;
+      const std::string pic = p->pictureName();
+      if (!pic.empty()) return href(pic).empty();
+    }
+    return false;
   }
 
   // A character: its place as a cross in a box of the size a hero takes,

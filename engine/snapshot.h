@@ -8,9 +8,13 @@
 // matches the metrics model); a colour layer filled. A node that holds
 // neither is left out, and a box of no size (a particle system) is a small
 // marker with its file name. Nodes inside a scroll view are clipped to the
-// view box of the nearest one. A picture with no readable PNG is a grey box;
-// a skeleton (a character) is a box of a character's size at its place with
-// its name and the animation of its track 0.
+// view box of the nearest one. A picture with no readable PNG is a grey box,
+// and text drawn over one gets a grey box of its own, so that it reads where
+// it falls outside the stand-in; a skeleton (a character) is a box of a
+// character's size at its place with its name and the animation of its
+// track 0. Links are percent-escaped paths, and names XML cannot hold (not
+// UTF-8) are shown with U+FFFD: the picture is well-formed whatever the
+// files are called.
 #pragma once
 #include <string>
 

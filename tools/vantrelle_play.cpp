@@ -1,11 +1,10 @@
 // The headless player: boots the library as the host would, then drives the
 // game as a person would, by tapping at screen coordinates and pressing back,
 // on the virtual clock. It prints what a device would show and hear.
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +20,7 @@
 #include "shell/scene_change.h"
 #include "tools/drivers/autoplay.h"
 #include "tools/drivers/boot.h"
+#include "tools/drivers/command_line.h"
 
 namespace {
 
@@ -47,7 +47,9 @@ const char* const kUsage =
     "                      [--level N | --all] [--fail K] [--resume coins|video|none]\n"
     "                      [--screen story|decoration] [--help]\n"
     "  --seconds and --at take 0 to 3600 simulated seconds; --level 1 to 50;\n"
-    "  --fail K (a scene of the level's chain) and --resume need --level.\n";
+    "  --fail K (a scene of the level's chain) and --resume need --level.\n"
+    "exit status: 0 when every level ended as asked and all was kept and written; 1 when a level,\n"
+    "  the snapshot, the store or standard output failed (said on standard error); 2 on a bad argument.\n";
 
 class Player {
  public:
@@ -108,14 +110,9 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
       out = d;
       return "";
     };
-    auto whole = [&](long lo, long hi, long& out) -> bool {
-      long l = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end || l < lo || l > hi) return false;
-      out = l;
-      return true;
-    };
+    auto whole = [&](uint64_t lo, uint64_t hi, uint64_t& out) { return vtr::readWhole(a, v, lo, hi, out).empty(); };
     std::string err;
-    long n = 0;
+    uint64_t n = 0;
     if (a == "--store") o.store = v;
     if (a == "--assets") o.assets = v;
     if (a == "--snapshot") o.snapshot = v;
@@ -124,10 +121,9 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
       o.screen = v;
     }
     if (a == "--seed") {
-      unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
-      if (v.empty() || *end || v[0] == '-' || seed > 0xffffffffull)
-        return a + " " + v + ": not a whole number from 0 to 4294967295";
-      eng::seedRandom(static_cast<uint32_t>(seed));
+      uint32_t seed = 0;
+      err = vtr::readSeed(a, v, seed);
+      if (err.empty()) eng::seedRandom(seed);
     }
     if (a == "--at") err = seconds(o.at);
     if (a == "--seconds") err = seconds(o.seconds);
@@ -164,65 +160,47 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
              std::to_string(vtr::chainLength(level)) + (vtr::chainLength(level) == 1 ? " scene" : " scenes");
   if (o.all)
     for (int l = 1; l <= vtr::kLevelCount; ++l) o.levels.push_back(l);
+  // Files: the asset root must be a folder; the store is another
+  // program's file or is ours, and a snapshot is never written over it.
+  struct stat sb;
+  if (!o.assets.empty() && stat(o.assets.c_str(), &sb) != 0) return "--assets " + o.assets + ": no such folder";
+  if (!o.assets.empty() && !S_ISDIR(sb.st_mode)) return "--assets " + o.assets + ": not a folder";
+  if (!o.store.empty()) {
+    const std::string foreign = vtr::checkStore(o.store);
+    if (!foreign.empty()) return foreign;
+  }
+  if (vtr::isStoreFile(o.snapshot, o.store))
+    return "--snapshot " + o.snapshot + ": a file of the store (--store " + o.store + "); give another path";
   return "";
 }
 
-// The temporary store's files, removed on a signal too.
-char g_tmpFiles[5][512];
-char g_tmpDir[512];
-
-void removeTemporaryStore() {
-  for (auto& f : g_tmpFiles)
-    if (f[0]) unlink(f);
-  if (g_tmpDir[0]) rmdir(g_tmpDir);
-}
-
-void onSignal(int sig) {
-  removeTemporaryStore();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
+// Some value set since the store opened was not made durable.
 }  // namespace
 
 int main(int argc, char** argv) {
+  vtr::startCommand();
   Options opt;
   bool help = false;
   const std::string bad = parse(argc, argv, opt, help);
   if (help) {
     std::fputs(kUsage, stdout);
-    return 0;
+    return vtr::finishOutput("vantrelle-play") ? 0 : 1;
   }
   if (!bad.empty()) {
-    std::fprintf(stderr, "vantrelle-play: %s (--help shows the usage)\n", bad.c_str());
-    return 2;
-  }
-  if (!opt.store.empty() && eng::Store::inspect(opt.store) == eng::StoreKind::Foreign) {
-    std::fprintf(
-        stderr,
-        "vantrelle-play: --store %s: not a store of this game's; it is left as it is (give another path)\n",
-        opt.store.c_str());
+    vtr::sayBadArgument("vantrelle-play", bad);
     return 2;
   }
   if (opt.store.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantrelle-play-XXXXXX";
-    if (tmpl.size() >= sizeof g_tmpDir - 16 || !mkdtemp(&tmpl[0])) {
-      std::perror("vantrelle-play: mkdtemp");
+    const std::string why = vtr::makeTemporaryStore("vantrelle-play", opt.store);
+    if (!why.empty()) {
+      std::fprintf(stderr, "vantrelle-play: %s\n", why.c_str());
       return 1;
     }
-    opt.store = tmpl + "/store.db";
-    std::snprintf(g_tmpDir, sizeof g_tmpDir, "%s", tmpl.c_str());
-    const char* sides[] = {"", "-journal", "-wal", "-shm", ".unreadable"};
-    for (int i = 0; i < 5; ++i)
-      std::snprintf(g_tmpFiles[i], sizeof g_tmpFiles[i], "%s%s", opt.store.c_str(), sides[i]);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(sig, onSignal);
   }
   // A trace goes out line by line, so that a run that hangs or is stopped
   // still shows how far it came.
   if (opt.trace) std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (opt.trace)
-    eng::Record::get().setSink([](const eng::RecEvent& e) { std::printf("%s\n", e.line().c_str()); });
+  if (opt.trace) eng::Record::get().setSink([](const eng::RecEvent& e) { vtr::printLine(e.line()); });
   Player p(opt);
   vtr::BootOptions boot;
   boot.store = opt.store;
@@ -250,13 +228,12 @@ int main(int argc, char** argv) {
       // Under --all a level whose scenes are not built is only named: a tap
       // on it would leave the level select with its input off.
       if (opt.all && !vtr::isSceneBuilt(vtr::firstSceneOfLevel(level))) {
-        std::printf("level %d not built\n", level);
+        vtr::printLine("level " + std::to_string(level) + " not built");
         continue;
       }
       auto [line, good] = p.play.playLevel(level);
       ok = ok && good;
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
+      vtr::printLine(line, true);
       sayStoreProblem();
     }
     if (opt.at > Director::get().time()) p.step(opt.at - Director::get().time());
@@ -266,6 +243,12 @@ int main(int argc, char** argv) {
   eng::resetLayer();
   eng::Store::get().close();
   sayStoreProblem();
-  removeTemporaryStore();
+  if (eng::Store::get().lostWrites()) {
+    ok = false;
+    if (!storeSaid)
+      std::fprintf(stderr, "vantrelle-play: store \"%s\": some progress was not kept\n", opt.store.c_str());
+  }
+  vtr::removeTemporaryStore();
+  if (!vtr::finishOutput("vantrelle-play")) ok = false;
   return ok ? 0 : 1;
 }

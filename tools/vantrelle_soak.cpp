@@ -5,8 +5,11 @@
 // tools, resumes and replays, and relaunches. After every frame it checks
 // what must always hold, and stops at the first broken rule with the seed and
 // the events that led there.
+#include <pthread.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -22,6 +25,7 @@
 
 #include "tools/drivers/autoplay.h"
 #include "tools/drivers/boot.h"
+#include "tools/drivers/command_line.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
@@ -41,6 +45,7 @@ using eng::Director;
 using vtr::HostCallback;
 
 constexpr uint64_t kLongRun = 1000000;
+constexpr uint64_t kMostEvents = 1000000000;
 constexpr size_t kShownEvents = 40;
 // A session with no change of screen for this long is stuck (a level that
 // is not built yet leaves the level list without input); the person kills
@@ -55,40 +60,87 @@ struct Options {
   uint64_t events = 20000;
   std::string store;
   bool verbose = false;
+  bool temporary = false;     // the store is the soak's own, fresh
+  bool storeExisted = false;  // the store file was there before the run
+  std::string storeCopy;      // then: the file as it was, kept for a replay
 };
 
-void usage() {
-  std::fprintf(stderr,
-               "usage: vantrelle-soak [--seed N] [--events M | --long] [--store PATH] [--verbose]\n"
-               "  --long     %llu events\n"
-               "  --verbose  print every event as it runs\n",
-               static_cast<unsigned long long>(kLongRun));
+// A copy of the store file as it was before the run, with what its log
+// held folded in (a copy beside the file, so that the replay line can put
+// it back). Empty when it cannot be made.
+std::string copyStore(const std::string& path) {
+  const std::string copy = path + ".soak-start";
+  sqlite3* from = nullptr;
+  sqlite3* to = nullptr;
+  bool ok = sqlite3_open_v2(path.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_open(copy.c_str(), &to) == SQLITE_OK;
+  if (ok) {
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+    ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+  }
+  // The copy is a plain file, without a log beside it.
+  ok = ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(from);
+  sqlite3_close(to);
+  if (!ok) std::remove(copy.c_str());
+  return ok ? copy : "";
 }
 
-bool parse(int argc, char** argv, Options& o) {
+const char* const kUsage =
+    "usage: vantrelle-soak [--seed N] [--events M | --long] [--store PATH] [--verbose] [--help]\n"
+    "  --seed     0 to 4294967295 (default 1)\n"
+    "  --events   1 to 1000000000 (default 20000)\n"
+    "  --long     1000000 events\n"
+    "  --store    a store file of this game's, or a path where none is yet\n"
+    "             (default: a fresh temporary store, removed at the end and on a signal)\n"
+    "  --verbose  print every event as it runs\n"
+    "exit status: 0 when every rule held; 1 when one broke (with a replay line), or the store,\n"
+    "  TMPDIR or standard output cannot be used; 2 on a bad argument.\n";
+
+// An empty text when the options are good, else what is wrong with which.
+std::string parse(int argc, char** argv, Options& o, bool& help) {
+  bool events = false, longRun = false;
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-    char* end = nullptr;
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      help = true;
+      return "";
+    }
     if (a == "--verbose") {
       o.verbose = true;
-    } else if (a == "--long") {
-      o.events = kLongRun;
-    } else if (a == "--seed" && v) {
-      o.seed = static_cast<uint32_t>(std::strtoul(v, &end, 10));
-      ++i;
-    } else if (a == "--events" && v) {
-      o.events = std::strtoull(v, &end, 10);
-      ++i;
-    } else if (a == "--store" && v) {
-      o.store = v;
-      ++i;
-    } else {
-      return false;
+      continue;
     }
-    if (end && *end) return false;
+    if (a == "--long") {
+      longRun = true;
+      o.events = kLongRun;
+      continue;
+    }
+    if (a != "--seed" && a != "--events" && a != "--store") return a + ": no such option";
+    if (i + 1 >= argc) return a + ": needs a value";
+    const std::string v = argv[++i];
+    std::string err;
+    if (a == "--seed") err = vtr::readSeed(a, v, o.seed);
+    if (a == "--events") {
+      err = vtr::readWhole(a, v, 1, kMostEvents, o.events);
+      events = true;
+    }
+    if (a == "--store") o.store = v;
+    if (!err.empty()) return err;
   }
-  return true;
+  if (events && longRun) return "--events and --long: give one or the other";
+  if (!o.store.empty()) return vtr::checkStore(o.store);
+  return "";
+}
+
+// A word as the shell reads it back.
+std::string shellWord(const std::string& s) {
+  if (!s.empty() && s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./=:,+@%") ==
+                        std::string::npos)
+    return s;
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
 }
 
 const char* callbackName(HostCallback c) {
@@ -115,7 +167,16 @@ const char* callbackName(HostCallback c) {
 // game thread goes on running frames.
 class CallbackThread {
  public:
-  CallbackThread() : thread_([this] { run(); }) {}
+  // The signals that stop the soak reach the game thread only: their handler
+  // removes the store's files while nothing opens them again.
+  CallbackThread() {
+    sigset_t stop, old;
+    sigemptyset(&stop);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&stop, sig);
+    pthread_sigmask(SIG_BLOCK, &stop, &old);
+    thread_ = std::thread([this] { run(); });
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  }
   ~CallbackThread() {
     {
       std::lock_guard<std::mutex> lock(m_);
@@ -188,6 +249,12 @@ class Soak {
     eng::seedRandom(opt_.seed);
     auto wall0 = std::chrono::steady_clock::now();
     launch();
+    if (!unusable_.empty()) {
+      eng::resetLayer();
+      eng::Store::get().close();
+      std::fprintf(stderr, "vantrelle-soak: store: %s; the soak needs a store it can write\n", unusable_.c_str());
+      return 1;
+    }
     // A long run says how far it is every tenth, on standard error.
     const uint64_t tenth = opt_.events >= 100000 ? opt_.events / 10 : 0;
     for (uint64_t i = 0; i < opt_.events && failure_.empty(); ++i) {
@@ -401,8 +468,13 @@ class Soak {
       StoreState onDisk;
       std::string why;
       if (access(store_.c_str(), F_OK) == 0 && !vtr::readStoreFile(store_, onDisk, &why)) {
-        fail("the store does not reopen before the launch: " + why);
-        return;
+        // A file given damaged is moved aside by the first launch, which
+        // starts an empty store; after that it is the game's fault.
+        if (launched_) {
+          fail("the store does not reopen before the launch: " + why);
+          return;
+        }
+        onDisk.clear();
       }
       if (launched_ && onDisk != watch_.flushed()) {
         fail("the store reopens with " + vtr::describeState(onDisk) + "\n  but the last flush left " +
@@ -415,6 +487,7 @@ class Soak {
     vtr::BootOptions o;
     o.store = store_;
     vtr::bootGame(drv_, o);
+    if (!launched_ && !store_.empty() && !eng::Store::get().persistent()) unusable_ = eng::Store::get().problem();
     launched_ = true;
     prevOutgoing_ = false;
     lastChange_ = Director::get().time();
@@ -554,8 +627,18 @@ class Soak {
     for (const Event& e : recent_) std::fprintf(stderr, "  %s\n", line(e).c_str());
     if (recent_.empty() || recent_.back().index != current_.index)
       std::fprintf(stderr, "  %s\n", line(current_).c_str());
-    std::fprintf(stderr, "replay: vantrelle-soak --seed %u --events %llu --verbose\n", opt_.seed,
-                 static_cast<unsigned long long>(current_.index + 1));
+    // Every argument the run took, so that the line runs it again; a store
+    // given is first put back as it was before the run.
+    std::string store, restore;
+    if (!opt_.temporary) store = " --store " + shellWord(store_);
+    if (!opt_.temporary && opt_.storeExisted)
+      restore = "cp " + shellWord(opt_.storeCopy) + " " + shellWord(store_) + " && rm -f " + shellWord(store_ + "-wal") +
+                " " + shellWord(store_ + "-shm") + " && ";
+    if (!opt_.temporary && !opt_.storeExisted)
+      restore = "rm -f " + shellWord(store_) + " " + shellWord(store_ + "-wal") + " " + shellWord(store_ + "-shm") +
+                " && ";
+    std::fprintf(stderr, "replay: %svantrelle-soak --seed %u --events %llu%s --verbose\n", restore.c_str(),
+                 opt_.seed, static_cast<unsigned long long>(current_.index + 1), store.c_str());
   }
 
   void summary(double wall) const {
@@ -587,6 +670,7 @@ class Soak {
   std::deque<Event> recent_;
   Event current_;
   std::string failure_;
+  std::string unusable_;  // why the store given cannot be used
   bool prevOutgoing_ = false;
   bool posted_ = false;
   bool late_ = false;  // a late callback may be landing now
@@ -609,33 +693,42 @@ class Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vtr::startCommand();
   Options opt;
-  if (!parse(argc, argv, opt)) {
-    usage();
+  bool help = false;
+  const std::string bad = parse(argc, argv, opt, help);
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return vtr::finishOutput("vantrelle-soak") ? 0 : 1;
+  }
+  if (!bad.empty()) {
+    vtr::sayBadArgument("vantrelle-soak", bad);
     return 2;
   }
-  std::string tmpDir;
   if (opt.store.empty()) {
-    const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vantrelle-soak-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) {
-      std::perror("mkdtemp");
+    const std::string why = vtr::makeTemporaryStore("vantrelle-soak", opt.store);
+    if (!why.empty()) {
+      std::fprintf(stderr, "vantrelle-soak: %s\n", why.c_str());
       return 1;
     }
-    tmpDir = buf.data();
-    opt.store = tmpDir + "/store.db";
+    opt.temporary = true;
+  } else if (access(opt.store.c_str(), F_OK) == 0) {
+    opt.storeExisted = true;
+    opt.storeCopy = copyStore(opt.store);
+    if (opt.storeCopy.empty()) {
+      std::fprintf(stderr, "vantrelle-soak: --store %s: cannot copy it as it is for a replay (%s.soak-start)\n",
+                   opt.store.c_str(), opt.store.c_str());
+      return 1;
+    }
   }
   int rc;
   {
     Soak soak(opt);
     rc = soak.run();
   }
-  if (!tmpDir.empty()) {
-    std::remove(opt.store.c_str());
-    for (const char* side : {"-journal", "-wal", "-shm"}) std::remove((opt.store + side).c_str());
-    rmdir(tmpDir.c_str());
-  }
+  // The copy is for a replay of a broken run.
+  if (rc == 0 && !opt.storeCopy.empty()) std::remove(opt.storeCopy.c_str());
+  vtr::removeTemporaryStore();
+  if (!vtr::finishOutput("vantrelle-soak") && rc == 0) rc = 1;
   return rc;
 }
