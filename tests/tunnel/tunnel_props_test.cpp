@@ -1,0 +1,278 @@
+// What the tunnel's props and characters do that a path row cannot say:
+// slots changed at the tap, a prop drifting unseen, a wobble under a
+// shrink, darkness over some nodes and not others, a scroll, slow motion,
+// many mice, heaps shrinking in single precision, a verdict inside a fade.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/progress.h"
+#include "tests/tunnel/tunnel_special.h"
+
+namespace tunneltest {
+namespace {
+
+using scenetest::kFrameSlack;
+
+TEST_F(Kichad_2_View, TheBootsReplaceTheShoesAtTheTapTwoSecondsBeforeTheWalk) {
+  start("Kichad_2_View");
+  until(8.4);
+  const double tap = tapTool(2);
+  // She stays where the walk-in left her until T = 2.
+  until(tap + 1.9);
+  EXPECT_NEAR(heroSkeleton()->position().x, 83, 0.01);
+  until(tap + 2.5);
+  EXPECT_GT(heroSkeleton()->position().x, 83);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string n = std::to_string(i);
+    std::vector<double> off = skeletonAt("slot Shoes1_" + n + " 1 1 1 0");
+    std::vector<double> on = skeletonAt("slot Shoes2_" + n + " 1 1 1 1");
+    ASSERT_EQ(off.size(), 1u) << n;
+    ASSERT_EQ(on.size(), 1u) << n;
+    EXPECT_NEAR(off[0], tap, kFrameSlack);
+    EXPECT_NEAR(on[0], tap, kFrameSlack);
+  }
+}
+
+TEST_F(PuzzleDoor_3_View, TheMagnetDriftsUnseenFromTheStartAndGrowsWhereverItIs) {
+  start("PuzzleDoor_3_View");
+  eng::Node* magnet = drv.findByPicture("PuzzleDoor_UseTool_2.png");
+  ASSERT_NE(magnet, nullptr);
+  until(2.0);
+  EXPECT_NEAR(magnet->position().x, 634, 8);
+  EXPECT_NEAR(magnet->position().y, 590, 8);
+  EXPECT_FALSE(magnet->isVisible());
+  until(8.3);
+  const double tap = tapTool(2);
+  until(tap + 0.25);
+  EXPECT_TRUE(magnet->isVisible());
+  EXPECT_FLOAT_EQ(magnet->scaleX(), 1);
+  const eng::Vec2 was = magnet->position();
+  until(tap + 0.75);
+  EXPECT_NE(magnet->position(), was) << "the magnet stopped drifting";
+}
+
+TEST_F(GasSmoke_4_View, TheFanShrinksToNothingWhileItsWobbleRuns) {
+  start("GasSmoke_4_View");
+  until(0.5);
+  // The fan shows its frame animation's pictures from the start.
+  std::vector<eng::Node*> fans =
+      drv.findAll([](eng::Node* n) { return n->pictureName().rfind("GasSmoke_Fan_", 0) == 0; });
+  ASSERT_EQ(fans.size(), 1u);
+  eng::Node* fan = fans[0];
+  // Its pictures are missing: it goes on cycling the placeholders and the
+  // log names each missing picture once.
+  const std::string first = fan->pictureName();
+  until(0.65);
+  EXPECT_NE(fan->pictureName(), first);
+  size_t missing = 0;
+  for (const std::string& l : drv.record().details(eng::RecKind::Log))
+    if (l.find("GasSmoke_Fan_1.png") != std::string::npos) ++missing;
+  EXPECT_EQ(missing, 1u);
+  // Spinning (shown by its frame animation) but unseen at scale 0.
+  EXPECT_TRUE(fan->isVisible());
+  EXPECT_FLOAT_EQ(fan->scaleX(), 0);
+  until(8.3);
+  const double tap = tapTool(1);
+  until(tap + 2.9);
+  EXPECT_FLOAT_EQ(fan->scaleX(), 1);
+  // The shrink, put on after the wobble, sets the scale last in each frame:
+  // its end frame leaves the fan at nothing, and it is hidden then.
+  float least = 1;
+  while (now() < tap + 3.22) {
+    drv.advanceFrames(1);
+    least = std::min(least, std::max(fan->scaleX(), fan->scaleY()));
+  }
+  EXPECT_NEAR(least, 0, 1e-4);
+  EXPECT_FALSE(fan->isVisible());
+  EXPECT_TRUE(fan->isRunningActions()) << "the wobble goes on";
+}
+
+TEST_F(Bat_5_View, TheDarkCaveCoversHeroBatAndBubbleButNotTheTools) {
+  start("Bat_5_View");
+  until(3.0);
+  eng::Node* dark = drv.findByPicture("CM_Black_Screen.png");
+  ASSERT_NE(dark, nullptr);
+  std::vector<eng::SkeletonNode*> bats = skeletons("Bat");
+  ASSERT_EQ(bats.size(), 1u);
+  eng::Node* bat = bats[0];
+  eng::Node* bubble = heroSkeleton()->getChildByTag(100);
+  ASSERT_NE(bubble, nullptr);
+  const int d = drawIndex(dark);
+  EXPECT_LT(drawIndex(heroSkeleton()), d);
+  EXPECT_LT(drawIndex(bat), d);
+  EXPECT_LT(drawIndex(bubble), d);
+  EXPECT_GT(drawIndex(tool(1)), d);
+  EXPECT_GT(drawIndex(tool(2)), d);
+  until(8.3);
+  const double tap = tapTool(2);
+  EXPECT_FALSE(dark->isVisible());
+  // The torch's second half comes from a timer 2 s after the tap.
+  until(tap + 1.9);
+  EXPECT_TRUE(playsSince("snd_Vampire.mp3", tap).empty());
+  until(tap + 2.1);
+  EXPECT_EQ(playsSince("snd_Vampire.mp3", tap).size(), 1u);
+  EXPECT_LT(bat->scaleX(), 0) << "the bat turns to the left";
+}
+
+TEST_F(TNTDynamic_6_View, TheBlastLiftsTheDarknessAtFourSeconds) {
+  start("TNTDynamic_6_View");
+  until(8.3);
+  eng::Node* dark = drv.findByPicture("CM_Black_Screen.png");
+  ASSERT_NE(dark, nullptr);
+  const double tap = tapTool(2);
+  until(tap + 3.9);
+  EXPECT_TRUE(dark->isVisible());
+  EXPECT_EQ(drv.findByPicture("CM_Wrong.png"), nullptr);
+  until(tap + 4.8);
+  EXPECT_FALSE(dark->isVisible());
+  // Both blasts shown, holding the last of their six pictures.
+  std::vector<eng::Node*> blasts = drv.findAll(
+      [](eng::Node* n) { return n->pictureName() == "TNTDynamic_Bomb_Ani_6.png" && n->isVisible(); });
+  EXPECT_EQ(blasts.size(), 2u);
+  EXPECT_NE(drv.findByPicture("CM_Wrong.png"), nullptr);
+}
+
+TEST_F(UpLight_Lamp_10_View, TheVerdictComesBeforeAnythingElseOfItsRightRoad) {
+  start("UpLight_Lamp_10_View");
+  until(9.6);
+  const double tap = tapTool(1);
+  drv.advanceFrames(1);
+  EXPECT_NE(mark("CM_Right.png"), nullptr);
+  drv.advanceFrames(1);
+  EXPECT_GT(bars().at(1), 0.0f);
+  expectAt(heroSkeleton(), 153, 350);
+  EXPECT_TRUE(playsSince("Ch_Walk.mp3", tap).empty());
+}
+
+TEST_F(Bigstone_13_View, TheBigStoneScrollsByAndTheHeroRisesFromTheFarHole) {
+  start("Bigstone_13_View");
+  until(8.4);
+  const double tap = tapTool(2);
+  until(tap + 9.0);
+  expectAt(heroSkeleton(), 229, -500);
+  EXPECT_FALSE(drv.findByPicture("Bigstone_13_UpBG.png")->isVisible());
+  until(tap + 10.7);
+  std::vector<eng::Node*> holes = pictures("Bigstone_13sand.png");
+  ASSERT_EQ(holes.size(), 2u);
+  expectAt(holes[0], -227, 379);
+  expectAt(holes[1], 373, 379);
+  expectAt(drv.findByPicture("Bigstone_13_Stone.png"), 30, 468);
+  expectAt(drv.findByPicture("Snake_BG.png"), 552, 512);
+  expectAt(drv.findByPicture("Bigstone_13_UpBG2.png"), 384, 512);
+  EXPECT_TRUE(drv.findByPicture("Bigstone_13_UpBG.png")->isVisible());
+  EXPECT_EQ(mark("CM_Right.png"), nullptr);
+  until(tap + 12.1);
+  EXPECT_FLOAT_EQ(heroSkeleton()->position().x, 229);
+  EXPECT_GT(heroSkeleton()->position().y, -500);
+  EXPECT_LT(heroSkeleton()->position().y, 352);
+  until(tap + 13.1);
+  EXPECT_NEAR(heroSkeleton()->position().y, 352, 0.05f);
+  EXPECT_NEAR(heroSkeleton()->position().x, 229, 3.0f);
+}
+
+TEST_F(Key_Door_16_View, TheHammersSlowMotionStaysToTheEnd) {
+  start("Key_Door_16_View");
+  until(9.1);
+  const double tap = tapTool(1);
+  until(tap + 2.9);
+  EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 1);
+  until(tap + 3.1);
+  EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 0.5f);
+  until(tap + 11.4);
+  EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 0.5f);
+}
+
+TEST_F(Mouse_18_View, EightMiceACatAndTheSceneChangeOneFrameAfterTheVerdict) {
+  start("Mouse_18_View");
+  EXPECT_EQ(skeletons("Mouse").size(), 8u);
+  EXPECT_EQ(skeletons("Cat_1").size(), 1u);
+  until(10.4);
+  eng::SkeletonNode* m6 = skeletons("Mouse").at(6);
+  eng::SkeletonNode* m7 = skeletons("Mouse").at(7);
+  const double tap = tapTool(1);
+  until(tap + 13.3);
+  const eng::Vec2 p6 = m6->position(), p7 = m7->position();
+  double verdictAt = -1;
+  while (now() < tap + 14 && verdictAt < 0) {
+    drv.advanceFrames(1);
+    if (mark("CM_Right.png")) verdictAt = now();
+  }
+  ASSERT_GT(verdictAt, 0);
+  EXPECT_NEAR(verdictAt - tap, 13.5, kFrameSlack);
+  EXPECT_TRUE(nextScreen().first.empty());
+  drv.advanceFrames(1);
+  EXPECT_EQ(nextScreen().first, "TreeSand_19_View crossfade 0.500");
+  EXPECT_NEAR(nextScreen().second, verdictAt + eng::kFrame, 1e-9);
+  // The two runners are still about on the way out.
+  EXPECT_NE(m6->position(), p6);
+  EXPECT_NE(m7->position(), p7);
+}
+
+TEST_F(TreeSand_19_View, TheSandHeapsShrinkFiveTimesInSinglePrecision) {
+  start("TreeSand_19_View");
+  until(10.6);
+  eng::Node* front = drv.findByPicture("TS_19_Sand_Up.png");
+  eng::Node* back = drv.findByPicture("TS_19_Sand_Back.png");
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(back, nullptr);
+  const double tap = tapTool(1);
+  until(tap + 1.4);
+  EXPECT_EQ(front->scale(), 0.800000012f);
+  EXPECT_EQ(back->scale(), 0.800000012f);
+  until(tap + 6.3);
+  EXPECT_EQ(front->scale(), 2.98023224e-08f);
+  EXPECT_EQ(back->scale(), 2.98023224e-08f);
+  EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 0.6f);
+  until(tap + 9.6);
+  EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 1);
+}
+
+// The last scenes of levels 39 and 40 hand over before their verdict, which
+// comes 0.2 s into the fade and starts filling their bar there.
+struct FadeVerdict {
+  const char* cls;
+  double buttons;
+  double princeGo;  // from the tap
+};
+void PrintTo(const FadeVerdict& r, std::ostream* os) { *os << r.cls; }
+
+struct TunnelFadeVerdicts : TunnelSpecial, ::testing::WithParamInterface<FadeVerdict> {};
+
+TEST_P(TunnelFadeVerdicts, TheVerdictComesInsideTheFade) {
+  const FadeVerdict& r = GetParam();
+  start(r.cls);
+  until(r.buttons + 0.5);
+  const double tap = tapTool(1);
+  until(tap + r.princeGo + 0.1);
+  auto [screen, at] = nextScreen();
+  ASSERT_EQ(screen, "Level_Complete_View crossfade 0.500");
+  EXPECT_NEAR(at - tap, r.princeGo, kFrameSlack);
+  eng::Scene* leaving = eng::Director::get().outgoingScene();
+  ASSERT_NE(leaving, nullptr);
+  EXPECT_EQ(mark("CM_Right.png"), nullptr);
+  until(at + 0.25);
+  ASSERT_EQ(eng::Director::get().outgoingScene(), leaving);
+  eng::Node* m = drv.findByPicture("CM_Right.png", leaving);
+  ASSERT_NE(m, nullptr);
+  EXPECT_GT(m->scaleX(), 0);
+  std::vector<float> bars;
+  for (eng::Node* n : drv.findAll([](eng::Node* n) { return dynamic_cast<eng::ProgressTimer*>(n); }, leaving))
+    bars.push_back(static_cast<eng::ProgressTimer*>(n)->percentage());
+  ASSERT_EQ(bars.size(), 4u);
+  EXPECT_FLOAT_EQ(bars[2], 100);
+  EXPECT_GT(bars[3], 0);
+  EXPECT_LT(bars[3], 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelFadeVerdicts,
+                         ::testing::Values(FadeVerdict{"MagicDoor_20_View", 8.1, 12.85},
+                                           FadeVerdict{"TreeRoot_24_View", 9.1, 9.33}),
+                         [](const ::testing::TestParamInfo<FadeVerdict>& i) {
+                           return std::string(i.param.cls);
+                         });
+
+}  // namespace
+}  // namespace tunneltest
