@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particle.h"
 #include "engine/progress.h"
 #include "tests/tunnel/tunnel_special.h"
 
@@ -228,6 +229,113 @@ TEST_F(TreeSand_19_View, TheSandHeapsShrinkFiveTimesInSinglePrecision) {
   EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 0.6f);
   until(tap + 9.6);
   EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 1);
+}
+
+TEST_F(GasSmoke_4_View, TheTowelShowsAtTheTap) {
+  start("GasSmoke_4_View");
+  until(8.4);
+  const double tap = tapTool(2);
+  until(tap + 0.5);
+  std::vector<double> towel = skeletonAt("slot Towal 1 1 1 1");
+  ASSERT_EQ(towel.size(), 1u);
+  EXPECT_NEAR(towel[0], tap, kFrameSlack);
+}
+
+TEST_F(WaterDrop_9_View, TheMendedPipeStopsTheDropWhereItFalls) {
+  start("WaterDrop_9_View");
+  until(8.6);
+  eng::Node* drop = drv.findByPicture("WaterDrop_Drope.png");
+  ASSERT_NE(drop, nullptr);
+  const double tap = tapTool(1);
+  until(tap + 1.5);
+  EXPECT_FALSE(drop->isVisible());
+  EXPECT_FALSE(drop->isRunningActions());
+}
+
+TEST_F(Spider_14_View, TheSprayEmitsFromSetUpUnseenInsideTheHiddenCan) {
+  start("Spider_14_View");
+  until(1.0);
+  std::vector<eng::Node*> found = pictures("sprayParticles.plist");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(static_cast<eng::ParticleSystem*>(found[0])->isActive());
+  EXPECT_FALSE(found[0]->isVisibleInTree());
+}
+
+TEST_F(Key_Door_16_View, TheSparksFlyOnlyWhenTheHammerMeetsTheLock) {
+  start("Key_Door_16_View");
+  std::vector<eng::Node*> found = pictures("KD_16_Spark.plist");
+  ASSERT_EQ(found.size(), 1u);
+  auto* sparks = static_cast<eng::ParticleSystem*>(found[0]);
+  until(9.1);
+  EXPECT_FALSE(sparks->isActive());
+  const double tap = tapTool(1);
+  until(tap + 5.9);
+  EXPECT_FALSE(sparks->isActive());
+  until(tap + 6.1);
+  EXPECT_TRUE(sparks->isActive());
+}
+
+TEST_F(MagicDoor_20_View, TheSparklesStartWithTheStick) {
+  start("MagicDoor_20_View");
+  std::vector<eng::Node*> found = pictures("MD_20_Particle_1.plist");
+  ASSERT_EQ(found.size(), 1u);
+  auto* sparkles = static_cast<eng::ParticleSystem*>(found[0]);
+  until(8.6);
+  EXPECT_FALSE(sparkles->isActive());
+  tapTool(1);
+  EXPECT_TRUE(sparkles->isActive());
+}
+
+TEST_F(Fire_21_View, TheLogsDarkenAsTheyBurnAndTheExtinguisherBringsBackTheirColour) {
+  start("Fire_21_View");
+  std::vector<eng::Node*> logs;
+  for (const char* log : {"Fire_21_Wood_1.png", "Fire_21_Wood_2.png", "Fire_21_Wood_3.png"}) {
+    std::vector<eng::Node*> found = pictures(log);
+    ASSERT_EQ(found.size(), 1u) << log;
+    logs.push_back(found[0]);
+  }
+  std::vector<eng::Node*> smoke = pictures("Fire_21_Smoke.plist");
+  ASSERT_EQ(smoke.size(), 1u);
+  until(1.7);
+  EXPECT_FALSE(static_cast<eng::ParticleSystem*>(smoke[0])->isActive());
+  until(2.9);
+  EXPECT_TRUE(static_cast<eng::ParticleSystem*>(smoke[0])->isActive());
+  for (eng::Node* l : logs) EXPECT_EQ(l->color(), eng::Color3(70, 70, 70)) << l->pictureName();
+  until(6.0);
+  const double tap = tapTool(1);
+  EXPECT_FALSE(static_cast<eng::ParticleSystem*>(smoke[0])->isActive());
+  until(tap + 3.1);
+  for (eng::Node* l : logs) EXPECT_EQ(l->color(), eng::Color3(255, 255, 255)) << l->pictureName();
+}
+
+TEST_F(Earthquake_22_View, TheHelmetShowsAtTheTap) {
+  start("Earthquake_22_View");
+  until(8.6);
+  const double tap = tapTool(2);
+  until(tap + 0.5);
+  std::vector<double> helmet = skeletonAt("slot Helmet 1 1 1 1");
+  ASSERT_EQ(helmet.size(), 1u);
+  EXPECT_NEAR(helmet[0], tap, kFrameSlack);
+}
+
+TEST_F(Earthquake_22_View, TheWrongToolShowsNoHelmet) {
+  start("Earthquake_22_View");
+  until(8.6);
+  const double tap = tapTool(1);
+  until(tap + 9.6);
+  EXPECT_TRUE(skeletonAt("slot Helmet 1 1 1 1").empty());
+}
+
+TEST_F(TreeRoot_24_View, TheSwordStopsEveryRootWhereItSwings) {
+  start("TreeRoot_24_View");
+  std::vector<eng::Node*> roots = pictures("TR_24_Root.png");
+  ASSERT_EQ(roots.size(), 5u);
+  until(9.6);
+  tapTool(1);
+  std::vector<float> at;
+  for (eng::Node* r : roots) at.push_back(r->rotation());
+  until(now() + 0.4);
+  for (size_t k = 0; k < roots.size(); ++k) EXPECT_FLOAT_EQ(roots[k]->rotation(), at[k]) << "root " << k + 1;
 }
 
 // The last scenes of levels 39 and 40 hand over before their verdict, which
