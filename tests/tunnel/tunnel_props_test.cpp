@@ -338,6 +338,52 @@ TEST_F(TreeRoot_24_View, TheSwordStopsEveryRootWhereItSwings) {
   for (size_t k = 0; k < roots.size(); ++k) EXPECT_FLOAT_EQ(roots[k]->rotation(), at[k]) << "root " << k + 1;
 }
 
+TEST_F(Mouse_18_View, TheEatersComeOneAfterAnotherAndTwoOfThemTurn) {
+  start("Mouse_18_View");
+  std::vector<eng::SkeletonNode*> mice = skeletons("Mouse");
+  ASSERT_EQ(mice.size(), 8u);  // the main mouse, then mice 1 to 7
+  until(10.4);
+  const double tap = tapTool(2);
+  const eng::Vec2 places[5] = {{484, 358}, {447, 339}, {440, 403}, {367, 388}, {371, 355}};
+  const float turns[5] = {0, 25, -25, 0, 0};
+  for (int k = 1; k <= 5; ++k) {
+    until(tap + k + 1.9);
+    EXPECT_NE(mice[k]->position(), places[k - 1]) << "mouse " << k << " came early";
+    until(tap + k + 2.1);
+    expectAt(mice[k], places[k - 1].x, places[k - 1].y);
+    EXPECT_FLOAT_EQ(mice[k]->rotation(), turns[k - 1]) << "mouse " << k;
+  }
+}
+
+TEST_F(UpLight_Lamp_10_View, TheLampSwingsOnEitherRoadToTheEnd) {
+  for (int tag = 1; tag <= 2; ++tag) {
+    start("UpLight_Lamp_10_View");
+    until(9.6);
+    eng::Node* lamp = drv.findByPicture("UpLight_Lamp_Lamp_1.png");
+    ASSERT_NE(lamp, nullptr);
+    const double tap = tapTool(tag);
+    until(tap + 3.5);
+    const float was = lamp->rotation();
+    until(tap + 3.9);
+    EXPECT_NE(lamp->rotation(), was) << "tool " << tag;
+    TearDown();
+  }
+}
+
+TEST_F(TreeRoot_24_View, TheBatLeavesTheRootsSwinging) {
+  start("TreeRoot_24_View");
+  std::vector<eng::Node*> roots = pictures("TR_24_Root.png");
+  ASSERT_EQ(roots.size(), 5u);
+  const float hung[5] = {738, 743, 751, 751, 753};
+  until(9.6);
+  const double tap = tapTool(2);
+  until(tap + 5.2);
+  for (size_t k = 0; k < roots.size(); ++k) {
+    EXPECT_TRUE(roots[k]->isRunningActions()) << "root " << k + 1;
+    EXPECT_NEAR(roots[k]->position().y, hung[k], 0.01) << "root " << k + 1;
+  }
+}
+
 // The last scenes of levels 39 and 40 hand over before their verdict, which
 // comes 0.2 s into the fade and starts filling their bar there.
 struct FadeVerdict {
