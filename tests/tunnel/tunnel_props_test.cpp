@@ -384,6 +384,79 @@ TEST_F(TreeRoot_24_View, TheBatLeavesTheRootsSwinging) {
   }
 }
 
+TEST_F(TNTDynamic_6_View, TheDarknessCoversEverythingButTheTools) {
+  start("TNTDynamic_6_View");
+  until(3.0);
+  eng::Node* dark = drv.findByPicture("CM_Black_Screen.png");
+  ASSERT_NE(dark, nullptr);
+  eng::Node* bubble = heroSkeleton()->getChildByTag(100);
+  ASSERT_NE(bubble, nullptr);
+  const int d = drawIndex(dark);
+  EXPECT_LT(drawIndex(heroSkeleton()), d);
+  EXPECT_LT(drawIndex(bubble), d);
+  EXPECT_LT(drawIndex(drv.findByPicture("TNTDynamic_dynamite.png")), d);
+  until(8.0);
+  EXPECT_GT(drawIndex(tool(1)), drawIndex(dark));
+  EXPECT_GT(drawIndex(tool(2)), drawIndex(dark));
+}
+
+// Level 40's first two scenes drop the logs with their holder from the roof
+// to (365, 372), with a burst of smoke, at 1.3 s.
+struct TunnelLogDrops : TunnelSpecial, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TunnelLogDrops, TheLogsDropWithTheSmokeBurst) {
+  start(GetParam());
+  eng::Node* log = drv.findByPicture("Fire_21_Wood_1.png");
+  ASSERT_NE(log, nullptr);
+  eng::Node* holder = log->parent();
+  ASSERT_NE(holder, nullptr);
+  std::vector<eng::Node*> burst = pictures("Fire_21_Smoke_Blast.plist");
+  ASSERT_EQ(burst.size(), 1u);
+  until(1.25);
+  expectAt(holder, 240, 772);
+  EXPECT_FALSE(static_cast<eng::ParticleSystem*>(burst[0])->isActive());
+  until(1.4);
+  EXPECT_TRUE(static_cast<eng::ParticleSystem*>(burst[0])->isActive());
+  until(2.0);
+  expectAt(holder, 365, 372);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelLogDrops, ::testing::Values("Fire_21_View", "Earthquake_22_View"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Mouse 6 walks off the bottom edge and back in 10 s, turning at each end;
+// mouse 7 goes its round of 13.5 s. Moves in a row drift by a frame each.
+TEST_F(Mouse_18_View, TheTwoRunnersKeepTheirRounds) {
+  start("Mouse_18_View");
+  std::vector<eng::SkeletonNode*> mice = skeletons("Mouse");
+  ASSERT_EQ(mice.size(), 8u);
+  eng::Node* m6 = mice[6];
+  eng::Node* m7 = mice[7];
+  until(2.0);
+  EXPECT_NEAR(m7->position().x, 170, 3);
+  EXPECT_NEAR(m7->position().y, 94, 3);
+  until(4.0);
+  EXPECT_NEAR(m7->position().x, 350, 5);
+  EXPECT_NEAR(m7->position().y, 94, 5);
+  EXPECT_NEAR(m7->rotation(), 0, 1e-4);
+  until(5.0);
+  EXPECT_NEAR(m6->position().x, 560, 3);
+  EXPECT_NEAR(m6->position().y, -50, 3);
+  EXPECT_FLOAT_EQ(m7->rotation(), -90);
+  until(5.2);
+  EXPECT_FLOAT_EQ(m6->scaleX(), 0.75f);
+  until(10.0);
+  EXPECT_NEAR(m6->position().x, 645, 3);
+  EXPECT_NEAR(m6->position().y, 246, 3);
+  until(10.2);
+  EXPECT_FLOAT_EQ(m6->scaleX(), -0.75f);
+  until(13.25);
+  EXPECT_NEAR(m7->position().x, 70, 8);
+  EXPECT_NEAR(m7->position().y, 246, 8);
+  until(14.0);
+  EXPECT_FLOAT_EQ(m7->rotation(), 60);
+}
+
 // The last scenes of levels 39 and 40 hand over before their verdict, which
 // comes 0.2 s into the fade and starts filling their bar there.
 struct FadeVerdict {
