@@ -1,7 +1,8 @@
-// How the hero comes in where a scene walks her itself (form B): the
+// How the hero comes in: where a scene walks her itself (form B), the
 // animations its skeleton is given at set-up, behind the hero's own idle;
-// and, in the four scenes that lift it, the bubble drawn over the nodes
-// that stand over the hero.
+// the snake's scare in place of the hmm; each scene's opening bubble, with
+// or without the thinking animation, and when it closes; and, in the four
+// scenes that lift it, the bubble drawn over what stands over the hero.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +99,84 @@ TEST_P(TunnelBubbleLifts, TheBubbleAndItsTextAreDrawnOverWhatStandsOverTheHero) 
 
 INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelBubbleLifts, ::testing::ValuesIn(kLifts),
                          [](const ::testing::TestParamInfo<LiftRow>& i) { return std::string(i.param.cls); });
+
+}  // namespace
+}  // namespace tunneltest
+
+namespace tunneltest {
+namespace {
+
+// The opening bubble of each scene: `Character_Thinking_Popup(d)` thinks at
+// d and closes 5.5 s later; `Character_Thinking_Popup_WO_Anim(d, h)` only
+// pops, and closes h + 0.3 s later.
+struct BubbleRow {
+  const char* cls;
+  double delay;
+  double hold;  // < 0: the thinking bubble
+};
+void PrintTo(const BubbleRow& r, std::ostream* os) { *os << r.cls; }
+
+const BubbleRow kBubbles[] = {
+    {"Snake_1_View", 2.3, 3},          {"Kichad_2_View", 2.5, -1},      {"PuzzleDoor_3_View", 2.3, -1},
+    {"GasSmoke_4_View", 2.3, -1},      {"Bat_5_View", 2.3, -1},         {"TNTDynamic_6_View", 2.3, -1},
+    {"Drop_oil_7_View", 2.3, -1},      {"Gost_8_View", 2.5, -1},        {"WaterDrop_9_View", 2.5, -1},
+    {"UpLight_Lamp_10_View", 3.5, -1}, {"WoodDoor_11_View", 3.7, -1},   {"Lawa_12_View", 3.3, -1},
+    {"Bigstone_13_View", 2.3, -1},     {"Spider_14_View", 3.3, -1},     {"Jungle_Animals_15_View", 2.6, -1},
+    {"Key_Door_16_View", 3, -1},       {"TreeCut_17_View", 4.5, -1},    {"Mouse_18_View", 4.3, -1},
+    {"TreeSand_19_View", 4.5, -1},     {"MagicDoor_20_View", 2.5, -1},  {"Fire_21_View", 2.5, 2},
+    {"Earthquake_22_View", 2.5, -1},   {"Worm_Monster_23_View", 2, -1}, {"TreeRoot_24_View", 3.5, -1},
+};
+
+struct TunnelBubbles : TunnelSpecial, ::testing::WithParamInterface<BubbleRow> {};
+
+TEST_P(TunnelBubbles, TheHeroThinksAsHerBubbleSaysAndItClosesInTime) {
+  const BubbleRow& r = GetParam();
+  start(r.cls);
+  const bool thinking = r.hold < 0;
+  const double closed = thinking ? r.delay + 5.5 : r.delay + r.hold + 0.3;
+  until(r.delay - 0.05);
+  eng::Node* bubble = heroSkeleton()->getChildByTag(100);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FLOAT_EQ(bubble->scaleX(), 0);
+  until(r.delay + 0.2);
+  EXPECT_FLOAT_EQ(bubble->scaleX(), 2);
+  const std::vector<double> think = skeletonAt(heroSkeleton()->recordName() + " set 0 Thinking_1 once");
+  if (thinking) {
+    ASSERT_EQ(think.size(), 1u);
+    EXPECT_NEAR(think[0], r.delay, scenetest::kFrameSlack);
+  } else {
+    EXPECT_TRUE(think.empty()) << "a bubble without the thinking animation";
+  }
+  until(closed - 0.1);
+  EXPECT_EQ(heroSkeleton()->getChildByTag(100), bubble);
+  until(closed + 0.1);
+  EXPECT_EQ(heroSkeleton()->getChildByTag(100), nullptr) << "the bubble is still there at " << closed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelBubbles, ::testing::ValuesIn(kBubbles),
+                         [](const ::testing::TestParamInfo<BubbleRow>& i) {
+                           return std::string(i.param.cls);
+                         });
+
+}  // namespace
+}  // namespace tunneltest
+
+namespace tunneltest {
+namespace {
+
+TEST_F(Snake_1_View, TheHeroIsScaredAndSadWhereOthersHmm) {
+  start("Snake_1_View");
+  until(2.4);
+  const std::string who = heroSkeleton()->recordName();
+  const std::vector<double> scared = skeletonAt(who + " set 0 scared once");
+  const std::vector<double> sad = skeletonAt(who + " add 0 Sad_EB loop");
+  ASSERT_EQ(scared.size(), 1u);
+  ASSERT_EQ(sad.size(), 1u);
+  EXPECT_NEAR(scared[0], 2.3, scenetest::kFrameSlack);
+  EXPECT_NEAR(sad[0], 2.3, scenetest::kFrameSlack);
+  until(5.3);
+  EXPECT_TRUE(playsOf("Ch_hmm.mp3").empty());
+}
 
 }  // namespace
 }  // namespace tunneltest
