@@ -3,6 +3,7 @@
 // what the back key silences.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,64 @@ TEST_F(Worm_Monster_23_View, TheWormGrowlsFromSetUpUntilTheVerdict) {
   until(tap + 4.35);
   EXPECT_FALSE(playingFile("Monster_Animal_Sfx.mp3"));
 }
+
+// A sound stopped by the id its play returned: with one-shots that would
+// outlast the stop, the play is heard up to its stop and not after it.
+struct StopRow {
+  const char* name;
+  const char* cls;
+  int tag;  // 0: in the opening, times from the scene's start; else from the tap
+  const char* file;
+  double played, stopped;
+};
+void PrintTo(const StopRow& r, std::ostream* os) { *os << r.cls << "_" << r.name; }
+
+const StopRow kStops[] = {
+    {"Flute", "Snake_1_View", 2, "Snake_Flute.mp3", 0.5, 2.5},
+    {"WalkIn", "Key_Door_16_View", 0, "Ch_Walk.mp3", 0.5, 2.7},
+    {"WalkIn", "TreeCut_17_View", 0, "Ch_Walk.mp3", 0.5, 4.3},
+    {"WalkIn", "Mouse_18_View", 0, "Ch_Walk.mp3", 0.5, 4.0},
+    {"WalkIn", "TreeSand_19_View", 0, "Ch_Walk.mp3", 0.5, 4.3},
+    {"WalkIn", "MagicDoor_20_View", 0, "Ch_Walk.mp3", 0.5, 2.3},
+    {"WalkIn", "Fire_21_View", 0, "Ch_Walk.mp3", 0.5, 2.3},
+    {"WalkIn", "Earthquake_22_View", 0, "Ch_Walk.mp3", 0.5, 2.3},
+    {"WalkIn", "Worm_Monster_23_View", 0, "Ch_Walk.mp3", 0.5, 2.0},
+    {"WalkIn", "TreeRoot_24_View", 0, "Ch_Walk.mp3", 0.5, 3.2},
+    {"KeyWalk", "Key_Door_16_View", 2, "Ch_Walk.mp3", 0, 2.0},
+    {"HammerWalk", "Key_Door_16_View", 1, "Ch_Walk.mp3", 0, 3.0},
+    {"StickWalk", "MagicDoor_20_View", 1, "Ch_Walk.mp3", 3.5, 7.5},
+    {"MouseSqueak", "Mouse_18_View", 1, "Mouse_sFX.mp3", 0, 7.5},
+    {"ShoeSmell", "Worm_Monster_23_View", 1, "Shoes_Smell_Sfx.mp3", 0, 5.0},
+};
+
+struct TunnelStops : TunnelSpecial, ::testing::WithParamInterface<StopRow> {
+  // Whether the play of `file` that started at scene time `at` still sounds.
+  bool sounds(const std::string& file, double at) const {
+    for (auto& e : eng::Audio::get().playing())
+      if (e.file == file && std::abs(e.startedAt - sceneStart - at) < kFrameSlack) return true;
+    return false;
+  }
+};
+
+TEST_P(TunnelStops, APlayStoppedByItsIdIsHeardUpToItsStop) {
+  const StopRow& r = GetParam();
+  start(r.cls);
+  eng::Audio::get().setOneShotLength(30);
+  double origin = 0;
+  if (r.tag) {
+    until(12);
+    origin = tapTool(r.tag);
+  }
+  until(origin + r.stopped - 0.1);
+  EXPECT_TRUE(sounds(r.file, origin + r.played)) << r.file << " stopped before " << r.stopped;
+  until(origin + r.stopped + 0.1);
+  EXPECT_FALSE(sounds(r.file, origin + r.played)) << r.file << " still sounds after " << r.stopped;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelStops, ::testing::ValuesIn(kStops),
+                         [](const ::testing::TestParamInfo<StopRow>& i) {
+                           return std::string(i.param.cls) + "_" + i.param.name;
+                         });
 
 }  // namespace
 }  // namespace tunneltest
