@@ -1,7 +1,8 @@
 // What the tunnel's props and characters do that a path row cannot say:
 // slots changed at the tap, a prop drifting unseen, a wobble under a
 // shrink, darkness over some nodes and not others, a scroll, slow motion,
-// many mice, heaps shrinking in single precision, a verdict inside a fade.
+// many mice, heaps shrinking in single precision, emitters started and
+// stopped by their steps, a verdict inside a fade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -456,6 +457,77 @@ TEST_F(Mouse_18_View, TheTwoRunnersKeepTheirRounds) {
   until(14.0);
   EXPECT_FLOAT_EQ(m7->rotation(), 60);
 }
+
+// When a scene's emitters run: each is looked at just before and just after
+// the step that starts or stops it.
+struct EmitterRow {
+  const char* name;
+  const char* cls;
+  int tag;  // 0: in the opening, times from the scene's start; else from the tap
+  const char* file;
+  double on;             // started here (< 0: running already)
+  double off;            // stopped here (< 0: not within the row)
+  bool grouped = false;  // its particles move with their emitter
+};
+void PrintTo(const EmitterRow& r, std::ostream* os) { *os << r.cls << "_" << r.name; }
+
+const EmitterRow kEmitters[] = {
+    {"Water", "Kichad_2_View", 1, "Water_Particle.plist", 0.7, 2.7},
+    {"Sparks", "Fire_21_View", 0, "Fire_21_Wood_Spark_1.plist", 1.6, -1},
+    {"Smoke", "Fire_21_View", 0, "Fire_21_Smoke.plist", 1.8, -1},
+    {"Fire", "Fire_21_View", 0, "Fiew_21_Wood_2.plist", 1.8, -1},
+    {"BucketSmoke", "Fire_21_View", 2, "Fire_21_Smoke.plist", -1, 0.05},
+    {"Spray", "Fire_21_View", 1, "Fire_21_Ex_Particle.plist", 0.05, -1, true},
+    {"JugWater", "TreeCut_17_View", 2, "TC_17_Jug_Particle.plist", 0.05, -1, true},
+    {"JugWater", "TreeSand_19_View", 2, "TC_17_Jug_Particle.plist", 0.05, -1, true},
+};
+
+struct TunnelEmitters : TunnelSpecial, ::testing::WithParamInterface<EmitterRow> {
+  eng::ParticleSystem* emitter(const std::string& file) const {
+    std::vector<eng::Node*> found = pictures(file);
+    EXPECT_EQ(found.size(), 1u) << file;
+    return found.size() == 1 ? static_cast<eng::ParticleSystem*>(found[0]) : nullptr;
+  }
+};
+
+TEST_P(TunnelEmitters, EmitFromTheirStepToTheirStop) {
+  const EmitterRow& r = GetParam();
+  start(r.cls);
+  double origin = 0;
+  if (r.tag) {
+    until(11);
+    if (r.on < 0) {
+      eng::ParticleSystem* e = emitter(r.file);
+      ASSERT_NE(e, nullptr);
+      EXPECT_TRUE(e->isActive()) << "before the tap";
+    }
+    origin = tapTool(r.tag);
+  }
+  if (r.on >= 0) {
+    if (r.on > 0.1) {
+      until(origin + r.on - 0.05);
+      eng::ParticleSystem* e = emitter(r.file);
+      ASSERT_NE(e, nullptr);
+      EXPECT_FALSE(e->isActive()) << "before " << r.on;
+    }
+    until(origin + r.on + 0.05);
+    eng::ParticleSystem* e = emitter(r.file);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isActive()) << "after " << r.on;
+    EXPECT_EQ(e->positionType() == eng::ParticleSystem::PositionType::Grouped, r.grouped);
+  }
+  if (r.off >= 0) {
+    until(origin + r.off + 0.05);
+    eng::ParticleSystem* e = emitter(r.file);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->isActive()) << "after " << r.off;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelEmitters, ::testing::ValuesIn(kEmitters),
+                         [](const ::testing::TestParamInfo<EmitterRow>& i) {
+                           return std::string(i.param.cls) + "_" + i.param.name;
+                         });
 
 // The last scenes of levels 39 and 40 hand over before their verdict, which
 // comes 0.2 s into the fade and starts filling their bar there.
