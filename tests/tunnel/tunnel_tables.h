@@ -941,11 +941,12 @@ inline const PathRow kPaths[] = {
       {}}}};
 
 // Typed from the scenes' node tables and openings; scene times. Form A walks
-// in under a looped walk sound; form B plays it once. The bubble, a child of
-// the hero's skeleton, stands where the hero's operations put it.
+// in under a looped walk sound; form B plays it once. At scene time 0 the
+// nodes stand where set-up put them (the hero at her start); the actions
+// they were given run from the next frame on. The bubble, a child of the
+// hero's skeleton, stands where the hero's operations put it.
 inline const OpeningRow kOpenings[] = {
-    // The small snakes' jump out of sight is an action: it runs with the
-    // first frame's actions, a frame into the scene.
+    // The small snakes' jump out of sight is an action: it runs a frame in.
     {"Snake_1_View",
      5.3,
      {"Snake_1_ViewBG.png", "Snake_Smallsnake.png", "Snake_Smallsnake.png", "Snake_Smallsnake.png",
@@ -974,7 +975,8 @@ inline const OpeningRow kOpenings[] = {
      8.1,
      {"Kichad_2_ViewBG.png", "Kichad_2_Kichad.png", "Kichad_Water.png", "Kichad_UseTool_1.png",
       "Water_Particle.plist", "Princess", "Kichad_Icon_1.png", "Kichad_Icon_2.png"},
-     {{0, "Kichad_2_ViewBG.png", 384, 512, 1, 1},
+     {{0, "hero", -150, 330, 0.55f, 0.45f},
+      {0, "Kichad_2_ViewBG.png", 384, 512, 1, 1},
       {0, "Kichad_2_Kichad.png", 467, 368, 1, 1},
       {0, "Kichad_Water.png", 467, 373, 0, 0},
       {0, "Kichad_UseTool_1.png", 604, 481, 0, 0, false},
@@ -990,7 +992,8 @@ inline const OpeningRow kOpenings[] = {
      {"PuzzleDoor_3_ViewBG.png", "PuzzleDoor_Door.png", "PuzzleDoor_DimonShap.png", "PuzzleDoor_Dimon.png",
       "PuzzleDoor_3_ViewBGUp.png", "PuzzleDoor_UseTool_1.png", "PuzzleDoor_UseTool_2.png", "Princess",
       "PuzzleDoor_Icon_1.png", "PuzzleDoor_Icon_2.png"},
-     {{0, "PuzzleDoor_Door.png", 642, 526, 1, 1},
+     {{0, "hero", -150, 330, 0.55f, 0.45f},
+      {0, "PuzzleDoor_Door.png", 642, 526, 1, 1},
       {0, "PuzzleDoor_DimonShap.png", 46, 239, 1, 1},
       {0, "PuzzleDoor_Dimon.png", 46, 239, 1, 1, false},
       {0, "PuzzleDoor_3_ViewBGUp.png", 384, 512, 1, 1},
@@ -1004,7 +1007,8 @@ inline const OpeningRow kOpenings[] = {
      7.9,
      {"GasSmoke_4_ViewBG.png", "GasSmoke_gus.png", "Princess", "GasSmoke_UseTool_1.png",
       "GasSmoke_Icon_1.png", "GasSmoke_Icon_2.png"},
-     {{0, "GasSmoke_4_ViewBG.png", 384, 512, 1, 1},
+     {{0, "hero", -150, 330, 0.55f, 0.45f},
+      {0, "GasSmoke_4_ViewBG.png", 384, 512, 1, 1},
       {0, "GasSmoke_UseTool_1.png", 252, 339, 0, 0, false},
       {0, "GasSmoke_gus.png", 491, 544, 1, 1},
       {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
@@ -1014,7 +1018,8 @@ inline const OpeningRow kOpenings[] = {
     {"Bat_5_View",
      7.9,
      {"Bat_5_ViewBG.png", "Princess", "Bat", kDark, "Bat_Icon_1.png", "Bat_Icon_2.png"},
-     {{0, "Bat", 461, 677, 0.55f, 0.55f},
+     {{0, "hero", -150, 330, 0.55f, 0.45f},
+      {0, "Bat", 461, 677, 0.55f, 0.55f},
       {0, kDark, 384, 512, 1, 1},
       {0, "Bat_Icon_1.png", 301, 185, 0, 0},
       {0, "Bat_Icon_2.png", 467, 183, 0, 0},
@@ -1027,7 +1032,8 @@ inline const OpeningRow kOpenings[] = {
      7.9,
      {"TNTDynamic_6_ViewBG.png", "TNTDynamic_dynamite.png", "TNTDynamic_Bomb_Ani_1.png",
       "TNTDynamic_Bomb_Ani_1.png", "Princess", kDark, "TNTDynamic_Icon_1.png", "TNTDynamic_Icon_2.png"},
-     {{0, "TNTDynamic_dynamite.png", 372, 455, 1, 1},
+     {{0, "hero", -150, 330, 0.55f, 0.45f},
+      {0, "TNTDynamic_dynamite.png", 372, 455, 1, 1},
       {0, "TNTDynamic_Bomb_Ani_1.png", 288, 472, 1, 1, false, 0},
       {0, "TNTDynamic_Bomb_Ani_1.png", 452, 416, 0.5f, 0.5f, false, 1},
       {0, kDark, 384, 512, 1, 1},
