@@ -2,6 +2,8 @@
 #include "tests/common/path_suite.h"
 #include "tests/market/market_tables.h"
 #include "tests/road/road_tables.h"
+#include "tests/tunnel/tunnel_tables.h"
 
 VTR_PATH_ROWS(Market, markettest::kPaths);
+VTR_PATH_ROWS(Tunnel, tunneltest::kPaths);
 VTR_PATH_ROWS(Road, roadtest::kPaths);

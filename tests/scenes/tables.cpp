@@ -4,14 +4,23 @@
 #include "tests/common/level_harness.h"
 #include "tests/market/market_tables.h"
 #include "tests/road/road_tables.h"
+#include "tests/tunnel/tunnel_tables.h"
 
 namespace scenetest {
 
+namespace {
+template <size_t N>
+const PathRow* wrongIn(const PathRow (&rows)[N], const std::string& cls) {
+  for (const PathRow& p : rows)
+    if (p.cls == cls && p.mark == std::string("CM_Wrong.png")) return &p;
+  return nullptr;
+}
+}  // namespace
+
 const PathRow* wrongPathOf(const std::string& cls) {
-  for (const PathRow& p : markettest::kPaths)
-    if (p.cls == cls && p.mark == std::string("CM_Wrong.png")) return &p;
-  for (const PathRow& p : roadtest::kPaths)
-    if (p.cls == cls && p.mark == std::string("CM_Wrong.png")) return &p;
+  for (const PathRow* p : {wrongIn(markettest::kPaths, cls), wrongIn(tunneltest::kPaths, cls),
+                           wrongIn(roadtest::kPaths, cls)})
+    if (p) return p;
   return nullptr;
 }
 

@@ -1,0 +1,89 @@
+// What the tunnel's scenes do of their own: one fixture, named after each
+// class, so that a class's tests are found by its name.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+#include "tests/common/level_harness.h"
+
+namespace tunneltest {
+
+struct TunnelSpecial : scenetest::SceneFixture {
+  // Scene times of the skeleton record lines that hold `what`.
+  std::vector<double> skeletonAt(const std::string& what) const {
+    std::vector<double> out;
+    for (auto& e : drv.record().events())
+      if (e.kind == eng::RecKind::Skeleton && e.detail.find(what) != std::string::npos)
+        out.push_back(e.time - sceneStart);
+    return out;
+  }
+  // Where `n` comes in the running scene's draw list (-1: not drawn).
+  int drawIndex(eng::Node* n) const {
+    std::vector<eng::Node*> list = drv.scene()->drawList();
+    auto it = std::find(list.begin(), list.end(), n);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+  }
+  // The verdict mark, in the running scene or in the one fading out.
+  eng::Node* mark(const std::string& picture) const {
+    if (eng::Node* m = drv.findByPicture(picture)) return m;
+    eng::Scene* out = eng::Director::get().outgoingScene();
+    return out ? drv.findByPicture(picture, out) : nullptr;
+  }
+  std::vector<eng::Node*> pictures(const std::string& file) const {
+    return drv.findAll([&](eng::Node* n) { return n->pictureName() == file; });
+  }
+  // As `start`, with both random sources seeded just before the scene is built.
+  void startSeeded(const std::string& cls, uint32_t seed) {
+    vtr::bootGame(drv);
+    drv.advance(1.5);
+    vtr::ScenePlace at = vtr::scenePlace(cls);
+    if (at.position > 1) {
+      vtr::isTotalSubLevel = vtr::chainLength(at.level);
+      vtr::_CurrentStoryLevel = at.level;
+      vtr::_whichSubPalace = at.position;
+    }
+    drv.record().clear();
+    eng::seedRandom(seed);
+    ASSERT_TRUE(eng::Director::get().replaceScene(vtr::findScene(cls)(), eng::Transition::CrossFade, 0.5));
+    drv.advanceFrames(1);
+    sceneStart = eng::Director::get().time();
+  }
+};
+
+// Positions come out of moves in single precision.
+inline void expectAt(eng::Node* n, float x, float y) {
+  EXPECT_NEAR(n->position().x, x, 0.05f);
+  EXPECT_NEAR(n->position().y, y, 0.05f);
+}
+
+// One name per class, so that `ctest -R <Class>` finds its specials.
+using Snake_1_View = TunnelSpecial;
+using Kichad_2_View = TunnelSpecial;
+using PuzzleDoor_3_View = TunnelSpecial;
+using GasSmoke_4_View = TunnelSpecial;
+using Bat_5_View = TunnelSpecial;
+using TNTDynamic_6_View = TunnelSpecial;
+using Drop_oil_7_View = TunnelSpecial;
+using Gost_8_View = TunnelSpecial;
+using WaterDrop_9_View = TunnelSpecial;
+using UpLight_Lamp_10_View = TunnelSpecial;
+using WoodDoor_11_View = TunnelSpecial;
+using Lawa_12_View = TunnelSpecial;
+using Bigstone_13_View = TunnelSpecial;
+using Spider_14_View = TunnelSpecial;
+using Jungle_Animals_15_View = TunnelSpecial;
+using Key_Door_16_View = TunnelSpecial;
+using Mouse_18_View = TunnelSpecial;
+using TreeCut_17_View = TunnelSpecial;
+using TreeSand_19_View = TunnelSpecial;
+using MagicDoor_20_View = TunnelSpecial;
+using Fire_21_View = TunnelSpecial;
+using Earthquake_22_View = TunnelSpecial;
+using Worm_Monster_23_View = TunnelSpecial;
+using TreeRoot_24_View = TunnelSpecial;
+
+}  // namespace tunneltest
