@@ -9,6 +9,7 @@
 namespace palacetest {
 
 using scenetest::FrameLoop;
+using scenetest::Held;
 using scenetest::kAny;
 using scenetest::kFrameSlack;
 using scenetest::Over;
@@ -23,10 +24,11 @@ constexpr const char* kLost = "GameOver crossfade 0.500";
 constexpr const char* kDone = "Level_Complete_View crossfade 0.500";
 
 // What a path shows: where nodes end, the animations set, what is drawn over
-// what, and frame loops.
+// what, frame loops and looped sounds held.
 inline scenetest::Shows shows(std::vector<Spot> spots, std::vector<Pose> poses = {},
-                              std::vector<Over> overs = {}, std::vector<FrameLoop> loops = {}) {
-  return {std::move(spots), std::move(poses), std::move(overs), std::move(loops), {}};
+                              std::vector<Over> overs = {}, std::vector<FrameLoop> loops = {},
+                              std::vector<Held> held = {}) {
+  return {std::move(spots), std::move(poses), std::move(overs), std::move(loops), std::move(held)};
 }
 
 // Typed from the scenes' tool timelines; times from the tap. The digging
@@ -44,11 +46,11 @@ inline const PathRow kPaths[] = {
      11.2,
      kDone,
      kFrameSlack,
-     shows(
-         {{3.5, "S1_P1_UseTool_1_2.png", 281, 805},
-          {3.5, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1, false},
-          {3.5, "hero", 436, 269, 0.55f, 0.45f}},
-         {{3.3, "hero", "Rope_Cut", false}, {3.3, "hero", "Walk_1", false}, {3.3, "hero", "Walk_2", true}})},
+     shows({{3.5, "S1_P1_UseTool_1_2.png", 281, 805},
+            {3.5, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1, false},
+            {3.5, "hero", 436, 269, 0.55f, 0.45f}},
+           {{3.3, "hero", "Rope_Cut", false}, {3.3, "hero", "Walk_1", false}, {3.3, "hero", "Walk_2", true}},
+           {}, {}, {{"Ch_Walk.mp3", 7.2, 11.2}})},
     {"Lighter",
      "S1_Palace_1",
      3.5,
@@ -74,7 +76,7 @@ inline const PathRow kPaths[] = {
      kFrameSlack,
      shows({{4.5, "hero", 350, 305}, {7.5, "hero", 750, 305}},
            {{0.1, "hero", "Wood", true}, {4.5, "hero", "Idle_EB", true}, {5.5, "hero", "Walk_2", true}}, {},
-           {{0.05, "S1_P2_DoorAni_1.png", 4.5, "S1_P2_DoorAni_4.png"}})},
+           {{0.05, "S1_P2_DoorAni_1.png", 4.5, "S1_P2_DoorAni_4.png"}}, {{"Ch_Walk.mp3", 5, 8}})},
     {"Dynamite",
      "S1_Palace_2",
      9.6,
@@ -106,7 +108,7 @@ inline const PathRow kPaths[] = {
             {3.5, "S1_P3_UpBG.png", 384, 512, 1, 1, false},
             {8.0, "hero", 750, 282}},
            {{0.1, "hero", "Fire", false}, {3.5, "hero", "Walk_2", true}}, {},
-           {{0.5, "S1_P3_Wall_Mashal_Fire_1.png", 2.0, nullptr}})},
+           {{0.5, "S1_P3_Wall_Mashal_Fire_1.png", 2.0, nullptr}}, {{"Ch_Walk.mp3", 3, 9}})},
     {"Lever",
      "S1_Palace_3",
      8.1,
@@ -138,7 +140,8 @@ inline const PathRow kPaths[] = {
             {2.1, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
             {2.1, "S1_Palace_3_2_Plant_2.png", 545, 306},
             {3.9, "hero", 120, 285}},
-           {{4.5, "hero", "Walk_2", true}})},
+           {{4.5, "hero", "Walk_2", true}}, {}, {},
+           {{"snd_Shower.mp3", 0.2, 2.2, 3.9}, {"Ch_Walk.mp3", 4, 6}})},
     {"Spray",
      "S1_Palace_3_2",
      5.5,
@@ -154,7 +157,7 @@ inline const PathRow kPaths[] = {
             {2.1, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
             {2.1, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
             {2.1, "S1_Palace_3_2_Plant_3.png", 558, 292}},
-           {{2.1, "hero", "Tap8Cry", false}})},
+           {{2.1, "hero", "Tap8Cry", false}}, {}, {}, {{"snd_spray.mp3", 0.2, 2.2}})},
     // ------------------------------------------------------------ level 24
     {"Cement",
      "Palace_4_1",
@@ -170,7 +173,8 @@ inline const PathRow kPaths[] = {
             {2.8, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1, false},
             {3.9, "hero", 110, 285}},
            {{4.5, "hero", "Walk_2", true}}, {},
-           {{0.2, "Palace_4_1_CementFall_1.png", 2.3, "Palace_4_1_CementFall_2.png"}})},
+           {{0.2, "Palace_4_1_CementFall_1.png", 2.3, "Palace_4_1_CementFall_2.png"}},
+           {{"Ch_Walk.mp3", 4, 7}})},
     {"Board",
      "Palace_4_1",
      8.1,
@@ -200,7 +204,7 @@ inline const PathRow kPaths[] = {
      kDone,
      kFrameSlack,
      shows({{5.2, "hero", 850, 285}, {5.2, "Palace_4_2_Sepoy_1.png", 487, 552}},
-           {{1.5, "hero", "Walk_2", true}})},
+           {{1.5, "hero", "Walk_2", true}}, {}, {}, {{"Ch_Walk.mp3", 1, 5.5}})},
     {"Sword",
      "Palace_4_2",
      8.1,
@@ -212,7 +216,7 @@ inline const PathRow kPaths[] = {
      kLost,
      kFrameSlack,
      shows({{1.7, "hero", 280, 285}}, {{2.1, "hero", "Dizziness", false}}, {},
-           {{1.0, "Palace_4_2_Sepoy_1.png", 2.6, "Palace_4_2_Sepoy_2.png"}})},
+           {{1.0, "Palace_4_2_Sepoy_1.png", 2.6, "Palace_4_2_Sepoy_2.png"}}, {{"Ch_Walk.mp3", 0, 1.5, 2.9}})},
     // ------------------------------------------------------------ level 25
     {"HairPin",
      "Palace_5_1",
@@ -227,7 +231,8 @@ inline const PathRow kPaths[] = {
      shows({{2.9, "hero", 23, 325}, {7.7, "hero", 750, 325}, {7.7, "prince_Phase_5", 173, 235, 1, 1}},
            {{0.1, "prince_Phase_5", "Hair_pin", false},
             {0.1, "prince_Phase_5", "Hair_pin_Idle", true},
-            {3.5, "hero", "Walk_2", true}})},
+            {3.5, "hero", "Walk_2", true}},
+           {}, {}, {{"Ch_Walk.mp3", 3, 8}})},
     {"Scissors",
      "Palace_5_1",
      8.1,
@@ -256,7 +261,7 @@ inline const PathRow kPaths[] = {
             {1.0, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1},
             {1.0, "Palace_5_2_Door_2.png", 739, 558, 1, 1},
             {1.0, "Palace_5_2_Door_1.png", 739, 558, kAny, kAny, false}},
-           {{1.0, "hero", "Walk_2", true}})},
+           {{1.0, "hero", "Walk_2", true}}, {}, {}, {{"Ch_Walk.mp3", 0.5, 3.4}})},
     {"Key",
      "Palace_5_2",
      8.8,
@@ -290,7 +295,8 @@ inline const PathRow kPaths[] = {
             {8.2, "hero", 750, 285}},
            {{1.6, "json_Shipai", "Walk_1", false},
             {1.6, "json_Shipai", "Walk_2", true},
-            {4.5, "hero", "Walk_2", true}})},
+            {4.5, "hero", "Walk_2", true}},
+           {}, {}, {{"Ch_Walk.mp3", 1.5, 8.5}})},
     {"Sword",
      "Palace_6_1",
      9.1,
@@ -322,7 +328,8 @@ inline const PathRow kPaths[] = {
             {1.9, "hero", 110, 285}},
            {{0.1, "hero", "Lantern", false},
             {0.1, "hero", "Lantern_Walk1", false},
-            {0.1, "hero", "Lantern_Walk2", true}})},
+            {0.1, "hero", "Lantern_Walk2", true}},
+           {}, {}, {{"Ch_Walk.mp3", 2, 5}})},
     {"Candle",
      "Palace_6_2",
      8.1,
@@ -372,7 +379,8 @@ inline const PathRow kPaths[] = {
            {{0.1, "json_Shipai", "Fire_Oil", false},
             {0.1, "json_Shipai", "Fire_Walk_1", false},
             {0.1, "json_Shipai", "Fire_Walk_2", false},
-            {7.5, "hero", "Walk_2", true}})},
+            {7.5, "hero", "Walk_2", true}},
+           {}, {}, {{"Ch_Walk.mp3", 7, 11}})},
     {"Fan",
      "Palace_7_2",
      7.6,
@@ -398,7 +406,8 @@ inline const PathRow kPaths[] = {
      kDone,
      kFrameSlack,
      shows({{4.5, "hero", 900, 306}, {5.0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}},
-           {{0.1, "hero", "Pillow_Step1_walk", false}, {0.1, "hero", "Pillow_Step2_walk", true}})},
+           {{0.1, "hero", "Pillow_Step1_walk", false}, {0.1, "hero", "Pillow_Step2_walk", true}}, {}, {},
+           {{"Ch_Walk.mp3", 0, 10}})},
     {"Horn",
      "Palace_7_3",
      7.6,
@@ -443,7 +452,8 @@ inline const PathRow kPaths[] = {
             {0.1, "hero", "Phase_8_1_Walk3", false},
             {0.1, "hero", "Phase_8_1_Fight", true},
             {9.3, "hero", "Idle_EB", true},
-            {9.9, "hero", "Walk_2", true}})},
+            {9.9, "hero", "Walk_2", true}},
+           {}, {}, {{"Ch_Walk.mp3", 4, 12.2}})},
     {"Bomb",
      "Palace_8_1",
      7.6,
@@ -476,7 +486,7 @@ inline const PathRow kPaths[] = {
      4.0,
      "Palace_8_3 crossfade 0.500",
      kFrameSlack,
-     shows({}, {{0.1, "hero", "Phase_8_2_BoxWalk", true}})},
+     shows({}, {{0.1, "hero", "Phase_8_2_BoxWalk", true}}, {}, {}, {{"Ch_Walk.mp3", 0, 4}})},
     {"Fruits",
      "Palace_8_2",
      7.6,
@@ -555,7 +565,8 @@ inline const PathRow kPaths[] = {
             {0.1, "hero", "Phase_9_1_Stone_Fire", false},
             {0.1, "hero", "Idle_EB", true},
             {7.6, "hero", "Happy_EB", true}},
-           {}, {{5.0, "Palace_9_1_Fire_Stick_1.png", 10.0, nullptr}})},
+           {}, {{5.0, "Palace_9_1_Fire_Stick_1.png", 10.0, nullptr}},
+           {{"Ch_Walk.mp3", 2, 4, 4.9}, {"Small_Fire.mp3", 6, 11.2}})},
     {"Torch",
      "Palace_9_1",
      7.6,
@@ -587,7 +598,8 @@ inline const PathRow kPaths[] = {
      "Palace_9_3 crossfade 0.500",
      kFrameSlack,
      shows({{1.9, "hero", 0, 310}, {6.5, "hero", 502, 297}, {9.9, "hero", 502, 297}},
-           {{0.1, "hero", "Phase_9_2_Magic", false}, {10.5, "hero", "Walk_2", true}})},
+           {{0.1, "hero", "Phase_9_2_Magic", false}, {10.5, "hero", "Walk_2", true}}, {}, {},
+           {{"ButterFly_Sfx.mp3", 2, 7}, {"Ch_Walk.mp3", 10, 11.2}})},
     {"Stick",
      "Palace_9_2",
      7.6,
@@ -614,7 +626,8 @@ inline const PathRow kPaths[] = {
             {2.5, "json_Sampoo", 0, -150, 1, 1, false},
             {2.8, "json_Sampoo", 0, -150, 1, 1},
             {2.4, "hero", 16, 306}},
-           {{2.7, "hero", "Phase_9_3_Sleep_DownA", false}, {2.7, "hero", "Phase_9_3_Sleep_DownB", true}})},
+           {{2.7, "hero", "Phase_9_3_Sleep_DownA", false}, {2.7, "hero", "Phase_9_3_Sleep_DownB", true}}, {},
+           {}, {{"snd_Shower.mp3", 0, 5}})},
     // The tenth screw turn sounds in the frame of the change of screen: its
     // special test counts it.
     {"Screw",
@@ -632,7 +645,8 @@ inline const PathRow kPaths[] = {
      shows({{0.5, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1},
             {3.4, "Palace_9_3_WaterFill.png", 384, 535, 1, 1}},
            {{0.3, "hero", "Sad_EB", false}, {0.3, "hero", "Tap7Cry", false}},
-           {{3.4, "Palace_9_3_WaterFill.png", "hero"}, {3.4, kWrong, "Palace_9_3_WaterFill.png"}})},
+           {{3.4, "Palace_9_3_WaterFill.png", "hero"}, {3.4, kWrong, "Palace_9_3_WaterFill.png"}}, {},
+           {{"snd_Shower.mp3", 0, 4}})},
     // ------------------------------------------------------------ level 30
     {"Light",
      "Palace_10_1",
@@ -655,7 +669,8 @@ inline const PathRow kPaths[] = {
             {0.5, "hero", 40, 291},
             {3.0, "hero", 40, -500},
             {5.15, "hero", 557, 283}},
-           {{0.5, "hero", "FallDown", false}, {5.5, "hero", "Walk_2", true}})},
+           {{0.5, "hero", "FallDown", false}, {5.5, "hero", "Walk_2", true}}, {}, {},
+           {{"Ch_Walk.mp3", 0, 0.2, 5.1}, {"Ch_Walk.mp3", 5.2, 7.1}})},
     {"Vessel",
      "Palace_10_1",
      7.6,
@@ -709,7 +724,8 @@ inline const PathRow kPaths[] = {
      shows({{3.2, "hero", 17, 291, 0.55f, 0.45f},
             {8.0, "hero", 336.05f, 291, 0.15f, 0.15f},
             {11.5, "hero", 726, 291}},
-           {{0.1, "hero", "Phase_10_3_Liquied_Drinking", false}, {5.8, "hero", "Walk_2", true}})},
+           {{0.1, "hero", "Phase_10_3_Liquied_Drinking", false}, {5.8, "hero", "Walk_2", true}}, {}, {},
+           {{"Ch_Walk.mp3", 5.3, 12.5}})},
     {"Diamond",
      "Palace_10_3",
      7.6,
@@ -741,7 +757,8 @@ inline const PathRow kPaths[] = {
             {3.0, "Palace_10_4_Rope_Front.png", 384, 712},
             {3.5, "hero", 512, 162, -0.45f, 0.45f}},
            {{2.5, "hero", "Walk_2", true}},
-           {{3.5, "Palace_10_4_Trollly_Front.png", "hero"}, {3.5, "hero", "Palace_10_4_Trollly_Back.png"}})},
+           {{3.5, "Palace_10_4_Trollly_Front.png", "hero"}, {3.5, "hero", "Palace_10_4_Trollly_Back.png"}},
+           {}, {{"Ch_Walk.mp3", 2.1, 3.1, 4.0}})},
     {"Edge",
      "Palace_10_4",
      7.6,
@@ -755,7 +772,7 @@ inline const PathRow kPaths[] = {
      shows({{0.1, "Palace_10_4_UseTool_1.png", 263, 61, 1, 1},
             {2.05, "hero", 228, 291},
             {3.0, "Palace_10_4_Trollly_Front.png", 384, 700, kAny, kAny, false}},
-           {{2.2, "hero", "FallDown", false}})},
+           {{2.2, "hero", "FallDown", false}}, {}, {}, {{"Ch_Walk.mp3", 1, 2, 4.0}})},
 };
 
 using scenetest::OpeningRow;
