@@ -1,26 +1,25 @@
-// Levels 26 to 30: the frame row of each of their fifteen scenes (place in
-// the chain, panel, heroine, walk sound, tools), the two locks side by side,
-// and every tool path (its sounds, its verdict, its end). The levels played
-// whole are in tests/levels.
+// The frame row of each scene of levels 26 to 30 (place in the chain, panel,
+// heroine, walk sound, tools), the two locks side by side, the sparking
+// cable that leaves input to the panel, and the drink scene's level.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
 #include "app/globals.h"
 #include "engine/input.h"
 #include "engine/progress.h"
 #include "engine/store.h"
 #include "shell/GUI_Panal.h"
 #include "tests/common/level_harness.h"
+#include "tests/palace/palace_special.h"
+#include "tools/drivers/autoplay.h"
 #include "worlds/palace/Palace_7_1.h"
 
 namespace {
 
 using scenetest::kFrameSlack;
-
 
 struct Fixture : scenetest::SceneFixture {
   void SetUp() override { vtr::isPalace7_CharCome = false; }
@@ -66,12 +65,7 @@ const Row kRows[] = {
     {"Palace_10_4", 30, 4, 4, 20, 2, 7.6, "Palace_10_4_Icon_1.png", 139, 634, 185, {17, 291}, 1.5, 2},
 };
 
-struct LaterPalaceRow : Fixture, ::testing::WithParamInterface<Row> {
-  void SetUp() override {
-    Fixture::SetUp();
-    if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
-  }
-};
+struct LaterPalaceRow : Fixture, ::testing::WithParamInterface<Row> {};
 
 TEST_P(LaterPalaceRow, SetUpWritesItsPlaceAndBuildsThePanelTheHeroineAndTheTools) {
   const Row& r = GetParam();
@@ -174,17 +168,12 @@ struct Variant {
 void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 const Variant kVariants[] = {
-    {"KeysAndInputPanelHigh", "Palace_6_1", 9.1, 2, false, true, "Palace_6_2 crossfade 0.500"},
-    {"KeysAndInputPanelLow", "Palace_7_2", 7.6, 2, false, true, "Palace_7_3 crossfade 0.500"},
-    {"InputOnly", "Palace_9_2", 7.6, 2, true, false, "Palace_9_3 crossfade 0.500"},
+    {"Palace_6_1_KeysAndInputPanelHigh", "Palace_6_1", 9.1, 2, false, true, "Palace_6_2 crossfade 0.500"},
+    {"Palace_7_2_KeysAndInputPanelLow", "Palace_7_2", 7.6, 2, false, true, "Palace_7_3 crossfade 0.500"},
+    {"Palace_9_2_InputOnly", "Palace_9_2", 7.6, 2, true, false, "Palace_9_3 crossfade 0.500"},
 };
 
-struct LaterPalaceLock : Fixture, ::testing::WithParamInterface<Variant> {
-  void SetUp() override {
-    Fixture::SetUp();
-    if (!vtr::findScene(GetParam().cls)) GTEST_SKIP() << GetParam().cls << " is not built";
-  }
-};
+struct LaterPalaceLock : Fixture, ::testing::WithParamInterface<Variant> {};
 
 TEST_P(LaterPalaceLock, ATapDuringTheGrowthUsesTheToolAndNothingAnswersAfterIt) {
   const Variant& v = GetParam();
@@ -225,5 +214,37 @@ INSTANTIATE_TEST_SUITE_P(Palace, LaterPalaceLock, ::testing::ValuesIn(kVariants)
                          [](const ::testing::TestParamInfo<Variant>& i) {
                            return std::string(i.param.name);
                          });
+
+// ---------------------------------------------------------------- input and chain state of two scenes
+
+using Palace_9_2 = palacetest::PalaceSpecial;
+using Palace_10_3 = palacetest::PalaceSpecial;
+
+TEST_F(Palace_9_2, TheSparkingCableLeavesInputToThePanel) {
+  start("Palace_9_2");
+  // Nothing of the scene is due to switch input on.
+  EXPECT_FALSE(scene()->isScheduled("Touch_Enable"));
+  until(0.6);
+  // The fade is over and nothing of the scene switched input off again.
+  EXPECT_TRUE(eng::Input::get().isEnabled());
+  until(1.5);
+  EXPECT_FALSE(scene()->isKeyboardEnabled());
+  until(2.1);
+  EXPECT_TRUE(scene()->isKeyboardEnabled());
+}
+
+TEST_F(Palace_10_3, TheDrinkSceneWritesItsLevelBeforeThePanelReadsIt) {
+  vtr::bootGame(drv);
+  drv.advance(1.5);
+  vtr::isTotalSubLevel = 4;
+  vtr::_whichSubPalace = 3;
+  vtr::_CurrentStoryLevel = 29;  // stale
+  vtr::SceneFactory f = vtr::findScene("Palace_10_3");
+  ASSERT_TRUE(eng::Director::get().replaceScene(f(), eng::Transition::CrossFade, 0.5));
+  EXPECT_EQ(vtr::_CurrentStoryLevel, 30);
+  EXPECT_EQ(vtr::_whichStoryPart, 3);
+  EXPECT_EQ(vtr::isTotalSubLevel, 4);
+  EXPECT_EQ(vtr::_whichSubPalace, 3);
+}
 
 }  // namespace
