@@ -84,6 +84,53 @@ TEST_F(Palace_7_1, TheDigHandsOverToANewInstanceInWhichSheRisesAndIsJudged) {
   EXPECT_FALSE(vtr::isPalace7_CharCome);
 }
 
+// What the player sees of the dig: the shovel, the hole that opens, the
+// heroine who sinks behind the front layer; then, in the new scene, the
+// heroine who rises from behind it and walks off.
+TEST_F(Palace_7_1, TheFirstPassDigsAndSinksHerBehindTheFrontLayerAndTheSecondRaisesHer) {
+  using scenetest::Held;
+  using scenetest::Over;
+  using scenetest::Pose;
+  using scenetest::Spot;
+  start("Palace_7_1");
+  until(7.9);
+  const double tap = tapTool(2);
+  const scenetest::Shows digging{{{4.9, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false},
+                                  {5.4, "Palace_7_1_Hole_6.png", 384, 301, 1, 1},
+                                  {5.0, "Palace_7_1_BG_Up.png", 384, 512, 1, 1, false},
+                                  {5.2, "Palace_7_1_BG_Up.png", 384, 512, 1, 1},
+                                  {5.0, "hero", 62, 287},
+                                  {6.3, "hero", 292, 287},
+                                  {8.65, "hero", 292, -500}},
+                                 {{0.1, "hero", "Dig", false}, {6.7, "hero", "FallDown", false}},
+                                 {{7.0, "Palace_7_1_BG_Up.png", "hero"}},
+                                 {},
+                                 {}};
+  runProbes(showProbes(digging, tap, 3));
+  until(tap + 8.6 + 0.05);
+  std::vector<double> shovel = playsBetween("snd_shovel.mp3", tap), jump = playsBetween("Ch_Jump.mp3", tap),
+                      walk = playsBetween("Ch_Walk.mp3", tap);
+  const double shovelAt[] = {0.3, 1.0, 1.7, 2.4, 3.1, 3.8, 4.5};
+  ASSERT_EQ(shovel.size(), 7u);
+  for (size_t i = 0; i < shovel.size(); ++i) EXPECT_NEAR(shovel[i], shovelAt[i], kFrameSlack) << "#" << i;
+  ASSERT_EQ(jump.size(), 1u);
+  EXPECT_NEAR(jump[0], 6.6, kFrameSlack);
+  ASSERT_EQ(walk.size(), 1u);
+  EXPECT_NEAR(walk[0], 5.1, kFrameSlack);
+
+  followTo("Palace_7_1 crossfade 0.500");
+  const scenetest::Shows rising{{{0.1, "Palace_7_1_BG_2.png", 384, 512, 1, 1},
+                                 {0.1, "Palace_7_1_Hole_6.png", 384, 301, 1, 1},
+                                 {0.1, "Palace_7_1_BG_Up.png", 384, 512, 1, 1},
+                                 {0.9, "hero", 292, -500},
+                                 {3.0, "hero", 292, 287}},
+                                {{3.5, "hero", "Walk_2", true}},
+                                {{1.5, "Palace_7_1_BG_Up.png", "hero"}},
+                                {},
+                                {{"Ch_Walk.mp3", 3.0, 6.0, 6.4}}};
+  runProbes(showProbes(rising, 0, 3));
+}
+
 TEST_F(Palace_7_1, ATapInTheRisingPassLocksAndStartsNothing) {
   intoTheRisingPass();
   until(1.2);
