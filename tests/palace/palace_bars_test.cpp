@@ -1,6 +1,7 @@
 // The progress bars that draw the palace's props: the cement that fills the
-// pit from its bottom edge, and the trolley's rope that comes down with it,
-// waits for the heroine and takes her down.
+// pit from its bottom edge, the water that fills the floor hole only when it
+// is poured, and the trolley's rope that comes down with it, waits for the
+// heroine and takes her down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 using scenetest::kFrameSlack;
 
 using Palace_4_1 = palacetest::PalaceSpecial;
+using Palace_10_1 = palacetest::PalaceSpecial;
 using Palace_10_4 = palacetest::PalaceSpecial;
 
 TEST_F(Palace_4_1, TheCementFillsThePitFromItsBottomEdge) {
@@ -35,12 +37,43 @@ TEST_F(Palace_4_1, TheCementFillsThePitFromItsBottomEdge) {
   EXPECT_FLOAT_EQ(half.size.width, box.width);
   until(tap + 2.15);
   EXPECT_FLOAT_EQ(fill->percentage(), 100);
-  // The container pours at 0.4 s and is gone by 2.6 s.
-  until(tap + 0.5);
+  // The container is gone by 2.6 s.
   until(tap + 2.65);
   EXPECT_FALSE(shows("Palace_4_1_UseTool_1.png"));
   until(tap + 6.9);
   EXPECT_FLOAT_EQ(fill->percentage(), 100);
+}
+
+TEST_F(Palace_10_1, ThePouredWaterFillsTheHoleFromItsBottomEdgeAndTheLightLeavesItEmpty) {
+  start("Palace_10_1");
+  auto* water = dynamic_cast<eng::ProgressTimer*>(drv.findByPicture("Palace_10_1_Water.png"));
+  ASSERT_NE(water, nullptr);
+  EXPECT_EQ(water->type(), eng::ProgressTimer::Type::Bar);
+  EXPECT_TRUE(water->isVisible());
+  EXPECT_FLOAT_EQ(water->percentage(), 0);
+  until(7.9);
+  double tap = tapTool(2);
+  until(tap + 0.55);
+  EXPECT_FLOAT_EQ(water->percentage(), 0);
+  until(tap + 1.35);
+  EXPECT_NEAR(water->percentage(), 50, 1.5);
+  const eng::Rect half = water->shownRect();
+  const eng::Size box = water->contentSize();
+  EXPECT_FLOAT_EQ(half.minY(), 0);
+  EXPECT_NEAR(half.size.height, box.height / 2, box.height * 0.02);
+  EXPECT_FLOAT_EQ(half.size.width, box.width);
+  until(tap + 2.15);
+  EXPECT_FLOAT_EQ(water->percentage(), 100);
+  until(tap + 5.9);
+  EXPECT_FLOAT_EQ(water->percentage(), 100);
+
+  start("Palace_10_1");
+  water = dynamic_cast<eng::ProgressTimer*>(drv.findByPicture("Palace_10_1_Water.png"));
+  ASSERT_NE(water, nullptr);
+  until(7.9);
+  tap = tapTool(1);
+  until(tap + 7.0);
+  EXPECT_FLOAT_EQ(water->percentage(), 0);
 }
 
 TEST_F(Palace_10_4, TheTrolleyWaitsForTheHeroineAndTakesHerDownWithTheRope) {
