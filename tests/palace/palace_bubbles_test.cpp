@@ -1,6 +1,7 @@
 // Where the heroine's thought bubble is drawn: mirrored with her on the rope
 // and still read the right way; above the door front that covers her; above
-// the darkness that covers her, with the tools and the panel.
+// the darkness that covers her, with the tools and the panel; under the
+// pictures drawn over her where it stays her own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,5 +115,36 @@ TEST_P(Darkness, CoversTheHeroineButNotHerBubbleTheToolsOrThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(Palace, Darkness, ::testing::ValuesIn(kDark),
                          [](const ::testing::TestParamInfo<Dark>& i) { return std::string(i.param.cls); });
+
+// Scenes whose bubble stays a child drawn with the heroine: the pictures drawn
+// over her are drawn over her bubble too.
+struct Under {
+  const char* cls;
+  std::vector<const char*> covers;
+};
+
+void PrintTo(const Under& u, std::ostream* os) { *os << u.cls; }
+
+const Under kUnder[] = {
+    {"Palace_10_3", {"Palace_10_3_BGUP.png", "Palace_10_3_BGUpFull.png"}},
+};
+
+struct BubbleUnder : palacetest::PalaceSpecial, ::testing::WithParamInterface<Under> {};
+
+TEST_P(BubbleUnder, ThePicturesOverTheHeroineAreOverHerBubble) {
+  const Under& u = GetParam();
+  start(u.cls);
+  until(3.0);
+  eng::Node* bubble = drv.findByPicture("Common_Thinking_Popup.png");
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_GT(bubble->scaleX(), 0);
+  for (const char* cover : u.covers) {
+    expectOver({3.0, cover, "hero"});
+    expectOver({3.0, cover, "Common_Thinking_Popup.png"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, BubbleUnder, ::testing::ValuesIn(kUnder),
+                         [](const ::testing::TestParamInfo<Under>& i) { return std::string(i.param.cls); });
 
 }  // namespace
