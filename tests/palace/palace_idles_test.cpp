@@ -1,6 +1,6 @@
 // What the palace's characters and props do from the first frame, before any
-// tool: the animations their set-up gives them and the frame loops that turn
-// without end.
+// tool: the animations their set-up gives them, the frame loops that turn
+// without end, and the heroine's walk-in and thinking.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,5 +76,78 @@ TEST_P(PalaceIdle, PlaysWhatItsSetUpGivesItFromTheFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalaceIdle, ::testing::ValuesIn(kIdles),
                          [](const ::testing::TestParamInfo<Idle>& i) { return std::string(i.param.cls); });
+
+// The heroine's walk-in and her thinking: a set or queue of each animation
+// on her between `since` and the pose's time, scene times.
+struct Step {
+  double since;
+  Pose pose;
+};
+
+struct WalkIn {
+  const char* cls;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const WalkIn& r, std::ostream* os) { *os << r.cls; }
+
+// Her walk from the scene's start to `ends`, then her bubble with its
+// thinking animations at `bubble` (0: a bubble without them).
+std::vector<Step> walkAndThink(double ends, double bubble) {
+  std::vector<Step> out = {{-1, {ends - 0.1, "hero", "Walk_1", false}},
+                           {-1, {ends - 0.1, "hero", "Walk_2", true}},
+                           {ends - 0.05, {ends + 0.1, "hero", "Walk_3", false}},
+                           {ends - 0.05, {ends + 0.1, "hero", "Idle_EB", true}}};
+  if (bubble > 0)
+    for (const char* anim : {"Thinking_1", "Thinking_2", "Thinking_3"})
+      out.push_back({bubble - 0.05, {bubble + 0.1, "hero", anim, false}});
+  if (bubble > 0) out.push_back({bubble - 0.05, {bubble + 0.1, "hero", "Idle_EB", true}});
+  return out;
+}
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Typed from the walk-ins and bubbles of the scenes' set-ups.
+const WalkIn kWalkIns[] = {
+    {"S1_Palace_2", walkAndThink(3.5, 4)},
+    {"S1_Palace_3", walkAndThink(2, 2.5)},
+    {"S1_Palace_3_2", walkAndThink(2, 0) + std::vector<Step>{{2.45, {2.6, "hero", "scared", false}},
+                                                             {2.45, {2.6, "hero", "Sad_EB", true}}}},
+    {"Palace_4_1", walkAndThink(2, 2.5)},
+    {"Palace_4_2", walkAndThink(2, 2.5)},
+    {"Palace_5_1", walkAndThink(2, 2.5)},
+    {"Palace_5_2", walkAndThink(3, 3.2)},
+    {"Palace_6_1", walkAndThink(3, 3.5)},
+    {"Palace_6_2", walkAndThink(2, 2.5)},
+    {"Palace_7_1", walkAndThink(1.5, 2)},
+    {"Palace_7_2", walkAndThink(1.5, 2)},
+    {"Palace_7_3", walkAndThink(1.5, 2)},
+    {"Palace_8_1", walkAndThink(1.5, 2)},
+    {"Palace_8_2", walkAndThink(1.5, 2)},
+    {"Palace_8_3", walkAndThink(1.5, 2)},
+    {"Palace_9_1", walkAndThink(1.5, 2)},
+    {"Palace_9_2", walkAndThink(1.5, 2)},
+    {"Palace_9_3", walkAndThink(1.5, 2)},
+    {"Palace_10_1", walkAndThink(1.5, 2)},
+    {"Palace_10_2", walkAndThink(1.5, 2)},
+    {"Palace_10_3", walkAndThink(1.5, 2)},
+    {"Palace_10_4", walkAndThink(1.5, 2)},
+};
+
+struct PalaceWalkIn : palacetest::PalaceSpecial, ::testing::WithParamInterface<WalkIn> {};
+
+TEST_P(PalaceWalkIn, TheHeroineWalksInAndThinksWithHerAnimations) {
+  const WalkIn& r = GetParam();
+  start(r.cls);
+  std::vector<Probe> probes;
+  for (const Step& s : r.steps) probes.push_back({s.pose.at, [this, s] { expectPose(s.pose, s.since); }});
+  runProbes(std::move(probes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, PalaceWalkIn, ::testing::ValuesIn(kWalkIns),
+                         [](const ::testing::TestParamInfo<WalkIn>& i) { return std::string(i.param.cls); });
 
 }  // namespace
