@@ -77,7 +77,7 @@ TEST_F(S1_Palace_3_2, TheEvilPlantSwaysAndAResumeShowsItWholeWithTheFirstBarFull
   EXPECT_FALSE(skeletonLines("add 0 Sad_EB loop").empty());
 
   failAndResumeForCoins("S1_Palace_3_2", 5.5, 2, 3);
-  if (HasFailure()) return;
+  ASSERT_FALSE(HasFailure());
   until(0.6);
   EXPECT_TRUE(shows("S1_Palace_3_2_Plant_1.png"));
   EXPECT_FALSE(shows("S1_Palace_3_2_Plant_3.png"));

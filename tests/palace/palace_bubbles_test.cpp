@@ -107,10 +107,12 @@ TEST_P(Darkness, CoversTheHeroineButNotHerBubbleTheToolsOrThePanel) {
   until(d.buttons + 0.3);
   EXPECT_GT(drawIndex(tool(1)), drawIndex(cover));
   EXPECT_GT(drawIndex(tool(2)), drawIndex(cover));
+  std::vector<eng::Node*> panels;
   for (eng::Node* c : scene()->children())
-    if (dynamic_cast<vtr::GUI_Panal*>(c)) {
-      EXPECT_GT(drawIndex(c->children().empty() ? c : c->children().back()), drawIndex(cover));
-    }
+    if (dynamic_cast<vtr::GUI_Panal*>(c)) panels.push_back(c);
+  ASSERT_EQ(panels.size(), 1u);
+  ASSERT_FALSE(panels[0]->children().empty());
+  EXPECT_GT(drawIndex(panels[0]->children().back()), drawIndex(cover));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palace, Darkness, ::testing::ValuesIn(kDark),
