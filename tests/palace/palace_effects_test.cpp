@@ -1,7 +1,7 @@
-// The palace's effects: the jets that emit from the start and are seen only
-// with their tool, the oil that pours for its 1.2 s and grows the fire above,
-// the fan that grows the fires at both sides, the king's sleep that stops
-// when he wakes.
+// The palace's effects: the rope fire that grows from flat, the jets that
+// emit from the start and are seen only with their tool, the oil that pours
+// for its 1.2 s and grows the fire above, the fan that grows the fires at
+// both sides, the king's sleep that stops when he wakes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +12,32 @@
 
 namespace {
 
+using S1_Palace_1 = palacetest::PalaceSpecial;
 using S1_Palace_3_2 = palacetest::PalaceSpecial;
 using Palace_7_2 = palacetest::PalaceSpecial;
 using Palace_7_3 = palacetest::PalaceSpecial;
 
 eng::ParticleSystem* emitter(eng::Node* n) { return dynamic_cast<eng::ParticleSystem*>(n); }
+
+TEST_F(S1_Palace_1, TheLighterGrowsTheFlatRopeFireToItsFullHeight) {
+  start("S1_Palace_1");
+  eng::Node* fire = find("CM_Fire_1_Animation_1.png");
+  ASSERT_NE(fire, nullptr);
+  EXPECT_FLOAT_EQ(fire->scaleX(), 1);
+  EXPECT_FLOAT_EQ(fire->scaleY(), 0);
+  until(3.8);
+  const double tap = tapTool(1);
+  until(tap + 0.15);
+  EXPECT_FLOAT_EQ(fire->scaleY(), 0);
+  until(tap + 0.3);
+  EXPECT_GT(fire->scaleY(), 0);
+  EXPECT_TRUE(fire->isVisible());
+  until(tap + 0.5);
+  EXPECT_FLOAT_EQ(fire->scaleY(), 1);
+  until(tap + 3.3);
+  EXPECT_FLOAT_EQ(fire->scaleY(), 1);
+  EXPECT_EQ(fire->position(), eng::Vec2(312, 741));
+}
 
 TEST_F(S1_Palace_3_2, TheJetsEmitFromTheStartAndAreSeenOnlyWithTheirTool) {
   start("S1_Palace_3_2");
