@@ -1,7 +1,8 @@
-// The palace's sounds at the edges of its paths: the spray's stop that cuts
-// the scared cry, the sparking cable's last step that comes in the fade and
-// finds nothing to stop, the tenth screw turn in the game over's frame; and
-// which of each path's sounds repeat and which play once.
+// The palace's sounds at the edges of its paths: the wall's two walk loops,
+// the spray's stop that cuts the scared cry, the sparking cable's last step
+// that comes in the fade and finds nothing to stop, the tenth screw turn in
+// the game over's frame; and which of each path's sounds repeat and which
+// play once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@ namespace {
 using scenetest::kFrameSlack;
 
 using S1_Palace_3_2 = palacetest::PalaceSpecial;
+using Palace_8_1 = palacetest::PalaceSpecial;
 using Palace_9_2 = palacetest::PalaceSpecial;
 using Palace_9_3 = palacetest::PalaceSpecial;
 
@@ -30,6 +32,31 @@ TEST_F(S1_Palace_3_2, TheSprayStopsEverySoundAtTwoPointTwoTheScaredCryIncluded) 
   until(tap + 2.25);
   EXPECT_FALSE(playingFile("snd_spray.mp3"));
   EXPECT_FALSE(playingFile("Ch_Scare.mp3"));
+}
+
+// Walk loops of the heroine's own sounding at once.
+int walkLoops() {
+  int n = 0;
+  for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == "Ch_Walk.mp3";
+  return n;
+}
+
+TEST_F(Palace_8_1, TwoWalkLoopsSoundFromTheBreakthroughUntilTheNextScene) {
+  start("Palace_8_1");
+  until(7.9);
+  const double tap = tapTool(1);
+  until(tap + 3.9);
+  EXPECT_EQ(walkLoops(), 0);
+  until(tap + 4.1);
+  EXPECT_EQ(walkLoops(), 1);
+  until(tap + 9.4);
+  EXPECT_EQ(walkLoops(), 1);
+  until(tap + 9.6);
+  EXPECT_EQ(walkLoops(), 2);
+  until(tap + 12.1);
+  EXPECT_EQ(walkLoops(), 2);
+  until(tap + 12.3);
+  EXPECT_EQ(walkLoops(), 0);
 }
 
 TEST_F(Palace_9_2, TheSparkingCablesLastStepComesDuringTheFadeAndFindsNothingToStop) {
