@@ -1,9 +1,12 @@
 // What the palace's characters and props do from the first frame, before any
 // tool: the animations their set-up gives them, the frame loops that turn
-// without end, and the heroine's walk-in and thinking.
+// without end, and the heroine's walk-in and thinking; and what the paths
+// leave out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/palace/palace_special.h"
@@ -149,5 +152,67 @@ TEST_P(PalaceWalkIn, TheHeroineWalksInAndThinksWithHerAnimations) {
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalaceWalkIn, ::testing::ValuesIn(kWalkIns),
                          [](const ::testing::TestParamInfo<WalkIn>& i) { return std::string(i.param.cls); });
+
+// What a path leaves out: an animation a character is not set to over a
+// span, times from the tap ("" for any animation at all).
+struct Without {
+  const char* name;
+  const char* cls;
+  int tag;
+  const char* who;
+  const char* anim;
+  double from, to;
+};
+
+void PrintTo(const Without& r, std::ostream* os) { *os << r.cls << "_" << r.name; }
+
+const Without kWithouts[] = {
+    // She moves to the middle of the floor without walking.
+    {"MagicGlide", "Palace_9_2", 2, "hero", "Walk_1", 0, 9.9},
+    // She glides on the pillows with no walk of her own.
+    {"PillowGlide", "Palace_7_3", 1, "hero", "Walk_1", 0, 9.9},
+    // The hammer plays once and nothing returns her to idle.
+    {"HammerHeld", "Palace_10_2", 1, "hero", "Idle_EB", 0, 2.6},
+    // Nothing is queued after the dragon's flash.
+    {"FlashHeld", "Palace_10_2", 2, "json_Dragen", "", 2.05, 6.2},
+    // The heroine plays nothing of her own while the figure snips.
+    {"ScissorsStill", "Palace_5_1", 1, "hero", "", 0, 4.9},
+    // She stays sad in the loop until the game over.
+    {"DoorSad", "Palace_7_1", 1, "hero", "Idle_EB", 2.05, 2.95},
+};
+
+struct PalaceWithout : palacetest::PalaceSpecial, ::testing::WithParamInterface<Without> {};
+
+TEST_P(PalaceWithout, LeavesTheCharacterWithoutTheAnimationOverItsSpan) {
+  const Without& r = GetParam();
+  start(r.cls);
+  until(10.0);
+  ASSERT_TRUE(scene()->toolsReady());
+  const double tap = tapTool(r.tag);
+  eng::Node* n = find(r.who);
+  auto* who = dynamic_cast<eng::SkeletonNode*>(n);
+  ASSERT_NE(who, nullptr) << r.who;
+  const std::string prefix = who->recordName() + " ";
+  until(tap + r.to);
+  int sets = 0;
+  for (auto& e : drv.record().events()) {
+    if (e.kind != eng::RecKind::Skeleton) continue;
+    const double at = e.time - sceneStart - tap;
+    if (at < r.from - 1e-9 || at > r.to + 1e-9) continue;
+    std::string_view d = e.detail;
+    if (d.substr(0, prefix.size()) != prefix) continue;
+    d.remove_prefix(prefix.size());
+    if (d.substr(0, 4) != "set " && d.substr(0, 4) != "add ") continue;
+    d.remove_prefix(4);
+    d.remove_prefix(std::min(d.size(), d.find(' ') + 1));  // the track
+    if (*r.anim == 0 || d.substr(0, d.find(' ')) == r.anim) ++sets;
+  }
+  EXPECT_EQ(sets, 0) << r.who << " set to " << (*r.anim ? r.anim : "an animation");
+}
+
+INSTANTIATE_TEST_SUITE_P(Palace, PalaceWithout, ::testing::ValuesIn(kWithouts),
+                         [](const ::testing::TestParamInfo<Without>& i) {
+                           return std::string(i.param.cls) + "_" + i.param.name;
+                         });
 
 }  // namespace
