@@ -1,7 +1,6 @@
-// What the palace's characters and props do from the first frame, before any
-// tool: the animations their set-up gives them, the frame loops that turn
-// without end, and the heroine's walk-in and thinking; and what the paths
-// leave out.
+// The animations of the palace's characters: those their set-up gives them
+// (with the frame loops that turn from the first frame), the heroine's
+// walk-in and thinking, and those the paths leave out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
