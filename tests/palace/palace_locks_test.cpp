@@ -21,8 +21,7 @@ namespace {
 
 using scenetest::kFrameSlack;
 
-struct Fixture : scenetest::SceneFixture {
-  void SetUp() override { vtr::isPalace7_CharCome = false; }
+struct Fixture : palacetest::PalaceSpecial {
   std::pair<std::string, double> awaitNextScreen(double limit = 20) {
     for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
     return nextScreen();
