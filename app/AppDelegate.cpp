@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "screens/VTR_MainScreen.h"
 #include "shell/bridge.h"
+#include "shell/level_scene.h"
 
 namespace vtr {
 
@@ -75,6 +76,14 @@ void writeFirstRunDefaults() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  // A scene its world's table lacks would build with no row: no launch then.
+  const std::vector<std::string> gaps = sceneRowGaps();
+  for (const std::string& gap : gaps) {
+    eng::log("vantrelle", "scene table: " + gap);
+    std::fprintf(stderr, "vantrelle: scene table: %s\n", gap.c_str());
+  }
+  if (!gaps.empty()) return false;
+
   eng::Director& d = eng::Director::get();
   if (!d.hasView()) d.setView("vantrelle");
   d.setDisplayStats(false);

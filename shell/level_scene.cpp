@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "app/globals.h"
 #include "app/level_table.h"
@@ -29,6 +30,16 @@ std::vector<LevelScene*>& liveLevelScenes() {
 }
 }  // namespace
 
+namespace {
+// The class a scene is being built as, by its registration.
+const char* builtClass() {
+  eng::Scene* s = eng::sceneBeingBuilt();
+  return s ? s->className().c_str() : "";
+}
+}  // namespace
+
+LevelScene::LevelScene(GUI_Panal*& gui, Main_Character_Prince*& hero) : LevelScene(builtClass(), gui, hero) {}
+
 LevelScene::LevelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
     : class_(cls), next_(sceneAfter(cls)), gui_(gui), heroGlobal_(hero) {
   ScenePlace at = scenePlace(cls);
@@ -55,6 +66,31 @@ bool LevelScene::toolsReady() const {
     if (!b || !b->isEnabled() || !b->isVisibleInTree() || b->isRunningActions() || b->scaleX() <= 0)
       return false;
   return true;
+}
+
+Sprite* LevelScene::addSprite(std::string_view file, Vec2 at, int z, float scale, Node* parent) {
+  return placeSprite(parent ? parent : this, file, at, z, frame_.pictureScale, scale, scale);
+}
+
+SkeletonNode* LevelScene::addSkeleton(const std::string& name, Vec2 at, float sx, float sy, int z, Node* parent) {
+  return placeSkeleton(parent ? parent : this, name, at, sx, sy, z);
+}
+
+ParticleSystem* LevelScene::addParticle(const std::string& plist, Vec2 at, int z, float scale, Node* parent) {
+  return placeParticle(parent ? parent : this, plist, at, z, DesignScale::Plain, scale);
+}
+
+void LevelScene::playWalkSound(bool loop) {
+  stopWalkSound();
+  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", loop);
+}
+
+void LevelScene::startWalkSound(double after, bool loop) {
+  runAction(seq({delay(after), call([this, loop] { playWalkSound(loop); })}));
+}
+
+void LevelScene::stopWalkSound() {
+  if (walkSoundId_) Audio::get().stopEffect(walkSoundId_);
 }
 
 SkeletonNode* LevelScene::heroSkeleton() const { return hero_ ? hero_->Character_Skeleton : nullptr; }
@@ -115,6 +151,7 @@ void LevelScene::endSetUp(double buttonsAt) {
   if (frame_.verdictAtSetUp) {
     verdict_ = Sprite::createEmpty();
     verdict_->setScale(0);
+    verdict_->setPosition(designPoint(kSetUpMarkX, kSetUpMarkY));
     addChild(verdict_, frame_.verdictZ);
   }
   if (buttonsAt >= 0) scheduleButtonCome(buttonsAt);
@@ -230,6 +267,30 @@ void LevelScene::leaveScene(std::initializer_list<uint32_t> kept) {
 }
 
 void LevelScene::failToGameOver() { Game_Over(this); }
+
+namespace {
+std::map<std::string, WorldRows>& worldRows() {
+  static auto* m = new std::map<std::string, WorldRows>();  // never destroyed
+  return *m;
+}
+}  // namespace
+
+WorldRows swapWorldRows(const std::string& world, WorldRows rows) {
+  WorldRows before = worldRows()[world];
+  worldRows()[world] = rows;
+  return before;
+}
+
+std::vector<std::string> sceneRowGaps() {
+  std::vector<std::string> out;
+  for (const std::string& cls : allSceneClasses()) {
+    const std::string world = levelWorld(scenePlace(cls).level);
+    auto it = worldRows().find(world);
+    if (!findScene(cls) || it == worldRows().end() || !it->second) continue;
+    if (!it->second(cls)) out.push_back(cls + ": no row in the " + world + " table");
+  }
+  return out;
+}
 
 LevelScene* runningLevelScene() {
   Scene* s = Director::get().runningScene();

@@ -24,7 +24,9 @@
 #include "engine/button.h"
 #include "engine/sprite.h"
 #include "engine/skeleton.h"
+#include "engine/particle.h"
 #include "shell/game_layer.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -77,7 +79,11 @@ struct FrameSettings {
   bool verdictAtSetUp = false;  // one mark made at set-up and moved onto each verdict
   int verdictZ = 0;
   const char* tapSound = "button_press.mp3";
+  DesignScale pictureScale = DesignScale::Axes;  // how `addSprite` takes its scale
 };
+
+// Where a mark made at set-up waits, hidden, until a verdict moves it.
+constexpr float kSetUpMarkX = 312, kSetUpMarkY = 741;
 
 class LevelScene : public GameLayer {
  public:
@@ -121,8 +127,11 @@ class LevelScene : public GameLayer {
   void failToGameOver();
 
  protected:
-  // `cls` is the class name the level table knows; `gui` and `hero` are the
-  // scene's own pair of globals, cleared again when the scene goes.
+  // `gui` and `hero` are the scene's own pair of globals, cleared again when
+  // the scene goes. The class name is the one its registration builds it
+  // under: the level table knows it.
+  LevelScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
+  // The same, naming the class: for a scene built outside the registry.
   LevelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   // Where the scene's success leads ("" for a class the table lacks).
@@ -157,6 +166,22 @@ class LevelScene : public GameLayer {
   // tool's first tap, a badge that locks nothing).
   virtual bool beforeLock(int) { return false; }
 
+  // Placing the scene's own: at the design point `at`, drawn at `z`, under
+  // `parent` (null: the layer). A picture's `scale` is taken on the design
+  // factors as the frame's `pictureScale` says; a skeleton's on both axes.
+  eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, int z = 0, float scale = 1, eng::Node* parent = nullptr);
+  eng::SkeletonNode* addSkeleton(const std::string& name, eng::Vec2 at, float sx = 1, float sy = 1, int z = 0,
+                                 eng::Node* parent = nullptr);
+  eng::ParticleSystem* addParticle(const std::string& plist, eng::Vec2 at, int z = 0, float scale = 1,
+                                   eng::Node* parent = nullptr);
+
+  // The hero's walk sound, "Ch_Walk.mp3": one at a time, its id in
+  // `walkSoundId_`. Playing it stops the one before.
+  void playWalkSound(bool loop = true);
+  // Plays it after `after` s, on the layer.
+  void startWalkSound(double after, bool loop = true);
+  void stopWalkSound();
+
   GUI_Panal* panel() const { return panel_; }
   Main_Character_Prince* hero() const { return hero_; }
   eng::SkeletonNode* heroSkeleton() const;
@@ -165,6 +190,7 @@ class LevelScene : public GameLayer {
   std::vector<eng::Button*> tools_;
   eng::Sprite* verdict_ = nullptr;
   eng::Vec2 lastTouch_;
+  uint32_t walkSoundId_ = 0;
   Main_Character_Prince* hero_ = nullptr;
 
  private:
@@ -180,7 +206,22 @@ class LevelScene : public GameLayer {
 // The level scene running now, if the running screen is one.
 LevelScene* runningLevelScene();
 
+// A world's frame says which classes its table of rows holds, so that a
+// class the table lacks is found at start-up rather than built with no row.
+using WorldRows = bool (*)(const std::string& cls);
+// Puts `rows` (null: none) in place of a world's and returns the one before.
+WorldRows swapWorldRows(const std::string& world, WorldRows rows);
+// "<class>: no row in the <world> table" for every registered scene class
+// whose world's table lacks it; empty when every one has its row.
+std::vector<std::string> sceneRowGaps();
+
 }  // namespace vtr
 
 // A scene class's createScene and its entry in the level table.
 #define VTR_LEVEL_SCENE(Class) VTR_REGISTER_SCENE(Class)
+
+// A world frame's table, named to the start-up check.
+#define VTR_WORLD_ROWS(world, hasRow)                                          \
+  namespace {                                                                 \
+  const bool worldRows_##hasRow = (vtr::swapWorldRows(world, &hasRow), true); \
+  }

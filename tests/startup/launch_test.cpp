@@ -20,6 +20,7 @@
 #include "engine/input.h"
 #include "engine/store.h"
 #include "shell/bridge.h"
+#include "shell/level_scene.h"
 #include "tests/common/temp_dir.h"
 
 using namespace eng;
@@ -273,6 +274,23 @@ TEST_F(LaunchTest, ALaunchReusesTheViewItFinds) {
   Director::get().setView("host view");
   ASSERT_TRUE(host::launch());
   EXPECT_EQ(Director::get().viewName(), "host view");
+}
+
+// A scene class its world's table lacks would build with no row: the launch
+// names it and shows nothing.
+TEST_F(LaunchTest, AppDelegateRefusesToLaunchWithASceneItsWorldTableLacks) {
+  boot();
+  EXPECT_TRUE(vtr::sceneRowGaps().empty());
+  resetLayer();
+  vtr::WorldRows kept = vtr::swapWorldRows("river", [](const std::string& cls) { return cls != "River_3_1"; });
+  EXPECT_EQ(vtr::sceneRowGaps(), std::vector<std::string>{"River_3_1: no row in the river table"});
+  host::startup();
+  EXPECT_FALSE(host::launch(store));
+  EXPECT_EQ(count(RecKind::Log, "vantrelle scene table: River_3_1: no row in the river table"), 1);
+  EXPECT_EQ(Director::get().runningScene(), nullptr);
+  vtr::swapWorldRows("river", kept);
+  EXPECT_TRUE(host::launch(store));
+  EXPECT_EQ(Director::get().runningScene()->className(), "VTR_MainScreen");
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ const PalaceRow* palaceRow(const std::string& cls) {
   return nullptr;
 }
 
+namespace {
+bool hasPalaceRow(const std::string& cls) { return palaceRow(cls) != nullptr; }
+}  // namespace
+VTR_WORLD_ROWS("palace", hasPalaceRow)
+
 Vec2 palacePoint(float x, float y) { return designPoint(x, y - static_cast<float>(i5HeightNew)); }
 
 PalaceScene::PalaceScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)

@@ -123,6 +123,11 @@ const RiverRow* riverRow(const std::string& cls) {
   return nullptr;
 }
 
+namespace {
+bool hasRiverRow(const std::string& cls) { return riverRow(cls) != nullptr; }
+}  // namespace
+VTR_WORLD_ROWS("river", hasRiverRow)
+
 std::vector<Vec2> riverToolPositions(RiverVariant v, int tools) {
   if (v == kInput)
     return tools == 3 ? std::vector<Vec2>{{224, 186}, {391, 186}, {553, 186}}

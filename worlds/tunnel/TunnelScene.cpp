@@ -104,6 +104,11 @@ const TunnelRow* tunnelRow(const std::string& cls) {
   return nullptr;
 }
 
+namespace {
+bool hasTunnelRow(const std::string& cls) { return tunnelRow(cls) != nullptr; }
+}  // namespace
+VTR_WORLD_ROWS("tunnel", hasTunnelRow)
+
 TunnelScene::TunnelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
     : LevelScene(cls, gui, hero), row_(rowOf(cls)) {
   const bool b = row_.form == TunnelForm::B;
