@@ -39,6 +39,7 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
     ASSERT_NE(scene(), nullptr);
     ASSERT_GE(static_cast<int>(scene()->toolButtons().size()), r.tag) << r.cls << " has no tool " << r.tag;
     eng::Scene* mine = eng::Director::get().runningScene();
+    const uint64_t mineId = mine->id();
     const std::vector<eng::Button*> tools = scene()->toolButtons();
     const eng::Vec2 at = tool(r.tag)->position();
     const int position = vtr::scenePlace(r.cls).position;
@@ -91,8 +92,11 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
     EXPECT_EQ(changes[0].first, r.screen);
     EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
     expectNoLoopLeftBehind();
-    // Nothing of the path sounds on the next screen.
-    for (const Sound& s : r.sounds) EXPECT_FALSE(playingFile(s.file)) << s.file << " plays on";
+    // Nothing of the path sounds on the next screen (which may start the same
+    // file for itself: a ride into a scene that rides in).
+    for (const Sound& s : r.sounds)
+      for (auto& e : eng::Audio::get().playing())
+        EXPECT_FALSE(e.file == s.file && e.ownerScene == mineId) << s.file << " plays on";
   }
 };
 
