@@ -1,5 +1,7 @@
 // Every tool path of every world, one row each, through the one path body.
 #include "tests/common/path_suite.h"
 #include "tests/market/market_tables.h"
+#include "tests/river/river_tables.h"
 
 VTR_PATH_ROWS(Market, markettest::kPaths);
+VTR_PATH_ROWS(River, rivertest::kPaths);
