@@ -1,5 +1,7 @@
 // Every scene's opening, one row each, through the one opening body.
 #include "tests/common/opening_suite.h"
 #include "tests/market/market_tables.h"
+#include "tests/river/river_tables.h"
 
 VTR_OPENING_ROWS(Market, markettest::kOpenings);
+VTR_OPENING_ROWS(River, rivertest::kOpenings);
