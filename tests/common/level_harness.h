@@ -285,7 +285,14 @@ struct SceneFixture : ::testing::Test {
                            root);
       return v.empty() ? nullptr : static_cast<vtr::Main_Character_Prince*>(v.front())->Character_Skeleton;
     }
-    std::vector<eng::Node*> all = drv.findAll([&](eng::Node* n) { return nameOf(n) == what; }, root);
+    std::vector<eng::Node*> all;
+    if (!what.empty() && what.back() == '*') {
+      // A frame loop's node, whichever of its frames it shows.
+      const std::string prefix = what.substr(0, what.size() - 1);
+      all = drv.findAll([&](eng::Node* n) { return nameOf(n).rfind(prefix, 0) == 0; }, root);
+    } else {
+      all = drv.findAll([&](eng::Node* n) { return nameOf(n) == what; }, root);
+    }
     return index < static_cast<int>(all.size()) ? all[index] : nullptr;
   }
 

@@ -3,7 +3,9 @@
 // the frame a frame loop shows, a looped sound held over a span. The path
 // and opening suites sample them at their times; a row names a node as the
 // player knows it: "hero", a skeleton by its data ("Hen"), or a picture or
-// particle file, with an index among the scene's nodes of that name.
+// particle file, with an index among the scene's nodes of that name; a name
+// ending in '*' is a frame loop's node by the pictures' common beginning
+// ("River_2_2_Rain_*"), whichever frame it shows.
 #pragma once
 #include <string>
 #include <vector>
