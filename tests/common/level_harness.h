@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,7 @@ struct SceneFixture : ::testing::Test {
                        }});
       }
     }
+    for (const SlotAlpha& a : s.slots) out.push_back({origin + a.at, [this, a] { expectSlot(a); }});
     for (const Held& h : s.held) {
       const double quietTo = h.quietTo > 0 ? h.quietTo : h.to + 0.5;
       auto gaps = std::make_shared<std::pair<int, int>>(0, 0);  // frames silent while held, sounding after
@@ -373,6 +375,25 @@ struct SceneFixture : ::testing::Test {
     EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
   }
   // Some set or queue of `anim` on the character since `origin`, up to now.
+  void expectSlot(const SlotAlpha& a) const {
+    eng::Node* n = find(a.who, a.index);
+    ASSERT_NE(n, nullptr) << a.who;
+    auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+    ASSERT_NE(s, nullptr) << a.who << " is no character";
+    // "<skeleton> slot <name> r g b a", perhaps followed by " missing" (a test skeleton lacks the slot).
+    const std::string line = s->recordName() + " slot " + a.slot + " ";
+    std::string last;
+    for (auto& e : drv.record().events()) {
+      if (e.kind != eng::RecKind::Skeleton) continue;
+      std::string_view d = e.detail;
+      if (d.substr(0, line.size()) == line) last = std::string(d.substr(line.size()));
+    }
+    ASSERT_FALSE(last.empty()) << a.who << " slot " << a.slot << " was never set by " << a.at;
+    std::istringstream in(last);
+    float r = 0, g = 0, b = 0, alpha = -1;
+    in >> r >> g >> b >> alpha;
+    EXPECT_FLOAT_EQ(alpha, a.alpha) << a.who << " slot " << a.slot << " at " << a.at;
+  }
   void expectPose(const Pose& p, double origin) const {
     eng::Node* n = find(p.who, p.index);
     ASSERT_NE(n, nullptr) << p.who;
