@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/record.h"
@@ -69,6 +71,42 @@ TEST_F(River_5_1, TheHeroRidesInsideTheScrollingBackdropAndTheToolsStayPut) {
   EXPECT_NEAR(backdrop->position().x, -768, 0.05);
   EXPECT_NEAR(backdrop->position().y, 0, 0.05);
   EXPECT_EQ(tool(2)->position(), button);
+}
+
+TEST_F(River_5_1, TheBackdropScrollsAndSinksOnTheGarbageWayToo) {
+  start("River_5_1");
+  eng::Node* backdrop = hero()->parent();
+  ASSERT_NE(backdrop, scene());
+  until(13.0);
+  const double tap = tapTool(1);
+  until(tap + 5.0);
+  EXPECT_NEAR(backdrop->position().x, -375, 3);
+  EXPECT_NEAR(backdrop->position().y, 30, 3);
+  until(tap + 10.1);
+  EXPECT_NEAR(backdrop->position().x, -750, 0.05);
+  EXPECT_NEAR(backdrop->position().y, 0, 0.05);
+}
+
+TEST_F(River_1_2, TheFanStaysStoppedOnTheWrongTool) {
+  start("River_1_2");
+  std::vector<eng::Node*> fans = framesOf("River_1_1_Fan_");
+  ASSERT_EQ(fans.size(), 1u);
+  eng::Node* fan = fans[0];
+  // Turning before the breakdown: more than one picture in half a second.
+  std::set<std::string> seen;
+  for (int f = 0; f < 30; ++f) {
+    drv.advanceFrames(1);
+    seen.insert(fan->pictureName());
+  }
+  EXPECT_GT(seen.size(), 1u);
+  until(10.1);
+  const double tap = tapTool(2);
+  seen.clear();
+  while (now() < tap + 3.9) {
+    drv.advanceFrames(1);
+    seen.insert(fan->pictureName());
+  }
+  EXPECT_EQ(seen.size(), 1u) << "the fan turned again";
 }
 
 }  // namespace
