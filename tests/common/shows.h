@@ -80,7 +80,7 @@ struct Shows {
   std::vector<Over> overs;
   std::vector<FrameLoop> loops;
   std::vector<Held> held;
-  std::vector<SlotAlpha> slots;
+  std::vector<SlotAlpha> slots = {};
   bool empty() const {
     return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty() && slots.empty();
   }
