@@ -1,5 +1,6 @@
 // Props that play on their own: the rope bridge's frames run back whole or
-// snap again, and the sawdust's emitter runs for its set time.
+// snap again, the sawdust's emitter runs for its set time, and the garbage's
+// dust rises only when the hero lands in it.
 #include <gtest/gtest.h>
 
 #include "engine/particle.h"
@@ -10,6 +11,7 @@ namespace {
 using rivertest::RiverSpecial;
 using River_8_2 = RiverSpecial;
 using River_8_3 = RiverSpecial;
+using River_5_1 = RiverSpecial;
 
 TEST_F(River_8_2, TheBridgeRunsBackWholeOnTheClockAndSnapsAgainOtherwise) {
   start("River_8_2");
@@ -55,6 +57,22 @@ TEST_F(River_8_3, TheSawdustEmitsForSixAndAHalfSecondsFromTheSawsFirstCut) {
   EXPECT_TRUE(sawdust->isActive());
   until(tap + 7.9);
   EXPECT_FALSE(sawdust->isActive());
+}
+
+TEST_F(River_5_1, TheDustRisesFromTheGarbageOnlyWhenTheHeroLandsInIt) {
+  start("River_5_1");
+  auto found = drv.findAll([](eng::Node* n) {
+    auto* p = dynamic_cast<eng::ParticleSystem*>(n);
+    return p && p->file() == "River_5_1_Dust_Particle.plist";
+  });
+  ASSERT_EQ(found.size(), 2u);
+  for (eng::Node* n : found) EXPECT_FALSE(static_cast<eng::ParticleSystem*>(n)->isActive());
+  until(13.0);
+  const double tap = tapTool(1);
+  until(tap + 10.4);
+  for (eng::Node* n : found) EXPECT_FALSE(static_cast<eng::ParticleSystem*>(n)->isActive());
+  until(tap + 10.6);
+  for (eng::Node* n : found) EXPECT_TRUE(static_cast<eng::ParticleSystem*>(n)->isActive());
 }
 
 }  // namespace
