@@ -374,7 +374,7 @@ struct SceneFixture : ::testing::Test {
     }
     EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
   }
-  // Some set or queue of `anim` on the character since `origin`, up to now.
+  // The alpha last given to the character's slot, whenever that was.
   void expectSlot(const SlotAlpha& a) const {
     eng::Node* n = find(a.who, a.index);
     ASSERT_NE(n, nullptr) << a.who;
@@ -394,6 +394,7 @@ struct SceneFixture : ::testing::Test {
     in >> r >> g >> b >> alpha;
     EXPECT_FLOAT_EQ(alpha, a.alpha) << a.who << " slot " << a.slot << " at " << a.at;
   }
+  // Some set or queue of `anim` on the character since `origin`, up to now.
   void expectPose(const Pose& p, double origin) const {
     eng::Node* n = find(p.who, p.index);
     ASSERT_NE(n, nullptr) << p.who;

@@ -1,12 +1,12 @@
 // What a scene shows at a moment, as rows a table can hold: where a node
 // stands, which animation a character was set to, what is drawn over what,
 // the frame a frame loop shows, a looped sound held over a span, a slot of a
-// character shown or hidden. The path
-// and opening suites sample them at their times; a row names a node as the
-// player knows it: "hero", a skeleton by its data ("Hen"), or a picture or
-// particle file, with an index among the scene's nodes of that name; a name
-// ending in '*' is a frame loop's node by the pictures' common beginning
-// ("River_2_2_Rain_*"), whichever frame it shows.
+// character shown or hidden. The path and opening suites sample them at
+// their times; a row names a node as the player knows it: "hero", a skeleton
+// by its data ("Hen"), or a picture or particle file, with an index among the
+// scene's nodes of that name; a name ending in '*' is a frame loop's node by
+// its pictures' common beginning ("River_2_2_Rain_*"), whichever frame it
+// shows.
 #pragma once
 #include <string>
 #include <vector>
