@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -300,7 +301,14 @@ struct SceneFixture : ::testing::Test {
                            root);
       return v.empty() ? nullptr : static_cast<vtr::Main_Character_Prince*>(v.front())->Character_Skeleton;
     }
-    std::vector<eng::Node*> all = drv.findAll([&](eng::Node* n) { return nameOf(n) == what; }, root);
+    std::vector<eng::Node*> all;
+    if (!what.empty() && what.back() == '*') {
+      // A frame loop's node, whichever of its frames it shows.
+      const std::string prefix = what.substr(0, what.size() - 1);
+      all = drv.findAll([&](eng::Node* n) { return nameOf(n).rfind(prefix, 0) == 0; }, root);
+    } else {
+      all = drv.findAll([&](eng::Node* n) { return nameOf(n) == what; }, root);
+    }
     return index < static_cast<int>(all.size()) ? all[index] : nullptr;
   }
 
@@ -348,6 +356,7 @@ struct SceneFixture : ::testing::Test {
                        }});
       }
     }
+    for (const SlotAlpha& a : s.slots) out.push_back({origin + a.at, [this, a] { expectSlot(a); }});
     for (const Held& h : s.held) {
       const double quietTo = h.quietTo > 0 ? h.quietTo : h.to + 0.5;
       auto gaps = std::make_shared<std::pair<int, int>>(0, 0);  // frames silent while held, sounding after
@@ -379,6 +388,26 @@ struct SceneFixture : ::testing::Test {
       EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
     }
     EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
+  }
+  // The alpha last given to the character's slot, whenever that was.
+  void expectSlot(const SlotAlpha& a) const {
+    eng::Node* n = find(a.who, a.index);
+    ASSERT_NE(n, nullptr) << a.who;
+    auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+    ASSERT_NE(s, nullptr) << a.who << " is no character";
+    // "<skeleton> slot <name> r g b a", perhaps followed by " missing" (a test skeleton lacks the slot).
+    const std::string line = s->recordName() + " slot " + a.slot + " ";
+    std::string last;
+    for (auto& e : drv.record().events()) {
+      if (e.kind != eng::RecKind::Skeleton) continue;
+      std::string_view d = e.detail;
+      if (d.substr(0, line.size()) == line) last = std::string(d.substr(line.size()));
+    }
+    ASSERT_FALSE(last.empty()) << a.who << " slot " << a.slot << " was never set by " << a.at;
+    std::istringstream in(last);
+    float r = 0, g = 0, b = 0, alpha = -1;
+    in >> r >> g >> b >> alpha;
+    EXPECT_FLOAT_EQ(alpha, a.alpha) << a.who << " slot " << a.slot << " at " << a.at;
   }
   // Some set or queue of `anim` on the character since `origin`, up to now.
   void expectPose(const Pose& p, double origin) const {

@@ -28,9 +28,12 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
     return n;
   }
-  // The row's spots from the scene time reached on.
+  // The row's spots from the scene time reached on, in time order whatever
+  // the row's order.
   void expectSpotsFromNow(const OpeningRow& r) {
-    for (const Spot& s : r.spots) {
+    std::vector<Spot> spots = r.spots;
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.at < b.at; });
+    for (const Spot& s : spots) {
       if (s.at < now() - 1e-9) continue;
       playUntil(s.at);
       expectSpot(s, 0.01);

@@ -92,8 +92,8 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
     EXPECT_EQ(changes[0].first, r.screen);
     EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
     expectNoLoopLeftBehind();
-    // Nothing of the path sounds on the next screen (which may play the same
-    // file, the walk sound above all, in its own opening).
+    // Nothing of the path sounds on the next screen (which may start the same
+    // file for itself: its opening's walk sound, a ride into a scene that rides in).
     for (const Sound& s : r.sounds)
       for (auto& e : eng::Audio::get().playing())
         EXPECT_FALSE(e.file == s.file && e.ownerScene == mineId) << s.file << " plays on";

@@ -1,9 +1,12 @@
 // What a scene shows at a moment, as rows a table can hold: where a node
 // stands, which animation a character was set to, what is drawn over what,
-// the frame a frame loop shows, a looped sound held over a span. The path
-// and opening suites sample them at their times; a row names a node as the
-// player knows it: "hero", a skeleton by its data ("Hen"), or a picture or
-// particle file, with an index among the scene's nodes of that name.
+// the frame a frame loop shows, a looped sound held over a span, a slot of a
+// character shown or hidden. The path and opening suites sample them at
+// their times; a row names a node as the player knows it: "hero", a skeleton
+// by its data ("Hen"), or a picture or particle file, with an index among the
+// scene's nodes of that name; a name ending in '*' is a frame loop's node by
+// its pictures' common beginning ("River_2_2_Rain_*"), whichever frame it
+// shows.
 #pragma once
 #include <string>
 #include <vector>
@@ -59,6 +62,16 @@ struct Held {
   double quietTo = 0;
 };
 
+// A slot of a character's skeleton (a carried raft, a mark on the skin) seen
+// or not at `at`: the alpha it was last given, whenever that was.
+struct SlotAlpha {
+  double at;
+  const char* who;  // "hero" or a skeleton's data
+  const char* slot;
+  float alpha;
+  int index = 0;
+};
+
 // Everything a row says the scene shows; times from the row's origin (the
 // tap for a path, scene time 0 for an opening).
 struct Shows {
@@ -67,7 +80,10 @@ struct Shows {
   std::vector<Over> overs;
   std::vector<FrameLoop> loops;
   std::vector<Held> held;
-  bool empty() const { return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty(); }
+  std::vector<SlotAlpha> slots = {};
+  bool empty() const {
+    return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty() && slots.empty();
+  }
 };
 
 }  // namespace scenetest

@@ -4,6 +4,7 @@
 #include "tests/common/level_harness.h"
 #include "tests/market/market_tables.h"
 #include "tests/palace/palace_tables.h"
+#include "tests/river/river_tables.h"
 #include "tests/road/road_tables.h"
 #include "tests/tunnel/tunnel_tables.h"
 
@@ -19,8 +20,9 @@ const PathRow* wrongIn(const PathRow (&rows)[N], const std::string& cls) {
 }  // namespace
 
 const PathRow* wrongPathOf(const std::string& cls) {
-  for (const PathRow* p : {wrongIn(markettest::kPaths, cls), wrongIn(palacetest::kPaths, cls),
-                           wrongIn(tunneltest::kPaths, cls), wrongIn(roadtest::kPaths, cls)})
+  for (const PathRow* p : {wrongIn(markettest::kPaths, cls), wrongIn(rivertest::kPaths, cls),
+                           wrongIn(palacetest::kPaths, cls), wrongIn(tunneltest::kPaths, cls),
+                           wrongIn(roadtest::kPaths, cls)})
     if (p) return p;
   return nullptr;
 }
