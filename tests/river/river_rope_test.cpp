@@ -8,6 +8,7 @@
 #include "app/AppDelegate.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
+#include "tests/common/temp_dir.h"
 #include "tests/river/river_special.h"
 
 namespace {
@@ -20,8 +21,8 @@ const char* const kOver = "GameOver crossfade 0.500";
 
 // Writes a hero skeleton whose rope animation lasts `rope` seconds.
 eng::SkeletonDataPtr heroWithRope(double rope) {
-  const std::string dir = ::testing::TempDir();
-  const std::string json = dir + "/rope_hero.json", atlas = dir + "/rope_hero.atlas";
+  const testtmp::TempDir dir("vtr-rope");
+  const std::string json = dir.file("rope_hero.json"), atlas = dir.file("rope_hero.atlas");
   std::ofstream(json) << "{\"slots\":[{\"name\":\"body\"}],\"animations\":{\"Idle_EB\":{\"bones\":{\"body\":{"
                          "\"rotate\":[{\"time\":1}]}}},\"River_View_3_1 _Rope\":{\"bones\":{\"body\":{"
                          "\"rotate\":[{\"time\":"

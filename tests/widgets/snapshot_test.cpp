@@ -12,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "harness.h"
+#include "tests/common/temp_dir.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ class Snapshot : public widgets::Screen {
 };
 
 TEST_F(Snapshot, WritesEveryVisibleNodeWithItsPictureOrText) {
-  const std::string path = testing::TempDir() + "widgets_snapshot.svg";
+  const testtmp::TempDir dir("vtr-snapshot");
+  const std::string path = dir.file("widgets_snapshot.svg");
   ASSERT_TRUE(eng::writeSnapshot(path));
   std::ifstream in(path);
   std::stringstream ss;
@@ -57,7 +59,7 @@ TEST_F(Snapshot, WritesEveryVisibleNodeWithItsPictureOrText) {
   EXPECT_NE(href[0], '/');
   EXPECT_EQ(href.find("file:"), std::string::npos);
   char linked[PATH_MAX], real[PATH_MAX];
-  ASSERT_NE(realpath((testing::TempDir() + href).c_str(), linked), nullptr) << href;
+  ASSERT_NE(realpath(dir.file(href).c_str(), linked), nullptr) << href;
   ASSERT_NE(realpath(VTR_FIXTURES "/img/w40h20.png", real), nullptr);
   EXPECT_STREQ(linked, real);
   // A missing picture is named but not placed as an image.
@@ -177,12 +179,10 @@ TEST_F(SnapshotNames, SnapshotLinksAnyFileNameAndStaysWellFormed) {
                                "bad\xff\xfe", "\x01ctl"};
   const std::string png = slurp(VTR_FIXTURES "/img/w40h20.png");
   ASSERT_FALSE(png.empty());
-  int n = 0;
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    const std::string root = testing::TempDir() + "snapshot_names" + std::to_string(++n);
-    std::system(("rm -rf " + root).c_str());
-    ASSERT_EQ(mkdir(root.c_str(), 0755), 0);
+    const testtmp::TempDir dir("vtr-snapshot-names");
+    const std::string root = dir.path();
     ASSERT_EQ(mkdir((root + "/" + name).c_str(), 0755), 0);
     ASSERT_EQ(mkdir((root + "/out").c_str(), 0755), 0);
     const std::string pic = std::string(name) + "/" + name + ".png";
