@@ -449,6 +449,14 @@ struct SceneFixture : ::testing::Test {
     return {"", -1};
   }
   bool playingFile(const std::string& file) const { return eng::Audio::get().isPlayingFile(file); }
+  // Scene times of the skeleton record lines that hold `what`.
+  std::vector<double> skeletonAt(const std::string& what) const {
+    std::vector<double> out;
+    for (auto& e : drv.record().events())
+      if (e.kind == eng::RecKind::Skeleton && e.detail.find(what) != std::string::npos)
+        out.push_back(e.time - sceneStart);
+    return out;
+  }
   // Skeleton record lines that mention `what`, for checking what a character did.
   std::vector<std::string> skeletonLines(const std::string& what) const {
     std::vector<std::string> out;

@@ -14,22 +14,14 @@
 #include "engine/skeleton.h"
 #include "shell/level_scene.h"
 #include "tests/common/level_harness.h"
+#include "tests/road/road_special.h"
 
 namespace {
 
+using roadtest::RoadSpecial;
+
 using scenetest::kFrameSlack;
 
-struct RoadSpecial : scenetest::SceneFixture {
-  eng::Node* outgoing() const { return eng::Director::get().outgoingScene(); }
-  // Scene times of skeleton record lines that contain `what`.
-  std::vector<double> skeletonAt(const std::string& what) const {
-    std::vector<double> out;
-    for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Skeleton && e.detail.find(what) != std::string::npos)
-        out.push_back(e.time - sceneStart);
-    return out;
-  }
-};
 
 using Road_6_3 = RoadSpecial;
 using Road_View_7_1 = RoadSpecial;

@@ -13,14 +13,6 @@
 namespace tunneltest {
 
 struct TunnelSpecial : scenetest::SceneFixture {
-  // Scene times of the skeleton record lines that hold `what`.
-  std::vector<double> skeletonAt(const std::string& what) const {
-    std::vector<double> out;
-    for (auto& e : drv.record().events())
-      if (e.kind == eng::RecKind::Skeleton && e.detail.find(what) != std::string::npos)
-        out.push_back(e.time - sceneStart);
-    return out;
-  }
   // Where `n` comes in the running scene's draw list (-1: not drawn).
   int drawIndex(eng::Node* n) const {
     std::vector<eng::Node*> list = drv.scene()->drawList();
