@@ -13,15 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/level_table.h"
 #include "bench/alloc_counter.h"
 #include "bench/table.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/record.h"
 #include "engine/store.h"
 #include "screens/DecorationScreen.h"
@@ -31,6 +28,9 @@
 #include "screens/StoryLevelScreen.h"
 #include "screens/VTR_MainScreen.h"
 #include "shell/level_scene.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 
 #include "app/level_table.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/platform.h"
 #include "engine/record.h"
-#include "engine/snapshot.h"
 #include "engine/store.h"
 #include "shell/scene_change.h"
 #include "tools/drivers/autoplay.h"
 #include "tools/drivers/boot.h"
 #include "tools/drivers/command_line.h"
+#include "tools/drivers/driver.h"
+#include "tools/drivers/snapshot.h"
 
 namespace {
 

@@ -23,21 +23,21 @@
 #include <thread>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
-#include "tools/drivers/command_line.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
-#include "tools/drivers/store_watch.h"
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/host.h"
 #include "engine/platform.h"
 #include "engine/record.h"
 #include "engine/store.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
+#include "tools/drivers/command_line.h"
+#include "tools/drivers/driver.h"
+#include "tools/drivers/store_watch.h"
 
 namespace {
 
