@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "shell/hero_skeletons.h"
 #include "tools/drivers/autoplay.h"
 #include "engine/assets.h"
 #include "engine/input.h"

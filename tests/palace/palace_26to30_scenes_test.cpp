@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "shell/hero_skeletons.h"
 #include "app/globals.h"
 #include "engine/assets.h"
 #include "engine/input.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "shell/hero_skeletons.h"
 #include "tools/drivers/autoplay.h"
 #include "engine/director.h"
 #include "engine/input.h"
