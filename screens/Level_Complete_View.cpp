@@ -52,7 +52,8 @@ bool Level_Complete_View::init() {
   rays_ = placeSprite(this, "LCS_Win_Back_Rays.png", Vec2(384, 552 + i5Width), 0, DesignScale::Plain);
   rays_->runAction(repeatForever(rotateBy(6.0, 360)));
 
-  winText_ = placeSprite(this, "LCS_Win_Text_Image.png", Vec2(384, 585 + i5Width), 0, DesignScale::Plain, 0, 0);
+  winText_ =
+      placeSprite(this, "LCS_Win_Text_Image.png", Vec2(384, 585 + i5Width), 0, DesignScale::Plain, 0, 0);
   winText_->runAction(growIn(0.2));
 
   claim_ = Button::create("LCS_Claim_Coin.png");
