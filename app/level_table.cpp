@@ -3,6 +3,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/screen_names.h"
+
 namespace vtr {
 
 namespace {
@@ -107,7 +109,7 @@ std::string sceneAt(int level, int position) {
 
 std::string chainEndScreen(int level) {
   if (!row(level)) return "";
-  return level == 20 ? "Level_Screen" : "Level_Complete_View";
+  return level == 20 ? kLevelSelectScreen : kLevelCompleteScreen;
 }
 
 ScenePlace scenePlace(const std::string& className) {

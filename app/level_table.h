@@ -29,8 +29,8 @@ int chainLength(int level);
 // any pair the table does not hold.
 std::string sceneAt(int level, int position);
 
-// The screen a level's last scene leads to: "Level_Screen" (level select) for
-// level 20, "Level_Complete_View" for every other level; empty outside 1..50.
+// The screen a level's last scene leads to: the level select for level 20,
+// the level complete screen for every other level; empty outside 1..50.
 std::string chainEndScreen(int level);
 
 // Level and position of a scene class; {0, 0} for a name not in the table.

@@ -5,7 +5,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "engine/driver.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

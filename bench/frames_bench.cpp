@@ -13,12 +13,12 @@
 #include "bench/alloc_counter.h"
 #include "bench/table.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/input.h"
 #include "engine/record.h"
 #include "engine/store.h"
 #include "tools/drivers/autoplay.h"
 #include "tools/drivers/boot.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

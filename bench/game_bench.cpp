@@ -13,15 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "app/level_table.h"
+#include "app/screen_names.h"
 #include "bench/alloc_counter.h"
 #include "bench/table.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/record.h"
 #include "engine/store.h"
 #include "screens/DecorationScreen.h"
@@ -31,6 +29,9 @@
 #include "screens/StoryLevelScreen.h"
 #include "screens/VTR_MainScreen.h"
 #include "shell/level_scene.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 
@@ -219,12 +220,12 @@ struct ScreenInfo {
 };
 
 const ScreenInfo kScreens[] = {
-    {"VTR_MainScreen", &vtr::VTR_MainScreen::createScene, 6, 4},
-    {"Level_Screen", &vtr::Level_Screen::createScene, 5, 4},
-    {"GameOver", &vtr::GameOver::createScene, 4.5, 0},
-    {"Level_Complete_View", &vtr::Level_Complete_View::createScene, 5, 3.5},
-    {"StoryLevelScreen", &vtr::StoryLevelScreen::createScene, 5, 3.5},
-    {"DecorationScreen", &vtr::DecorationScreen::createScene, 5, 3.5},
+    {vtr::kTitleScreen, &vtr::VTR_MainScreen::createScene, 6, 4},
+    {vtr::kLevelSelectScreen, &vtr::Level_Screen::createScene, 5, 4},
+    {vtr::kGameOverScreen, &vtr::GameOver::createScene, 4.5, 0},
+    {vtr::kLevelCompleteScreen, &vtr::Level_Complete_View::createScene, 5, 3.5},
+    {vtr::kStoryListScreen, &vtr::StoryLevelScreen::createScene, 5, 3.5},
+    {vtr::kDecorationScreen, &vtr::DecorationScreen::createScene, 5, 3.5},
 };
 
 void BM_ScreenFrame(benchmark::State& state, ScreenInfo sc) {

@@ -11,8 +11,8 @@
 #include "bench/table.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/input.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

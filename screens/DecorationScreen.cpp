@@ -12,6 +12,7 @@
 #include "screens/StoryLevelScreen.h"
 #include "shell/Hand_Indication.h"
 #include "shell/helpers.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -63,22 +64,16 @@ bool DecorationScreen::init() {
 
   const Vec2 places[kCategories] = {designPoint(664, 578), designPoint(122, 860), designPoint(384, 512),
                                     designPoint(384, 512), designPoint(298, 448), designPoint(600, 840)};
-  const Vec2 decorAt[kCategories] = {designPoint(664, 578), designPoint(122, 860),
-                                     designPoint(384, 512), designPoint(384, 512),
-                                     designPoint(298, 448), designPoint(600, 790 + i5Width)};
+  // Design points: the last category's decoration hangs lower than its place.
+  const Vec2 decorAt[kCategories] = {{664, 578}, {122, 860}, {384, 512},
+                                     {384, 512}, {298, 448}, Vec2(600, 790 + i5Width)};
   for (int c = 0; c < kCategories; ++c) {
     roomPlaces_[c] = places[c];
-    Sprite* d = Sprite::create(format("DecorationScreen_UItem%d_%d.png", c + 1, 2));
-    d->setScale(1.0f);
-    d->setPosition(decorAt[c]);
-    addChild(d, c < 2 ? 1 : 0);
-    roomDecorations_[c] = d;
+    roomDecorations_[c] = placeSprite(this, format("DecorationScreen_UItem%d_%d.png", c + 1, 2), decorAt[c],
+                                      c < 2 ? 1 : 0, DesignScale::Plain);
   }
 
-  character_ = Sprite::create("DecorationScreen_Charecter.png");
-  character_->setPosition(designPoint(300, 660));
-  character_->setScale(1.0f);
-  addChild(character_);
+  character_ = placeSprite(this, "DecorationScreen_Charecter.png", {300, 660}, 0, DesignScale::Plain);
 
   room_ = Sprite::create("DecorationRoomBtn.png");
   room_->setPosition(designPoint(94, 152 - i5Width));
@@ -96,10 +91,7 @@ bool DecorationScreen::init() {
   panel_ = Layer::create();
   panel_->setPosition(0, -500);
   addChild(panel_);
-  panelBackground_ = Sprite::create("DecorationScreen_Panel.png");
-  panelBackground_->setPosition(designPoint(512, 134));
-  panelBackground_->setScale(1.0f);
-  panel_->addChild(panelBackground_);
+  panelBackground_ = placeSprite(panel_, "DecorationScreen_Panel.png", {512, 134}, 0, DesignScale::Plain);
 
   auto makeScroll = [&](Size size, Vec2 at) {
     ScrollView* s = ScrollView::create();
@@ -169,30 +161,19 @@ bool DecorationScreen::init() {
   }
   itemScrolls_[0]->setVisible(true);
 
-  close_ = Sprite::create("DecorationScreen_ClosePanel.png");
-  close_->setPosition(designPoint(720, 266));
-  close_->setScale(1.0f);
-  panel_->addChild(close_, 15);
+  close_ = placeSprite(panel_, "DecorationScreen_ClosePanel.png", {720, 266}, 15, DesignScale::Plain);
 
   TotalCoin = store.getInt("Coin");
-  coinPlate_ = Sprite::create("MainCoinPanel.png");
-  coinPlate_->setPosition(designPoint(160, 965 + i5Width));
-  coinPlate_->setScale(1.0f);
-  addChild(coinPlate_, 15);
+  coinPlate_ = placeSprite(this, "MainCoinPanel.png", Vec2(160, 965 + i5Width), 15, DesignScale::Plain);
   coinLabel_ = Label::createWithTTF(std::to_string(TotalCoin), "RifficFree-Bold.ttf", 35);
   coinLabel_->setPosition(coinPlate_->contentSize().width / 2, coinPlate_->contentSize().height / 2 - 3);
   coinLabel_->setTextColor(Color3(238, 146, 74));
   coinPlate_->addChild(coinLabel_);
 
-  story_ = Sprite::create("StoryLevelBtn_select.png");
-  story_->setPosition(designPoint(638, 482));
-  story_->setScale(1.0f);
-  addChild(story_, 1);
+  story_ = placeSprite(this, "StoryLevelBtn_select.png", {638, 482}, 1, DesignScale::Plain);
 
-  startLabel_ = Label::createWithTTF("TAP TO START", "RifficFree-Bold.ttf", 70);
+  startLabel_ = placeLabel(this, "TAP TO START", "RifficFree-Bold.ttf", 70, {384, 300});
   startLabel_->setTextColor(Color3(255, 255, 255));
-  startLabel_->setPosition(designPoint(384, 300));
-  addChild(startLabel_);
   Scale_In_out(startLabel_, 0.2f, -1);
 
   if (isIphon5) setScaleY(0.75f);

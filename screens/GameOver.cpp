@@ -11,6 +11,7 @@
 #include "engine/store.h"
 #include "screens/Level_Screen.h"
 #include "shell/helpers.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -33,15 +34,9 @@ bool GameOver::init() {
   const float sx = designScaleX(), sy = designScaleY(), us = uniformScale();
   const auto handler = [this](Ref* sender, TouchType type) { MainButtonClick(sender, type); };
 
-  background_ = Sprite::create("GO_BG.png");
-  background_->setPosition(designPoint(384, 512));
-  background_->setScale(1);
-  addChild(background_);
+  background_ = placeSprite(this, "GO_BG.png", {384, 512}, 0, DesignScale::Plain);
 
-  title_ = Sprite::create("GO_Game_Over_Text.png");
-  title_->setPosition(designPoint(386, 844 + i5Width));
-  title_->setScale(0, sy);
-  addChild(title_);
+  title_ = placeSprite(this, "GO_Game_Over_Text.png", Vec2(386, 844 + i5Width), 0, DesignScale::Axes, 0, 1);
   title_->runAction(seq({delay(0.2), call([this] { Entry_Sound(); }), scaleTo(0.2, us)}));
 
   coinResume_ = Button::create("GO_200_Coin_Game_Resume.png");
@@ -65,10 +60,7 @@ bool GameOver::init() {
   addChild(videoResume_);
   videoResume_->runAction(seq({delay(0.2), easeBackOut(moveTo(0.5, Vec2(380 * sx, 207 * sy)))}));
 
-  ring_ = Sprite::create("GO_Second_Bar_Up_Part.png");
-  ring_->setPosition(designPoint(385, 559));
-  ring_->setScale(1);
-  addChild(ring_);
+  ring_ = placeSprite(this, "GO_Second_Bar_Up_Part.png", {385, 559}, 0, DesignScale::Plain);
   ringTimer_ = ProgressTimer::create(Sprite::create("GO_Second_Bar_Back_Part.png"));
   ringTimer_->setType(ProgressTimer::Type::Radial);
   ringTimer_->setMidpoint(Vec2(0.5f, 0.5f));
@@ -76,23 +68,15 @@ bool GameOver::init() {
   ringTimer_->setPercentage(100);
   ring_->addChild(ringTimer_);
 
-  continue_ = Label::createWithTTF("Continue", kFont, 100);
-  continue_->setPosition(designPoint(384, 745));
-  continue_->setScale(0);
-  addChild(continue_);
+  continue_ = placeLabel(this, "Continue", kFont, 100, {384, 745}, 0, 0);
   continue_->runAction(seq({delay(0.2), easeOut(scaleTo(0.2, us), 0.15)}));
 
-  noThanks_ = Label::createWithTTF("No Thanks", kFont, 60);
-  noThanks_->setPosition(designPoint(384, 95));
+  noThanks_ = placeLabel(this, "No Thanks", kFont, 60, {384, 95}, 0, 0);
   noThanks_->setTextColor(kPlum);
-  noThanks_->setScale(0);
-  addChild(noThanks_);
   noThanks_->runAction(seq({delay(0.2), easeOut(scaleTo(0.2, us), 0.15)}));
 
-  counter_ = Label::createWithTTF("5", kFont, 200);
-  counter_->setPosition(designPoint(379, 546));
+  counter_ = placeLabel(this, "5", kFont, 200, {379, 546});
   counter_->setTextColor(kPlum);
-  addChild(counter_);
 
   addCoinPlate();
 

@@ -11,6 +11,7 @@
 #include "engine/store.h"
 #include "screens/Level_Screen.h"
 #include "shell/helpers.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -46,21 +47,13 @@ bool Level_Complete_View::init() {
     b->runAction(seq({delay(0.2), easeBackOut(moveTo(0.5, Vec2(toX * sx, 108 * sy)))}));
   };
 
-  background_ = Sprite::create("GO_BG.png");
-  background_->setPosition(designPoint(384, 512));
-  background_->setScale(1);
-  addChild(background_);
+  background_ = placeSprite(this, "GO_BG.png", {384, 512}, 0, DesignScale::Plain);
 
-  rays_ = Sprite::create("LCS_Win_Back_Rays.png");
-  rays_->setPosition(designPoint(384, 552 + i5Width));
-  rays_->setScale(1);
-  addChild(rays_);
+  rays_ = placeSprite(this, "LCS_Win_Back_Rays.png", Vec2(384, 552 + i5Width), 0, DesignScale::Plain);
   rays_->runAction(repeatForever(rotateBy(6.0, 360)));
 
-  winText_ = Sprite::create("LCS_Win_Text_Image.png");
-  winText_->setPosition(designPoint(384, 585 + i5Width));
-  winText_->setScale(0);
-  addChild(winText_);
+  winText_ =
+      placeSprite(this, "LCS_Win_Text_Image.png", Vec2(384, 585 + i5Width), 0, DesignScale::Plain, 0, 0);
   winText_->runAction(growIn(0.2));
 
   claim_ = Button::create("LCS_Claim_Coin.png");
@@ -93,10 +86,8 @@ bool Level_Complete_View::init() {
   addCoins(kLevelBonus);
   st.flush();
 
-  coins_ = ParticleSystem::create("CoinFollower.plist");
+  coins_ = placeParticle(this, "CoinFollower.plist", {385, 289}, 300);
   coins_->setPositionType(ParticleSystem::PositionType::Free);
-  coins_->setPosition(designPoint(385, 289));
-  addChild(coins_, 300);
   coins_->resetSystem();
   coins_->runAction(seq({delay(0.4), moveTo(1.2, designPoint(600, 975 + i5Width)),
                          call([this] { showCoins(); }), delay(0.6), call([this] { coins_->stopSystem(); })}));

@@ -14,6 +14,7 @@
 #include "engine/platform.h"
 #include "screens/VTR_MainScreen.h"
 #include "shell/helpers.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -40,15 +41,9 @@ void say(const char* fmt, ...) {
 bool Level_Screen::init() {
   const float sx = designScaleX(), sy = designScaleY();
 
-  background_ = Sprite::create("LS_bg.png");
-  background_->setPosition(designPoint(384, 512));
-  background_->setScale(sx, sy);
-  addChild(background_);
+  background_ = placeSprite(this, "LS_bg.png", {384, 512});
 
-  heading_ = Sprite::create("LS_level_title.png");
-  heading_->setPosition(designPoint(384, 1200));
-  heading_->setScale(sx, sy);
-  addChild(heading_);
+  heading_ = placeSprite(this, "LS_level_title.png", {384, 1200});
   heading_->runAction(seq(
       {delay(1.0), easeBackOut(moveTo(1.0, designPoint(384, 956))), scaleTo(0.2, 1.1f), scaleTo(0.2, 1.0f)}));
 
@@ -120,31 +115,21 @@ bool Level_Screen::init() {
     pageView_->scrollToPage(0, 1.0);
   }
 
-  slider_ = Sprite::create("LS_Setting_Button_slider.png");
-  slider_->setPosition(designPoint(42, 851));
+  // The slider opens from nothing along x, keeping its height.
+  slider_ = placeSprite(this, "LS_Setting_Button_slider.png", {42, 851}, 0, DesignScale::Axes, 0, 1);
   slider_->setAnchorPoint(Vec2(0, 0.5f));
-  slider_->setScale(0, sy);
-  addChild(slider_);
 
-  settings_ = Sprite::create("LS_Setting_Button.png");
-  settings_->setPosition(designPoint(73.2f, 848.23f));
-  settings_->setScale(sx, sy);
+  settings_ = placeSprite(this, "LS_Setting_Button.png", {73.2f, 848.23f});
   settings_->setTag(kSliderClosed);
-  addChild(settings_);
 
-  home_ = Sprite::create("LS_Home_Button.png");
-  home_->setPosition(designPoint(170.4f, 851.83f));
-  home_->setScale(0);
-  addChild(home_);
+  home_ = placeSprite(this, "LS_Home_Button.png", {170.4f, 851.83f}, 0, DesignScale::Plain, 0, 0);
 
-  sound_ = Sprite::create(isMusic == 1 ? "LS_Sound_Off_Button.png" : "LS_Sound_On_Button.png");
-  sound_->setPosition(designPoint(259, 851.83f));
-  sound_->setScale(0);
-  addChild(sound_);
+  sound_ = placeSprite(this, isMusic == 1 ? "LS_Sound_Off_Button.png" : "LS_Sound_On_Button.png",
+                       {259, 851.83f}, 0, DesignScale::Plain, 0, 0);
 
-  sparkle_ = ParticleSystem::create("Tool_Complete.plist");
+  // Placed at each tap on the tapped button.
+  sparkle_ = placeParticle(this, "Tool_Complete.plist", {0, 0}, 101);
   sparkle_->stopSystem();
-  addChild(sparkle_, 101);
 
   setScaleY(IPHONESCALE);
   listenTouches();

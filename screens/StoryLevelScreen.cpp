@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "screens/DecorationScreen.h"
 #include "shell/helpers.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -39,22 +40,16 @@ bool startStoryScene(Node* from, const std::string& className) {
 bool StoryLevelScreen::init() {
   const float sx = vtr::designScaleX(), sy = vtr::designScaleY();
 
-  background_ = Sprite::create("StoryLevelScreenBG.png");
-  background_->setPosition(designPoint(384, 512));
-  background_->setScale(sx, sy);
-  addChild(background_);
+  background_ = placeSprite(this, "StoryLevelScreenBG.png", {384, 512});
 
   auto stars = [&](const char* file, Vec2 at) {
-    ParticleSystem* p = ParticleSystem::create(file);
-    p->setScale(sx, sy);
-    p->setPosition(at);
+    ParticleSystem* p = placeParticle(this, file, at, 0, DesignScale::Axes);
     p->resetSystem();
-    addChild(p);
     return p;
   };
-  skyStars_ = stars("SkyStarParticles.plist", designPoint(384, 512));
-  blinkStars_ = stars("BlinkStarParticle.plist", designPoint(384, 512));
-  shootingStar_ = stars("MoveStarParticle.plist", designPoint(768, 1124));
+  skyStars_ = stars("SkyStarParticles.plist", {384, 512});
+  blinkStars_ = stars("BlinkStarParticle.plist", {384, 512});
+  shootingStar_ = stars("MoveStarParticle.plist", {768, 1124});
   shootingStar_->setPositionType(ParticleSystem::PositionType::Grouped);
   shootingStar_->runAction(
       repeatForever(seq({delay(2.0), place(designPoint(768, 1024)), moveTo(5.0, designPoint(-400, 200))})));
@@ -105,9 +100,7 @@ bool StoryLevelScreen::init() {
   pageView_->addPage(page_);
   addChild(pageView_);
 
-  home_ = Sprite::create("btn_Home.png");
-  home_->setPosition(designPoint(80, 980));
-  addChild(home_);
+  home_ = placeSprite(this, "btn_Home.png", {80, 980}, 0, DesignScale::Plain);
 
   if (isIphon5) {
     background_->setScaleY(1.3f);

@@ -9,6 +9,7 @@
 #include "screens/More_Game.h"
 #include "shell/bridge.h"
 #include "shell/helpers.h"
+#include "shell/placement.h"
 #include "shell/scene_change.h"
 
 namespace vtr {
@@ -38,21 +39,12 @@ bool VTR_MainScreen::init() {
   MoreApp_Call = more;
   if (more) addChild(more, 1000);
 
-  sky_ = Sprite::create("VTR_MS_Sky.png");
-  sky_->setPosition(designPoint(384, 512));
-  sky_->setScale(us);
-  addChild(sky_);
+  sky_ = placeSprite(this, "VTR_MS_Sky.png", {384, 512}, 0, DesignScale::Uniform);
 
-  cloud_ = Sprite::create("VTR_MS_Cloude.png");
-  cloud_->setScale(us);
-  cloud_->setPosition(designPoint(1100, 955));
-  addChild(cloud_);
+  cloud_ = placeSprite(this, "VTR_MS_Cloude.png", {1100, 955}, 0, DesignScale::Uniform);
   cloud_->runAction(repeatForever(seq({moveTo(15, designPoint(-500, 955)), place(designPoint(1100, 955))})));
 
-  skyTop_ = Sprite::create("VTR_MS_Sky_Up_Part.png");
-  skyTop_->setPosition(designPoint(384, 512));
-  skyTop_->setScale(designScaleX(), designScaleY());
-  addChild(skyTop_);
+  skyTop_ = placeSprite(this, "VTR_MS_Sky_Up_Part.png", {384, 512});
 
   tree_ = skeleton("Main_Screen_Tree");
   tree_->setPosition(designPoint(505, 321));
@@ -60,10 +52,7 @@ bool VTR_MainScreen::init() {
   tree_->setAnimation(0, "Animation", true);
   addChild(tree_);
 
-  title_ = Sprite::create("VTR_MS_Title.png");
-  title_->setPosition(designPoint(376, 1200));
-  title_->setScale(us);
-  addChild(title_);
+  title_ = placeSprite(this, "VTR_MS_Title.png", {376, 1200}, 0, DesignScale::Uniform);
   title_->runAction(repeatForever(jumpBy(1.0, Vec2(0, 0), 10, 1)));
   title_->runAction(seq({delay(1.0), easeBackOut(moveTo(1.0, designPoint(376, 842)))}));
 
@@ -96,10 +85,7 @@ bool VTR_MainScreen::init() {
   addChild(princess_);
 
   auto button = [&](const char* file, float fromX, float y) {
-    Sprite* b = Sprite::create(file);
-    b->setScale(us);
-    b->setPosition(designPoint(fromX, y));
-    addChild(b);
+    Sprite* b = placeSprite(this, file, {fromX, y}, 0, DesignScale::Uniform);
     b->runAction(easeBackOut(moveTo(1.0, designPoint(389, y))));
     return b;
   };
@@ -107,10 +93,8 @@ bool VTR_MainScreen::init() {
   moreGames_ = button("VTR_MS_More_Games.png", -500, 210);
   rate_ = button("VTR_MS_RateUs.png", 1500, 100);
 
-  sparkle_ = ParticleSystem::create("Tool_Complete.plist");
-  sparkle_->setPosition(designPoint(389, 320));
+  sparkle_ = placeParticle(this, "Tool_Complete.plist", {389, 320}, 1);
   sparkle_->stopSystem();
-  addChild(sparkle_, 1);
 
   setScaleY(IPHONESCALE);
   scheduleOnce([this] { KeyBackON(); }, 2.0, "KeyBackON");

@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/scaling.h"
+#include "app/screen_names.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/store.h"
@@ -108,7 +109,7 @@ void GUI_Panal::onKeyReleased(KeyCode key) {
   Audio::get().stopAllEffects();
   runAction(delay(3.0));
   setKeyboardEnabled(false);
-  changeSceneTo(this, "Level_Screen", Transition::CrossFade, 1.0);
+  changeSceneTo(this, kLevelSelectScreen, Transition::CrossFade, 1.0);
 }
 
 bool GUI_Panal::onTouchBegan(Touch* t) {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "shell/hero_skeletons.h"
 #include "shell/level_texts.h"
 
 namespace vtr {

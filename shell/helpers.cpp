@@ -1,5 +1,6 @@
 #include "shell/helpers.h"
 
+#include "app/screen_names.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
@@ -15,7 +16,7 @@ void Game_Over(eng::Node* from) {
   // neither silences it nor starts a second one.
   if (!canChangeScene(from)) return;
   eng::Audio::get().stopAllEffects();
-  changeSceneTo(from, "GameOver", eng::Transition::CrossFade, 0.5);
+  changeSceneTo(from, kGameOverScreen, eng::Transition::CrossFade, 0.5);
 }
 
 void playOnce(const std::string& file) { eng::Audio::get().playEffect(file, false, 1.0f, 0.0f, 1.0f); }

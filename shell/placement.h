@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/scaling.h"
+#include "engine/label.h"
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
@@ -76,5 +78,16 @@ struct CloudPair {
   eng::Sprite* cloud[2] = {nullptr, nullptr};
 };
 CloudPair cloudPair(eng::Node* parent, const char* pattern, int z = 0, float cloud2From = -1500);
+
+// A TTF label of `text` added to `parent` at the design point `at`, at the
+// plain scale `scale` (the screens' texts grow in from 0).
+inline eng::Label* placeLabel(eng::Node* parent, const std::string& text, std::string_view font, float size,
+                              eng::Vec2 at, int z = 0, float scale = 1) {
+  eng::Label* l = eng::Label::createWithTTF(text, font, size);
+  l->setPosition(designPoint(at.x, at.y));
+  l->setScale(scale);
+  if (parent) parent->addChild(l, z);
+  return l;
+}
 
 }  // namespace vtr

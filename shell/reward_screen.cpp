@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/scaling.h"
+#include "app/screen_names.h"
 #include "engine/audio.h"
 #include "engine/store.h"
 #include "shell/scene_change.h"
@@ -38,7 +39,7 @@ void RewardScreen::listenForRewards() { Pellora::setPelloraRewardListener(this);
 
 void RewardScreen::onKeyReleased(eng::KeyCode key) {
   if (key != eng::KeyCode::Back) return;
-  changeSceneTo(this, "Level_Screen", eng::Transition::CrossFade, 0.5);
+  changeSceneTo(this, kLevelSelectScreen, eng::Transition::CrossFade, 0.5);
   setKeyboardEnabled(false);
   setAllInput(false);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/level_table.h"
+#include "app/screen_names.h"
 #include "engine/director.h"
 
 namespace vtr {
@@ -17,7 +18,7 @@ bool changeScene(eng::Node* from, SceneFactory build, eng::Transition t, double 
 // writes one log line.
 bool changeSceneToClass(eng::Node* from, const std::string& className, eng::Transition t, double seconds);
 bool isSceneBuilt(const std::string& className);
-// To a screen registered by name ("Level_Screen", "GameOver", ...), or to a
+// To a screen registered by name (app/screen_names.h), or to a
 // scene class: what a scene's end names, the level table decides.
 bool changeSceneTo(eng::Node* from, const std::string& name, eng::Transition t, double seconds);
 

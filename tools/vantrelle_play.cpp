@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "app/level_table.h"
+#include "app/screen_names.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/platform.h"
 #include "engine/record.h"
-#include "engine/snapshot.h"
 #include "engine/store.h"
 #include "shell/scene_change.h"
 #include "tools/drivers/autoplay.h"
 #include "tools/drivers/boot.h"
 #include "tools/drivers/command_line.h"
+#include "tools/drivers/driver.h"
+#include "tools/drivers/snapshot.h"
 
 namespace {
 
@@ -218,7 +219,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   if (!opt.screen.empty()) {
     // Nothing in the game opens these two; the player shows them directly.
-    vtr::SceneFactory f = vtr::findScreen(opt.screen == "story" ? "StoryLevelScreen" : "DecorationScreen");
+    vtr::SceneFactory f =
+        vtr::findScreen(opt.screen == "story" ? vtr::kStoryListScreen : vtr::kDecorationScreen);
     eng::Director::get().replaceScene(f(), eng::Transition::CrossFade, 0.5);
   }
   if (opt.levels.empty()) {

@@ -23,21 +23,22 @@
 #include <thread>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
-#include "tools/drivers/command_line.h"
 #include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
-#include "tools/drivers/store_watch.h"
+#include "app/screen_names.h"
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/host.h"
 #include "engine/platform.h"
 #include "engine/record.h"
 #include "engine/store.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
+#include "tools/drivers/command_line.h"
+#include "tools/drivers/driver.h"
+#include "tools/drivers/store_watch.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ constexpr size_t kShownEvents = 40;
 // the app and starts it again.
 constexpr double kStuckSeconds = 300;
 
-const char* const kShellScreens[] = {"VTR_MainScreen",      "Level_Screen",     "GameOver",
-                                     "Level_Complete_View", "StoryLevelScreen", "DecorationScreen"};
+const char* const kShellScreens[] = {vtr::kTitleScreen,        vtr::kLevelSelectScreen, vtr::kGameOverScreen,
+                                     vtr::kLevelCompleteScreen, vtr::kStoryListScreen,   vtr::kDecorationScreen};
 
 struct Options {
   uint32_t seed = 1;
@@ -586,7 +587,8 @@ class Soak {
     // (the callback that changes nothing, so that a replay stays the same).
     const uint64_t next = d.frames() + 1;
     if (outgoing && next + 1 >= changeEnd_ &&
-        (outgoing->className() == "GameOver" || outgoing->className() == "Level_Complete_View")) {
+        (outgoing->className() == vtr::kGameOverScreen ||
+         outgoing->className() == vtr::kLevelCompleteScreen)) {
       callbacks_.post({HostCallback::RewardAdLoaded});
       late_ = true;
       ++stats_.callbacks;
@@ -594,11 +596,12 @@ class Soak {
   }
 
   void countChange(const std::string& to) {
-    if (to == "Level_Complete_View") ++stats_.levelEnds;
-    if (to == "GameOver") ++stats_.gameOvers;
+    if (to == vtr::kLevelCompleteScreen) ++stats_.levelEnds;
+    if (to == vtr::kGameOverScreen) ++stats_.gameOvers;
     if (int level = vtr::scenePlace(to).level) {
-      if (lastScreen_ == "GameOver") ++stats_.resumes;
-      if (lastScreen_ == "Level_Complete_View") ++(level == lastLevel_ ? stats_.replays : stats_.nextLevels);
+      if (lastScreen_ == vtr::kGameOverScreen) ++stats_.resumes;
+      if (lastScreen_ == vtr::kLevelCompleteScreen)
+        ++(level == lastLevel_ ? stats_.replays : stats_.nextLevels);
       lastLevel_ = level;
     }
     lastScreen_ = to;

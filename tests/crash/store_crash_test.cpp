@@ -24,15 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "tools/drivers/autoplay.h"
-#include "tools/drivers/boot.h"
 #include "app/level_table.h"
-#include "tools/drivers/store_watch.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/platform.h"
 #include "engine/record.h"
 #include "engine/store.h"
+#include "tools/drivers/autoplay.h"
+#include "tools/drivers/boot.h"
+#include "tools/drivers/driver.h"
+#include "tools/drivers/store_watch.h"
 
 namespace {
 

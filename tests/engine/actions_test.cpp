@@ -5,7 +5,7 @@
 
 #include "engine/action.h"
 #include "engine/director.h"
-#include "engine/driver.h"
+#include "tools/drivers/driver.h"
 
 using namespace eng;
 

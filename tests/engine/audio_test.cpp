@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/node.h"
 #include "engine/record.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

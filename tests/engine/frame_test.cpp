@@ -5,8 +5,8 @@
 
 #include "engine/action.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/input.h"
+#include "tools/drivers/driver.h"
 
 using namespace eng;
 

@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/driver.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver.h"
 #include "engine/platform.h"
 #include "engine/record.h"
+#include "tools/drivers/driver.h"
 
 using namespace eng;
 

@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/driver.h"
 #include "engine/record.h"
+#include "tools/drivers/driver.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "shell/hero_skeletons.h"
 #include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/director.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/input.h"
+#include "tools/drivers/driver.h"
 
 using namespace eng;
 

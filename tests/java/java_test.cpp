@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "engine/driver.h"
+#include "tools/drivers/driver.h"
 
 using namespace eng;
 

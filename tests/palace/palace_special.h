@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "shell/hero_skeletons.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/record.h"

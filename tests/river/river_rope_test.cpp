@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/AppDelegate.h"
+#include "shell/hero_skeletons.h"
 #include "engine/director.h"
 #include "engine/skeleton.h"
 #include "tests/common/temp_dir.h"

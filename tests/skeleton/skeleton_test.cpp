@@ -16,8 +16,8 @@
 #include "engine/action.h"
 #include "engine/assets.h"
 #include "engine/director.h"
-#include "engine/driver.h"
-#include "engine/snapshot.h"
+#include "tools/drivers/driver.h"
+#include "tools/drivers/snapshot.h"
 
 using namespace eng;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
+#include "startup/AppDelegate.h"
 #include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/action.h"
@@ -20,6 +20,7 @@
 #include "engine/input.h"
 #include "engine/store.h"
 #include "shell/bridge.h"
+#include "shell/hero_skeletons.h"
 #include "shell/level_scene.h"
 #include "tests/common/temp_dir.h"
 

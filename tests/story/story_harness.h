@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "tools/drivers/boot.h"
 #include "app/globals.h"
 #include "engine/button.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/label.h"
 #include "engine/record.h"
 #include "engine/store.h"
 #include "screens/DecorationScreen.h"
 #include "screens/StoryLevelScreen.h"
+#include "tools/drivers/boot.h"
+#include "tools/drivers/driver.h"
 
 #include "app/level_table.h"
 #include "tests/common/temp_dir.h"

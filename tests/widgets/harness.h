@@ -8,8 +8,8 @@
 
 #include "engine/assets.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/record.h"
+#include "tools/drivers/driver.h"
 
 namespace widgets {
 

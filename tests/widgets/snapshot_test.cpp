@@ -1,4 +1,4 @@
-#include "engine/snapshot.h"
+#include "tools/drivers/snapshot.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -4,6 +4,7 @@
 
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
+#include "app/screen_names.h"
 #include "engine/button.h"
 #include "engine/director.h"
 #include "engine/pageview.h"
@@ -56,11 +57,11 @@ Node* Autoplay::findButton(int tag) {
 
 bool Autoplay::toLevelSelect() {
   for (int tries = 0; tries < 4; ++tries) {
-    if (settledOn("Level_Screen")) {
+    if (settledOn(kLevelSelectScreen)) {
       step(1.6);  // its back key and page scroll settle
       return true;
     }
-    if (settledOn("VTR_MainScreen")) {
+    if (settledOn(kTitleScreen)) {
       step(1.2);
       Node* play = drv_.findByPicture("VTR_MS_Play.png");
       if (!play) return false;
@@ -69,9 +70,9 @@ bool Autoplay::toLevelSelect() {
       step(1.1);
       drv_.backKey();
     }
-    waitFor([&] { return settledOn("Level_Screen"); }, 8);
+    waitFor([&] { return settledOn(kLevelSelectScreen); }, 8);
   }
-  return settledOn("Level_Screen");
+  return settledOn(kLevelSelectScreen);
 }
 
 void Autoplay::turnToPage(int page) {
@@ -104,7 +105,7 @@ LevelOutcome Autoplay::playLevel(int level) {
   Node* button = findButton(level);
   if (!button) return {"level " + std::to_string(level) + " has no button", false};
   tapNode(button);
-  bool left = waitFor([&] { return sceneClass() != "Level_Screen"; }, 3);
+  bool left = waitFor([&] { return sceneClass() != kLevelSelectScreen; }, 3);
   if (!left) {
     bool built = isSceneBuilt(firstSceneOfLevel(level));
     std::snprintf(line, sizeof line, built ? "level %d did not start" : "level %d not built", level);
@@ -137,7 +138,7 @@ LevelOutcome Autoplay::playLevel(int level) {
       return {"level " + std::to_string(level) + " never left " + cls, false};
     waitFor([&] { return !Director::get().isTransitioning(); }, 5);
     std::string next = sceneClass();
-    if (next == "GameOver") {
+    if (next == kGameOverScreen) {
       failed = true;
       if (resume == Resume::None) {
         std::snprintf(line, sizeof line, "level %d game over in scene %d (%s)", level, position, cls.c_str());
@@ -151,7 +152,7 @@ LevelOutcome Autoplay::playLevel(int level) {
       resumed = true;
       continue;
     }
-    if (next == "Level_Complete_View" || next == "Level_Screen") {
+    if (next == kLevelCompleteScreen || next == kLevelSelectScreen) {
       eng::Store& st = eng::Store::get();
       std::snprintf(line, sizeof line, "level %d complete: coins %d, open level %d", level, st.getInt("Coin"),
                     st.getInt("Open_Level"));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver.h"
+#include "tools/drivers/driver.h"
 
 namespace vtr {
 

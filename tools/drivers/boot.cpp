@@ -1,9 +1,9 @@
 #include "tools/drivers/boot.h"
 
-#include "app/AppDelegate.h"
 #include "app/globals.h"
 #include "engine/host.h"
 #include "engine/store.h"
+#include "startup/AppDelegate.h"
 
 namespace vtr {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "engine/driver.h"
+#include "tools/drivers/driver.h"
 
 namespace vtr {
 

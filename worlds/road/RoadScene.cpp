@@ -66,7 +66,7 @@ RoadScene::RoadScene(const char* cls, RoadFamily family, GUI_Panal*& gui, Main_C
     : LevelScene(cls, gui, hero), family_(family), methods_(roadToolMethods(family)) {
   frame_ = roadFrameSettings(family);
   // Every road level's last scene fades to the level-complete screen in 1.0 s.
-  frame_.successFade = nextName() == "Level_Complete_View" ? 1.0 : 0.5;
+  frame_.successFade = nextName() == kLevelCompleteScreen ? 1.0 : 0.5;
 }
 
 // ---------------------------------------------------------------- tap road

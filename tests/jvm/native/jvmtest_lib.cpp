@@ -12,11 +12,11 @@
 
 #include "app/jni_callbacks.h"
 #include "engine/director.h"
-#include "engine/driver.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/java.h"
 #include "engine/record.h"
+#include "engine/reset.h"
 #include "engine/store.h"
 
 namespace {

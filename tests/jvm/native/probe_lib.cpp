@@ -2,7 +2,7 @@
 #include <jni.h>
 
 #include "app/globals.h"
-#include "engine/driver.h"
+#include "engine/reset.h"
 
 extern "C" JNIEXPORT jint JNICALL Java_org_vantrelle_host_GameJvmTest_rewardStatus(JNIEnv*, jclass) {
   return vtr::Reward_status.load();

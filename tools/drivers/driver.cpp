@@ -1,26 +1,13 @@
-#include "engine/driver.h"
+#include "tools/drivers/driver.h"
 
 #include <cstdio>
 
-#include "engine/assets.h"
-#include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/frame_steps.h"
 #include "engine/input.h"
-#include "engine/snapshot.h"
-#include "engine/sprite.h"
+#include "engine/ref.h"
+#include "tools/drivers/snapshot.h"
 
 namespace eng {
-
-void resetLayer() {
-  Director::get().reset();
-  Input::get().reset();
-  detail::resetRunners();
-  Audio::get().reset();
-  Record::get().clear();
-  startNewLaunch();  // each missing file is named once again
-  drainReleasePool();
-}
 
 void Driver::boot(const std::function<void()>& launch) {
   resetLayer();

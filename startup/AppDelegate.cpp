@@ -1,6 +1,7 @@
-#include "app/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/globals.h"
 #include "engine/audio.h"
@@ -9,23 +10,13 @@
 #include "engine/store.h"
 #include "screens/VTR_MainScreen.h"
 #include "shell/bridge.h"
+#include "shell/hero_skeletons.h"
 #include "shell/level_scene.h"
 
 namespace vtr {
 
-std::map<std::string, eng::SkeletonDataPtr> Charactr1;
-std::map<std::string, eng::SkeletonDataPtr> Charactr2;
-
 namespace {
 std::unique_ptr<AppDelegate> g_app;
-
-void cacheSkeleton(std::map<std::string, eng::SkeletonDataPtr>& cache, const std::string& name) {
-  auto it = cache.find(name);
-  if (it != cache.end() && it->second && !it->second->empty()) return;
-  eng::SkeletonDataPtr data = eng::SkeletonData::load(name, 1.0f);
-  cache.erase(name);
-  cache.emplace(name, data);
-}
 
 // A host that loads the library finds the start-up hook in place.
 const struct InstallAtLoad {
@@ -98,8 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   IPHONESCALE = 0.8f;
   I5Height = 130.0f;
 
-  cacheSkeleton(Charactr1, "Princess");
-  cacheSkeleton(Charactr2, "New_Prince_R");
+  cacheHeroSkeletons();
 
   current_level = eng::Store::get().getInt("Open_Level");
   eng::Audio::get().setMusicVolume(0.2f);

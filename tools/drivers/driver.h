@@ -7,6 +7,7 @@
 
 #include "engine/node.h"
 #include "engine/record.h"
+#include "engine/reset.h"
 
 namespace eng {
 
@@ -43,8 +44,5 @@ class Driver {
   // Writes the running scene as an SVG picture (see snapshot.h).
   bool snapshot(const std::string& path) const;
 };
-
-// Resets every singleton of the layer to its start state.
-void resetLayer();
 
 }  // namespace eng

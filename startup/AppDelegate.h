@@ -1,11 +1,7 @@
-// The application object: launch, background and foreground.
+// The application object: launch, background and foreground. It composes
+// the whole game, so it sits above every other folder of the library.
 #pragma once
-#include <map>
-#include <memory>
-#include <string>
-
 #include "engine/host.h"
-#include "engine/skeleton.h"
 
 namespace vtr {
 
@@ -16,10 +12,6 @@ class AppDelegate : public eng::Application {
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 };
-
-// The hero skeletons, loaded once per process.
-extern std::map<std::string, eng::SkeletonDataPtr> Charactr1;  // "Princess"
-extern std::map<std::string, eng::SkeletonDataPtr> Charactr2;  // "New_Prince_R"
 
 // The start-up hook: makes the one application object (an old one is
 // destroyed first, so two never exist at once).
