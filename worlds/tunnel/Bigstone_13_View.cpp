@@ -15,11 +15,11 @@ Main_Character_Prince* Character_Bigstone13 = nullptr;
 VTR_LEVEL_SCENE(Bigstone_13_View)
 
 Bigstone_13_View::Bigstone_13_View()
-    : TunnelScene("Bigstone_13_View", gui_Bigstone13, Character_Bigstone13),
+    : TunnelScene(gui_Bigstone13, Character_Bigstone13),
       useToolAt_(488, 367 - static_cast<float>(i5HeightNew)) {}
 
 bool Bigstone_13_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   // The tunnel beyond the stone waits one screen to the right.
   farBackground_ = addSprite("Snake_BG.png", Vec2(1152, 512));
@@ -28,18 +28,17 @@ bool Bigstone_13_View::init() {
   nearHole_->setVisible(false);
   farHole_ = addSprite("Bigstone_13sand.png", Vec2(973, 379));
   upper_ = addSprite("Bigstone_13_UpBG2.png", Vec2(384, 512));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   // Over the hero, so that she stands in the hole.
   holeFront_ = addSprite("Bigstone_13_UpBG.png", Vec2(384, 512));
   holeFront_->setVisible(false);
-  useTool_ = addSprite("Bigstone_13_UseTool_1.png", useToolAt_, 0);
-  useTool_->setVisible(false);
+  useTool_ = addUseTool("Bigstone_13_UseTool_1.png", useToolAt_);
   explosion_ = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(493, 379));
   explosion_->setVisible(false);
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -59,7 +58,7 @@ void Bigstone_13_View::Character_Come_From_Hole() {
   background_->runAction(seq({delay(1), rightEnd()}));
   runAction(seq({delay(2.5), call([this] {
                    playOnce("Ch_Yay.mp3");
-                   playWalkLoop();
+                   playWalkSound();
                  })}));
 }
 
@@ -75,7 +74,7 @@ void Bigstone_13_View::Right_Tool() {
 }
 
 void Bigstone_13_View::Wrong_Tool() {
-  useTool_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(1.2), hide()}));
+  useTool_->runAction(seq({popIn(1), delay(1.2), hide()}));
   Frame_Animation(explosion_, 1, 1.0f, 0.1f, "TNTDynamic_Bomb_Ani_", 7);
   background_->runAction(seq({delay(1), call([] { playOnce("snd_Bomb_Blast.mp3"); }), delay(1), call([this] {
                                 heroSkeleton()->clearTracks();

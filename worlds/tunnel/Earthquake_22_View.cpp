@@ -16,21 +16,22 @@ Main_Character_Prince* Character_Earthquake_22 = nullptr;
 VTR_LEVEL_SCENE(Earthquake_22_View)
 
 Earthquake_22_View::Earthquake_22_View()
-    : TunnelScene("Earthquake_22_View", gui_Earthquake_22, Character_Earthquake_22) {}
+    : TunnelScene(gui_Earthquake_22, Character_Earthquake_22) {}
 
 bool Earthquake_22_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Fire_21_Bg.png");
   // The stones hang in a row under the roof, each at a scale of its own.
   roof_ = addRoofFall(
       [](int k) { return Vec2(100.0f * static_cast<float>(k), static_cast<float>(1 + 1.5 * arcV())); });
-  smoke_ = addStoppedParticle("Fire_21_Smoke_Blast.plist", Vec2(399, 759));
+  smoke_ = addParticle("Fire_21_Smoke_Blast.plist", Vec2(399, 759));
+  smoke_->stopSystem();
   addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   scheduleRoofFall([this] { Enter_Effect(); });
   return true;
 }
@@ -58,8 +59,7 @@ void Earthquake_22_View::Right_Tool() {
   heroSkeleton()->runAction(
       seq({delay(1), call([this] {
              heroSkeleton()->setAnimation(0, "Walk_2", true);
-             stopWalkSound();
-             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+             playWalkSound(false);
              playOnce("Ch_Yay.mp3");
            }),
            moveBy(6.2, Vec2(800, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
@@ -89,7 +89,7 @@ void Earthquake_22_View::Wrong_Tool() {
              spawn({easeBounceOut(moveTo(0.5, to)), seq({delay(0.1), call([this, k] { stuckStep(k); })})})}));
   }
   heroSkeleton()->setAnimation(0, "Turnal_22_Earthquake", false);
-  heroSkeleton()->runAction(seq({delay(1.5), call([this] { playWalkLoop(); }), delay(8), wrongEnd()}));
+  heroSkeleton()->runAction(seq({delay(1.5), call([this] { playWalkSound(); }), delay(8), wrongEnd()}));
 }
 
 void Earthquake_22_View::stuckStep(int k) {

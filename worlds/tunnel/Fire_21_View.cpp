@@ -15,12 +15,13 @@ Main_Character_Prince* Character_Fire_21 = nullptr;
 
 VTR_LEVEL_SCENE(Fire_21_View)
 
-Fire_21_View::Fire_21_View() : TunnelScene("Fire_21_View", gui_Fire_21, Character_Fire_21) {}
+Fire_21_View::Fire_21_View() : TunnelScene(gui_Fire_21, Character_Fire_21) {}
 
 bool Fire_21_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Fire_21_Bg.png");
-  smokeBurst_ = addStoppedParticle("Fire_21_Smoke_Blast.plist", Vec2(430, 700));
+  smokeBurst_ = addParticle("Fire_21_Smoke_Blast.plist", Vec2(430, 700));
+  smokeBurst_->stopSystem();
   // Each stone draws its scale from the platform source, then its x from the shared generator.
   roof_ = addRoofFall([](int) {
     const float scale = static_cast<float>(0.7 + 1.8 * arcV());
@@ -28,17 +29,20 @@ bool Fire_21_View::init() {
     return Vec2(static_cast<float>(x), scale);
   });
   addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
-  sparks_ = addStoppedParticle("Fire_21_Wood_Spark_1.plist", Vec2(541, 362), 1.7f);
-  bigStone_ = addSprite("Fire_21_Stone.png", Vec2(543, 362), 2);
+  sparks_ = addParticle("Fire_21_Wood_Spark_1.plist", Vec2(541, 362), 0, 1.7f);
+  sparks_->stopSystem();
+  bigStone_ = addSprite("Fire_21_Stone.png", Vec2(543, 362), 0, 2);
   bigStone_->setVisible(false);
-  smoke_ = addStoppedParticle("Fire_21_Smoke.plist", Vec2(556, 362));
-  fire_ = addStoppedParticle("Fiew_21_Wood_2.plist", Vec2(541, 362));
+  smoke_ = addParticle("Fire_21_Smoke.plist", Vec2(556, 362));
+  smoke_->stopSystem();
+  fire_ = addParticle("Fiew_21_Wood_2.plist", Vec2(541, 362));
+  fire_->stopSystem();
   fire_->setRotation(5);
   addTools();
-  closeSetUp();
+  endSetUp();
   scheduleRoofFall([this] { Enter_Effect(); });
   return true;
 }
@@ -84,7 +88,7 @@ void Fire_21_View::fireStep() {
 
 void Fire_21_View::Right_Tool() {
   playOnce("Fire_Ext_sfx.mp3");
-  Sprite* ext = addSprite("Fire_21_Use_1.png", Vec2(269, 421), 1, 5);
+  Sprite* ext = addSprite("Fire_21_Use_1.png", Vec2(269, 421), 5);
   ParticleSystem* spray = ParticleSystem::create("Fire_21_Ex_Particle.plist");
   spray->setPosition(Vec2(150, 100));
   ext->addChild(spray, -1);
@@ -97,18 +101,14 @@ void Fire_21_View::Right_Tool() {
   smoke_->stopSystem();
   heroSkeleton()->runAction(
       seq({delay(3), call([this] { Audio::get().stopEffect(fireSoundId_); }), delay(4),
-           call([this] { cheerStep(); }), delay(2), call([this] { playWalkLoop(); }),
+           call([this] { cheerStep(); }), delay(2), call([this] { playWalkSound(); }),
            moveBy(5, Vec2(1000, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
 }
 
 void Fire_21_View::cheerStep() {
   playOnce("Ch_Yay.mp3");
   stopWalkSound();
-  SkeletonNode* s = heroSkeleton();
-  s->clearTracks();
-  s->setAnimation(0, "Happy_EB", false);
-  s->addAnimation(0, "Walk_1", false);
-  s->addAnimation(0, "Walk_2", true);
+  cheerThenWalk();
 }
 
 void Fire_21_View::Wrong_Tool() {

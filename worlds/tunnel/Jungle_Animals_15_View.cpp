@@ -15,12 +15,12 @@ Main_Character_Prince* Character_JA_15 = nullptr;
 VTR_LEVEL_SCENE(Jungle_Animals_15_View)
 
 Jungle_Animals_15_View::Jungle_Animals_15_View()
-    : TunnelScene("Jungle_Animals_15_View", gui_JA_15, Character_JA_15) {}
+    : TunnelScene(gui_JA_15, Character_JA_15) {}
 
 bool Jungle_Animals_15_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("JA_15_Bg.png");
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   // The fox comes in from the right and stops in the hero's way.
   fox_ = addSkeleton("Fox", Vec2(1200, 305), 0.6f, 0.6f);
@@ -31,7 +31,7 @@ bool Jungle_Animals_15_View::init() {
   fox_->runAction(moveTo(3, Vec2(700, 350)));
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -58,16 +58,12 @@ void Jungle_Animals_15_View::Prince_Go() {
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->setAnimation(0, "Fire_Bat", false);
-  s->runAction(seq({delay(6), call([this, s] {
+  s->runAction(seq({delay(6), call([this] {
                       Audio::get().stopEffect(foxSoundId_);
-                      s->clearTracks();
-                      s->setAnimation(0, "Happy_EB", false);
-                      s->addAnimation(0, "Walk_1", false);
-                      s->addAnimation(0, "Walk_2", true);
+                      cheerThenWalk();
                       playOnce("Ch_AHHAN.mp3");
                       runAction(seq({delay(2), call([this] {
-                                       stopWalkSound();
-                                       walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+                                       playWalkSound(false);
                                      })}));
                     }),
                     delay(2), moveBy(4, Vec2(800, 0)), nextStep()}));

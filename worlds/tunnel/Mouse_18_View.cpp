@@ -14,22 +14,22 @@ Main_Character_Prince* Character_Mouse_18 = nullptr;
 
 VTR_LEVEL_SCENE(Mouse_18_View)
 
-Mouse_18_View::Mouse_18_View() : TunnelScene("Mouse_18_View", gui_Mouse_18, Character_Mouse_18) {}
+Mouse_18_View::Mouse_18_View() : TunnelScene(gui_Mouse_18, Character_Mouse_18) {}
 
 bool Mouse_18_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Mouse_18_Bg.png");
   mainMouse_ = addSkeleton("Mouse", Vec2(524, 342), -1, 1);
   mainMouse_->setAnimation(0, "Setting_Idle", true);
   mainMouse_->runAction(moveBy(1, Vec2(-13, 45)));
   sand_ = addSprite("Mouse_18_Sand.png", Vec2(498, 374));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   cat_ = addSkeleton("Cat_1", Vec2(-200, 350), 0.55f, 0.55f);
   cat_->setVisible(false);
   cat_->setAnimation(0, "Idal", true);
-  cheese_ = addSprite("Mouse_18_Cheese.png", Vec2(170, 476), 0.3f);
+  cheese_ = addSprite("Mouse_18_Cheese.png", Vec2(170, 476), 0, 0.3f);
   cheese_->setVisible(false);
   const Vec2 places[7] = {{484, 358}, {447, 339}, {440, 403}, {367, 388}, {371, 355}, {645, 246}, {70, 246}};
   for (int k = 0; k < 7; ++k) {
@@ -62,7 +62,7 @@ bool Mouse_18_View::init() {
                          spawn({rotateTo(0.4, -180), moveTo(2, Vec2(170, 120))}),
                          spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)})));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -81,8 +81,7 @@ void Mouse_18_View::Right_Tool() {
   mainMouse_->runAction(moveBy(10, Vec2(700, 0)));
   heroSkeleton()->runAction(
       seq({delay(7.5), call([this] { cheerStep(); }), delay(2), call([this] {
-             stopWalkSound();
-             playWalkLoop();
+             playWalkSound();
            }),
            moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), verdict(true)}));
 }
@@ -90,10 +89,7 @@ void Mouse_18_View::Right_Tool() {
 void Mouse_18_View::cheerStep() {
   playOnce("Ch_Yay.mp3");
   Audio::get().stopEffect(mouseSoundId_);
-  SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Happy_EB", false);
-  s->addAnimation(0, "Walk_1", false);
-  s->addAnimation(0, "Walk_2", true);
+  cheerThenWalk("Happy_EB", false);
 }
 
 void Mouse_18_View::Wrong_Tool() {

@@ -14,19 +14,19 @@ Main_Character_Prince* Character_TC_17 = nullptr;
 
 VTR_LEVEL_SCENE(TreeCut_17_View)
 
-TreeCut_17_View::TreeCut_17_View() : TunnelScene("TreeCut_17_View", gui_TC_17, Character_TC_17) {}
+TreeCut_17_View::TreeCut_17_View() : TunnelScene(gui_TC_17, Character_TC_17) {}
 
 bool TreeCut_17_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("TC_17_Bg.png");
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   tree_ = addSkeleton("TreeCut_17", Vec2(176, 238), 1, 1);
   tree_->setAnimation(0, "Idal", true);
   foreground_ = addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -36,8 +36,7 @@ void TreeCut_17_View::Right_Tool() {
   s->runAction(
       seq({delay(0.2), repeat(seq({call([] { playOnce("Tree_Cutter.mp3"); }), delay(0.7)}), 6),
            call([] { playOnce("Ch_Yay.mp3"); }), delay(0.2), call([this, s] {
-             stopWalkSound();
-             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+             playWalkSound(false);
              s->setAnimation(0, "Walk_2", true);
            }),
            moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));

@@ -16,10 +16,10 @@ Main_Character_Prince* Character_TR_24 = nullptr;
 
 VTR_LEVEL_SCENE(TreeRoot_24_View)
 
-TreeRoot_24_View::TreeRoot_24_View() : TunnelScene("TreeRoot_24_View", gui_TR_24, Character_TR_24) {}
+TreeRoot_24_View::TreeRoot_24_View() : TunnelScene(gui_TR_24, Character_TR_24) {}
 
 bool TreeRoot_24_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("TR_24_Bg.png");
   thickRoot_ = addSprite("TR_42_Big_Root.png", Vec2(497, 551));
   for (Sprite*& root : roots_) {
@@ -39,11 +39,11 @@ bool TreeRoot_24_View::init() {
   const Vec2 at[5] = {{358, 738}, {409, 743}, {465, 751}, {538, 751}, {600, 753}};
   for (int k = 0; k < 5; ++k) roots_[k]->setPosition(designPoint(at[k].x, at[k].y));
   roof_ = addSprite("TR_24_Bg_up.png", Vec2(384, 512));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -65,8 +65,7 @@ void TreeRoot_24_View::Right_Tool() {
              playOnce("Ch_Yay.mp3");
            }),
            delay(1), call([this, s] {
-             stopWalkSound();
-             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+             playWalkSound(false);
              s->clearTracks();
              s->setAnimation(0, "Walk_1", false);
              s->addAnimation(0, "Walk_2", true);

@@ -23,10 +23,10 @@ ActionPtr shrink(Node* heap) {
 
 VTR_LEVEL_SCENE(TreeSand_19_View)
 
-TreeSand_19_View::TreeSand_19_View() : TunnelScene("TreeSand_19_View", gui_TS_19, Character_TS_19) {}
+TreeSand_19_View::TreeSand_19_View() : TunnelScene(gui_TS_19, Character_TS_19) {}
 
 bool TreeSand_19_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("TC_17_Bg.png");
   // Trees 5 down to 1, added empty, then given their pictures and places.
   for (int i = 4; i >= 0; --i) {
@@ -41,7 +41,7 @@ bool TreeSand_19_View::init() {
     trees_[i]->setPosition(designPoint(at[i].x, at[i].y));
   }
   frontSand_ = addSprite("TS_19_Sand_Up.png", Vec2(534, 362));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   backSand_ = addSprite("TS_19_Sand_Back.png", Vec2(335, 383));
@@ -50,7 +50,7 @@ bool TreeSand_19_View::init() {
   growingTree_->setTimeScale(0.4f);
   foreground_ = addSprite("TS_19_Bg_Up.png", Vec2(384, 512));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -75,8 +75,7 @@ void TreeSand_19_View::Right_Tool() {
 void TreeSand_19_View::walkOffStep() {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(1);
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   s->setAnimation(0, "Walk_1", false);
   s->addAnimation(0, "Walk_2", true);
 }

@@ -15,19 +15,19 @@ Main_Character_Prince* Character_WoodDoor11 = nullptr;
 VTR_LEVEL_SCENE(WoodDoor_11_View)
 
 WoodDoor_11_View::WoodDoor_11_View()
-    : TunnelScene("WoodDoor_11_View", gui_WoodDoor11, Character_WoodDoor11) {}
+    : TunnelScene(gui_WoodDoor11, Character_WoodDoor11) {}
 
 bool WoodDoor_11_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Kichad_2_ViewBG.png");
   door_ = addSprite("WoodDoor_DoorAni_1.png", Vec2(641, 529));
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   think();
   doorOverlay_ = addSprite("WoodDoor_DoorAni_0.png", Vec2(641, 529));
   doorOverlay_->setVisible(false);
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -47,7 +47,7 @@ void WoodDoor_11_View::Right_Tool() {
                    heroSkeleton()->clearTracks();
                    heroSkeleton()->setAnimation(0, "Happy_EB", false);
                  }),
-                 delay(2), call([this] { playWalkLoop(); })}));
+                 delay(2), call([this] { playWalkSound(); })}));
 }
 
 void WoodDoor_11_View::Wrong_Tool() {
