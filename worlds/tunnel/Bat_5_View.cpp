@@ -48,7 +48,7 @@ void Bat_5_View::Bat_Fly_to_Outside() {
   bat_->setScaleX(0.55f * designScaleX());
   bat_->runAction(seq({delay(0.2), moveTo(3, designPoint(900, 677)), rightEnd()}));
   hero_->Character_Walk(4, designPoint(83, 350), designPoint(750, 350), 3);
-  runAction(seq({delay(4), call([this] { playWalkSound(); })}));
+  startWalkSound(4);
 }
 
 void Bat_5_View::Wrong_Tool() {

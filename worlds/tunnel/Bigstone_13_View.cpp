@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Bigstone_13_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -45,16 +46,16 @@ bool Bigstone_13_View::init() {
 void Bigstone_13_View::BG_Move(float d) {
   for (Node* n : {static_cast<Node*>(background_), static_cast<Node*>(stone_), static_cast<Node*>(nearHole_),
                   static_cast<Node*>(farHole_)})
-    n->runAction(seq({delay(d), moveBy(3, Vec2(-600, 0))}));
+    n->runAction(seq({delay(d), moveBy(3, designPoint(-600, 0))}));
   farBackground_->runAction(
-      seq({delay(d), moveBy(3, Vec2(-600, 0)), call([this] { Character_Come_From_Hole(); })}));
+      seq({delay(d), moveBy(3, designPoint(-600, 0)), call([this] { Character_Come_From_Hole(); })}));
   holeFront_->runAction(seq({delay(d), hide()}));
 }
 
 void Bigstone_13_View::Character_Come_From_Hole() {
   holeFront_->setVisible(true);
-  hero_->Character_Move(0.5f, Vec2(229, -500), Vec2(229, 352), 2);
-  hero_->Character_Walk(2.5f, Vec2(229, 352), Vec2(750, 352), 3);
+  hero_->Character_Move(0.5f, designPoint(229, -500), designPoint(229, 352), 2);
+  hero_->Character_Walk(2.5f, designPoint(229, 352), designPoint(750, 352), 3);
   background_->runAction(seq({delay(1), rightEnd()}));
   runAction(seq({delay(2.5), call([this] {
                    playOnce("Ch_Yay.mp3");
@@ -68,8 +69,8 @@ void Bigstone_13_View::Right_Tool() {
       seq({delay(0.1), repeat(seq({call([] { playOnce("snd_shovel.mp3"); }), delay(0.8)}), 5)}));
   nearHole_->runAction(seq({delay(4), show()}));
   holeFront_->runAction(seq({delay(4), show()}));
-  hero_->Character_Walk(4.5f, Vec2(61, 352), Vec2(229, 352), 1);
-  hero_->Character_Move(5.6f, Vec2(229, 352), Vec2(229, -500), 2);
+  hero_->Character_Walk(4.5f, designPoint(61, 352), designPoint(229, 352), 1);
+  hero_->Character_Move(5.6f, designPoint(229, 352), designPoint(229, -500), 2);
   BG_Move(7.6f);
 }
 

@@ -50,7 +50,7 @@ void Drop_oil_7_View::Right_Tool() {
            spawn({scaleTo(2, 0), fadeTo(2, 0)}), call([] { Audio::get().stopAllEffects(); }), rightEnd()}));
   drumOil_->runAction(seq({delay(0.2), hide()}));
   hero_->Character_Walk(2.2f, designPoint(83, 330), designPoint(750, 330), 3);
-  runAction(seq({delay(2.2), call([this] { playWalkSound(); })}));
+  startWalkSound(2.2);
 }
 
 void Drop_oil_7_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Fire_21_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
@@ -59,22 +60,23 @@ void Fire_21_View::Enter_Effect() {
     const double u1 = arcU();
     const double u2 = arcU();
     roof_.stones[k - 1]->runAction(
-        easeBounceOut(moveBy(1 + u1, Vec2(0, -static_cast<float>(420 + 10 * u2)))));
+        easeBounceOut(moveBy(1 + u1, designPoint(0, -static_cast<float>(420 + 10 * u2)))));
   }
   smokeBurst_->resetSystem();
-  roof_.holder->runAction(seq({spawn({easeBounceOut(moveBy(0.5, Vec2(125, -400))),
+  roof_.holder->runAction(seq({spawn({easeBounceOut(moveBy(0.5, designPoint(125, -400))),
                                       seq({delay(0.3), call([this] { landingStep(); })})}),
                                delay(0), call([this] { fireStep(); })}));
 }
 
 void Fire_21_View::landingStep() {
   // The bundle spreads as it lands and a big stone shakes loose beside it.
-  roof_.logs[0]->runAction(moveBy(0.15, Vec2(-50, 0)));
-  roof_.logs[2]->runAction(moveBy(0.15, Vec2(70, 0)));
+  roof_.logs[0]->runAction(moveBy(0.15, designPoint(-50, 0)));
+  roof_.logs[2]->runAction(moveBy(0.15, designPoint(70, 0)));
   playOnce("Stone_mortar.mp3");
   sparks_->resetSystem();
-  bigStone_->runAction(seq({show(), repeat(seq({moveBy(0.1, Vec2(15, 15)), moveBy(0.1, Vec2(-15, -15))}), 5),
-                            moveBy(0.1, Vec2(25, -20))}));
+  bigStone_->runAction(
+      seq({show(), repeat(seq({moveBy(0.1, designPoint(15, 15)), moveBy(0.1, designPoint(-15, -15))}), 5),
+           moveBy(0.1, designPoint(25, -20))}));
 }
 
 void Fire_21_View::fireStep() {
@@ -95,14 +97,15 @@ void Fire_21_View::Right_Tool() {
   spray->resetSystem();
   spray->setPositionType(ParticleSystem::PositionType::Grouped);
   ext->runAction(
-      seq({repeat(seq({moveBy(0.5, Vec2(250, 25)), moveBy(0.5, Vec2(-250, -25))}), 5), removeSelf()}));
+      seq({repeat(seq({moveBy(0.5, designPoint(250, 25)), moveBy(0.5, designPoint(-250, -25))}), 5),
+           removeSelf()}));
   for (int k = 3; k >= 1; --k) roof_.logs[k - 1]->runAction(tintTo(3, 255, 255, 255));
   fire_->runAction(scaleTo(3, 0));
   smoke_->stopSystem();
-  heroSkeleton()->runAction(
-      seq({delay(3), call([this] { Audio::get().stopEffect(fireSoundId_); }), delay(4),
-           call([this] { cheerStep(); }), delay(2), call([this] { playWalkSound(); }),
-           moveBy(5, Vec2(1000, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
+  heroSkeleton()->runAction(seq({delay(3), call([this] { Audio::get().stopEffect(fireSoundId_); }), delay(4),
+                                 call([this] { cheerStep(); }), delay(2), call([this] { playWalkSound(); }),
+                                 moveBy(5, designPoint(1000, 0)), call([this] { Prince_Go(tools_[0]); }),
+                                 delay(0.2), verdict(true)}));
 }
 
 void Fire_21_View::cheerStep() {
@@ -124,11 +127,11 @@ void Fire_21_View::Wrong_Tool() {
            delay(3), rotateTo(0.15, 0), removeSelf()}));
   water->runAction(seq({delay(0.155), spawn({scaleTo(3, 0), moveBy(3, Vec2(10, 45))})}));
   // The fire shrinks for a moment and flares up again.
-  fire_->runAction(seq({delay(0.155), spawn({scaleTo(3, 0), moveBy(2.8, Vec2(-200, 0))}), call([this] {
+  fire_->runAction(seq({delay(0.155), spawn({scaleTo(3, 0), moveBy(2.8, designPoint(-200, 0))}), call([this] {
                           Audio::get().stopEffect(fireSoundId_);
                           playOnce("Ch_Upset_Boy_Sfx.mp3");
                         }),
-                        spawn({scaleTo(3, 1), moveBy(1.5, Vec2(200, 0))})}));
+                        spawn({scaleTo(3, 1), moveBy(1.5, designPoint(200, 0))})}));
   heroSkeleton()->runAction(seq({delay(5), wrongEnd()}));
   Water_Animation();
 }
@@ -137,13 +140,13 @@ void Fire_21_View::Water_Animation() {
   Sprite* flow = Sprite::createEmpty();
   flow->setFlippedX(true);
   flow->setScale(0.3f);
-  flow->setPosition(Vec2(380, 450));
+  flow->setPosition(designPoint(380, 450));
   addChild(flow, 2);
   flow->runAction(
       seq({delay(0.155), animate(Animation::fromPrefix("New_Water_Flow_", 10, 0.2)), removeSelf()}));
   Sprite* splash = Sprite::createEmpty();
   splash->setScale(0.3f);
-  splash->setPosition(Vec2(380, 415));
+  splash->setPosition(designPoint(380, 415));
   addChild(splash, 1);
   splash->runAction(seq(
       {delay(0.5), repeat(animate(Animation::fromPrefix("New_Water1Animation", 6, 0.1)), 4), removeSelf()}));

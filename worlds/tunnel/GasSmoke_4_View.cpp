@@ -37,7 +37,7 @@ void GasSmoke_4_View::Right_Tool() {
   hero_->Character_SlotShow("Towal", 1);
   hero_->Character_Walk(2, designPoint(83, 350), designPoint(750, 350), 3);
   toolButtons()[1]->runAction(seq({delay(2), rightEnd()}));
-  runAction(seq({delay(2), call([this] { playWalkSound(); })}));
+  startWalkSound(2);
 }
 
 void GasSmoke_4_View::Wrong_Tool() {

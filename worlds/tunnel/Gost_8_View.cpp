@@ -46,7 +46,7 @@ void Gost_8_View::Right_Tool() {
                               }),
                               rightEnd()}));
   hero_->Character_Walk(6, designPoint(83, 350), designPoint(900, 350), 4);
-  runAction(seq({delay(6), call([this] { playWalkSound(); })}));
+  startWalkSound(6);
 }
 
 void Gost_8_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Key_Door_16_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -39,9 +40,9 @@ void Key_Door_16_View::Right_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Walk_3", false);
-  s->runAction(
-      seq({moveBy(2, Vec2(210, 0)), call([this] { keyStep(); }), delay(3), call([this] { doorStep(); }),
-           moveBy(2, Vec2(500, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(seq({moveBy(2, designPoint(210, 0)), call([this] { keyStep(); }), delay(3),
+                    call([this] { doorStep(); }), moveBy(2, designPoint(500, 0)),
+                    call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void Key_Door_16_View::keyStep() {
@@ -67,9 +68,9 @@ void Key_Door_16_View::Wrong_Tool() {
   s->setAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Walk_3", false);
-  s->runAction(
-      seq({moveBy(3, Vec2(260, 0)), call([this] { hammerStep(); }), delay(3), call([this] { sparkStep(); }),
-           delay(4), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); }), delay(1), wrongEnd()}));
+  s->runAction(seq({moveBy(3, designPoint(260, 0)), call([this] { hammerStep(); }), delay(3),
+                    call([this] { sparkStep(); }), delay(4), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); }),
+                    delay(1), wrongEnd()}));
 }
 
 void Key_Door_16_View::hammerStep() {

@@ -38,8 +38,8 @@ void Kichad_2_View::Right_Tool() {
   hero_->Character_SlotHide("Shoes1_", 4);
   hero_->Character_SlotShow("Shoes2_", 4);
   hero_->Character_Walk(2, designPoint(83, 350), designPoint(750, 350), 3);
-  runAction(seq({delay(1.5), call([] { playOnce("Ch_Yay.mp3"); }),
-                 delay(0.5), call([this] { playWalkSound(); })}));
+  runAction(
+      seq({delay(1.5), call([] { playOnce("Ch_Yay.mp3"); }), delay(0.5), call([this] { playWalkSound(); })}));
   toolButtons()[1]->runAction(seq({delay(2), rightEnd()}));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -44,19 +45,18 @@ bool Lawa_12_View::init() {
 void Lawa_12_View::Right_Tool() {
   useTool_[1]->runAction(popIn(1));
   background_->runAction(seq({delay(2), rightEnd()}));
-  hero_->Character_Walk(2, Vec2(120, 350), Vec2(800, 350), 3);
+  hero_->Character_Walk(2, designPoint(120, 350), designPoint(800, 350), 3);
   runAction(
       seq({delay(2), call([this] { playWalkSound(); }), delay(1), call([] { playOnce("Ch_AHHAN.mp3"); })}));
 }
 
 void Lawa_12_View::Wrong_Tool() {
-  useTool_[0]->runAction(
-      seq({popIn(1), delay(0.5), call([] { playOnce("snd_Fire.mp3"); }),
-           call([this] { fire_->setVisible(true); }), delay(1), call([this] {
-             heroSkeleton()->clearTracks();
-             heroSkeleton()->setAnimation(0, "scared", true);
-             playOnce("Ch_Scare.mp3");
-           })}));
+  useTool_[0]->runAction(seq({popIn(1), delay(0.5), call([] { playOnce("snd_Fire.mp3"); }),
+                              call([this] { fire_->setVisible(true); }), delay(1), call([this] {
+                                heroSkeleton()->clearTracks();
+                                heroSkeleton()->setAnimation(0, "scared", true);
+                                playOnce("Ch_Scare.mp3");
+                              })}));
   background_->runAction(seq({delay(2), wrongEnd()}));
 }
 

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/MagicDoor_20_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -51,10 +52,11 @@ void MagicDoor_20_View::Right_Tool() {
              openLeft_->setVisible(true);
              openRight_->setVisible(true);
            })}));
-  heroSkeleton()->runAction(seq(
-      {delay(0.5), call([] { playOnce("Magic_Stick_3.mp3"); }), delay(3), call([this] { walkThroughStep(); }),
-       moveBy(4, Vec2(600, 0)), call([this] { cheerStep(); }), delay(3.85), call([this] { walkOffStep(); }),
-       moveBy(1.5, Vec2(200, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
+  heroSkeleton()->runAction(
+      seq({delay(0.5), call([] { playOnce("Magic_Stick_3.mp3"); }), delay(3),
+           call([this] { walkThroughStep(); }), moveBy(4, designPoint(600, 0)), call([this] { cheerStep(); }),
+           delay(3.85), call([this] { walkOffStep(); }), moveBy(1.5, designPoint(200, 0)),
+           call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
 }
 
 void MagicDoor_20_View::walkThroughStep() {
@@ -73,9 +75,7 @@ void MagicDoor_20_View::cheerStep() {
   playOnce("Ch_Yay.mp3");
 }
 
-void MagicDoor_20_View::walkOffStep() {
-  playWalkSound(false);
-}
+void MagicDoor_20_View::walkOffStep() { playWalkSound(false); }
 
 void MagicDoor_20_View::Wrong_Tool() {
   playOnce("Hydrolic_Joystick.mp3");

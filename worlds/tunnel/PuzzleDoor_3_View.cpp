@@ -15,8 +15,7 @@ Main_Character_Prince* Character_PuzzleDoor3 = nullptr;
 
 VTR_LEVEL_SCENE(PuzzleDoor_3_View)
 
-PuzzleDoor_3_View::PuzzleDoor_3_View()
-    : TunnelScene(gui_PuzzleDoor3, Character_PuzzleDoor3) {}
+PuzzleDoor_3_View::PuzzleDoor_3_View() : TunnelScene(gui_PuzzleDoor3, Character_PuzzleDoor3) {}
 
 bool PuzzleDoor_3_View::init() {
   beginSetUp();
@@ -47,9 +46,8 @@ bool PuzzleDoor_3_View::init() {
 }
 
 void PuzzleDoor_3_View::Right_Tool() {
-  useTool_[0]->runAction(
-      seq({popIn(uniformScale()), call([] { playOnce("snd_PanelEntry.mp3"); }),
-           moveBy(0.5, designPoint(80, 0)), hide(), delay(2), rightEnd()}));
+  useTool_[0]->runAction(seq({popIn(uniformScale()), call([] { playOnce("snd_PanelEntry.mp3"); }),
+                              moveBy(0.5, designPoint(80, 0)), hide(), delay(2), rightEnd()}));
   setDiamond_->runAction(seq({delay(0.7), show()}));
   door_->runAction(seq({delay(2), call([this] {
                           playOnce("snd_DoorUp.mp3");

@@ -82,7 +82,7 @@ void Snake_1_View::Right_Tool() {
   for (Sprite* s : {bowlBack_, bowlFront_, bowlLid_})
     s->runAction(seq({delay(1.5), moveBy(0.2, designPoint(0, 60))}));
   hero_->Character_Walk(2, designPoint(83, 330), designPoint(750, 330), 3);
-  runAction(seq({delay(2), call([this] { playWalkSound(); })}));
+  startWalkSound(2);
 }
 
 void Snake_1_View::Wrong_Tool() {

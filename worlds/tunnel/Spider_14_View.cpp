@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Spider_14_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/particle.h"
@@ -53,7 +54,7 @@ void Spider_14_View::Right_Tool() {
                                 spider_->addAnimation(0, "Tap1_step2", true);
                               }),
                               rightEnd()}));
-  hero_->Character_Walk(6, Vec2(61, 352), Vec2(750, 352), 3);
+  hero_->Character_Walk(6, designPoint(61, 352), designPoint(750, 352), 3);
   runAction(seq({delay(4), call([this] {
                    heroSkeleton()->clearTracks();
                    heroSkeleton()->setAnimation(0, "Happy_EB", false);
@@ -63,14 +64,14 @@ void Spider_14_View::Right_Tool() {
 }
 
 void Spider_14_View::Wrong_Tool() {
-  can_->runAction(seq({popIn(1),
-                       call([this] { spraySoundId_ = Audio::get().playEffect("snd_spray.mp3", true); }),
-                       delay(2), call([this] {
-                         spider_->setAnimation(0, "Tap2_step1", false);
-                         spider_->addAnimation(0, "Tap2_step2", true);
-                         Audio::get().stopEffect(spraySoundId_);
-                       }),
-                       hide()}));
+  can_->runAction(
+      seq({popIn(1), call([this] { spraySoundId_ = Audio::get().playEffect("snd_spray.mp3", true); }),
+           delay(2), call([this] {
+             spider_->setAnimation(0, "Tap2_step1", false);
+             spider_->addAnimation(0, "Tap2_step2", true);
+             Audio::get().stopEffect(spraySoundId_);
+           }),
+           hide()}));
   background_->runAction(seq({delay(2), call([this] {
                                 hero_->Character_Animation("Tap7Cry", true);
                                 playOnce("ch_Cry.mp3");

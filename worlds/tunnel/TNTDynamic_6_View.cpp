@@ -13,8 +13,7 @@ Main_Character_Prince* Character_TNTDynamic6 = nullptr;
 
 VTR_LEVEL_SCENE(TNTDynamic_6_View)
 
-TNTDynamic_6_View::TNTDynamic_6_View()
-    : TunnelScene(gui_TNTDynamic6, Character_TNTDynamic6) {}
+TNTDynamic_6_View::TNTDynamic_6_View() : TunnelScene(gui_TNTDynamic6, Character_TNTDynamic6) {}
 
 bool TNTDynamic_6_View::init() {
   beginSetUp();

@@ -68,7 +68,7 @@ void TreeSand_19_View::Right_Tool() {
                       s->clearTracks();
                       s->setAnimation(0, "Happy_EB", false);
                     }),
-                    delay(2), call([this] { walkOffStep(); }), moveBy(4, Vec2(800, 0)), delay(0),
+                    delay(2), call([this] { walkOffStep(); }), moveBy(4, designPoint(800, 0)), delay(0),
                     verdict(true), call([this] { Prince_Go(tools_[1]); })}));
 }
 
@@ -82,7 +82,8 @@ void TreeSand_19_View::walkOffStep() {
 
 void TreeSand_19_View::Wrong_Tool() {
   Sprite* jug = addJug(Vec2(650, 580));
-  const ActionPtr rock = seq({easeIn(moveBy(0.5, Vec2(-30, 20)), 1), easeIn(moveBy(0.5, Vec2(30, -20)), 1)});
+  const ActionPtr rock =
+      seq({easeIn(moveBy(0.5, designPoint(-30, 20)), 1), easeIn(moveBy(0.5, designPoint(30, -20)), 1)});
   jug->runAction(seq({delay(0.5), call([this] { growStep(); }), repeat(rock, 3), removeSelf()}));
   SkeletonNode* s = heroSkeleton();
   s->runAction(seq({delay(6), call([s] {

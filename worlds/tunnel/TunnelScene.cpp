@@ -244,7 +244,8 @@ Main_Character_Prince* TunnelScene::addHero() {
   w.walk = anims.at(0);
   w.walkCycles = 1;
   w.walkEnd = anims.at(1);
-  for (size_t i = 2; i < anims.size(); ++i) w.pose.push_back({anims[i], row_.lastLoops && i + 1 == anims.size()});
+  for (size_t i = 2; i < anims.size(); ++i)
+    w.pose.push_back({anims[i], row_.lastLoops && i + 1 == anims.size()});
   // The hmm step stops the walk sound itself.
   skeletonWalkIn(heroSkeleton(), w, nullptr, [this] { hmmStep(); });
   return h;
@@ -296,7 +297,8 @@ void TunnelScene::think() {
 
 void TunnelScene::addTools() {
   const float h = row_.minusH ? static_cast<float>(i5HeightNew) : 0;
-  addToolButtons(row_.iconPattern, {Vec2(row_.tag1At.x, row_.tag1At.y - h), Vec2(row_.tag2At.x, row_.tag2At.y - h)});
+  addToolButtons(row_.iconPattern,
+                 {Vec2(row_.tag1At.x, row_.tag1At.y - h), Vec2(row_.tag2At.x, row_.tag2At.y - h)});
 }
 
 void TunnelScene::endSetUp() { endSetUp(Delay_Duration); }

@@ -38,8 +38,8 @@ struct TunnelRow {
   // Chain and endings.
   std::string cls;
   TunnelForm form = TunnelForm::A;
-  int right = 1;     // the other of tags 1 and 2 is wrong
-  double fade = 0.5;  // `Next_Palace`'s cross-fade
+  int right = 1;       // the other of tags 1 and 2 is wrong
+  double fade = 0.5;   // `Next_Palace`'s cross-fade
   double success = 0;  // form A: from the right verdict to `Next_Palace`
   // Form B: `Prince_Go`'s wait before `Next_Palace`; none: no wait at all.
   std::optional<double> princeGoWait;

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/UpLight_Lamp_10_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,8 +15,7 @@ Main_Character_Prince* Character_UpLamp10 = nullptr;
 
 VTR_LEVEL_SCENE(UpLight_Lamp_10_View)
 
-UpLight_Lamp_10_View::UpLight_Lamp_10_View()
-    : TunnelScene(gui_UpLamp10, Character_UpLamp10) {}
+UpLight_Lamp_10_View::UpLight_Lamp_10_View() : TunnelScene(gui_UpLamp10, Character_UpLamp10) {}
 
 bool UpLight_Lamp_10_View::init() {
   beginSetUp();
@@ -40,9 +40,9 @@ void UpLight_Lamp_10_View::Right_Tool() {
   dark_->setVisible(false);
   playOnce("snd_TourchOn.mp3");
   background_->runAction(rightEnd());
-  hero_->Character_Walk(1, Vec2(153, 350), Vec2(750, 350), 3);
-  runAction(seq({delay(1), call([this] { playWalkSound(); }), delay(1),
-                 call([] { playOnce("Ch_Yay.mp3"); })}));
+  hero_->Character_Walk(1, designPoint(153, 350), designPoint(750, 350), 3);
+  runAction(
+      seq({delay(1), call([this] { playWalkSound(); }), delay(1), call([] { playOnce("Ch_Yay.mp3"); })}));
 }
 
 void UpLight_Lamp_10_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Worm_Monster_23_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,8 +15,7 @@ Main_Character_Prince* Character_WM_23 = nullptr;
 
 VTR_LEVEL_SCENE(Worm_Monster_23_View)
 
-Worm_Monster_23_View::Worm_Monster_23_View()
-    : TunnelScene(gui_WM_23, Character_WM_23) {}
+Worm_Monster_23_View::Worm_Monster_23_View() : TunnelScene(gui_WM_23, Character_WM_23) {}
 
 bool Worm_Monster_23_View::init() {
   beginSetUp();
@@ -36,10 +36,9 @@ void Worm_Monster_23_View::Right_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Turnal_View_23_Shoes", false);
   shoeSoundId_ = Audio::get().playEffect("Shoes_Smell_Sfx.mp3");
-  s->runAction(
-      seq({delay(5), call([this] { monsterStep(); }), delay(3), call([this] { cheerStep(); }), delay(2),
-           call([this] { playWalkSound(false); }), moveBy(4, Vec2(800, 0)),
-           call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(seq({delay(5), call([this] { monsterStep(); }), delay(3), call([this] { cheerStep(); }),
+                    delay(2), call([this] { playWalkSound(false); }), moveBy(4, designPoint(800, 0)),
+                    call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void Worm_Monster_23_View::monsterStep() {
