@@ -18,9 +18,7 @@ Bat_5_View::Bat_5_View() : TunnelScene(gui_Bat5, Character_Bat5) {}
 bool Bat_5_View::init() {
   beginSetUp();
   background_ = addBackground();
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   bat_ = addSkeleton("Bat", Vec2(461, 677), 0.55f, 0.55f);
   bat_->setAnimation(0, "Idle", true);
   // Over the hero, the bat and the bubble; the tools are drawn above it.

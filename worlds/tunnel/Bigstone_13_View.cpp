@@ -29,9 +29,7 @@ bool Bigstone_13_View::init() {
   nearHole_->setVisible(false);
   farHole_ = addSprite("Bigstone_13sand.png", Vec2(973, 379));
   upper_ = addSprite("Bigstone_13_UpBG2.png", Vec2(384, 512));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   // Over the hero, so that she stands in the hole.
   holeFront_ = addSprite("Bigstone_13_UpBG.png", Vec2(384, 512));
   holeFront_->setVisible(false);

@@ -27,9 +27,7 @@ bool Earthquake_22_View::init() {
   smoke_ = addParticle("Fire_21_Smoke_Blast.plist", Vec2(399, 759));
   smoke_->stopSystem();
   addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   endSetUp();
   scheduleRoofFall([this] { Enter_Effect(); });

@@ -30,9 +30,7 @@ bool Fire_21_View::init() {
     return Vec2(static_cast<float>(x), scale);
   });
   addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   sparks_ = addParticle("Fire_21_Wood_Spark_1.plist", Vec2(541, 362), 0, 1.7f);
   sparks_->stopSystem();
   bigStone_ = addSprite("Fire_21_Stone.png", Vec2(543, 362), 0, 2);

@@ -21,9 +21,7 @@ bool GasSmoke_4_View::init() {
   background_ = addBackground();
   gas_ = addSprite("GasSmoke_gus.png", Vec2(491, 544));
   gas_->runAction(repeatForever(seq({fadeTo(1, 180), fadeTo(1, 255)})));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   fan_ = addUseTool("GasSmoke_UseTool_1.png", Vec2(252, 339 - i5HeightNew));
   fan_->setAnchorPoint(Vec2(0.5f, 0));
   // It spins from the start; scale 0 keeps it unseen until the fan is chosen.

@@ -24,9 +24,7 @@ bool Gost_8_View::init() {
   ghost_->setAnimation(0, "Idle", true);
   cageFront_ = addSprite("Gost_cage_up.png", Vec2(538, 625));
   cageFront_->setVisible(false);
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   // Started after the panel's stop-all, so it is heard from the fade in on;
   // its id is not kept: the first stop of every sound ends it.

@@ -23,9 +23,7 @@ bool Key_Door_16_View::init() {
   openDoor_ = addSprite("KD_16_Door_Open.png", Vec2(718, 527));
   openDoor_->setVisible(false);
   closedDoor_ = addSprite("KD_16_Door_Close.png", Vec2(718, 527));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   padlock_ = addSprite("KD_16_Lock_Front.png", Vec2(586, 543));
   padlock_->setVisible(false);
   sparks_ = addParticle("KD_16_Spark.plist", Vec2(578, 543));

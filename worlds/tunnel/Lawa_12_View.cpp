@@ -34,9 +34,7 @@ bool Lawa_12_View::init() {
   fire_ = addSkeleton("json_Phase_7", Vec2(518, 336), 1, 1);
   fire_->setAnimation(0, "Tap", true);
   fire_->setVisible(false);
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   endSetUp();
   return true;

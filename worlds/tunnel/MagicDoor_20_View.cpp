@@ -27,9 +27,7 @@ bool MagicDoor_20_View::init() {
   openRight_ = addSprite("MD_20_Wall_3_2.png", Vec2(671, 528));
   openRight_->setLocalZOrder(2);
   openRight_->setVisible(false);
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   stick_ = Sprite::create("MD_20_Magic_Stick.png");
   stick_->setPosition(Vec2(155, 300));
   stick_->setVisible(false);

@@ -24,9 +24,7 @@ bool Mouse_18_View::init() {
   mainMouse_->setAnimation(0, "Setting_Idle", true);
   mainMouse_->runAction(moveBy(1, designPoint(-13, 45)));
   sand_ = addSprite("Mouse_18_Sand.png", Vec2(498, 374));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   cat_ = addSkeleton("Cat_1", Vec2(-200, 350), 0.55f, 0.55f);
   cat_->setVisible(false);
   cat_->setAnimation(0, "Idal", true);

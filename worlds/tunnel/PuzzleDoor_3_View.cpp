@@ -37,9 +37,7 @@ bool PuzzleDoor_3_View::init() {
   useTool_[1]->runAction(
       repeatForever(seq({moveTo(1, designPoint(626, 432)), moveTo(1, designPoint(634, 590)),
                          moveTo(1, designPoint(576, 514))})));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   endSetUp();
   return true;

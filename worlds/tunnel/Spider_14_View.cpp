@@ -28,9 +28,7 @@ bool Spider_14_View::init() {
   fly_->setVisible(false);
   spider_ = addSkeleton("spider14_Spider", Vec2(384, 512), 1, 1);
   spider_->setAnimation(0, "Idle", true);
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addSprite("CM_BG_Top.png", Vec2(384, 512));
   can_ = addUseTool("Spider_14_UseTool_2.png", Vec2(400, 587));
   ParticleSystem* spray = ParticleSystem::create("sprayParticles.plist");

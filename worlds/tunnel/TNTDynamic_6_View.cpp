@@ -22,9 +22,7 @@ bool TNTDynamic_6_View::init() {
   blast_[0] = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(288, 472));
   blast_[1] = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(452, 416), 0, 0.5f);
   for (Sprite* b : blast_) b->setVisible(false);
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   // Over everything so far, the hero's bubble included; the tools come above it.
   darkness_ = addBackground("CM_Black_Screen.png");
   addTools();

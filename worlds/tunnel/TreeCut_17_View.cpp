@@ -20,9 +20,7 @@ TreeCut_17_View::TreeCut_17_View() : TunnelScene(gui_TC_17, Character_TC_17) {}
 bool TreeCut_17_View::init() {
   beginSetUp();
   background_ = addBackground("TC_17_Bg.png");
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   tree_ = addSkeleton("TreeCut_17", Vec2(176, 238), 1, 1);
   tree_->setAnimation(0, "Idal", true);
   foreground_ = addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));

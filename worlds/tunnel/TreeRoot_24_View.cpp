@@ -39,9 +39,7 @@ bool TreeRoot_24_View::init() {
   const Vec2 at[5] = {{358, 738}, {409, 743}, {465, 751}, {538, 751}, {600, 753}};
   for (int k = 0; k < 5; ++k) roots_[k]->setPosition(designPoint(at[k].x, at[k].y));
   roof_ = addSprite("TR_24_Bg_up.png", Vec2(384, 512));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   endSetUp();
   return true;

@@ -41,9 +41,7 @@ bool TreeSand_19_View::init() {
     trees_[i]->setPosition(designPoint(at[i].x, at[i].y));
   }
   frontSand_ = addSprite("TS_19_Sand_Up.png", Vec2(534, 362));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   backSand_ = addSprite("TS_19_Sand_Back.png", Vec2(335, 383));
   growingTree_ = addSkeleton("TS_19_Tree", Vec2(543, 328), 1, 1);
   growingTree_->setVisible(false);

@@ -280,6 +280,12 @@ void TunnelScene::cheerThenWalk(const char* cheer, bool clearFirst) {
   s->addAnimation(0, "Walk_2", true);
 }
 
+void TunnelScene::heroComesIn() {
+  addHero();
+  startWalkSounds();
+  think();
+}
+
 void TunnelScene::think() {
   if (row_.bubble.hold)
     hero_->Character_Thinking_Popup_WO_Anim(row_.bubble.delay, *row_.bubble.hold);

@@ -140,6 +140,9 @@ class TunnelScene : public LevelScene {
   void startWalkSounds();
   // The row's opening bubble, raised above every node where the row says.
   void think();
+  // The hero, her walk sounds and her opening bubble, in this order: the
+  // set-up steps most scenes run back to back.
+  void heroComesIn();
   // Tools 1 and 2 of the row's pictures and places.
   void addTools();
   // The frame's close with `Button_Come` at `Delay_Duration`, read now.

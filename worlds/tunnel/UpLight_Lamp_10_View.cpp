@@ -25,9 +25,7 @@ bool UpLight_Lamp_10_View::init() {
   // The lamp swings on its cord for as long as the scene lasts.
   lamp_->runAction(repeatForever(seq({rotateTo(1, 10), rotateTo(1, 0), rotateTo(1, -10), rotateTo(1, 0)})));
   addSprite("CM_BG_Top.png", Vec2(384, 512));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   // Over the hero and its bubble; only the tools are drawn above it.
   dark_ = addSprite("CM_Black_Screen.png", Vec2(384, 512));
   addTools();

@@ -38,9 +38,7 @@ bool WaterDrop_9_View::init() {
   mop_->setAnchorPoint(Vec2(0.5f, 1));
   mop_->setVisible(false);
   addSprite("WaterDrop_9_ViewBGUp.png", Vec2(384, 512));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   endSetUp();
   return true;

@@ -21,9 +21,7 @@ bool WoodDoor_11_View::init() {
   beginSetUp();
   background_ = addBackground("Kichad_2_ViewBG.png");
   door_ = addSprite("WoodDoor_DoorAni_1.png", Vec2(641, 529));
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   doorOverlay_ = addSprite("WoodDoor_DoorAni_0.png", Vec2(641, 529));
   doorOverlay_->setVisible(false);
   addTools();

@@ -24,9 +24,7 @@ bool Worm_Monster_23_View::init() {
   monster_->setAnimation(0, "Idal", true);
   // After the panel's stop of all effects, so it growls through the incoming fade.
   monsterSoundId_ = Audio::get().playEffect("Monster_Animal_Sfx.mp3", true, 0.85f, 0, 1);
-  addHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   endSetUp();
   return true;
