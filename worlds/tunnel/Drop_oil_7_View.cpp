@@ -22,7 +22,7 @@ bool Drop_oil_7_View::init() {
   addSprite("DropOil_Drum2.png", Vec2(550, 447));
   drumOil_ = addSprite("DropOil_DrumOil.png", Vec2(462, 404));
   oilPool_ = addSprite("DropOil_Oil.png", Vec2(425, 367));
-  fire_ = addSkeleton("json_Phase_7", Vec2(432, 326), 1, 1);
+  fire_ = addSkeleton("json_Phase_7", Vec2(432, 326));
   fire_->setAnimation(0, "Tap", true);
   fire_->setVisible(false);
   useTool_ = addUseTool("DropOil_UseTool_2.png", useToolAt_);

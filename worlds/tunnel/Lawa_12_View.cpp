@@ -31,7 +31,7 @@ bool Lawa_12_View::init() {
     std::snprintf(file, sizeof file, "Lawa_UseTool_%d.png", i + 1);
     useTool_[i] = addUseTool(file, useToolAt_[i]);
   }
-  fire_ = addSkeleton("json_Phase_7", Vec2(518, 336), 1, 1);
+  fire_ = addSkeleton("json_Phase_7", Vec2(518, 336));
   fire_->setAnimation(0, "Tap", true);
   fire_->setVisible(false);
   heroComesIn();

@@ -23,10 +23,10 @@ bool Spider_14_View::init() {
   background_ = addBackground();
   addSprite("Spider_14Web.png", Vec2(714, 656));
   // Both skeletons are laid out in full-screen coordinates.
-  fly_ = addSkeleton("Spider_14_Fly", Vec2(384, 512), 1, 1);
+  fly_ = addSkeleton("Spider_14_Fly", Vec2(384, 512));
   fly_->setAnimation(0, "End", true);
   fly_->setVisible(false);
-  spider_ = addSkeleton("spider14_Spider", Vec2(384, 512), 1, 1);
+  spider_ = addSkeleton("spider14_Spider", Vec2(384, 512));
   spider_->setAnimation(0, "Idle", true);
   heroComesIn();
   addSprite("CM_BG_Top.png", Vec2(384, 512));

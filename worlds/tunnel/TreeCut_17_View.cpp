@@ -21,7 +21,7 @@ bool TreeCut_17_View::init() {
   beginSetUp();
   background_ = addBackground("TC_17_Bg.png");
   heroComesIn();
-  tree_ = addSkeleton("TreeCut_17", Vec2(176, 238), 1, 1);
+  tree_ = addSkeleton("TreeCut_17", Vec2(176, 238));
   tree_->setAnimation(0, "Idal", true);
   foreground_ = addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
   addTools();

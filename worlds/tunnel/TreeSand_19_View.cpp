@@ -43,7 +43,7 @@ bool TreeSand_19_View::init() {
   frontSand_ = addSprite("TS_19_Sand_Up.png", Vec2(534, 362));
   heroComesIn();
   backSand_ = addSprite("TS_19_Sand_Back.png", Vec2(335, 383));
-  growingTree_ = addSkeleton("TS_19_Tree", Vec2(543, 328), 1, 1);
+  growingTree_ = addSkeleton("TS_19_Tree", Vec2(543, 328));
   growingTree_->setVisible(false);
   growingTree_->setTimeScale(0.4f);
   foreground_ = addSprite("TS_19_Bg_Up.png", Vec2(384, 512));
