@@ -28,13 +28,13 @@ class StandInB : public vtr::TunnelScene {
   static eng::Scene* createScene() { return eng::Scene::createWith<StandInB>(cls()); }
   StandInB() : TunnelScene(cls(), gui_StandIn, Character_StandIn) {}
   bool init() override {
-    beginTunnel();
+    beginSetUp();
     addBackground("StandIn_Bg.png");
-    addTunnelHero();
+    addHero();
     startWalkSounds();
     think();
     addTools();
-    closeSetUp();
+    endSetUp();
     return true;
   }
   void Right_Tool() override {

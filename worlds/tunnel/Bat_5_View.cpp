@@ -13,20 +13,18 @@ Main_Character_Prince* Character_Bat5 = nullptr;
 
 VTR_LEVEL_SCENE(Bat_5_View)
 
-Bat_5_View::Bat_5_View() : TunnelScene("Bat_5_View", gui_Bat5, Character_Bat5) {}
+Bat_5_View::Bat_5_View() : TunnelScene(gui_Bat5, Character_Bat5) {}
 
 bool Bat_5_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   bat_ = addSkeleton("Bat", Vec2(461, 677), 0.55f, 0.55f);
   bat_->setAnimation(0, "Idle", true);
   // Over the hero, the bat and the bubble; the tools are drawn above it.
   darkness_ = addBackground("CM_Black_Screen.png");
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -48,7 +46,7 @@ void Bat_5_View::Bat_Fly_to_Outside() {
   bat_->setScaleX(0.55f * designScaleX());
   bat_->runAction(seq({delay(0.2), moveTo(3, designPoint(900, 677)), rightEnd()}));
   hero_->Character_Walk(4, designPoint(83, 350), designPoint(750, 350), 3);
-  runAction(seq({delay(4), call([this] { playWalkLoop(); })}));
+  startWalkSound(4);
 }
 
 void Bat_5_View::Wrong_Tool() {
@@ -69,7 +67,7 @@ void Bat_5_View::Bat_Fly_to_Char() {
                          s->clearTracks();
                          s->setAnimation(0, "Tap8Cry", false);
                          s->addAnimation(0, "Sad_EB", true, 0);
-                         walkSoundId_ = Audio::get().playEffect("ch_Cry.mp3");
+                         playOnce("ch_Cry.mp3");
                        }),
                        delay(1), moveTo(2, designPoint(-200, 690)), wrongEnd()}));
 }

@@ -13,31 +13,30 @@ Main_Character_Prince* Character_DropOil7 = nullptr;
 
 VTR_LEVEL_SCENE(Drop_oil_7_View)
 
-Drop_oil_7_View::Drop_oil_7_View() : TunnelScene("Drop_oil_7_View", gui_DropOil7, Character_DropOil7) {}
+Drop_oil_7_View::Drop_oil_7_View() : TunnelScene(gui_DropOil7, Character_DropOil7) {}
 
 bool Drop_oil_7_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   addSprite("DropOil_Drum1.png", Vec2(659, 478));
   addSprite("DropOil_Drum2.png", Vec2(550, 447));
   drumOil_ = addSprite("DropOil_DrumOil.png", Vec2(462, 404));
   oilPool_ = addSprite("DropOil_Oil.png", Vec2(425, 367));
-  fire_ = addSkeleton("json_Phase_7", Vec2(432, 326), 1, 1);
+  fire_ = addSkeleton("json_Phase_7", Vec2(432, 326));
   fire_->setAnimation(0, "Tap", true);
   fire_->setVisible(false);
-  useTool_ = addSprite("DropOil_UseTool_2.png", useToolAt_, 0);
-  useTool_->setVisible(false);
-  addTunnelHero();
+  useTool_ = addUseTool("DropOil_UseTool_2.png", useToolAt_);
+  addHero();
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   // This scene starts its walk sounds after the tools; the times are the frame's.
   startWalkSounds();
   return true;
 }
 
 void Drop_oil_7_View::Right_Tool() {
-  useTool_->runAction(seq({show(), easeBackOut(scaleTo(0.2, uniformScale())), call([this] {
+  useTool_->runAction(seq({popIn(uniformScale()), call([this] {
                              SkeletonNode* s = heroSkeleton();
                              s->clearTracks();
                              s->setAnimation(0, "Happy_EB", false);
@@ -51,7 +50,7 @@ void Drop_oil_7_View::Right_Tool() {
            spawn({scaleTo(2, 0), fadeTo(2, 0)}), call([] { Audio::get().stopAllEffects(); }), rightEnd()}));
   drumOil_->runAction(seq({delay(0.2), hide()}));
   hero_->Character_Walk(2.2f, designPoint(83, 330), designPoint(750, 330), 3);
-  runAction(seq({delay(2.2), call([this] { playWalkLoop(); })}));
+  startWalkSound(2.2);
 }
 
 void Drop_oil_7_View::Wrong_Tool() {

@@ -14,23 +14,20 @@ Main_Character_Prince* Character_GasSmoke4 = nullptr;
 
 VTR_LEVEL_SCENE(GasSmoke_4_View)
 
-GasSmoke_4_View::GasSmoke_4_View() : TunnelScene("GasSmoke_4_View", gui_GasSmoke4, Character_GasSmoke4) {}
+GasSmoke_4_View::GasSmoke_4_View() : TunnelScene(gui_GasSmoke4, Character_GasSmoke4) {}
 
 bool GasSmoke_4_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   gas_ = addSprite("GasSmoke_gus.png", Vec2(491, 544));
   gas_->runAction(repeatForever(seq({fadeTo(1, 180), fadeTo(1, 255)})));
-  addTunnelHero();
-  startWalkSounds();
-  think();
-  fan_ = addSprite("GasSmoke_UseTool_1.png", Vec2(252, 339 - i5HeightNew), 0);
+  heroComesIn();
+  fan_ = addUseTool("GasSmoke_UseTool_1.png", Vec2(252, 339 - i5HeightNew));
   fan_->setAnchorPoint(Vec2(0.5f, 0));
-  fan_->setVisible(false);
   // It spins from the start; scale 0 keeps it unseen until the fan is chosen.
   Frame_Animation(fan_, -1, 0, 0.1f, "GasSmoke_Fan_", 3);
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -38,7 +35,7 @@ void GasSmoke_4_View::Right_Tool() {
   hero_->Character_SlotShow("Towal", 1);
   hero_->Character_Walk(2, designPoint(83, 350), designPoint(750, 350), 3);
   toolButtons()[1]->runAction(seq({delay(2), rightEnd()}));
-  runAction(seq({delay(2), call([this] { playWalkLoop(); })}));
+  startWalkSound(2);
 }
 
 void GasSmoke_4_View::Wrong_Tool() {

@@ -13,10 +13,10 @@ Main_Character_Prince* Character_Gost8 = nullptr;
 
 VTR_LEVEL_SCENE(Gost_8_View)
 
-Gost_8_View::Gost_8_View() : TunnelScene("Gost_8_View", gui_Gost8, Character_Gost8) {}
+Gost_8_View::Gost_8_View() : TunnelScene(gui_Gost8, Character_Gost8) {}
 
 bool Gost_8_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   cageBack_ = addSprite("Gost_cage_Back.png", Vec2(538, 625));
   cageBack_->setVisible(false);
@@ -24,14 +24,12 @@ bool Gost_8_View::init() {
   ghost_->setAnimation(0, "Idle", true);
   cageFront_ = addSprite("Gost_cage_up.png", Vec2(538, 625));
   cageFront_->setVisible(false);
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
   // Started after the panel's stop-all, so it is heard from the fade in on;
   // its id is not kept: the first stop of every sound ends it.
   Audio::get().playEffect("snd_ghost.mp3", true);
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -46,7 +44,7 @@ void Gost_8_View::Right_Tool() {
                               }),
                               rightEnd()}));
   hero_->Character_Walk(6, designPoint(83, 350), designPoint(900, 350), 4);
-  runAction(seq({delay(6), call([this] { playWalkLoop(); })}));
+  startWalkSound(6);
 }
 
 void Gost_8_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Jungle_Animals_15_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,13 +15,12 @@ Main_Character_Prince* Character_JA_15 = nullptr;
 
 VTR_LEVEL_SCENE(Jungle_Animals_15_View)
 
-Jungle_Animals_15_View::Jungle_Animals_15_View()
-    : TunnelScene("Jungle_Animals_15_View", gui_JA_15, Character_JA_15) {}
+Jungle_Animals_15_View::Jungle_Animals_15_View() : TunnelScene(gui_JA_15, Character_JA_15) {}
 
 bool Jungle_Animals_15_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("JA_15_Bg.png");
-  addTunnelHero();
+  addHero();
   startWalkSounds();
   // The fox comes in from the right and stops in the hero's way.
   fox_ = addSkeleton("Fox", Vec2(1200, 305), 0.6f, 0.6f);
@@ -28,10 +28,10 @@ bool Jungle_Animals_15_View::init() {
   fox_->addAnimation(0, "Walk_2", false);
   fox_->addAnimation(0, "Walk_3", false);
   fox_->addAnimation(0, "Idal", true);
-  fox_->runAction(moveTo(3, Vec2(700, 350)));
+  fox_->runAction(moveTo(3, designPoint(700, 350)));
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -53,24 +53,18 @@ void Jungle_Animals_15_View::Right_Tool() {
 void Jungle_Animals_15_View::Prince_Go() {
   fox_->clearTracks();
   fox_->setAnimation(0, "Walk_2", true);
-  fox_->runAction(seq({delay(0.5), moveBy(6, Vec2(1000, 0))}));
+  fox_->runAction(seq({delay(0.5), moveBy(6, designPoint(1000, 0))}));
   playOnce("Fire_Lamp.mp3");
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->setAnimation(0, "Fire_Bat", false);
-  s->runAction(seq({delay(6), call([this, s] {
+  s->runAction(seq({delay(6), call([this] {
                       Audio::get().stopEffect(foxSoundId_);
-                      s->clearTracks();
-                      s->setAnimation(0, "Happy_EB", false);
-                      s->addAnimation(0, "Walk_1", false);
-                      s->addAnimation(0, "Walk_2", true);
+                      cheerThenWalk();
                       playOnce("Ch_AHHAN.mp3");
-                      runAction(seq({delay(2), call([this] {
-                                       stopWalkSound();
-                                       walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
-                                     })}));
+                      runAction(seq({delay(2), call([this] { playWalkSound(false); })}));
                     }),
-                    delay(2), moveBy(4, Vec2(800, 0)), nextStep()}));
+                    delay(2), moveBy(4, designPoint(800, 0)), nextStep()}));
 }
 
 void Jungle_Animals_15_View::Wrong_Tool() {
@@ -85,20 +79,20 @@ void Jungle_Animals_15_View::Wrong_Tool() {
   for (const char* a : {"Walk_2", "Walk_3", "Attack"}) fox_->addAnimation(0, a, false);
   fox_->addAnimation(0, "Idal", true);
   playOnce("Fox_Walk.mp3");
-  fox_->runAction(
-      seq({delay(1.3), call([this] { Audio::get().stopEffect(foxSoundId_); }), moveBy(1.4, Vec2(-150, 0)),
-           call([] { playOnce("Ch_Scare.mp3"); }), delay(0.5), call([this] {
-             Audio::get().stopEffect(foxSoundId_);
-             foxSoundId_ = Audio::get().playEffect("Wolf_Roar.mp3", true);
-           }),
-           delay(1.05), call([this] { stuckStep(); }), jumpBy(0.3, Vec2(-350, 0), 300, 1), delay(0.5),
-           call([] { playOnce("Ch_Stuck_2.mp3"); }), call([this] { Audio::get().stopEffect(foxSoundId_); }),
-           verdict(false), gameOverStep()}));
+  fox_->runAction(seq(
+      {delay(1.3), call([this] { Audio::get().stopEffect(foxSoundId_); }), moveBy(1.4, designPoint(-150, 0)),
+       call([] { playOnce("Ch_Scare.mp3"); }), delay(0.5), call([this] {
+         Audio::get().stopEffect(foxSoundId_);
+         foxSoundId_ = Audio::get().playEffect("Wolf_Roar.mp3", true);
+       }),
+       delay(1.05), call([this] { stuckStep(); }), jumpBy(0.3, designPoint(-350, 0), 300, 1), delay(0.5),
+       call([] { playOnce("Ch_Stuck_2.mp3"); }), call([this] { Audio::get().stopEffect(foxSoundId_); }),
+       verdict(false), gameOverStep()}));
 }
 
 void Jungle_Animals_15_View::stuckStep() {
   heroSkeleton()->runAction(
-      seq({delay(0.2), call([] { playOnce("Ch_Stuck_1.mp3"); }), moveBy(0.3, Vec2(150, 0))}));
+      seq({delay(0.2), call([] { playOnce("Ch_Stuck_1.mp3"); }), moveBy(0.3, designPoint(150, 0))}));
 }
 
 }  // namespace vtr

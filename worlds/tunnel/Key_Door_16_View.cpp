@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Key_Door_16_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,34 +15,32 @@ Main_Character_Prince* Character_KD_16 = nullptr;
 
 VTR_LEVEL_SCENE(Key_Door_16_View)
 
-Key_Door_16_View::Key_Door_16_View() : TunnelScene("Key_Door_16_View", gui_KD_16, Character_KD_16) {}
+Key_Door_16_View::Key_Door_16_View() : TunnelScene(gui_KD_16, Character_KD_16) {}
 
 bool Key_Door_16_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("KD_16_Bg.png");
   openDoor_ = addSprite("KD_16_Door_Open.png", Vec2(718, 527));
   openDoor_->setVisible(false);
   closedDoor_ = addSprite("KD_16_Door_Close.png", Vec2(718, 527));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   padlock_ = addSprite("KD_16_Lock_Front.png", Vec2(586, 543));
   padlock_->setVisible(false);
-  sparks_ = addStoppedParticle("KD_16_Spark.plist", Vec2(578, 543));
+  sparks_ = addParticle("KD_16_Spark.plist", Vec2(578, 543));
+  sparks_->stopSystem();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
 void Key_Door_16_View::Right_Tool() {
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Walk_3", false);
-  s->runAction(
-      seq({moveBy(2, Vec2(210, 0)), call([this] { keyStep(); }), delay(3), call([this] { doorStep(); }),
-           moveBy(2, Vec2(500, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(seq({moveBy(2, designPoint(210, 0)), call([this] { keyStep(); }), delay(3),
+                    call([this] { doorStep(); }), moveBy(2, designPoint(500, 0)),
+                    call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void Key_Door_16_View::keyStep() {
@@ -52,8 +51,7 @@ void Key_Door_16_View::keyStep() {
 }
 
 void Key_Door_16_View::doorStep() {
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   heroSkeleton()->setAnimation(0, "Walk_2", true);
   openDoor_->setVisible(true);
   // The door's edge is drawn over the hero walking through.
@@ -63,15 +61,14 @@ void Key_Door_16_View::doorStep() {
 }
 
 void Key_Door_16_View::Wrong_Tool() {
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Walk_3", false);
-  s->runAction(
-      seq({moveBy(3, Vec2(260, 0)), call([this] { hammerStep(); }), delay(3), call([this] { sparkStep(); }),
-           delay(4), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); }), delay(1), wrongEnd()}));
+  s->runAction(seq({moveBy(3, designPoint(260, 0)), call([this] { hammerStep(); }), delay(3),
+                    call([this] { sparkStep(); }), delay(4), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); }),
+                    delay(1), wrongEnd()}));
 }
 
 void Key_Door_16_View::hammerStep() {

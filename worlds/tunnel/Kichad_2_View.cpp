@@ -14,23 +14,22 @@ Main_Character_Prince* Character_Kichad2 = nullptr;
 
 VTR_LEVEL_SCENE(Kichad_2_View)
 
-Kichad_2_View::Kichad_2_View() : TunnelScene("Kichad_2_View", gui_KichadView2, Character_Kichad2) {}
+Kichad_2_View::Kichad_2_View() : TunnelScene(gui_KichadView2, Character_Kichad2) {}
 
 bool Kichad_2_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   mud_ = addSprite("Kichad_2_Kichad.png", Vec2(467, 368));
-  water_ = addSprite("Kichad_Water.png", Vec2(467, 373), 0);
-  vessel_ = addSprite("Kichad_UseTool_1.png", Vec2(604, 481 - i5HeightNew), 0);
-  vessel_->setVisible(false);
-  pour_ = placeParticle(this, "Water_Particle.plist", Vec2(547, 460));
+  water_ = addSprite("Kichad_Water.png", Vec2(467, 373), 0, 0);
+  vessel_ = addUseTool("Kichad_UseTool_1.png", Vec2(604, 481 - i5HeightNew));
+  pour_ = addParticle("Water_Particle.plist", Vec2(547, 460));
   // Nothing pours until the water is chosen.
   pour_->stopSystem();
   startWalkSounds();
-  addTunnelHero();
+  addHero();
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -39,16 +38,15 @@ void Kichad_2_View::Right_Tool() {
   hero_->Character_SlotHide("Shoes1_", 4);
   hero_->Character_SlotShow("Shoes2_", 4);
   hero_->Character_Walk(2, designPoint(83, 350), designPoint(750, 350), 3);
-  runAction(seq({delay(1.5), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Yay.mp3"); }),
-                 delay(0.5), call([this] { playWalkLoop(); })}));
+  runAction(
+      seq({delay(1.5), call([] { playOnce("Ch_Yay.mp3"); }), delay(0.5), call([this] { playWalkSound(); })}));
   toolButtons()[1]->runAction(seq({delay(2), rightEnd()}));
 }
 
 void Kichad_2_View::Wrong_Tool() {
   water_->runAction(seq({delay(0.7), scaleTo(1, 0.5f * uniformScale())}));
   vessel_->runAction(seq({
-      show(),
-      easeBackOut(scaleTo(0.2, uniformScale())),
+      popIn(uniformScale()),
       rotateTo(0.5, -50),
       call([this] {
         pour_->resetSystem();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -16,48 +17,44 @@ Main_Character_Prince* Character_Lawa12 = nullptr;
 
 VTR_LEVEL_SCENE(Lawa_12_View)
 
-Lawa_12_View::Lawa_12_View() : TunnelScene("Lawa_12_View", gui_Lawa12, Character_Lawa12) {
+Lawa_12_View::Lawa_12_View() : TunnelScene(gui_Lawa12, Character_Lawa12) {
   useToolAt_[0] = Vec2(532, 368);
   useToolAt_[1] = Vec2(530, 346);
 }
 
 bool Lawa_12_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Lawa_12_ViewBG.png");
   addSprite("Lawa_lava.png", Vec2(539, 361));
   for (int i = 0; i < 2; ++i) {
     char file[32];
     std::snprintf(file, sizeof file, "Lawa_UseTool_%d.png", i + 1);
-    useTool_[i] = addSprite(file, useToolAt_[i], 0);
-    useTool_[i]->setVisible(false);
+    useTool_[i] = addUseTool(file, useToolAt_[i]);
   }
-  fire_ = addSkeleton("json_Phase_7", Vec2(518, 336), 1, 1);
+  fire_ = addSkeleton("json_Phase_7", Vec2(518, 336));
   fire_->setAnimation(0, "Tap", true);
   fire_->setVisible(false);
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
 void Lawa_12_View::Right_Tool() {
-  useTool_[1]->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1))}));
+  useTool_[1]->runAction(popIn(1));
   background_->runAction(seq({delay(2), rightEnd()}));
-  hero_->Character_Walk(2, Vec2(120, 350), Vec2(800, 350), 3);
+  hero_->Character_Walk(2, designPoint(120, 350), designPoint(800, 350), 3);
   runAction(
-      seq({delay(2), call([this] { playWalkLoop(); }), delay(1), call([] { playOnce("Ch_AHHAN.mp3"); })}));
+      seq({delay(2), call([this] { playWalkSound(); }), delay(1), call([] { playOnce("Ch_AHHAN.mp3"); })}));
 }
 
 void Lawa_12_View::Wrong_Tool() {
-  useTool_[0]->runAction(
-      seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(0.5), call([] { playOnce("snd_Fire.mp3"); }),
-           call([this] { fire_->setVisible(true); }), delay(1), call([this] {
-             heroSkeleton()->clearTracks();
-             heroSkeleton()->setAnimation(0, "scared", true);
-             playOnce("Ch_Scare.mp3");
-           })}));
+  useTool_[0]->runAction(seq({popIn(1), delay(0.5), call([] { playOnce("snd_Fire.mp3"); }),
+                              call([this] { fire_->setVisible(true); }), delay(1), call([this] {
+                                heroSkeleton()->clearTracks();
+                                heroSkeleton()->setAnimation(0, "scared", true);
+                                playOnce("Ch_Scare.mp3");
+                              })}));
   background_->runAction(seq({delay(2), wrongEnd()}));
 }
 

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/MagicDoor_20_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,10 +15,10 @@ Main_Character_Prince* Character_MD_20 = nullptr;
 
 VTR_LEVEL_SCENE(MagicDoor_20_View)
 
-MagicDoor_20_View::MagicDoor_20_View() : TunnelScene("MagicDoor_20_View", gui_MD_20, Character_MD_20) {}
+MagicDoor_20_View::MagicDoor_20_View() : TunnelScene(gui_MD_20, Character_MD_20) {}
 
 bool MagicDoor_20_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("MD_20_Bg.png");
   joystick_ = addSprite("MD_20_Joystick_1.png", Vec2(343, 472));
   openLeft_ = addSprite("MD_20_Wall_3_1.png", Vec2(649, 527));
@@ -26,18 +27,17 @@ bool MagicDoor_20_View::init() {
   openRight_ = addSprite("MD_20_Wall_3_2.png", Vec2(671, 528));
   openRight_->setLocalZOrder(2);
   openRight_->setVisible(false);
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   stick_ = Sprite::create("MD_20_Magic_Stick.png");
   stick_->setPosition(Vec2(155, 300));
   stick_->setVisible(false);
   heroSkeleton()->addChild(stick_);
-  sparkles_ = addStoppedParticle("MD_20_Particle_1.plist", Vec2(620, 555), 1, 2);
+  sparkles_ = addParticle("MD_20_Particle_1.plist", Vec2(620, 555), 2);
+  sparkles_->stopSystem();
   roof_ = addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
   closedWall_ = addSprite("MD_20_Wall_1.png", Vec2(649, 527));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -50,16 +50,16 @@ void MagicDoor_20_View::Right_Tool() {
              openLeft_->setVisible(true);
              openRight_->setVisible(true);
            })}));
-  heroSkeleton()->runAction(seq(
-      {delay(0.5), call([] { playOnce("Magic_Stick_3.mp3"); }), delay(3), call([this] { walkThroughStep(); }),
-       moveBy(4, Vec2(600, 0)), call([this] { cheerStep(); }), delay(3.85), call([this] { walkOffStep(); }),
-       moveBy(1.5, Vec2(200, 0)), call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
+  heroSkeleton()->runAction(
+      seq({delay(0.5), call([] { playOnce("Magic_Stick_3.mp3"); }), delay(3),
+           call([this] { walkThroughStep(); }), moveBy(4, designPoint(600, 0)), call([this] { cheerStep(); }),
+           delay(3.85), call([this] { walkOffStep(); }), moveBy(1.5, designPoint(200, 0)),
+           call([this] { Prince_Go(tools_[0]); }), delay(0.2), verdict(true)}));
 }
 
 void MagicDoor_20_View::walkThroughStep() {
   stick_->setVisible(false);
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Walk_2", false);
   s->addAnimation(0, "Turnal_View_20_Magica", false);
@@ -73,10 +73,7 @@ void MagicDoor_20_View::cheerStep() {
   playOnce("Ch_Yay.mp3");
 }
 
-void MagicDoor_20_View::walkOffStep() {
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
-}
+void MagicDoor_20_View::walkOffStep() { playWalkSound(false); }
 
 void MagicDoor_20_View::Wrong_Tool() {
   playOnce("Hydrolic_Joystick.mp3");

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Mouse_18_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,32 +15,30 @@ Main_Character_Prince* Character_Mouse_18 = nullptr;
 
 VTR_LEVEL_SCENE(Mouse_18_View)
 
-Mouse_18_View::Mouse_18_View() : TunnelScene("Mouse_18_View", gui_Mouse_18, Character_Mouse_18) {}
+Mouse_18_View::Mouse_18_View() : TunnelScene(gui_Mouse_18, Character_Mouse_18) {}
 
 bool Mouse_18_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Mouse_18_Bg.png");
   mainMouse_ = addSkeleton("Mouse", Vec2(524, 342), -1, 1);
   mainMouse_->setAnimation(0, "Setting_Idle", true);
-  mainMouse_->runAction(moveBy(1, Vec2(-13, 45)));
+  mainMouse_->runAction(moveBy(1, designPoint(-13, 45)));
   sand_ = addSprite("Mouse_18_Sand.png", Vec2(498, 374));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   cat_ = addSkeleton("Cat_1", Vec2(-200, 350), 0.55f, 0.55f);
   cat_->setVisible(false);
   cat_->setAnimation(0, "Idal", true);
-  cheese_ = addSprite("Mouse_18_Cheese.png", Vec2(170, 476), 0.3f);
+  cheese_ = addSprite("Mouse_18_Cheese.png", Vec2(170, 476), 0, 0.3f);
   cheese_->setVisible(false);
   const Vec2 places[7] = {{484, 358}, {447, 339}, {440, 403}, {367, 388}, {371, 355}, {645, 246}, {70, 246}};
   for (int k = 0; k < 7; ++k) {
-    places_[k] = places[k];
+    places_[k] = designPoint(places[k].x, places[k].y);
     mice_[k] = addSkeleton("Mouse", Vec2(850, places[k].y), -1, 1);
   }
   // Mice 4 and 5 wait off the left edge, facing right.
   for (int k : {3, 4}) {
     mice_[k]->setScale(1);
-    mice_[k]->setPositionX(-50);
+    mice_[k]->setPositionX(designPoint(-50, 0).x);
   }
   // Mice 6 and 7 run about the floor for as long as the scene lasts.
   SkeletonNode* m6 = mice_[5];
@@ -52,17 +51,17 @@ bool Mouse_18_View::init() {
   m7->addAnimation(0, "Walk", true);
   // An endless repeat cannot stand inside a sequence, so each is placed first.
   m6->setPosition(places_[5]);
-  m6->runAction(repeatForever(seq({moveTo(5, Vec2(560, -50)), scaleTo(0, 0.75f, 0.75f), moveTo(5, places_[5]),
-                                   scaleTo(0, -0.75f, 0.75f)})));
+  m6->runAction(repeatForever(seq({moveTo(5, designPoint(560, -50)), scaleTo(0, 0.75f, 0.75f),
+                                   moveTo(5, places_[5]), scaleTo(0, -0.75f, 0.75f)})));
   m7->setPosition(places_[6]);
-  m7->runAction(
-      repeatForever(seq({moveTo(2, Vec2(170, 94)), spawn({rotateTo(0.3, 0), moveTo(2, Vec2(350, 94))}),
-                         spawn({rotateTo(0.3, -90), moveTo(2, Vec2(350, 210))}),
-                         spawn({rotateTo(1, -270), moveBy(1, Vec2(-35, 0))}), moveTo(2, Vec2(320, 94)),
-                         spawn({rotateTo(0.4, -180), moveTo(2, Vec2(170, 120))}),
-                         spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)})));
+  m7->runAction(repeatForever(
+      seq({moveTo(2, designPoint(170, 94)), spawn({rotateTo(0.3, 0), moveTo(2, designPoint(350, 94))}),
+           spawn({rotateTo(0.3, -90), moveTo(2, designPoint(350, 210))}),
+           spawn({rotateTo(1, -270), moveBy(1, designPoint(-35, 0))}), moveTo(2, designPoint(320, 94)),
+           spawn({rotateTo(0.4, -180), moveTo(2, designPoint(170, 120))}),
+           spawn({rotateTo(0.4, -110), moveTo(2, places_[6])}), rotateTo(0.5, 60)})));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -71,33 +70,27 @@ void Mouse_18_View::Right_Tool() {
   runAction(repeat(seq({call([] { playOnce("Cat_SFX.mp3"); }), delay(2)}), 5));
   cat_->setVisible(true);
   cat_->setAnimation(0, "Walk_2", true);
-  cat_->runAction(moveBy(7, Vec2(1100, 0)));
+  cat_->runAction(moveBy(7, designPoint(1100, 0)));
   // The mouse turns round and runs off to the right.
   mainMouse_->setScale(1);
   mainMouse_->setAnimation(0, "Tap", false);
   mainMouse_->addAnimation(0, "Walk", false);
   mainMouse_->addAnimation(0, "Tap", false);
   mainMouse_->addAnimation(0, "Walk", true);
-  mainMouse_->runAction(moveBy(10, Vec2(700, 0)));
+  mainMouse_->runAction(moveBy(10, designPoint(700, 0)));
   heroSkeleton()->runAction(
-      seq({delay(7.5), call([this] { cheerStep(); }), delay(2), call([this] {
-             stopWalkSound();
-             playWalkLoop();
-           }),
-           moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), verdict(true)}));
+      seq({delay(7.5), call([this] { cheerStep(); }), delay(2), call([this] { playWalkSound(); }),
+           moveBy(4, designPoint(800, 0)), call([this] { Prince_Go(tools_[1]); }), verdict(true)}));
 }
 
 void Mouse_18_View::cheerStep() {
   playOnce("Ch_Yay.mp3");
   Audio::get().stopEffect(mouseSoundId_);
-  SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "Happy_EB", false);
-  s->addAnimation(0, "Walk_1", false);
-  s->addAnimation(0, "Walk_2", true);
+  cheerThenWalk("Happy_EB", false);
 }
 
 void Mouse_18_View::Wrong_Tool() {
-  cheese_->runAction(spawn({show(), scaleTo(0.5, 1), jumpBy(0.5, Vec2(250, -100), 150, 1),
+  cheese_->runAction(spawn({show(), scaleTo(0.5, 1), jumpBy(0.5, designPoint(250, -100), 150, 1),
                             call([this] { mouseSoundId_ = Audio::get().playEffect("Mouse_sFX.mp3"); })}));
   // Five more mice come one after another to eat.
   for (int k = 1; k <= 5; ++k) {
@@ -117,7 +110,7 @@ void Mouse_18_View::Wrong_Tool() {
   mainMouse_->setLocalZOrder(2);
   mice_[2]->setLocalZOrder(1);
   mainMouse_->setAnimation(0, "Setting_Eating", true);
-  mainMouse_->runAction(seq({delay(0.55), moveBy(0.15, Vec2(-25, -15)), delay(2), call([this] {
+  mainMouse_->runAction(seq({delay(0.55), moveBy(0.15, designPoint(-25, -15)), delay(2), call([this] {
                                heroSkeleton()->clearTracks();
                                heroSkeleton()->setAnimation(0, "Sad_EB", true);
                                playOnce("Ch_sad.mp3");

@@ -15,16 +15,15 @@ Main_Character_Prince* Character_PuzzleDoor3 = nullptr;
 
 VTR_LEVEL_SCENE(PuzzleDoor_3_View)
 
-PuzzleDoor_3_View::PuzzleDoor_3_View()
-    : TunnelScene("PuzzleDoor_3_View", gui_PuzzleDoor3, Character_PuzzleDoor3) {}
+PuzzleDoor_3_View::PuzzleDoor_3_View() : TunnelScene(gui_PuzzleDoor3, Character_PuzzleDoor3) {}
 
 bool PuzzleDoor_3_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   door_ = addSprite("PuzzleDoor_Door.png", Vec2(642, 526));
   // The socket and the set diamond ride up with the door.
-  socket_ = placeSprite(door_, "PuzzleDoor_DimonShap.png", Vec2(46, 239));
-  setDiamond_ = placeSprite(door_, "PuzzleDoor_Dimon.png", Vec2(46, 239));
+  socket_ = addSprite("PuzzleDoor_DimonShap.png", Vec2(46, 239), 0, 1, door_);
+  setDiamond_ = addSprite("PuzzleDoor_Dimon.png", Vec2(46, 239), 0, 1, door_);
   setDiamond_->setVisible(false);
   overlay_ = addBackground("PuzzleDoor_3_ViewBGUp.png");
   useToolAt_[0] = Vec2(532, 553);
@@ -32,44 +31,36 @@ bool PuzzleDoor_3_View::init() {
   for (int i = 0; i < 2; ++i) {
     char file[48];
     std::snprintf(file, sizeof file, "PuzzleDoor_UseTool_%d.png", i + 1);
-    useTool_[i] = addSprite(file, useToolAt_[i], 0);
-    useTool_[i]->setVisible(false);
+    useTool_[i] = addUseTool(file, useToolAt_[i]);
   }
   // The magnet drifts unseen from the start, so it grows in wherever it is.
   useTool_[1]->runAction(
       repeatForever(seq({moveTo(1, designPoint(626, 432)), moveTo(1, designPoint(634, 590)),
                          moveTo(1, designPoint(576, 514))})));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
 void PuzzleDoor_3_View::Right_Tool() {
-  useTool_[0]->runAction(
-      seq({show(), easeBackOut(scaleTo(0.2, uniformScale())), call([] { playOnce("snd_PanelEntry.mp3"); }),
-           moveBy(0.5, designPoint(80, 0)), hide(), delay(2), rightEnd()}));
+  useTool_[0]->runAction(seq({popIn(uniformScale()), call([] { playOnce("snd_PanelEntry.mp3"); }),
+                              moveBy(0.5, designPoint(80, 0)), hide(), delay(2), rightEnd()}));
   setDiamond_->runAction(seq({delay(0.7), show()}));
   door_->runAction(seq({delay(2), call([this] {
                           playOnce("snd_DoorUp.mp3");
-                          SkeletonNode* s = heroSkeleton();
-                          s->clearTracks();
-                          s->setAnimation(0, "Happy_EB", false);
-                          s->addAnimation(0, "Walk_1", false, 0);
-                          s->addAnimation(0, "Walk_2", true, 0);
+                          cheerThenWalk();
                           playOnce("Ch_Yay.mp3");
                         }),
                         moveBy(4, designPoint(0, 600))}));
   heroSkeleton()->runAction(
-      seq({delay(4), call([this] { playWalkLoop(); }), moveBy(3, designPoint(900, 0))}));
+      seq({delay(4), call([this] { playWalkSound(); }), moveBy(3, designPoint(900, 0))}));
 }
 
 void PuzzleDoor_3_View::Wrong_Tool() {
   playOnce("Ch_sad.mp3");
   useTool_[1]->runAction(
-      seq({show(), easeBackOut(scaleTo(0.2, uniformScale())),
+      seq({popIn(uniformScale()),
            // Its id is not kept: the hum lasts until the game-over stops every sound.
            call([] { Audio::get().playEffect("snd_Magnatic.mp3", true); }), delay(2), call([this] {
              hero_->Character_Animation("Tap7Cry", false);

@@ -13,14 +13,14 @@ Main_Character_Prince* Character_Snake1 = nullptr;
 
 VTR_LEVEL_SCENE(Snake_1_View)
 
-Snake_1_View::Snake_1_View() : TunnelScene("Snake_1_View", gui_SnakeView, Character_Snake1) {
+Snake_1_View::Snake_1_View() : TunnelScene(gui_SnakeView, Character_Snake1) {
   // Its one mark is made at set-up, at the default draw order.
   frame_.verdictAtSetUp = true;
   frame_.verdictZ = 0;
 }
 
 bool Snake_1_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   const Vec2 places[3] = {{371, 369}, {636, 393}, {709, 323}};
   for (int i = 0; i < 3; ++i) {
@@ -33,7 +33,7 @@ bool Snake_1_View::init() {
   Snake_ComeOut();
   bowlBack_ = addSprite("Snake_Bowl_Back.png", Vec2(492, 374));
   bowlBack_->setVisible(false);
-  bigSnake_ = addSprite("Snake_Big_snake.png", Vec2(470, 331), 0.8f);
+  bigSnake_ = addSprite("Snake_Big_snake.png", Vec2(470, 331), 0, 0.8f);
   bigSnake_->setAnchorPoint(Vec2(0.5f, 0));
   bigSnake_->runAction(repeatForever(seq({scaleTo(1, 1, 0.9f), scaleTo(1, 1, 1)})));
   bowlFront_ = addSprite("Snake_Bowl_Front.png", Vec2(492, 374));
@@ -41,7 +41,7 @@ bool Snake_1_View::init() {
   bowlLid_ = addSprite("Snake_Bowl_Top.png", Vec2(492, 414));
   bowlLid_->setVisible(false);
   startWalkSounds();
-  addTunnelHero();
+  addHero();
   // The scare in place of the hmm step.
   hero_->runAction(seq({delay(2.3), call([this] {
                           stopWalkSound();
@@ -53,7 +53,7 @@ bool Snake_1_View::init() {
                         })}));
   think();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -82,7 +82,7 @@ void Snake_1_View::Right_Tool() {
   for (Sprite* s : {bowlBack_, bowlFront_, bowlLid_})
     s->runAction(seq({delay(1.5), moveBy(0.2, designPoint(0, 60))}));
   hero_->Character_Walk(2, designPoint(83, 330), designPoint(750, 330), 3);
-  runAction(seq({delay(2), call([this] { playWalkLoop(); })}));
+  startWalkSound(2);
 }
 
 void Snake_1_View::Wrong_Tool() {
@@ -96,7 +96,7 @@ void Snake_1_View::Wrong_Tool() {
            }),
            delay(0.2), call([this] {
              hero_->Character_Animation("Tap7Cry", false);
-             walkSoundId_ = Audio::get().playEffect("ch_Cry.mp3");
+             playOnce("ch_Cry.mp3");
            }),
            wrongEnd()}));
 }

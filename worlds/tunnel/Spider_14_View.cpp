@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Spider_14_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/particle.h"
@@ -15,30 +16,27 @@ Main_Character_Prince* Character_Spider14 = nullptr;
 
 VTR_LEVEL_SCENE(Spider_14_View)
 
-Spider_14_View::Spider_14_View() : TunnelScene("Spider_14_View", gui_Spider14, Character_Spider14) {}
+Spider_14_View::Spider_14_View() : TunnelScene(gui_Spider14, Character_Spider14) {}
 
 bool Spider_14_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   addSprite("Spider_14Web.png", Vec2(714, 656));
   // Both skeletons are laid out in full-screen coordinates.
-  fly_ = addSkeleton("Spider_14_Fly", Vec2(384, 512), 1, 1);
+  fly_ = addSkeleton("Spider_14_Fly", Vec2(384, 512));
   fly_->setAnimation(0, "End", true);
   fly_->setVisible(false);
-  spider_ = addSkeleton("spider14_Spider", Vec2(384, 512), 1, 1);
+  spider_ = addSkeleton("spider14_Spider", Vec2(384, 512));
   spider_->setAnimation(0, "Idle", true);
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addSprite("CM_BG_Top.png", Vec2(384, 512));
-  can_ = addSprite("Spider_14_UseTool_2.png", Vec2(400, 587), 0);
-  can_->setVisible(false);
+  can_ = addUseTool("Spider_14_UseTool_2.png", Vec2(400, 587));
   ParticleSystem* spray = ParticleSystem::create("sprayParticles.plist");
   spray->setPosition(Vec2(23, 80));
   spray->setScale(-1, 1);
   can_->addChild(spray);
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -54,24 +52,24 @@ void Spider_14_View::Right_Tool() {
                                 spider_->addAnimation(0, "Tap1_step2", true);
                               }),
                               rightEnd()}));
-  hero_->Character_Walk(6, Vec2(61, 352), Vec2(750, 352), 3);
+  hero_->Character_Walk(6, designPoint(61, 352), designPoint(750, 352), 3);
   runAction(seq({delay(4), call([this] {
                    heroSkeleton()->clearTracks();
                    heroSkeleton()->setAnimation(0, "Happy_EB", false);
                    playOnce("Ch_Yay.mp3");
                  }),
-                 delay(2), call([this] { playWalkLoop(); })}));
+                 delay(2), call([this] { playWalkSound(); })}));
 }
 
 void Spider_14_View::Wrong_Tool() {
-  can_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)),
-                       call([this] { walkSoundId_ = Audio::get().playEffect("snd_spray.mp3", true); }),
-                       delay(2), call([this] {
-                         spider_->setAnimation(0, "Tap2_step1", false);
-                         spider_->addAnimation(0, "Tap2_step2", true);
-                         stopWalkSound();
-                       }),
-                       hide()}));
+  can_->runAction(
+      seq({popIn(1), call([this] { spraySoundId_ = Audio::get().playEffect("snd_spray.mp3", true); }),
+           delay(2), call([this] {
+             spider_->setAnimation(0, "Tap2_step1", false);
+             spider_->addAnimation(0, "Tap2_step2", true);
+             Audio::get().stopEffect(spraySoundId_);
+           }),
+           hide()}));
   background_->runAction(seq({delay(2), call([this] {
                                 hero_->Character_Animation("Tap7Cry", true);
                                 playOnce("ch_Cry.mp3");

@@ -17,6 +17,7 @@ class Spider_14_View : public TunnelScene {
   eng::SkeletonNode* fly_ = nullptr;
   eng::SkeletonNode* spider_ = nullptr;
   eng::Sprite* can_ = nullptr;
+  uint32_t spraySoundId_ = 0;
 };
 
 extern GUI_Panal* gui_Spider14;

@@ -13,23 +13,20 @@ Main_Character_Prince* Character_TNTDynamic6 = nullptr;
 
 VTR_LEVEL_SCENE(TNTDynamic_6_View)
 
-TNTDynamic_6_View::TNTDynamic_6_View()
-    : TunnelScene("TNTDynamic_6_View", gui_TNTDynamic6, Character_TNTDynamic6) {}
+TNTDynamic_6_View::TNTDynamic_6_View() : TunnelScene(gui_TNTDynamic6, Character_TNTDynamic6) {}
 
 bool TNTDynamic_6_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   dynamite_ = addSprite("TNTDynamic_dynamite.png", Vec2(372, 455));
   blast_[0] = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(288, 472));
-  blast_[1] = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(452, 416), 0.5f);
+  blast_[1] = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(452, 416), 0, 0.5f);
   for (Sprite* b : blast_) b->setVisible(false);
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   // Over everything so far, the hero's bubble included; the tools come above it.
   darkness_ = addBackground("CM_Black_Screen.png");
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -48,7 +45,7 @@ void TNTDynamic_6_View::Right_Tool() {
   hero_->Character_Walk(2, designPoint(83, 350), designPoint(900, 350), 3);
   runAction(seq({delay(2), call([this] {
                    playOnce("Ch_Yay.mp3");
-                   playWalkLoop();
+                   playWalkSound();
                  })}));
 }
 

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/TreeCut_17_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,38 +15,36 @@ Main_Character_Prince* Character_TC_17 = nullptr;
 
 VTR_LEVEL_SCENE(TreeCut_17_View)
 
-TreeCut_17_View::TreeCut_17_View() : TunnelScene("TreeCut_17_View", gui_TC_17, Character_TC_17) {}
+TreeCut_17_View::TreeCut_17_View() : TunnelScene(gui_TC_17, Character_TC_17) {}
 
 bool TreeCut_17_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("TC_17_Bg.png");
-  addTunnelHero();
-  startWalkSounds();
-  think();
-  tree_ = addSkeleton("TreeCut_17", Vec2(176, 238), 1, 1);
+  heroComesIn();
+  tree_ = addSkeleton("TreeCut_17", Vec2(176, 238));
   tree_->setAnimation(0, "Idal", true);
   foreground_ = addSprite("Fire_21_Bg_Up.png", Vec2(384, 512));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
 void TreeCut_17_View::Right_Tool() {
   tree_->setAnimation(0, "Sciccors", false);
   SkeletonNode* s = heroSkeleton();
-  s->runAction(
-      seq({delay(0.2), repeat(seq({call([] { playOnce("Tree_Cutter.mp3"); }), delay(0.7)}), 6),
-           call([] { playOnce("Ch_Yay.mp3"); }), delay(0.2), call([this, s] {
-             stopWalkSound();
-             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
-             s->setAnimation(0, "Walk_2", true);
-           }),
-           moveBy(4, Vec2(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(seq({delay(0.2), repeat(seq({call([] { playOnce("Tree_Cutter.mp3"); }), delay(0.7)}), 6),
+                    call([] { playOnce("Ch_Yay.mp3"); }), delay(0.2), call([this, s] {
+                      playWalkSound(false);
+                      s->setAnimation(0, "Walk_2", true);
+                    }),
+                    moveBy(4, designPoint(800, 0)), call([this] { Prince_Go(tools_[1]); }), delay(0.2),
+                    verdict(true)}));
 }
 
 void TreeCut_17_View::Wrong_Tool() {
   Sprite* jug = addJug(Vec2(600, 580));
-  const ActionPtr swing = seq({easeIn(moveBy(0.7, Vec2(-150, 0)), 1), easeIn(moveBy(0.7, Vec2(150, 0)), 1)});
+  const ActionPtr swing =
+      seq({easeIn(moveBy(0.7, designPoint(-150, 0)), 1), easeIn(moveBy(0.7, designPoint(150, 0)), 1)});
   jug->runAction(seq({delay(0.15), call([this] {
                         playOnce("Water_Jug_Sfx.mp3");
                         tree_->setAnimation(0, "Water", false);

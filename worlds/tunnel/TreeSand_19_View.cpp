@@ -23,10 +23,10 @@ ActionPtr shrink(Node* heap) {
 
 VTR_LEVEL_SCENE(TreeSand_19_View)
 
-TreeSand_19_View::TreeSand_19_View() : TunnelScene("TreeSand_19_View", gui_TS_19, Character_TS_19) {}
+TreeSand_19_View::TreeSand_19_View() : TunnelScene(gui_TS_19, Character_TS_19) {}
 
 bool TreeSand_19_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("TC_17_Bg.png");
   // Trees 5 down to 1, added empty, then given their pictures and places.
   for (int i = 4; i >= 0; --i) {
@@ -41,16 +41,14 @@ bool TreeSand_19_View::init() {
     trees_[i]->setPosition(designPoint(at[i].x, at[i].y));
   }
   frontSand_ = addSprite("TS_19_Sand_Up.png", Vec2(534, 362));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   backSand_ = addSprite("TS_19_Sand_Back.png", Vec2(335, 383));
-  growingTree_ = addSkeleton("TS_19_Tree", Vec2(543, 328), 1, 1);
+  growingTree_ = addSkeleton("TS_19_Tree", Vec2(543, 328));
   growingTree_->setVisible(false);
   growingTree_->setTimeScale(0.4f);
   foreground_ = addSprite("TS_19_Bg_Up.png", Vec2(384, 512));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -68,22 +66,22 @@ void TreeSand_19_View::Right_Tool() {
                       s->clearTracks();
                       s->setAnimation(0, "Happy_EB", false);
                     }),
-                    delay(2), call([this] { walkOffStep(); }), moveBy(4, Vec2(800, 0)), delay(0),
+                    delay(2), call([this] { walkOffStep(); }), moveBy(4, designPoint(800, 0)), delay(0),
                     verdict(true), call([this] { Prince_Go(tools_[1]); })}));
 }
 
 void TreeSand_19_View::walkOffStep() {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(1);
-  stopWalkSound();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   s->setAnimation(0, "Walk_1", false);
   s->addAnimation(0, "Walk_2", true);
 }
 
 void TreeSand_19_View::Wrong_Tool() {
   Sprite* jug = addJug(Vec2(650, 580));
-  const ActionPtr rock = seq({easeIn(moveBy(0.5, Vec2(-30, 20)), 1), easeIn(moveBy(0.5, Vec2(30, -20)), 1)});
+  const ActionPtr rock =
+      seq({easeIn(moveBy(0.5, designPoint(-30, 20)), 1), easeIn(moveBy(0.5, designPoint(30, -20)), 1)});
   jug->runAction(seq({delay(0.5), call([this] { growStep(); }), repeat(rock, 3), removeSelf()}));
   SkeletonNode* s = heroSkeleton();
   s->runAction(seq({delay(6), call([s] {

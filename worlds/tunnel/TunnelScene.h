@@ -1,7 +1,7 @@
 // The tunnel's own on the shell's frame. Every tunnel class has one row in
 // the table of TunnelScene.cpp (its form, right tag, ending waits, tool
-// pictures and places, hero start, walk-in, bubble and hmm time); the class
-// names its row by its class name and never types those values again.
+// pictures and places, hero start, walk-in, bubble and hmm time); the frame
+// finds the row by the class's name, so a scene never types those values.
 //
 // Two forms, fixed per class:
 //  - A: the hero walks in through `Character_Walk`; the tools are born
@@ -15,6 +15,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,38 +33,44 @@ namespace vtr {
 
 enum class TunnelForm { A, B };
 
-// Prince_Go calls `Next_Palace` through an action with no wait of its own.
-constexpr double kNoWait = -1;
-
+// One class's values, named as the tunnel's tables name them.
 struct TunnelRow {
-  const char* cls;
-  TunnelForm form;
-  int right;    // the other of tags 1 and 2 is wrong
-  double fade;  // `Next_Palace`'s cross-fade
-  // A: from the right verdict to `Next_Palace`; B: the wait of `Prince_Go`
-  // (kNoWait: none).
-  double success;
-  double failure;     // from the wrong verdict to the step that calls `Game_Over`
-  const char* icons;  // one %d for the tag
-  bool minusH;        // both tools' y less `i5HeightNew`
-  eng::Vec2 tool1, tool2;
+  // Chain and endings.
+  std::string cls;
+  TunnelForm form = TunnelForm::A;
+  int right = 1;       // the other of tags 1 and 2 is wrong
+  double fade = 0.5;   // `Next_Palace`'s cross-fade
+  double success = 0;  // form A: from the right verdict to `Next_Palace`
+  // Form B: `Prince_Go`'s wait before `Next_Palace`; none: no wait at all.
+  std::optional<double> princeGoWait;
+  double failure = 0;  // from the wrong verdict to the step that calls `Game_Over`
+  // Set-up values.
+  const char* iconPattern = "";  // one %d for the tag
+  bool minusH = false;           // both tools' y less `i5HeightNew`
+  eng::Vec2 tag1At, tag2At;
   eng::Vec2 heroStart;
-  // Form A: `Character_Walk(0, walkFrom, walkTo, walkTime)`.
-  eng::Vec2 walkFrom, walkTo;
-  double walkTime;
-  // Form B: the skeleton's animations (the last loops when `lastLoops`), a
-  // move to walkTo in walkTime, then `hmmWait` before the hmm step.
-  std::vector<const char*> anims;
-  bool lastLoops;
-  double hmmWait;
-  // Opening bubble: `Character_Thinking_Popup(bubbleDelay)`, or with a hold
-  // (>= 0) `Character_Thinking_Popup_WO_Anim(bubbleDelay, bubbleHold)`.
-  float bubbleDelay;
-  float bubbleHold;
-  // Form A: the hmm step's time (< 0: the scene has its own step instead).
-  double hmmAt;
-  bool bubbleOnTop;  // bubble and its text drawn above every node
-  bool entrySound;   // `ButtonEntry_Sound` in `Button_Come`
+  // Form A walk-in: `Character_Walk(0, from, to, duration)`.
+  struct WalkIn {
+    eng::Vec2 from, to;
+    double duration = 0;
+  } walkIn;
+  // Form A: the hmm step's time; none: the scene has its own step instead.
+  std::optional<double> hmmAt;
+  // Opening bubble: `Character_Thinking_Popup(delay)`, or with a hold
+  // `Character_Thinking_Popup_WO_Anim(delay, hold)`.
+  struct Bubble {
+    float delay = 0;
+    std::optional<float> hold;
+  } bubble;
+  bool bubbleOnTop = false;  // bubble and its text drawn above every node
+  bool entrySound = true;    // `ButtonEntry_Sound` in `Button_Come`
+  // Form B walk-in: the skeleton's animations (the last loops when
+  // `lastLoops`), a move to `endPoint` in `time`, then `w` before the hmm step.
+  std::vector<const char*> animations;
+  bool lastLoops = false;
+  eng::Vec2 endPoint;
+  double time = 0;
+  double w = 0;
 };
 
 // Draws of the platform's arc4random for level 40's stones: u in [0, 1)
@@ -84,27 +91,29 @@ class TunnelScene : public LevelScene {
 
   const TunnelRow& row() const { return row_; }
   TunnelForm form() const { return row_.form; }
-  uint32_t walkSoundId() const { return walkSoundId_; }
 
   // Form B: the last step of a right tool: on `on`, the row's wait, then
   // `Next_Palace`.
   void Prince_Go(eng::Node* on);
 
  protected:
+  TunnelScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
+  // The same, naming the class: for a scene built outside the registry.
   TunnelScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   int rightTag() const { return row_.right; }
   int wrongTag() const { return 3 - row_.right; }
 
-  // Set-up, in the frame's order; a scene puts its own nodes between them.
-  // The chain values and the panel.
-  void beginTunnel() { beginSetUp(); }
-  eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, float scale = 1, int z = 0);
+  // Set-up, in the frame's order; a scene puts its own nodes between
+  // `beginSetUp` and `endSetUp`.
+  using LevelScene::addHero;
+  using LevelScene::endSetUp;
   // "<class>BG.png" at the centre, unless the scene names its own.
   eng::Sprite* addBackground(std::string_view file = {});
-  eng::SkeletonNode* addSkeleton(const std::string& name, eng::Vec2 at, float sx, float sy, int z = 0);
-  // A particle system placed and stopped, so that it emits only when reset.
-  eng::ParticleSystem* addStoppedParticle(const std::string& plist, eng::Vec2 at, float scale = 1, int z = 0);
+  // A tool's picture in use: hidden at scale 0 until `popIn` shows it.
+  eng::Sprite* addUseTool(std::string_view file, eng::Vec2 at);
+  // Shows a node and grows it to `scale` in 0.2 s (back-out ease).
+  static eng::ActionPtr popIn(float scale);
   // The water jug of the tree and sand scenes: "TC_17_Jug_Use.png" standing
   // on its bottom centre at `at`, over every node of draw order 0, pouring
   // particles that move with it.
@@ -124,23 +133,27 @@ class TunnelScene : public LevelScene {
   void scheduleRoofFall(std::function<void()> enter);
   // The hero at the row's start, then its walk-in (form A: `Character_Walk`;
   // form B: the skeleton's animations and move, ending in the hmm step).
-  Main_Character_Prince* addTunnelHero();
+  Main_Character_Prince* addHero();
   // The walk sounds: form A the loop after 0.5 s and the hmm step at the
   // row's time, in one action of the layer; form B the one-shot after 0.5 s
   // (its hmm step ends the walk-in).
   void startWalkSounds();
   // The row's opening bubble, raised above every node where the row says.
   void think();
+  // The hero, her walk sounds and her opening bubble, in this order: the
+  // set-up steps most scenes run back to back.
+  void heroComesIn();
   // Tools 1 and 2 of the row's pictures and places.
   void addTools();
-  // `Button_Come` after `Delay_Duration` (read now), the key enable, the
-  // layer's height, the touch listener and the input switches; the mark of
-  // form B at its place.
-  void closeSetUp();
+  // The frame's close with `Button_Come` at `Delay_Duration`, read now.
+  void endSetUp();
 
   // Steps the scenes may add to.
   virtual void walkSoundStep();
   virtual void hmmStep();
+  // The hero's cheer then her walk off: `cheer` once, "Walk_1" once and
+  // "Walk_2" looping, queued on a cleared track unless `clearFirst` is false.
+  void cheerThenWalk(const char* cheer = "Happy_EB", bool clearFirst = true);
 
   // The right verdict, the row's success wait, `Next_Palace`.
   eng::ActionPtr rightEnd();
@@ -150,13 +163,10 @@ class TunnelScene : public LevelScene {
   eng::ActionPtr gameOverStep();
   eng::ActionPtr nextStep();
 
-  // "Ch_Walk.mp3" looped, its id kept as the walk-sound id.
-  void playWalkLoop();
-  // Stops the effect with the walk-sound id (0: nothing played yet).
-  void stopWalkSound();
-
   const TunnelRow& row_;
-  uint32_t walkSoundId_ = 0;
+
+ private:
+  void setFrame();
 };
 
 }  // namespace vtr

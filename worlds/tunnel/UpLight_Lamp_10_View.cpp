@@ -1,6 +1,7 @@
 #include "worlds/tunnel/UpLight_Lamp_10_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,24 +15,21 @@ Main_Character_Prince* Character_UpLamp10 = nullptr;
 
 VTR_LEVEL_SCENE(UpLight_Lamp_10_View)
 
-UpLight_Lamp_10_View::UpLight_Lamp_10_View()
-    : TunnelScene("UpLight_Lamp_10_View", gui_UpLamp10, Character_UpLamp10) {}
+UpLight_Lamp_10_View::UpLight_Lamp_10_View() : TunnelScene(gui_UpLamp10, Character_UpLamp10) {}
 
 bool UpLight_Lamp_10_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Kichad_2_ViewBG.png");
   lamp_ = addSprite("UpLight_Lamp_Lamp_1.png", Vec2(388, 786));
   lamp_->setAnchorPoint(Vec2(0.5f, 1));
   // The lamp swings on its cord for as long as the scene lasts.
   lamp_->runAction(repeatForever(seq({rotateTo(1, 10), rotateTo(1, 0), rotateTo(1, -10), rotateTo(1, 0)})));
   addSprite("CM_BG_Top.png", Vec2(384, 512));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   // Over the hero and its bubble; only the tools are drawn above it.
   dark_ = addSprite("CM_Black_Screen.png", Vec2(384, 512));
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -40,9 +38,9 @@ void UpLight_Lamp_10_View::Right_Tool() {
   dark_->setVisible(false);
   playOnce("snd_TourchOn.mp3");
   background_->runAction(rightEnd());
-  hero_->Character_Walk(1, Vec2(153, 350), Vec2(750, 350), 3);
-  runAction(seq({delay(1), call([this] { playWalkLoop(); }), delay(1),
-                 call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Yay.mp3"); })}));
+  hero_->Character_Walk(1, designPoint(153, 350), designPoint(750, 350), 3);
+  runAction(
+      seq({delay(1), call([this] { playWalkSound(); }), delay(1), call([] { playOnce("Ch_Yay.mp3"); })}));
 }
 
 void UpLight_Lamp_10_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/WaterDrop_9_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/particle.h"
@@ -15,33 +16,31 @@ Main_Character_Prince* Character_WaterDrop9 = nullptr;
 
 VTR_LEVEL_SCENE(WaterDrop_9_View)
 
-WaterDrop_9_View::WaterDrop_9_View()
-    : TunnelScene("WaterDrop_9_View", gui_WaterDrop9, Character_WaterDrop9) {}
+WaterDrop_9_View::WaterDrop_9_View() : TunnelScene(gui_WaterDrop9, Character_WaterDrop9) {}
 
 bool WaterDrop_9_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground();
   puddle_ = addSprite("WaterDrop_water.png", Vec2(433, 361));
   drop_ = addSprite("WaterDrop_Drope.png", Vec2(442, 717));
   drop_->setAnchorPoint(Vec2(0.5f, 1));
-  splash_ = addStoppedParticle("Baby_Water_Splash.plist", Vec2(433, 381));
+  splash_ = addParticle("Baby_Water_Splash.plist", Vec2(433, 381));
+  splash_->stopSystem();
   // A drop falls, splashes and sounds about once a second until the pipe is mended.
-  drop_->runAction(
-      repeatForever(seq({show(), moveTo(0, Vec2(442, 717)), moveTo(1, Vec2(433, 381)), call([this] {
-                           splash_->resetSystem();
-                           playOnce("snd_drop.mp3");
-                         }),
-                         hide()})));
+  drop_->runAction(repeatForever(
+      seq({show(), moveTo(0, designPoint(442, 717)), moveTo(1, designPoint(433, 381)), call([this] {
+             splash_->resetSystem();
+             playOnce("snd_drop.mp3");
+           }),
+           hide()})));
   pipe_ = addSprite("WaterDrop_water_pipe1.png", Vec2(442, 717));
   mop_ = addSprite("WaterDrop_mob_use.png", Vec2(533, 556));
   mop_->setAnchorPoint(Vec2(0.5f, 1));
   mop_->setVisible(false);
   addSprite("WaterDrop_9_ViewBGUp.png", Vec2(384, 512));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -50,9 +49,9 @@ void WaterDrop_9_View::Right_Tool() {
   drop_->stopAllActions();
   drop_->setVisible(false);
   puddle_->runAction(seq({scaleTo(2, 0), rightEnd()}));
-  hero_->Character_Walk(2, Vec2(83, 350), Vec2(750, 350), 3);
-  runAction(seq({delay(2), call([this] { playWalkLoop(); }), delay(1),
-                 call([this] { walkSoundId_ = Audio::get().playEffect("Ch_AHHAN.mp3"); })}));
+  hero_->Character_Walk(2, designPoint(83, 350), designPoint(750, 350), 3);
+  runAction(
+      seq({delay(2), call([this] { playWalkSound(); }), delay(1), call([] { playOnce("Ch_AHHAN.mp3"); })}));
 }
 
 void WaterDrop_9_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/WoodDoor_11_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,20 +15,17 @@ Main_Character_Prince* Character_WoodDoor11 = nullptr;
 
 VTR_LEVEL_SCENE(WoodDoor_11_View)
 
-WoodDoor_11_View::WoodDoor_11_View()
-    : TunnelScene("WoodDoor_11_View", gui_WoodDoor11, Character_WoodDoor11) {}
+WoodDoor_11_View::WoodDoor_11_View() : TunnelScene(gui_WoodDoor11, Character_WoodDoor11) {}
 
 bool WoodDoor_11_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("Kichad_2_ViewBG.png");
   door_ = addSprite("WoodDoor_DoorAni_1.png", Vec2(641, 529));
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   doorOverlay_ = addSprite("WoodDoor_DoorAni_0.png", Vec2(641, 529));
   doorOverlay_->setVisible(false);
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -41,13 +39,13 @@ void WoodDoor_11_View::Right_Tool() {
   Frame_Animation(door_, 1, 0.2f, 0.6f, "WoodDoor_DoorAni_", 6);
   playOnce("snd_woodDoorCut.mp3");
   background_->runAction(seq({delay(4), rightEnd()}));
-  hero_->Character_Walk(6, Vec2(400, 350), Vec2(900, 350), 2);
+  hero_->Character_Walk(6, designPoint(400, 350), designPoint(900, 350), 2);
   runAction(seq({delay(4), call([this] {
                    playOnce("Ch_Yay.mp3");
                    heroSkeleton()->clearTracks();
                    heroSkeleton()->setAnimation(0, "Happy_EB", false);
                  }),
-                 delay(2), call([this] { playWalkLoop(); })}));
+                 delay(2), call([this] { playWalkSound(); })}));
 }
 
 void WoodDoor_11_View::Wrong_Tool() {

@@ -1,6 +1,7 @@
 #include "worlds/tunnel/Worm_Monster_23_View.h"
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
@@ -14,21 +15,18 @@ Main_Character_Prince* Character_WM_23 = nullptr;
 
 VTR_LEVEL_SCENE(Worm_Monster_23_View)
 
-Worm_Monster_23_View::Worm_Monster_23_View()
-    : TunnelScene("Worm_Monster_23_View", gui_WM_23, Character_WM_23) {}
+Worm_Monster_23_View::Worm_Monster_23_View() : TunnelScene(gui_WM_23, Character_WM_23) {}
 
 bool Worm_Monster_23_View::init() {
-  beginTunnel();
+  beginSetUp();
   background_ = addBackground("WM_23_Bg.png");
   monster_ = addSkeleton("Phase_23_Worm_Monster", Vec2(242, 263), 0.8f, 0.8f);
   monster_->setAnimation(0, "Idal", true);
   // After the panel's stop of all effects, so it growls through the incoming fade.
   monsterSoundId_ = Audio::get().playEffect("Monster_Animal_Sfx.mp3", true, 0.85f, 0, 1);
-  addTunnelHero();
-  startWalkSounds();
-  think();
+  heroComesIn();
   addTools();
-  closeSetUp();
+  endSetUp();
   return true;
 }
 
@@ -36,10 +34,9 @@ void Worm_Monster_23_View::Right_Tool() {
   SkeletonNode* s = heroSkeleton();
   s->setAnimation(0, "Turnal_View_23_Shoes", false);
   shoeSoundId_ = Audio::get().playEffect("Shoes_Smell_Sfx.mp3");
-  s->runAction(
-      seq({delay(5), call([this] { monsterStep(); }), delay(3), call([this] { cheerStep(); }), delay(2),
-           call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3"); }), moveBy(4, Vec2(800, 0)),
-           call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
+  s->runAction(seq({delay(5), call([this] { monsterStep(); }), delay(3), call([this] { cheerStep(); }),
+                    delay(2), call([this] { playWalkSound(false); }), moveBy(4, designPoint(800, 0)),
+                    call([this] { Prince_Go(tools_[1]); }), delay(0.2), verdict(true)}));
 }
 
 void Worm_Monster_23_View::monsterStep() {
@@ -53,11 +50,7 @@ void Worm_Monster_23_View::cheerStep() {
   playOnce("Ch_Yay.mp3");
   Audio::get().stopEffect(monsterSoundId_);
   stopWalkSound();
-  SkeletonNode* s = heroSkeleton();
-  s->clearTracks();
-  s->setAnimation(0, "Happy", false);
-  s->addAnimation(0, "Walk_1", false);
-  s->addAnimation(0, "Walk_2", true);
+  cheerThenWalk("Happy");
 }
 
 void Worm_Monster_23_View::Wrong_Tool() {
