@@ -33,19 +33,9 @@ Sprite* MarketScene::addBackground(bool onlyYScale) {
   return background_;
 }
 
-void MarketScene::startWalkSound(double at) {
-  runAction(seq({delay(at), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); })}));
-}
-
 void MarketScene::walkIn(const WalkIn& w) { skeletonWalkIn(heroSkeleton(), w, &walkSoundId_); }
 
-SkeletonNode* MarketScene::addSkeleton(const char* name, Vec2 at, float sx, float sy, int z) {
-  return placeSkeleton(this, name, at, sx, sy, z);
-}
-
-Sprite* MarketScene::addSprite(const char* file, Vec2 at, int z) { return placeSprite(this, file, at, z); }
-
-void MarketScene::addToolButtons(const std::function<void(int tag)>& afterEach) {
+void MarketScene::addTools(const std::function<void(int tag)>& afterEach) {
   toolPositions_[0] = designPoint(301, 185);
   toolPositions_[1] = designPoint(467, y2_);
   for (int tag = 1; tag <= 2; ++tag) {

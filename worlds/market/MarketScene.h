@@ -1,5 +1,5 @@
 // The market's own on the shell's frame: its picture names, its walk, its
-// tap sound, `EnabledKeyBack` at 1.5 s and the flame. A scene's own file
+// tap sound, the key enable at 1.5 s and the flame. A scene's own file
 // calls the set-up steps in its own order and holds its props, characters,
 // entrance and the two tool timelines.
 #pragma once
@@ -38,25 +38,17 @@ class MarketScene : public LevelScene {
   void Wrong_Tool(int) final { Wrong_Tool(); }
   virtual void Right_Tool() = 0;
   virtual void Wrong_Tool() = 0;
-  // The market's name of the key-enable step, 1.5 s after the start.
-  void KeyBackOn() final { EnabledKeyBack(); }
-  virtual void EnabledKeyBack() { KeyBackON(); }
 
  protected:
   MarketScene(const char* cls, const MarketRow& row, GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   // Step 4: "MV_bg_<n>.png" at the centre.
   eng::Sprite* addBackground(bool onlyYScale = false);
-  // Step 5: after `at` s, "Ch_Walk.mp3" looped into the walk sound id.
-  void startWalkSound(double at = 1.5);
   // Step 6: the standard walk-in of the hero skeleton.
   void walkIn(const WalkIn& w);
-  // Step 7: a skeleton from "<name>.json" / "<name>.atlas".
-  eng::SkeletonNode* addSkeleton(const char* name, eng::Vec2 at, float scaleX, float scaleY, int z = 0);
-  eng::Sprite* addSprite(const char* file, eng::Vec2 at, int z = 0);
   // Step 8: tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png"; `afterEach`
   // adds what a scene puts right after each button (so it draws above it).
-  void addToolButtons(const std::function<void(int tag)>& afterEach = {});
+  void addTools(const std::function<void(int tag)>& afterEach = {});
   // Steps 9 to 13: the frame's close, and the scene's entrance at its time.
   void endSetUp(double buttonsAt, std::function<void()> entrance = {}, double entranceAt = 0);
 
@@ -69,10 +61,6 @@ class MarketScene : public LevelScene {
   float y2_;
   eng::Sprite* background_ = nullptr;
   eng::Vec2 toolPositions_[2];
-  uint32_t walkSoundId_ = 0;
 };
-
-// A scene class's createScene and its entry in the level table.
-#define VTR_MARKET_SCENE(Class) VTR_LEVEL_SCENE(Class)
 
 }  // namespace vtr

@@ -18,7 +18,7 @@ const MarketRow kRow{2};
 
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_15_Chirag)
+VTR_LEVEL_SCENE(MarketView_15_Chirag)
 
 MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene("MarketView_15_Chirag", kRow, gui_Market15, Character_Market15) {}
 
@@ -27,11 +27,11 @@ bool MarketView_15_Chirag::init() {
   addBackground();
   lamp_ = addSprite("MV_15_Chirag.png", Vec2(402.43f, 709.28f));
   lamp_->setScale(1.2f * designScaleX(), designScaleY());
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 380));
   walkIn({Vec2(140, 380), {}, "Ch_AHHAN.mp3", 0.8});
   hero_->Character_Thinking_Popup(5.0f);
-  addToolButtons();
+  addTools();
   endSetUp(Delay_Duration);
   return true;
 }

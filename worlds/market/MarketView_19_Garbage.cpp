@@ -19,7 +19,7 @@ const MarketRow kRow{2};
 
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_19_Garbage)
+VTR_LEVEL_SCENE(MarketView_19_Garbage)
 
 MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene("MarketView_19_Garbage", kRow, gui_Market19, Character_Market19) {}
 
@@ -27,7 +27,7 @@ bool MarketView_19_Garbage::init() {
   beginSetUp();
   addBackground();
   startWalkSound(0.12);
-  addToolButtons();
+  addTools();
   garbage_ = addSkeleton("Garbage", Vec2(352.8f, 390.31f), 0.5f, 0.5f);
   garbage_->addAnimation(0, "Idle", true);
   addHero(Vec2(0, 380));
@@ -74,7 +74,7 @@ void MarketView_19_Garbage::Right_Tool() {
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(2.0),
       call([this] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_Yahoo_Sfx.mp3");
         hero_->Character_Walk(0.0f, designPoint(380, 380), designPoint(950, 380), 5.0f);
       }),

@@ -19,20 +19,20 @@ namespace {
 const MarketRow kRow{2, 185};
 }
 
-VTR_MARKET_SCENE(MarketView_1_Bull)
+VTR_LEVEL_SCENE(MarketView_1_Bull)
 
 MarketView_1_Bull::MarketView_1_Bull() : MarketScene("MarketView_1_Bull", kRow, gui_Market1, Character_Market1) {}
 
 bool MarketView_1_Bull::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-165, 330));
   walkIn({Vec2(126, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   logHeroAnimations();
   bull_ = addSkeleton("Bull", Vec2(1300, 352), 0.45f, 0.45f);
-  addToolButtons();
+  addTools();
   endSetUp(
       Delay_Duration, [this] { Bull_Enter(); }, 2.8);
   return true;
@@ -79,7 +79,7 @@ void MarketView_1_Bull::Right_Tool() {
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 3, 0);
         SkeletonNode* s = heroSkeleton();
         s->clearTracks();
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         s->setAnimation(0, "Walk1_Side_Happy", false);
         s->addAnimation(0, "Walk2_Side_Happy", true);
         s->runAction(moveBy(8.0, Vec2(1000, 0)));

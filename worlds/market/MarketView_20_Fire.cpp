@@ -24,7 +24,7 @@ const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},       {288, 585},      
 
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_20_Fire)
+VTR_LEVEL_SCENE(MarketView_20_Fire)
 
 MarketView_20_Fire::MarketView_20_Fire() : MarketScene("MarketView_20_Fire", kRow, gui_Market20, Character_Market20) {}
 
@@ -32,7 +32,7 @@ bool MarketView_20_Fire::init() {
   beginSetUp();
   addBackground();
   // The tool buttons go in between the apples, before every other prop.
-  addToolButtons([this](int tag) {
+  addTools([this](int tag) {
     if (tag == 1)
       apple1_ = addSprite("MV_Apple.png", Vec2(462, 505.69f));
     else
@@ -71,7 +71,7 @@ bool MarketView_20_Fire::init() {
   addChild(rain_);
   rain_->stopSystem();
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 330));
   walkIn({Vec2(83, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3", 0.6});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
@@ -101,7 +101,7 @@ void MarketView_20_Fire::Right_Tool() {
         rain_->stopSystem();
         Audio::get().stopEffect(fireSoundId_);
         Audio::get().stopEffect(rainSoundId_);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_Yay.mp3");
         hero_->Character_Walk(1.0f, designPoint(83, 350), designPoint(950, 350), 8.0f);
       }),

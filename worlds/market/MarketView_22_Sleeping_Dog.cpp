@@ -18,7 +18,7 @@ const MarketRow kRow{2, 185};
 
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_22_Sleeping_Dog)
+VTR_LEVEL_SCENE(MarketView_22_Sleeping_Dog)
 
 MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog()
     : MarketScene("MarketView_22_Sleeping_Dog", kRow, gui_Market22, Character_Market22) {}
@@ -26,7 +26,7 @@ MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog()
 bool MarketView_22_Sleeping_Dog::init() {
   beginSetUp();
   addBackground();
-  addToolButtons();
+  addTools();
 
   // Both tools pulse from the start, hidden or not; plain scales.
   speaker_ = addSprite("MV_22_Speaker.png", Vec2(331.2f, 463.32f));
@@ -47,7 +47,7 @@ bool MarketView_22_Sleeping_Dog::init() {
   dog_ = addSkeleton("Dog", Vec2(532, 427), 1, 1);
   dog_->addAnimation(0, "Sleep", true);
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 360));
   walkIn({Vec2(123, 360), {}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
@@ -66,7 +66,7 @@ void MarketView_22_Sleeping_Dog::Right_Tool() {
   h->runAction(seq({
       delay(2.0),
       call([this, h] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         h->clearTracks();
         h->addAnimation(0, "Run", true);
         playOnce("Ch_Yahoo_Sfx.mp3");
@@ -98,7 +98,7 @@ void MarketView_22_Sleeping_Dog::Wrong_Tool() {
         dog_->addAnimation(0, "Bark", true);
         background_->runAction(seq({
             delay(0.8),
-            call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Scare.mp3", true); }),
+            call([this] { scareSoundId_ = Audio::get().playEffect("Ch_Scare.mp3", true); }),
             repeat(seq({SoundAction::create("snd_dog_bark.mp3", 0.7f), delay(0.1)}), 7),
         }));
       }),
@@ -107,7 +107,7 @@ void MarketView_22_Sleeping_Dog::Wrong_Tool() {
       delay(1.0),
       call([this] {
         Audio::get().stopEffect(deviceSoundId_);
-        Audio::get().stopEffect(walkSoundId_);
+        Audio::get().stopEffect(scareSoundId_);
         failToGameOver();
       }),
   }));

@@ -17,7 +17,7 @@ namespace {
 const MarketRow kRow{2};
 }
 
-VTR_MARKET_SCENE(MarketView_23_FireCraker)
+VTR_LEVEL_SCENE(MarketView_23_FireCraker)
 
 MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene("MarketView_23_FireCraker", kRow, gui_Market23, Character_Market23) {}
 
@@ -25,11 +25,11 @@ bool MarketView_23_FireCraker::init() {
   beginSetUp();
   addBackground();
   firecracker_ = addSprite("MV_Fire_Craker.png", Vec2(376.8f, 438.99f));
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 324), 1);
   walkIn({Vec2(83, 324), {{"Side_Idle_Scared", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 2.0f);
-  addToolButtons();
+  addTools();
 
   // The box keeps its own scale: not stretched with the screen.
   box_ = SkeletonNode::create(SkeletonData::load("Box", 1.0f));
@@ -87,7 +87,7 @@ void MarketView_23_FireCraker::Right_Tool() {
         Audio::get().stopAllEffects();
         Audio::get().playEffect("Ch_AHHAN.mp3");
         hero_->Character_Walk(0.0f, designPoint(230, 324), designPoint(950, 324), 6.0f);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
       }),
       delay(1.0),
       call([this] { Wrong_Right_Check(true, 2); }),

@@ -16,15 +16,15 @@ namespace {
 const MarketRow kRow{2};
 }
 
-VTR_MARKET_SCENE(MarketView_24_Witch)
+VTR_LEVEL_SCENE(MarketView_24_Witch)
 
 MarketView_24_Witch::MarketView_24_Witch() : MarketScene("MarketView_24_Witch", kRow, gui_Market24, Character_Market24) {}
 
 bool MarketView_24_Witch::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
-  addToolButtons();
+  startWalkSound(1.5);
+  addTools();
   pot_ = addSprite("MV_24_Pot.png", Vec2(520, 505.69f));
   rose_ = Sprite::create("MV_24_Pot_Flower.png");
   Size pot = pot_->contentSize();
@@ -49,7 +49,7 @@ void MarketView_24_Witch::Enter_Witch() {
 }
 
 void MarketView_24_Witch::walkToWitch() {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk2_1", false);
@@ -67,7 +67,7 @@ void MarketView_24_Witch::Right_Tool() {
   heroSkeleton()->runAction(seq({
       moveTo(4.0, designPoint(425, 350)),
       call([this] {
-        Audio::get().stopEffect(walkSoundId_);
+        stopWalkSound();
         witch_->clearTracks();
         witch_->addAnimation(0, "Take_Rose", false);
         witch_->addAnimation(0, "Smell_It1", false);
@@ -79,7 +79,7 @@ void MarketView_24_Witch::Right_Tool() {
       call([this] {
         Audio::get().playEffect("Ch_Yay.mp3");
         // Nothing but the end's stop of all effects ends this walk sound.
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         hero_->Character_Walk(0.0f, designPoint(425, 350), designPoint(1000, 350), 5.0f);
       }),
       delay(4.0),
@@ -92,7 +92,7 @@ void MarketView_24_Witch::Wrong_Tool() {
   heroSkeleton()->runAction(seq({
       moveTo(4.0, designPoint(425, 350)),
       call([this] {
-        Audio::get().stopEffect(walkSoundId_);
+        stopWalkSound();
         witch_->clearTracks();
         witch_->addAnimation(0, "Give_It_To_Prince", false);
         SkeletonNode* h = heroSkeleton();
