@@ -22,6 +22,7 @@ namespace vtr {
 // A market class's own values: which of its two tools is right, the height
 // of tool button 2 and the cross-fade of its success end.
 struct MarketRow {
+  const char* cls;
   int right;
   float y2 = 183;
   double fade = 0.5;
@@ -30,6 +31,9 @@ struct MarketRow {
 // The hero's market walk-in: the shell's skeleton walk-in with the market's
 // walk names.
 using WalkIn = SkeletonWalkIn;
+
+// The market table's row of a class; null for a class it lacks.
+const MarketRow* marketRow(const std::string& cls);
 
 class MarketScene : public LevelScene {
  public:
@@ -40,7 +44,7 @@ class MarketScene : public LevelScene {
   virtual void Wrong_Tool() = 0;
 
  protected:
-  MarketScene(const char* cls, const MarketRow& row, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  MarketScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   // Step 4: "MV_bg_<n>.png" at the centre.
   eng::Sprite* addBackground(bool onlyYScale = false);
@@ -58,7 +62,7 @@ class MarketScene : public LevelScene {
   void Fire_Animation(eng::Node* node);
 
   int n_ = 0;  // the class number in the market's picture names
-  float y2_;
+  const MarketRow& row_;
   eng::Sprite* background_ = nullptr;
   eng::Vec2 toolPositions_[2];
 };

@@ -13,14 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market10 = nullptr;
 Main_Character_Prince* Character_Market10 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_10_Fruit_Shop)
 
-MarketView_10_Fruit_Shop::MarketView_10_Fruit_Shop() : MarketScene("MarketView_10_Fruit_Shop", kRow, gui_Market10, Character_Market10) {}
+MarketView_10_Fruit_Shop::MarketView_10_Fruit_Shop() : MarketScene(gui_Market10, Character_Market10) {}
 
 bool MarketView_10_Fruit_Shop::init() {
   beginSetUp();

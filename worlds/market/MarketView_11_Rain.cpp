@@ -15,14 +15,9 @@ using namespace eng;
 GUI_Panal* gui_Market11 = nullptr;
 Main_Character_Prince* Character_Market11 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_11_Rain)
 
-MarketView_11_Rain::MarketView_11_Rain() : MarketScene("MarketView_11_Rain", kRow, gui_Market11, Character_Market11) {}
+MarketView_11_Rain::MarketView_11_Rain() : MarketScene(gui_Market11, Character_Market11) {}
 
 bool MarketView_11_Rain::init() {
   beginSetUp();

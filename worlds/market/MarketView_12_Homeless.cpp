@@ -13,14 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market12 = nullptr;
 Main_Character_Prince* Character_Market12 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_12_Homeless)
 
-MarketView_12_Homeless::MarketView_12_Homeless() : MarketScene("MarketView_12_Homeless", kRow, gui_Market12, Character_Market12) {}
+MarketView_12_Homeless::MarketView_12_Homeless() : MarketScene(gui_Market12, Character_Market12) {}
 
 bool MarketView_12_Homeless::init() {
   beginSetUp();

@@ -17,8 +17,6 @@ GUI_Panal* gui_Market13 = nullptr;
 Main_Character_Prince* Character_Market13 = nullptr;
 
 namespace {
-const MarketRow kRow{2};
-
 const Vec2 kAppleHome(315, 599);
 const Vec2 kShopUpHome(405.6f, 656.23f);
 
@@ -26,7 +24,7 @@ const Vec2 kShopUpHome(405.6f, 656.23f);
 
 VTR_LEVEL_SCENE(MarketView_13_Tornedo)
 
-MarketView_13_Tornedo::MarketView_13_Tornedo() : MarketScene("MarketView_13_Tornedo", kRow, gui_Market13, Character_Market13) {}
+MarketView_13_Tornedo::MarketView_13_Tornedo() : MarketScene(gui_Market13, Character_Market13) {}
 
 bool MarketView_13_Tornedo::init() {
   beginSetUp();

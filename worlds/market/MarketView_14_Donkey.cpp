@@ -14,15 +14,13 @@ GUI_Panal* gui_Market14 = nullptr;
 Main_Character_Prince* Character_Market14 = nullptr;
 
 namespace {
-const MarketRow kRow{1};
-
 // With no bubble to wait for, the tools come at a fixed time.
 constexpr double kButtonsAt = 6.0;
 }  // namespace
 
 VTR_LEVEL_SCENE(MarketView_14_Donkey)
 
-MarketView_14_Donkey::MarketView_14_Donkey() : MarketScene("MarketView_14_Donkey", kRow, gui_Market14, Character_Market14) {}
+MarketView_14_Donkey::MarketView_14_Donkey() : MarketScene(gui_Market14, Character_Market14) {}
 
 bool MarketView_14_Donkey::init() {
   beginSetUp();

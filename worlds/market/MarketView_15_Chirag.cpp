@@ -13,14 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market15 = nullptr;
 Main_Character_Prince* Character_Market15 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_15_Chirag)
 
-MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene("MarketView_15_Chirag", kRow, gui_Market15, Character_Market15) {}
+MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene(gui_Market15, Character_Market15) {}
 
 bool MarketView_15_Chirag::init() {
   beginSetUp();

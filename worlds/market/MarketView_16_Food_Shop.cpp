@@ -15,14 +15,9 @@ using namespace eng;
 GUI_Panal* gui_Market16 = nullptr;
 Main_Character_Prince* Character_Market16 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_16_Food_Shop)
 
-MarketView_16_Food_Shop::MarketView_16_Food_Shop() : MarketScene("MarketView_16_Food_Shop", kRow, gui_Market16, Character_Market16) {}
+MarketView_16_Food_Shop::MarketView_16_Food_Shop() : MarketScene(gui_Market16, Character_Market16) {}
 
 bool MarketView_16_Food_Shop::init() {
   beginSetUp();

@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market17 = nullptr;
 Main_Character_Prince* Character_Market17 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-}
-
 VTR_LEVEL_SCENE(MarketView_17_Rabbit)
 
-MarketView_17_Rabbit::MarketView_17_Rabbit() : MarketScene("MarketView_17_Rabbit", kRow, gui_Market17, Character_Market17) {}
+MarketView_17_Rabbit::MarketView_17_Rabbit() : MarketScene(gui_Market17, Character_Market17) {}
 
 bool MarketView_17_Rabbit::init() {
   beginSetUp();

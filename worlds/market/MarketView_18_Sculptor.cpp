@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market18 = nullptr;
 Main_Character_Prince* Character_Market18 = nullptr;
 
-namespace {
-const MarketRow kRow{1, 183, 1.0};
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_18_Sculptor)
 
-MarketView_18_Sculptor::MarketView_18_Sculptor() : MarketScene("MarketView_18_Sculptor", kRow, gui_Market18, Character_Market18) {}
+MarketView_18_Sculptor::MarketView_18_Sculptor() : MarketScene(gui_Market18, Character_Market18) {}
 
 bool MarketView_18_Sculptor::init() {
   beginSetUp();

@@ -14,14 +14,9 @@ using namespace eng;
 GUI_Panal* gui_Market19 = nullptr;
 Main_Character_Prince* Character_Market19 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_19_Garbage)
 
-MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene("MarketView_19_Garbage", kRow, gui_Market19, Character_Market19) {}
+MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene(gui_Market19, Character_Market19) {}
 
 bool MarketView_19_Garbage::init() {
   beginSetUp();

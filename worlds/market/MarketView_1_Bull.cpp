@@ -15,13 +15,9 @@ using namespace eng;
 GUI_Panal* gui_Market1 = nullptr;
 Main_Character_Prince* Character_Market1 = nullptr;
 
-namespace {
-const MarketRow kRow{2, 185};
-}
-
 VTR_LEVEL_SCENE(MarketView_1_Bull)
 
-MarketView_1_Bull::MarketView_1_Bull() : MarketScene("MarketView_1_Bull", kRow, gui_Market1, Character_Market1) {}
+MarketView_1_Bull::MarketView_1_Bull() : MarketScene(gui_Market1, Character_Market1) {}
 
 bool MarketView_1_Bull::init() {
   beginSetUp();

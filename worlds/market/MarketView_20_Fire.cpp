@@ -16,8 +16,6 @@ GUI_Panal* gui_Market20 = nullptr;
 Main_Character_Prince* Character_Market20 = nullptr;
 
 namespace {
-const MarketRow kRow{2};
-
 const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},       {288, 585},        {226.8f, 416.56f},
                           {394.8f, 404.85f}, {576, 452.62f},   {717.6f, 435.49f}, {304.8f, 341.75f},
                           {458.4f, 336.34f}, {639.6f, 342.65f}};
@@ -26,7 +24,7 @@ const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},       {288, 585},      
 
 VTR_LEVEL_SCENE(MarketView_20_Fire)
 
-MarketView_20_Fire::MarketView_20_Fire() : MarketScene("MarketView_20_Fire", kRow, gui_Market20, Character_Market20) {}
+MarketView_20_Fire::MarketView_20_Fire() : MarketScene(gui_Market20, Character_Market20) {}
 
 bool MarketView_20_Fire::init() {
   beginSetUp();

@@ -15,14 +15,9 @@ using namespace eng;
 GUI_Panal* gui_Market21 = nullptr;
 Main_Character_Prince* Character_Market21 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_21_Cat)
 
-MarketView_21_Cat::MarketView_21_Cat() : MarketScene("MarketView_21_Cat", kRow, gui_Market21, Character_Market21) {}
+MarketView_21_Cat::MarketView_21_Cat() : MarketScene(gui_Market21, Character_Market21) {}
 
 bool MarketView_21_Cat::init() {
   beginSetUp();

@@ -13,15 +13,10 @@ using namespace eng;
 GUI_Panal* gui_Market22 = nullptr;
 Main_Character_Prince* Character_Market22 = nullptr;
 
-namespace {
-const MarketRow kRow{2, 185};
-
-}  // namespace
-
 VTR_LEVEL_SCENE(MarketView_22_Sleeping_Dog)
 
 MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog()
-    : MarketScene("MarketView_22_Sleeping_Dog", kRow, gui_Market22, Character_Market22) {}
+    : MarketScene(gui_Market22, Character_Market22) {}
 
 bool MarketView_22_Sleeping_Dog::init() {
   beginSetUp();

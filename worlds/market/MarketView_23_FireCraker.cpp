@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market23 = nullptr;
 Main_Character_Prince* Character_Market23 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
-
 VTR_LEVEL_SCENE(MarketView_23_FireCraker)
 
-MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene("MarketView_23_FireCraker", kRow, gui_Market23, Character_Market23) {}
+MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene(gui_Market23, Character_Market23) {}
 
 bool MarketView_23_FireCraker::init() {
   beginSetUp();

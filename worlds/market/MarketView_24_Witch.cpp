@@ -12,13 +12,9 @@ using namespace eng;
 GUI_Panal* gui_Market24 = nullptr;
 Main_Character_Prince* Character_Market24 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
-
 VTR_LEVEL_SCENE(MarketView_24_Witch)
 
-MarketView_24_Witch::MarketView_24_Witch() : MarketScene("MarketView_24_Witch", kRow, gui_Market24, Character_Market24) {}
+MarketView_24_Witch::MarketView_24_Witch() : MarketScene(gui_Market24, Character_Market24) {}
 
 bool MarketView_24_Witch::init() {
   beginSetUp();

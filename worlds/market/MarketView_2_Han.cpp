@@ -12,13 +12,9 @@ using namespace eng;
 GUI_Panal* gui_Market2 = nullptr;
 Main_Character_Prince* Character_Market2 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-}
-
 VTR_LEVEL_SCENE(MarketView_2_Han)
 
-MarketView_2_Han::MarketView_2_Han() : MarketScene("MarketView_2_Han", kRow, gui_Market2, Character_Market2) {
+MarketView_2_Han::MarketView_2_Han() : MarketScene(gui_Market2, Character_Market2) {
   chickPlaces_[0] = Vec2(330, 375);
   chickPlaces_[1] = Vec2(460, 394);
   chickPlaces_[2] = Vec2(439, 367);

@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market3 = nullptr;
 Main_Character_Prince* Character_Market3 = nullptr;
 
-namespace {
-const MarketRow kRow{1, 183, 1.0};
-}
-
 VTR_LEVEL_SCENE(MarketView_3_Pig)
 
-MarketView_3_Pig::MarketView_3_Pig() : MarketScene("MarketView_3_Pig", kRow, gui_Market3, Character_Market3) {}
+MarketView_3_Pig::MarketView_3_Pig() : MarketScene(gui_Market3, Character_Market3) {}
 
 bool MarketView_3_Pig::init() {
   beginSetUp();

@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market4 = nullptr;
 Main_Character_Prince* Character_Market4 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
-
 VTR_LEVEL_SCENE(MarketView_4_drunkman)
 
-MarketView_4_drunkman::MarketView_4_drunkman() : MarketScene("MarketView_4_drunkman", kRow, gui_Market4, Character_Market4) {}
+MarketView_4_drunkman::MarketView_4_drunkman() : MarketScene(gui_Market4, Character_Market4) {}
 
 bool MarketView_4_drunkman::init() {
   beginSetUp();

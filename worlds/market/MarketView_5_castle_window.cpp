@@ -15,14 +15,10 @@ using namespace eng;
 GUI_Panal* gui_Market5 = nullptr;
 Main_Character_Prince* Character_Market5 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-}
-
 VTR_LEVEL_SCENE(MarketView_5_castle_window)
 
 MarketView_5_castle_window::MarketView_5_castle_window()
-    : MarketScene("MarketView_5_castle_window", kRow, gui_Market5, Character_Market5) {}
+    : MarketScene(gui_Market5, Character_Market5) {}
 
 bool MarketView_5_castle_window::init() {
   beginSetUp();

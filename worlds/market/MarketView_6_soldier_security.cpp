@@ -13,14 +13,10 @@ using namespace eng;
 GUI_Panal* gui_Market6 = nullptr;
 Main_Character_Prince* Character_Market6 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
-
 VTR_LEVEL_SCENE(MarketView_6_soldier_security)
 
 MarketView_6_soldier_security::MarketView_6_soldier_security()
-    : MarketScene("MarketView_6_soldier_security", kRow, gui_Market6, Character_Market6) {}
+    : MarketScene(gui_Market6, Character_Market6) {}
 
 bool MarketView_6_soldier_security::init() {
   beginSetUp();

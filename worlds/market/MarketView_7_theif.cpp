@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market7 = nullptr;
 Main_Character_Prince* Character_Market7 = nullptr;
 
-namespace {
-const MarketRow kRow{1, 185};
-}
-
 VTR_LEVEL_SCENE(MarketView_7_theif)
 
-MarketView_7_theif::MarketView_7_theif() : MarketScene("MarketView_7_theif", kRow, gui_Market7, Character_Market7) {}
+MarketView_7_theif::MarketView_7_theif() : MarketScene(gui_Market7, Character_Market7) {}
 
 bool MarketView_7_theif::init() {
   beginSetUp();

@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market8 = nullptr;
 Main_Character_Prince* Character_Market8 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
-
 VTR_LEVEL_SCENE(MarketView_8_Goat)
 
-MarketView_8_Goat::MarketView_8_Goat() : MarketScene("MarketView_8_Goat", kRow, gui_Market8, Character_Market8) {}
+MarketView_8_Goat::MarketView_8_Goat() : MarketScene(gui_Market8, Character_Market8) {}
 
 bool MarketView_8_Goat::init() {
   beginSetUp();

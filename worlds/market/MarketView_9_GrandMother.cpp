@@ -14,8 +14,6 @@ GUI_Panal* gui_Market9 = nullptr;
 Main_Character_Prince* Character_Market9 = nullptr;
 
 namespace {
-const MarketRow kRow{2, 185};
-
 void setGreenMask(SkeletonNode* s, float alpha) {
   SlotColor c = s->slotColor("Green_Mask");
   c.a = alpha;
@@ -25,7 +23,7 @@ void setGreenMask(SkeletonNode* s, float alpha) {
 
 VTR_LEVEL_SCENE(MarketView_9_GrandMother)
 
-MarketView_9_GrandMother::MarketView_9_GrandMother() : MarketScene("MarketView_9_GrandMother", kRow, gui_Market9, Character_Market9) {}
+MarketView_9_GrandMother::MarketView_9_GrandMother() : MarketScene(gui_Market9, Character_Market9) {}
 
 bool MarketView_9_GrandMother::init() {
   beginSetUp();
