@@ -109,4 +109,10 @@ void MarketScene::Fire_Animation(Node* node) {
   node->runAction(repeat(animate(flame), kRepeatForever));
 }
 
+void MarketScene::fireFailureEnd() {
+  Wrong_Right_Check(false, 3 - row_.right);
+  Audio::get().stopEffect(fireSoundId_);
+  failToGameOver();
+}
+
 }  // namespace vtr

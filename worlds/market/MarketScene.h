@@ -60,11 +60,15 @@ class MarketScene : public LevelScene {
   // "MV_Fire_Anim_6.png", each shown for one time drawn from [0.1, 0.3) s at
   // the call, repeated without end in practice.
   void Fire_Animation(eng::Node* node);
+  // The failure end of a path that sets the street alight: the wrong mark,
+  // then the burning's sound stopped as the game is over.
+  void fireFailureEnd();
 
   int n_ = 0;  // the class number in the market's picture names
   const MarketRow& row_;
   eng::Sprite* background_ = nullptr;
   eng::Vec2 toolPositions_[2];
+  uint32_t fireSoundId_ = 0;  // the burning's sound, in the flame scenes
 };
 
 }  // namespace vtr

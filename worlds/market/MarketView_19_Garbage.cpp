@@ -110,11 +110,7 @@ void MarketView_19_Garbage::Wrong_Tool() {
         }
       }),
       delay(4.0),
-      call([this] { Wrong_Right_Check(false, 1); }),
-      call([this] {
-        Audio::get().stopEffect(fireSoundId_);
-        failToGameOver();
-      }),
+      call([this] { fireFailureEnd(); }),
   }));
 }
 

@@ -133,11 +133,7 @@ void MarketView_20_Fire::Wrong_Tool() {
       delay(1.2),
       call([] { playOnce("Ch_Scare.mp3"); }),
       delay(4.0),
-      call([this] { Wrong_Right_Check(false, 1); }),
-      call([this] {
-        Audio::get().stopEffect(fireSoundId_);
-        failToGameOver();
-      }),
+      call([this] { fireFailureEnd(); }),
   }));
 }
 
