@@ -26,9 +26,7 @@ bool MarketView_11_Rain::init() {
 
   // Tree, flashes, smoke and fire wait unseen for the strike.
   auto particles = [this](const char* plist, int z) {
-    ParticleSystem* p = ParticleSystem::create(plist);
-    p->setScale(designScaleX(), designScaleY());
-    addChild(p, z);
+    ParticleSystem* p = placeParticle(this, plist, Vec2(0, 0), z, DesignScale::Axes);
     p->stopSystem();
     return p;
   };

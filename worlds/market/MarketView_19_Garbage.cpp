@@ -31,12 +31,8 @@ bool MarketView_19_Garbage::init() {
   const Vec2 smokeAt[3] = {{661.2f, 557.97f}, {462, 523.72f}, {267.6f, 514.7f}};
   const Vec2 fireAt[3] = {{655.2f, 389.41f}, {470.4f, 381.3f}, {280.8f, 375.89f}};
   for (int i = 0; i < 3; ++i) {
-    ParticleSystem* smoke = ParticleSystem::create("MV_smoke.plist");
-    smoke->setPosition(designPoint(smokeAt[i].x, smokeAt[i].y));
-    smoke->setScale(designScaleX(), designScaleY());
-    smoke->stopSystem();
-    addChild(smoke);
-    smokes_[i] = smoke;
+    smokes_[i] = placeParticle(this, "MV_smoke.plist", smokeAt[i], 0, DesignScale::Axes);
+    smokes_[i]->stopSystem();
     fires_[i] = addSprite("MV_Fire_Anim_1.png", fireAt[i]);
     fires_[i]->setAnchorPoint(Vec2(0.5f, 0));
     fires_[i]->setScale(0);

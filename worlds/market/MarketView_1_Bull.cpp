@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
@@ -45,7 +46,7 @@ void MarketView_1_Bull::logHeroAnimations() {
 
 void MarketView_1_Bull::Bull_Enter() {
   bull_->addAnimation(0, "Walk2", true);
-  bull_->runAction(seq({moveTo(3.0, Vec2(575, 352)), call([this] {
+  bull_->runAction(seq({moveTo(3.0, designPoint(575, 352)), call([this] {
                           bull_->clearTracks();
                           bull_->addAnimation(0, "Bull_Attack_Prince", true);
                         })}));
@@ -67,7 +68,7 @@ void MarketView_1_Bull::Right_Tool() {
         bull_->addAnimation(0, "Bull_Attack_Cloth1", false);
         bull_->runAction(seq({delay(0.7), repeat(SoundAction::create("snd_throwknife.mp3", 0.82f), 1)}));
       }),
-      moveTo(1.9, Vec2(-200, 352)),
+      moveTo(1.9, designPoint(-200, 352)),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(0.2),
       call([this] {
@@ -78,7 +79,7 @@ void MarketView_1_Bull::Right_Tool() {
         playWalkSound();
         s->setAnimation(0, "Walk1_Side_Happy", false);
         s->addAnimation(0, "Walk2_Side_Happy", true);
-        s->runAction(moveBy(8.0, Vec2(1000, 0)));
+        s->runAction(moveBy(8.0, designPoint(1000, 0)));
       }),
       delay(5.0),
       call([this] { Next_Palace(); }),
@@ -102,7 +103,7 @@ void MarketView_1_Bull::Wrong_Tool() {
         bull_->runAction(seq({delay(0.7), call([] { Audio::get().playEffect("snd_slap.mp3"); }), delay(1.0),
                               call([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); })}));
       }),
-      moveTo(1.9, Vec2(-200, 352)),
+      moveTo(1.9, designPoint(-200, 352)),
       call([this] { Wrong_Right_Check(false, 1); }),
       delay(1.0),
       call([this] { failToGameOver(); }),

@@ -42,17 +42,10 @@ bool MarketView_20_Fire::init() {
   shopRoof_->setRotation(-20);
 
   const Vec2 smokeAt[3] = {{686, 738}, {456, 689}, {282, 670}};
-  for (int i = 0; i < 3; ++i) {
-    smokes_[i] = ParticleSystem::create("MV_smoke.plist");
-    smokes_[i]->setPosition(designPoint(smokeAt[i].x, smokeAt[i].y));
-    smokes_[i]->setScale(designScaleX(), designScaleY());
-    addChild(smokes_[i]);
-  }
+  for (int i = 0; i < 3; ++i) smokes_[i] = placeParticle(this, "MV_smoke.plist", smokeAt[i], 0, DesignScale::Axes);
   for (int i = 0; i < 10; ++i) {
-    fires_[i] = Sprite::create("MV_Fire_Anim_1.png");
-    fires_[i]->setScale(designScaleX(), designScaleY());
+    fires_[i] = addSprite("MV_Fire_Anim_1.png", kFireAt[i]);
     fires_[i]->setAnchorPoint(Vec2(0.5f, 0));
-    addChild(fires_[i]);
     if (i < 3)
       Fire_Animation(fires_[i]);
     else
@@ -60,7 +53,6 @@ bool MarketView_20_Fire::init() {
   }
   // The shop's own flame burns smaller.
   fires_[0]->setScale(0.5f);
-  for (int i = 0; i < 10; ++i) fires_[i]->setPosition(designPoint(kFireAt[i].x, kFireAt[i].y));
 
   // Starts above the top of the screen; not stretched with it.
   rain_ = ParticleSystem::create("River_5_1_Rain.plist");

@@ -29,9 +29,7 @@ bool MarketView_22_Sleeping_Dog::init() {
   speaker_->setVisible(false);
   speaker_->runAction(repeatForever(seq({scaleTo(0.2, 1.0f, 1.1f), scaleTo(0.2, 1.0f)})));
 
-  musicNotes_ = ParticleSystem::create("MV_Music.plist");
-  musicNotes_->setPosition(designPoint(333, 529));
-  addChild(musicNotes_);
+  musicNotes_ = addParticle("MV_Music.plist", Vec2(333, 529));
   musicNotes_->stopSystem();
 
   gramophone_ = addSprite("MV_22_Gramophone.png", Vec2(286.8f, 503.89f));

@@ -39,10 +39,7 @@ bool MarketView_23_FireCraker::init() {
   fire_->setRotation(-20);
   fire_->setVisible(false);
 
-  fireParticles_ = ParticleSystem::create("MV_fire.plist");
-  fireParticles_->setPosition(designPoint(358.8f, 507));
-  fireParticles_->setScale(designScaleX(), designScaleY());
-  addChild(fireParticles_, 2);
+  fireParticles_ = placeParticle(this, "MV_fire.plist", Vec2(358.8f, 507), 2, DesignScale::Axes);
   fireParticles_->stopSystem();
 
   endSetUp(Delay_Duration);
