@@ -1,7 +1,8 @@
-// The market's own on the shell's frame: its picture names, its walk, its
-// tap sound, the key enable at 1.5 s and the flame. A scene's own file
-// calls the set-up steps in its own order and holds its props, characters,
-// entrance and the two tool timelines.
+// The market's own on the shell's frame: its table of rows, its picture
+// names, its walk-in, its tap sound, the key enable at 1.5 s, the flame and
+// the fire path's failure end. A scene's own file calls the set-up steps in
+// its own order and holds its props, characters, entrance and the two tool
+// timelines.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -46,14 +47,14 @@ class MarketScene : public LevelScene {
  protected:
   MarketScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
-  // Step 4: "MV_bg_<n>.png" at the centre.
+  // The background, "MV_bg_<n>.png" at the centre.
   eng::Sprite* addBackground(bool onlyYScale = false);
-  // Step 6: the standard walk-in of the hero skeleton.
+  // The standard walk-in of the hero skeleton.
   void walkIn(const WalkIn& w);
-  // Step 8: tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png"; `afterEach`
+  // Tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png"; `afterEach`
   // adds what a scene puts right after each button (so it draws above it).
   void addTools(const std::function<void(int tag)>& afterEach = {});
-  // Steps 9 to 13: the frame's close, and the scene's entrance at its time.
+  // The frame's close, and the scene's entrance at its time.
   void endSetUp(double buttonsAt, std::function<void()> entrance = {}, double entranceAt = 0);
 
   // The flame of the garbage and fire scenes: "MV_Fire_Anim_1.png" ..

@@ -42,7 +42,8 @@ bool MarketView_20_Fire::init() {
   shopRoof_->setRotation(-20);
 
   const Vec2 smokeAt[3] = {{686, 738}, {456, 689}, {282, 670}};
-  for (int i = 0; i < 3; ++i) smokes_[i] = placeParticle(this, "MV_smoke.plist", smokeAt[i], 0, DesignScale::Axes);
+  for (int i = 0; i < 3; ++i)
+    smokes_[i] = placeParticle(this, "MV_smoke.plist", smokeAt[i], 0, DesignScale::Axes);
   for (int i = 0; i < 10; ++i) {
     fires_[i] = addSprite("MV_Fire_Anim_1.png", kFireAt[i]);
     fires_[i]->setAnchorPoint(Vec2(0.5f, 0));

@@ -15,8 +15,7 @@ Main_Character_Prince* Character_Market22 = nullptr;
 
 VTR_LEVEL_SCENE(MarketView_22_Sleeping_Dog)
 
-MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog()
-    : MarketScene(gui_Market22, Character_Market22) {}
+MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog() : MarketScene(gui_Market22, Character_Market22) {}
 
 bool MarketView_22_Sleeping_Dog::init() {
   beginSetUp();

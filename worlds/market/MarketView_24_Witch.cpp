@@ -44,12 +44,20 @@ void MarketView_24_Witch::Enter_Witch() {
                          })}));
 }
 
-void MarketView_24_Witch::walkToWitch() {
+void MarketView_24_Witch::walkToWitch(std::function<void()> there, std::vector<ActionPtr> then) {
   playWalkSound();
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk2_1", false);
   for (const char* name : {"Walk2_2", "Walk2_2", "Walk2_2", "Walk2_3"}) h->addAnimation(0, name, false);
+  std::vector<ActionPtr> steps{moveTo(4.0, designPoint(425, 350)), call([this, there] {
+                                 stopWalkSound();
+                                 witch_->clearTracks();
+                                 there();
+                               }),
+                               delay(2.0)};
+  steps.insert(steps.end(), then.begin(), then.end());
+  h->runAction(seq(std::move(steps)));
 }
 
 void MarketView_24_Witch::roseSounds(double hideAfter, double sneezeAfter) {
@@ -59,49 +67,41 @@ void MarketView_24_Witch::roseSounds(double hideAfter, double sneezeAfter) {
 }
 
 void MarketView_24_Witch::Right_Tool() {
-  walkToWitch();
-  heroSkeleton()->runAction(seq({
-      moveTo(4.0, designPoint(425, 350)),
-      call([this] {
-        stopWalkSound();
-        witch_->clearTracks();
+  walkToWitch(
+      [this] {
         witch_->addAnimation(0, "Take_Rose", false);
         witch_->addAnimation(0, "Smell_It1", false);
         witch_->addAnimation(0, "Smell_It2_Idle", true);
         roseSounds(0.15, 1.0);
-      }),
-      delay(2.0),
-      call([this] { Wrong_Right_Check(true, 2); }),
-      call([this] {
-        Audio::get().playEffect("Ch_Yay.mp3");
-        // Nothing but the end's stop of all effects ends this walk sound.
-        playWalkSound();
-        hero_->Character_Walk(0.0f, designPoint(425, 350), designPoint(1000, 350), 5.0f);
-      }),
-      delay(4.0),
-      call([this] { leaveScene(); }),
-  }));
+      },
+      {
+          call([this] { Wrong_Right_Check(true, 2); }),
+          call([this] {
+            Audio::get().playEffect("Ch_Yay.mp3");
+            // Nothing but the end's stop of all effects ends this walk sound.
+            playWalkSound();
+            hero_->Character_Walk(0.0f, designPoint(425, 350), designPoint(1000, 350), 5.0f);
+          }),
+          delay(4.0),
+          call([this] { leaveScene(); }),
+      });
 }
 
 void MarketView_24_Witch::Wrong_Tool() {
-  walkToWitch();
-  heroSkeleton()->runAction(seq({
-      moveTo(4.0, designPoint(425, 350)),
-      call([this] {
-        stopWalkSound();
-        witch_->clearTracks();
+  walkToWitch(
+      [this] {
         witch_->addAnimation(0, "Give_It_To_Prince", false);
         SkeletonNode* h = heroSkeleton();
         h->clearTracks();
         h->addAnimation(0, "Witch_Take_Rose", false);
         h->addAnimation(0, "Witch_Take_Rose_Idle", true);
         roseSounds(0, 1.2);
-      }),
-      delay(2.0),
-      call([this] { Wrong_Right_Check(false, 1); }),
-      delay(2.0),
-      call([this] { failToGameOver(); }),
-  }));
+      },
+      {
+          call([this] { Wrong_Right_Check(false, 1); }),
+          delay(2.0),
+          call([this] { failToGameOver(); }),
+      });
 }
 
 }  // namespace vtr

@@ -17,8 +17,7 @@ Main_Character_Prince* Character_Market5 = nullptr;
 
 VTR_LEVEL_SCENE(MarketView_5_castle_window)
 
-MarketView_5_castle_window::MarketView_5_castle_window()
-    : MarketScene(gui_Market5, Character_Market5) {}
+MarketView_5_castle_window::MarketView_5_castle_window() : MarketScene(gui_Market5, Character_Market5) {}
 
 bool MarketView_5_castle_window::init() {
   beginSetUp();
