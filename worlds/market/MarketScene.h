@@ -1,7 +1,8 @@
-// The market's own on the shell's frame: its picture names, its walk, its
-// tap sound, `EnabledKeyBack` at 1.5 s and the flame. A scene's own file
-// calls the set-up steps in its own order and holds its props, characters,
-// entrance and the two tool timelines.
+// The market's own on the shell's frame: its table of rows, its picture
+// names, its walk-in, its tap sound, the key enable at 1.5 s, the flame and
+// the fire path's failure end. A scene's own file calls the set-up steps in
+// its own order and holds its props, characters, entrance and the two tool
+// timelines.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@ namespace vtr {
 // A market class's own values: which of its two tools is right, the height
 // of tool button 2 and the cross-fade of its success end.
 struct MarketRow {
+  const char* cls;
   int right;
   float y2 = 183;
   double fade = 0.5;
@@ -31,6 +33,9 @@ struct MarketRow {
 // walk names.
 using WalkIn = SkeletonWalkIn;
 
+// The market table's row of a class; null for a class it lacks.
+const MarketRow* marketRow(const std::string& cls);
+
 class MarketScene : public LevelScene {
  public:
   // The frame dispatches on the tag; market tools take no tag.
@@ -38,41 +43,33 @@ class MarketScene : public LevelScene {
   void Wrong_Tool(int) final { Wrong_Tool(); }
   virtual void Right_Tool() = 0;
   virtual void Wrong_Tool() = 0;
-  // The market's name of the key-enable step, 1.5 s after the start.
-  void KeyBackOn() final { EnabledKeyBack(); }
-  virtual void EnabledKeyBack() { KeyBackON(); }
 
  protected:
-  MarketScene(const char* cls, const MarketRow& row, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  MarketScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
-  // Step 4: "MV_bg_<n>.png" at the centre.
+  // The background, "MV_bg_<n>.png" at the centre.
   eng::Sprite* addBackground(bool onlyYScale = false);
-  // Step 5: after `at` s, "Ch_Walk.mp3" looped into the walk sound id.
-  void startWalkSound(double at = 1.5);
-  // Step 6: the standard walk-in of the hero skeleton.
+  // The standard walk-in of the hero skeleton.
   void walkIn(const WalkIn& w);
-  // Step 7: a skeleton from "<name>.json" / "<name>.atlas".
-  eng::SkeletonNode* addSkeleton(const char* name, eng::Vec2 at, float scaleX, float scaleY, int z = 0);
-  eng::Sprite* addSprite(const char* file, eng::Vec2 at, int z = 0);
-  // Step 8: tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png"; `afterEach`
+  // Tool buttons 1 and 2, "MV_Thumb_<n>_<tag>.png"; `afterEach`
   // adds what a scene puts right after each button (so it draws above it).
-  void addToolButtons(const std::function<void(int tag)>& afterEach = {});
-  // Steps 9 to 13: the frame's close, and the scene's entrance at its time.
+  void addTools(const std::function<void(int tag)>& afterEach = {});
+  // The frame's close, and the scene's entrance at its time.
   void endSetUp(double buttonsAt, std::function<void()> entrance = {}, double entranceAt = 0);
 
   // The flame of the garbage and fire scenes: "MV_Fire_Anim_1.png" ..
   // "MV_Fire_Anim_6.png", each shown for one time drawn from [0.1, 0.3) s at
   // the call, repeated without end in practice.
   void Fire_Animation(eng::Node* node);
+  // The failure end of a path that sets the street alight: the wrong mark,
+  // then the burning's sound stopped as the game is over.
+  void fireFailureEnd();
 
   int n_ = 0;  // the class number in the market's picture names
-  float y2_;
+  const MarketRow& row_;
   eng::Sprite* background_ = nullptr;
   eng::Vec2 toolPositions_[2];
-  uint32_t walkSoundId_ = 0;
+  uint32_t fireSoundId_ = 0;  // the burning's sound, in the flame scenes
 };
-
-// A scene class's createScene and its entry in the level table.
-#define VTR_MARKET_SCENE(Class) VTR_LEVEL_SCENE(Class)
 
 }  // namespace vtr

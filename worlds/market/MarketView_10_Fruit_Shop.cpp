@@ -13,24 +13,19 @@ using namespace eng;
 GUI_Panal* gui_Market10 = nullptr;
 Main_Character_Prince* Character_Market10 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
+VTR_LEVEL_SCENE(MarketView_10_Fruit_Shop)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_10_Fruit_Shop)
-
-MarketView_10_Fruit_Shop::MarketView_10_Fruit_Shop() : MarketScene("MarketView_10_Fruit_Shop", kRow, gui_Market10, Character_Market10) {}
+MarketView_10_Fruit_Shop::MarketView_10_Fruit_Shop() : MarketScene(gui_Market10, Character_Market10) {}
 
 bool MarketView_10_Fruit_Shop::init() {
   beginSetUp();
   addBackground(true);
-  addToolButtons();
+  addTools();
 
   worker_ = addSkeleton("Worker", Vec2(900, 430), 1, 1);
   worker_->addAnimation(0, "Walk2", true);
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 352));
   walkIn({Vec2(200, 355), {}, "Ch_AHHAN.mp3"});
   hero_->Character_Thinking_Popup(5.0f);
@@ -78,7 +73,7 @@ void MarketView_10_Fruit_Shop::Right_Tool() {
       delay(2.0),
       call([this] {
         playOnce("Ch_Yahoo_Sfx.mp3");
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         hero_->Character_Walk(0, designPoint(505, 352), designPoint(1000, 352), 4.0f);
       }),
       delay(5.0),

@@ -15,25 +15,18 @@ using namespace eng;
 GUI_Panal* gui_Market11 = nullptr;
 Main_Character_Prince* Character_Market11 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
+VTR_LEVEL_SCENE(MarketView_11_Rain)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_11_Rain)
-
-MarketView_11_Rain::MarketView_11_Rain() : MarketScene("MarketView_11_Rain", kRow, gui_Market11, Character_Market11) {}
+MarketView_11_Rain::MarketView_11_Rain() : MarketScene(gui_Market11, Character_Market11) {}
 
 bool MarketView_11_Rain::init() {
   beginSetUp();
   addBackground();
-  addToolButtons();
+  addTools();
 
   // Tree, flashes, smoke and fire wait unseen for the strike.
   auto particles = [this](const char* plist, int z) {
-    ParticleSystem* p = ParticleSystem::create(plist);
-    p->setScale(designScaleX(), designScaleY());
-    addChild(p, z);
+    ParticleSystem* p = placeParticle(this, plist, Vec2(0, 0), z, DesignScale::Axes);
     p->stopSystem();
     return p;
   };
@@ -104,7 +97,7 @@ void MarketView_11_Rain::Right_Tool() {
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 12, 0);
         h->clearTracks();
         h->addAnimation(0, "Rain_Umbrella2_Walk2", true);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
       }),
       moveTo(5.0, designPoint(900, 345)),
       call([this] { Wrong_Right_Check(true, 2); }),
@@ -133,11 +126,11 @@ void MarketView_11_Rain::Wrong_Tool() {
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->addAnimation(0, "Walk2", true);
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   h->runAction(seq({
       moveTo(3.0, designPoint(500, 345)),
       call([this, h] {
-        Audio::get().stopEffect(walkSoundId_);
+        stopWalkSound();
         h->clearTracks();
         h->addAnimation(0, "Rain_Scared_After_Fire_Tree1", false);
         h->addAnimation(0, "Rain_Scared_After_Fire_Tree2_Loop", true);

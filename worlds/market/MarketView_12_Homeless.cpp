@@ -13,24 +13,19 @@ using namespace eng;
 GUI_Panal* gui_Market12 = nullptr;
 Main_Character_Prince* Character_Market12 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
+VTR_LEVEL_SCENE(MarketView_12_Homeless)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_12_Homeless)
-
-MarketView_12_Homeless::MarketView_12_Homeless() : MarketScene("MarketView_12_Homeless", kRow, gui_Market12, Character_Market12) {}
+MarketView_12_Homeless::MarketView_12_Homeless() : MarketScene(gui_Market12, Character_Market12) {}
 
 bool MarketView_12_Homeless::init() {
   beginSetUp();
   addBackground();
-  addToolButtons();
+  addTools();
 
   homeless_ = addSkeleton("Homeless", Vec2(600, 423), 1, 1);
   homeless_->addAnimation(0, "Idle1", true);
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 360));
   walkIn({Vec2(132, 360), {}, "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup(4.7f);

@@ -17,16 +17,14 @@ GUI_Panal* gui_Market13 = nullptr;
 Main_Character_Prince* Character_Market13 = nullptr;
 
 namespace {
-const MarketRow kRow{2};
-
 const Vec2 kAppleHome(315, 599);
 const Vec2 kShopUpHome(405.6f, 656.23f);
 
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_13_Tornedo)
+VTR_LEVEL_SCENE(MarketView_13_Tornedo)
 
-MarketView_13_Tornedo::MarketView_13_Tornedo() : MarketScene("MarketView_13_Tornedo", kRow, gui_Market13, Character_Market13) {}
+MarketView_13_Tornedo::MarketView_13_Tornedo() : MarketScene(gui_Market13, Character_Market13) {}
 
 bool MarketView_13_Tornedo::init() {
   beginSetUp();
@@ -35,7 +33,7 @@ bool MarketView_13_Tornedo::init() {
   // The buttons come first so that every prop and the hero draw above them;
   // an apple follows each button, both on one point until the tornado.
   Sprite* apples[2];
-  addToolButtons([&](int tag) { apples[tag - 1] = addSprite("MV_Apple.png", kAppleHome); });
+  addTools([&](int tag) { apples[tag - 1] = addSprite("MV_Apple.png", kAppleHome); });
   apple1_ = apples[0];
   apple2_ = apples[1];
   apple1Landing_ = designPoint(462, 505.69f);
@@ -47,7 +45,7 @@ bool MarketView_13_Tornedo::init() {
   shopUp_->setRotation(0);
   tornado_ = addSprite("MV_13_Tornado_1.png", Vec2(1000, 607));
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 393));
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
@@ -56,7 +54,7 @@ bool MarketView_13_Tornedo::init() {
     h->addAnimation(0, name, false);
   // The standard walk-in with one more step: the sad sigh 3.0 s after the scare.
   h->runAction(seq({moveTo(4.0, designPoint(132, 393)), delay(0.5), call([this] {
-                      Audio::get().stopEffect(walkSoundId_);
+                      stopWalkSound();
                       playOnce("Ch_Scare.mp3");
                     }),
                     delay(3.0), call([] { playOnce("Ch_sad.mp3"); })}));
@@ -104,7 +102,7 @@ void MarketView_13_Tornedo::Right_Tool() {
       delay(3.0),
       call([this] {
         hero_->Character_Walk(0, designPoint(132, 393), designPoint(950, 393), 8.0f);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_ahhaann.mp3");
       }),
       call([this] { Wrong_Right_Check(true, 2); }),

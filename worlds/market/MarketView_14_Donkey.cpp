@@ -14,23 +14,21 @@ GUI_Panal* gui_Market14 = nullptr;
 Main_Character_Prince* Character_Market14 = nullptr;
 
 namespace {
-const MarketRow kRow{1};
-
 // With no bubble to wait for, the tools come at a fixed time.
 constexpr double kButtonsAt = 6.0;
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_14_Donkey)
+VTR_LEVEL_SCENE(MarketView_14_Donkey)
 
-MarketView_14_Donkey::MarketView_14_Donkey() : MarketScene("MarketView_14_Donkey", kRow, gui_Market14, Character_Market14) {}
+MarketView_14_Donkey::MarketView_14_Donkey() : MarketScene(gui_Market14, Character_Market14) {}
 
 bool MarketView_14_Donkey::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 340));
   walkIn({Vec2(100, 340), {{"Side_Idle_Angry", false}, {"Side_Sad", true}}, "Ch_sad.mp3"});
-  addToolButtons();
+  addTools();
   grass_ = addSprite("MV_14_grass.png", Vec2(717.6f, 479.55f));
   grass_->setVisible(false);
   donkey_ = addSkeleton("Donkey", Vec2(407, 375), 1, 1);
@@ -51,7 +49,7 @@ void MarketView_14_Donkey::Right_Tool() {
         donkey_->addAnimation(0, "Walk2", true);
         donkey_->runAction(repeat(SoundAction::create("snd_donkey_walk.mp3", 2.06f), 1));
         hero_->Character_Walk(1.0f, designPoint(100, 340), designPoint(1000, 340), 8.5f);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
       }),
       moveTo(4.0, designPoint(1400, 375)),
       call([this] { Wrong_Right_Check(true, 1); }),

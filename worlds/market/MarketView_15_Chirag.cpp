@@ -13,25 +13,20 @@ using namespace eng;
 GUI_Panal* gui_Market15 = nullptr;
 Main_Character_Prince* Character_Market15 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
+VTR_LEVEL_SCENE(MarketView_15_Chirag)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_15_Chirag)
-
-MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene("MarketView_15_Chirag", kRow, gui_Market15, Character_Market15) {}
+MarketView_15_Chirag::MarketView_15_Chirag() : MarketScene(gui_Market15, Character_Market15) {}
 
 bool MarketView_15_Chirag::init() {
   beginSetUp();
   addBackground();
   lamp_ = addSprite("MV_15_Chirag.png", Vec2(402.43f, 709.28f));
   lamp_->setScale(1.2f * designScaleX(), designScaleY());
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 380));
   walkIn({Vec2(140, 380), {}, "Ch_AHHAN.mp3", 0.8});
   hero_->Character_Thinking_Popup(5.0f);
-  addToolButtons();
+  addTools();
   endSetUp(Delay_Duration);
   return true;
 }

@@ -15,14 +15,9 @@ using namespace eng;
 GUI_Panal* gui_Market16 = nullptr;
 Main_Character_Prince* Character_Market16 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
+VTR_LEVEL_SCENE(MarketView_16_Food_Shop)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_16_Food_Shop)
-
-MarketView_16_Food_Shop::MarketView_16_Food_Shop() : MarketScene("MarketView_16_Food_Shop", kRow, gui_Market16, Character_Market16) {}
+MarketView_16_Food_Shop::MarketView_16_Food_Shop() : MarketScene(gui_Market16, Character_Market16) {}
 
 bool MarketView_16_Food_Shop::init() {
   beginSetUp();
@@ -32,14 +27,14 @@ bool MarketView_16_Food_Shop::init() {
   // The buttons come before the food and the hero, which draw above them;
   // a burger follows each button.
   Sprite* burgers[2];
-  addToolButtons([&](int tag) { burgers[tag - 1] = addSprite("MV_16_Burger.png", Vec2(0, 0)); });
+  addTools([&](int tag) { burgers[tag - 1] = addSprite("MV_16_Burger.png", Vec2(0, 0)); });
   burger1_ = burgers[0];
   burger2_ = burgers[1];
   burger1_->setPosition(designPoint(352.8f, 667.94f));
   burger2_->setPosition(designPoint(397.2f, 667.94f));
   fries_ = addSprite("MV_16_french_fries.png", Vec2(486, 689.58f));
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 356));
   walkIn({Vec2(133, 356), {{"Worker_Hungry", true}}, "Ch_Upset_Boy_Sfx.mp3", 0.6});
   hero_->Character_Thinking_Popup_WO_Anim(5.0f, 3.0f);
@@ -62,7 +57,7 @@ void MarketView_16_Food_Shop::Right_Tool() {
       }),
       delay(11.0),
       call([this] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_Yahoo_Sfx.mp3");
         hero_->Character_Walk(0, designPoint(133, 356), designPoint(900, 350), 8.0f);
       }),

@@ -13,23 +13,19 @@ using namespace eng;
 GUI_Panal* gui_Market17 = nullptr;
 Main_Character_Prince* Character_Market17 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-}
+VTR_LEVEL_SCENE(MarketView_17_Rabbit)
 
-VTR_MARKET_SCENE(MarketView_17_Rabbit)
-
-MarketView_17_Rabbit::MarketView_17_Rabbit() : MarketScene("MarketView_17_Rabbit", kRow, gui_Market17, Character_Market17) {}
+MarketView_17_Rabbit::MarketView_17_Rabbit() : MarketScene(gui_Market17, Character_Market17) {}
 
 bool MarketView_17_Rabbit::init() {
   beginSetUp();
   addBackground();
   carrotBox_ = addSprite("MV_Carrot_Box.png", Vec2(312, 521.92f));
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 366));
   walkIn({Vec2(128, 366), {{"Idle_EB", true}}, "Ch_hmm.mp3", 0.7});
   hero_->Character_Thinking_Emoji(5.0f, 1.0f, 15, 12);
-  addToolButtons();
+  addTools();
   trickRabbit1_ = addSkeleton("Rabbit", Vec2(354.3f, 418.35f), -0.5f, 0.5f);
   trickRabbit1_->setVisible(false);
   trickRabbit1_->addAnimation(0, "Run1", true);
@@ -85,7 +81,7 @@ void MarketView_17_Rabbit::Right_Tool() {
         // Only the end's stop of all effects ends this walk loop.
         runAction(seq({delay(1.0), call([this] {
                          Audio::get().playEffect("Ch_Yay.mp3");
-                         walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+                         playWalkSound();
                        })}));
       }),
       call([this] { Wrong_Right_Check(true, 1); }),

@@ -13,22 +13,18 @@ using namespace eng;
 GUI_Panal* gui_Market18 = nullptr;
 Main_Character_Prince* Character_Market18 = nullptr;
 
-namespace {
-const MarketRow kRow{1, 183, 1.0};
-}  // namespace
+VTR_LEVEL_SCENE(MarketView_18_Sculptor)
 
-VTR_MARKET_SCENE(MarketView_18_Sculptor)
-
-MarketView_18_Sculptor::MarketView_18_Sculptor() : MarketScene("MarketView_18_Sculptor", kRow, gui_Market18, Character_Market18) {}
+MarketView_18_Sculptor::MarketView_18_Sculptor() : MarketScene(gui_Market18, Character_Market18) {}
 
 bool MarketView_18_Sculptor::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 362));
   walkIn({Vec2(127, 362), {}, "Ch_hmm.mp3", 0.8});
   hero_->Character_Thinking_Popup(5.0f);
-  addToolButtons();
+  addTools();
   stones_[0] = addSprite("MV_Stone_1.png", Vec2(372, 572.39f));
   brokenStones_[0] = addSprite("MV_Stone_Broke_1.png", Vec2(345.6f, 465.13f));
   stones_[1] = addSprite("MV_Stone_2.png", Vec2(355.2f, 667.94f));

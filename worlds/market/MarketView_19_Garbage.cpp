@@ -14,20 +14,15 @@ using namespace eng;
 GUI_Panal* gui_Market19 = nullptr;
 Main_Character_Prince* Character_Market19 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
+VTR_LEVEL_SCENE(MarketView_19_Garbage)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_19_Garbage)
-
-MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene("MarketView_19_Garbage", kRow, gui_Market19, Character_Market19) {}
+MarketView_19_Garbage::MarketView_19_Garbage() : MarketScene(gui_Market19, Character_Market19) {}
 
 bool MarketView_19_Garbage::init() {
   beginSetUp();
   addBackground();
   startWalkSound(0.12);
-  addToolButtons();
+  addTools();
   garbage_ = addSkeleton("Garbage", Vec2(352.8f, 390.31f), 0.5f, 0.5f);
   garbage_->addAnimation(0, "Idle", true);
   addHero(Vec2(0, 380));
@@ -36,12 +31,8 @@ bool MarketView_19_Garbage::init() {
   const Vec2 smokeAt[3] = {{661.2f, 557.97f}, {462, 523.72f}, {267.6f, 514.7f}};
   const Vec2 fireAt[3] = {{655.2f, 389.41f}, {470.4f, 381.3f}, {280.8f, 375.89f}};
   for (int i = 0; i < 3; ++i) {
-    ParticleSystem* smoke = ParticleSystem::create("MV_smoke.plist");
-    smoke->setPosition(designPoint(smokeAt[i].x, smokeAt[i].y));
-    smoke->setScale(designScaleX(), designScaleY());
-    smoke->stopSystem();
-    addChild(smoke);
-    smokes_[i] = smoke;
+    smokes_[i] = placeParticle(this, "MV_smoke.plist", smokeAt[i], 0, DesignScale::Axes);
+    smokes_[i]->stopSystem();
     fires_[i] = addSprite("MV_Fire_Anim_1.png", fireAt[i]);
     fires_[i]->setAnchorPoint(Vec2(0.5f, 0));
     fires_[i]->setScale(0);
@@ -74,7 +65,7 @@ void MarketView_19_Garbage::Right_Tool() {
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(2.0),
       call([this] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_Yahoo_Sfx.mp3");
         hero_->Character_Walk(0.0f, designPoint(380, 380), designPoint(950, 380), 5.0f);
       }),
@@ -115,11 +106,7 @@ void MarketView_19_Garbage::Wrong_Tool() {
         }
       }),
       delay(4.0),
-      call([this] { Wrong_Right_Check(false, 1); }),
-      call([this] {
-        Audio::get().stopEffect(fireSoundId_);
-        failToGameOver();
-      }),
+      call([this] { fireFailureEnd(); }),
   }));
 }
 

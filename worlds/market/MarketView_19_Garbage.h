@@ -20,7 +20,6 @@ class MarketView_19_Garbage : public MarketScene {
   eng::SkeletonNode* garbage_ = nullptr;
   eng::Sprite* fires_[3] = {};
   eng::ParticleSystem* smokes_[3] = {};
-  uint32_t fireSoundId_ = 0;
 };
 
 extern GUI_Panal* gui_Market19;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/globals.h"
+#include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
@@ -15,24 +16,20 @@ using namespace eng;
 GUI_Panal* gui_Market1 = nullptr;
 Main_Character_Prince* Character_Market1 = nullptr;
 
-namespace {
-const MarketRow kRow{2, 185};
-}
+VTR_LEVEL_SCENE(MarketView_1_Bull)
 
-VTR_MARKET_SCENE(MarketView_1_Bull)
-
-MarketView_1_Bull::MarketView_1_Bull() : MarketScene("MarketView_1_Bull", kRow, gui_Market1, Character_Market1) {}
+MarketView_1_Bull::MarketView_1_Bull() : MarketScene(gui_Market1, Character_Market1) {}
 
 bool MarketView_1_Bull::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-165, 330));
   walkIn({Vec2(126, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
   logHeroAnimations();
   bull_ = addSkeleton("Bull", Vec2(1300, 352), 0.45f, 0.45f);
-  addToolButtons();
+  addTools();
   endSetUp(
       Delay_Duration, [this] { Bull_Enter(); }, 2.8);
   return true;
@@ -49,7 +46,7 @@ void MarketView_1_Bull::logHeroAnimations() {
 
 void MarketView_1_Bull::Bull_Enter() {
   bull_->addAnimation(0, "Walk2", true);
-  bull_->runAction(seq({moveTo(3.0, Vec2(575, 352)), call([this] {
+  bull_->runAction(seq({moveTo(3.0, designPoint(575, 352)), call([this] {
                           bull_->clearTracks();
                           bull_->addAnimation(0, "Bull_Attack_Prince", true);
                         })}));
@@ -71,7 +68,7 @@ void MarketView_1_Bull::Right_Tool() {
         bull_->addAnimation(0, "Bull_Attack_Cloth1", false);
         bull_->runAction(seq({delay(0.7), repeat(SoundAction::create("snd_throwknife.mp3", 0.82f), 1)}));
       }),
-      moveTo(1.9, Vec2(-200, 352)),
+      moveTo(1.9, designPoint(-200, 352)),
       call([this] { Wrong_Right_Check(true, 2); }),
       delay(0.2),
       call([this] {
@@ -79,10 +76,10 @@ void MarketView_1_Bull::Right_Tool() {
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 3, 0);
         SkeletonNode* s = heroSkeleton();
         s->clearTracks();
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         s->setAnimation(0, "Walk1_Side_Happy", false);
         s->addAnimation(0, "Walk2_Side_Happy", true);
-        s->runAction(moveBy(8.0, Vec2(1000, 0)));
+        s->runAction(moveBy(8.0, designPoint(1000, 0)));
       }),
       delay(5.0),
       call([this] { Next_Palace(); }),
@@ -106,7 +103,7 @@ void MarketView_1_Bull::Wrong_Tool() {
         bull_->runAction(seq({delay(0.7), call([] { Audio::get().playEffect("snd_slap.mp3"); }), delay(1.0),
                               call([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); })}));
       }),
-      moveTo(1.9, Vec2(-200, 352)),
+      moveTo(1.9, designPoint(-200, 352)),
       call([this] { Wrong_Right_Check(false, 1); }),
       delay(1.0),
       call([this] { failToGameOver(); }),

@@ -16,23 +16,21 @@ GUI_Panal* gui_Market20 = nullptr;
 Main_Character_Prince* Character_Market20 = nullptr;
 
 namespace {
-const MarketRow kRow{2};
-
 const Vec2 kFireAt[10] = {{681.6f, 721.18f}, {456, 620},       {288, 585},        {226.8f, 416.56f},
                           {394.8f, 404.85f}, {576, 452.62f},   {717.6f, 435.49f}, {304.8f, 341.75f},
                           {458.4f, 336.34f}, {639.6f, 342.65f}};
 
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_20_Fire)
+VTR_LEVEL_SCENE(MarketView_20_Fire)
 
-MarketView_20_Fire::MarketView_20_Fire() : MarketScene("MarketView_20_Fire", kRow, gui_Market20, Character_Market20) {}
+MarketView_20_Fire::MarketView_20_Fire() : MarketScene(gui_Market20, Character_Market20) {}
 
 bool MarketView_20_Fire::init() {
   beginSetUp();
   addBackground();
   // The tool buttons go in between the apples, before every other prop.
-  addToolButtons([this](int tag) {
+  addTools([this](int tag) {
     if (tag == 1)
       apple1_ = addSprite("MV_Apple.png", Vec2(462, 505.69f));
     else
@@ -44,17 +42,11 @@ bool MarketView_20_Fire::init() {
   shopRoof_->setRotation(-20);
 
   const Vec2 smokeAt[3] = {{686, 738}, {456, 689}, {282, 670}};
-  for (int i = 0; i < 3; ++i) {
-    smokes_[i] = ParticleSystem::create("MV_smoke.plist");
-    smokes_[i]->setPosition(designPoint(smokeAt[i].x, smokeAt[i].y));
-    smokes_[i]->setScale(designScaleX(), designScaleY());
-    addChild(smokes_[i]);
-  }
+  for (int i = 0; i < 3; ++i)
+    smokes_[i] = placeParticle(this, "MV_smoke.plist", smokeAt[i], 0, DesignScale::Axes);
   for (int i = 0; i < 10; ++i) {
-    fires_[i] = Sprite::create("MV_Fire_Anim_1.png");
-    fires_[i]->setScale(designScaleX(), designScaleY());
+    fires_[i] = addSprite("MV_Fire_Anim_1.png", kFireAt[i]);
     fires_[i]->setAnchorPoint(Vec2(0.5f, 0));
-    addChild(fires_[i]);
     if (i < 3)
       Fire_Animation(fires_[i]);
     else
@@ -62,7 +54,6 @@ bool MarketView_20_Fire::init() {
   }
   // The shop's own flame burns smaller.
   fires_[0]->setScale(0.5f);
-  for (int i = 0; i < 10; ++i) fires_[i]->setPosition(designPoint(kFireAt[i].x, kFireAt[i].y));
 
   // Starts above the top of the screen; not stretched with it.
   rain_ = ParticleSystem::create("River_5_1_Rain.plist");
@@ -71,7 +62,7 @@ bool MarketView_20_Fire::init() {
   addChild(rain_);
   rain_->stopSystem();
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 330));
   walkIn({Vec2(83, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3", 0.6});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
@@ -101,7 +92,7 @@ void MarketView_20_Fire::Right_Tool() {
         rain_->stopSystem();
         Audio::get().stopEffect(fireSoundId_);
         Audio::get().stopEffect(rainSoundId_);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_Yay.mp3");
         hero_->Character_Walk(1.0f, designPoint(83, 350), designPoint(950, 350), 8.0f);
       }),
@@ -135,11 +126,7 @@ void MarketView_20_Fire::Wrong_Tool() {
       delay(1.2),
       call([] { playOnce("Ch_Scare.mp3"); }),
       delay(4.0),
-      call([this] { Wrong_Right_Check(false, 1); }),
-      call([this] {
-        Audio::get().stopEffect(fireSoundId_);
-        failToGameOver();
-      }),
+      call([this] { fireFailureEnd(); }),
   }));
 }
 

@@ -25,7 +25,6 @@ class MarketView_20_Fire : public MarketScene {
   eng::ParticleSystem* smokes_[3] = {};
   eng::Sprite* fires_[10] = {};
   eng::ParticleSystem* rain_ = nullptr;
-  uint32_t fireSoundId_ = 0;
   uint32_t rainSoundId_ = 0;
 };
 

@@ -15,19 +15,14 @@ using namespace eng;
 GUI_Panal* gui_Market21 = nullptr;
 Main_Character_Prince* Character_Market21 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
+VTR_LEVEL_SCENE(MarketView_21_Cat)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_21_Cat)
-
-MarketView_21_Cat::MarketView_21_Cat() : MarketScene("MarketView_21_Cat", kRow, gui_Market21, Character_Market21) {}
+MarketView_21_Cat::MarketView_21_Cat() : MarketScene(gui_Market21, Character_Market21) {}
 
 bool MarketView_21_Cat::init() {
   beginSetUp();
   addBackground();
-  addToolButtons();
+  addTools();
   const Vec2 treeAt[3] = {{558, 744}, {541, 758}, {537, 743}};
   const int treeZ[3] = {2, 1, 3};
   for (int i = 0; i < 3; ++i) {
@@ -45,7 +40,7 @@ bool MarketView_21_Cat::init() {
 
   // The walk sound step starts the cat's cry with the footsteps.
   runAction(seq({delay(1.5), call([this] {
-                   walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+                   playWalkSound();
                    catSoundId_ = Audio::get().playEffect("Cat_SFX.mp3", true);
                  })}));
   addHero(Vec2(-150, 330), 10);
@@ -73,7 +68,7 @@ void MarketView_21_Cat::Right_Tool() {
       call([this] {
         trampoline_->runAction(seq({delay(0.3), hide()}));
         // Only the end's stop of all effects ends this walk loop.
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         playOnce("Ch_Yay.mp3");
         cat_->setPosition(designPoint(415, 310));
         hero_->Character_Walk(1.0f, designPoint(83, 320), designPoint(980, 320), 8.5f);
@@ -86,7 +81,7 @@ void MarketView_21_Cat::Right_Tool() {
 }
 
 void MarketView_21_Cat::Wrong_Tool() {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk2_2", false);
@@ -97,7 +92,7 @@ void MarketView_21_Cat::Wrong_Tool() {
       moveTo(4.0, designPoint(350, 350)),
       delay(0.5),
       call([this, h] {
-        Audio::get().stopEffect(walkSoundId_);
+        stopWalkSound();
         h->clearTracks();
         h->setAnimation(0, "Cat_Smash_Tree1", false);
         for (int i = 0; i < 3; ++i) h->addAnimation(0, "Cat_Smash_Tree2", false);

@@ -13,20 +13,14 @@ using namespace eng;
 GUI_Panal* gui_Market22 = nullptr;
 Main_Character_Prince* Character_Market22 = nullptr;
 
-namespace {
-const MarketRow kRow{2, 185};
+VTR_LEVEL_SCENE(MarketView_22_Sleeping_Dog)
 
-}  // namespace
-
-VTR_MARKET_SCENE(MarketView_22_Sleeping_Dog)
-
-MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog()
-    : MarketScene("MarketView_22_Sleeping_Dog", kRow, gui_Market22, Character_Market22) {}
+MarketView_22_Sleeping_Dog::MarketView_22_Sleeping_Dog() : MarketScene(gui_Market22, Character_Market22) {}
 
 bool MarketView_22_Sleeping_Dog::init() {
   beginSetUp();
   addBackground();
-  addToolButtons();
+  addTools();
 
   // Both tools pulse from the start, hidden or not; plain scales.
   speaker_ = addSprite("MV_22_Speaker.png", Vec2(331.2f, 463.32f));
@@ -34,9 +28,7 @@ bool MarketView_22_Sleeping_Dog::init() {
   speaker_->setVisible(false);
   speaker_->runAction(repeatForever(seq({scaleTo(0.2, 1.0f, 1.1f), scaleTo(0.2, 1.0f)})));
 
-  musicNotes_ = ParticleSystem::create("MV_Music.plist");
-  musicNotes_->setPosition(designPoint(333, 529));
-  addChild(musicNotes_);
+  musicNotes_ = addParticle("MV_Music.plist", Vec2(333, 529));
   musicNotes_->stopSystem();
 
   gramophone_ = addSprite("MV_22_Gramophone.png", Vec2(286.8f, 503.89f));
@@ -47,7 +39,7 @@ bool MarketView_22_Sleeping_Dog::init() {
   dog_ = addSkeleton("Dog", Vec2(532, 427), 1, 1);
   dog_->addAnimation(0, "Sleep", true);
 
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 360));
   walkIn({Vec2(123, 360), {}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
@@ -66,7 +58,7 @@ void MarketView_22_Sleeping_Dog::Right_Tool() {
   h->runAction(seq({
       delay(2.0),
       call([this, h] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         h->clearTracks();
         h->addAnimation(0, "Run", true);
         playOnce("Ch_Yahoo_Sfx.mp3");
@@ -98,7 +90,7 @@ void MarketView_22_Sleeping_Dog::Wrong_Tool() {
         dog_->addAnimation(0, "Bark", true);
         background_->runAction(seq({
             delay(0.8),
-            call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Scare.mp3", true); }),
+            call([this] { scareSoundId_ = Audio::get().playEffect("Ch_Scare.mp3", true); }),
             repeat(seq({SoundAction::create("snd_dog_bark.mp3", 0.7f), delay(0.1)}), 7),
         }));
       }),
@@ -107,7 +99,7 @@ void MarketView_22_Sleeping_Dog::Wrong_Tool() {
       delay(1.0),
       call([this] {
         Audio::get().stopEffect(deviceSoundId_);
-        Audio::get().stopEffect(walkSoundId_);
+        Audio::get().stopEffect(scareSoundId_);
         failToGameOver();
       }),
   }));

@@ -23,6 +23,7 @@ class MarketView_22_Sleeping_Dog : public MarketScene {
   eng::SkeletonNode* dog_ = nullptr;
   uint32_t deviceSoundId_ = 0;
   uint32_t sleepSoundId_ = 0;
+  uint32_t scareSoundId_ = 0;  // the hero's looped fright at the barking
 };
 
 extern GUI_Panal* gui_Market22;

@@ -13,23 +13,19 @@ using namespace eng;
 GUI_Panal* gui_Market23 = nullptr;
 Main_Character_Prince* Character_Market23 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
+VTR_LEVEL_SCENE(MarketView_23_FireCraker)
 
-VTR_MARKET_SCENE(MarketView_23_FireCraker)
-
-MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene("MarketView_23_FireCraker", kRow, gui_Market23, Character_Market23) {}
+MarketView_23_FireCraker::MarketView_23_FireCraker() : MarketScene(gui_Market23, Character_Market23) {}
 
 bool MarketView_23_FireCraker::init() {
   beginSetUp();
   addBackground();
   firecracker_ = addSprite("MV_Fire_Craker.png", Vec2(376.8f, 438.99f));
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 324), 1);
   walkIn({Vec2(83, 324), {{"Side_Idle_Scared", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 2.0f);
-  addToolButtons();
+  addTools();
 
   // The box keeps its own scale: not stretched with the screen.
   box_ = SkeletonNode::create(SkeletonData::load("Box", 1.0f));
@@ -43,10 +39,7 @@ bool MarketView_23_FireCraker::init() {
   fire_->setRotation(-20);
   fire_->setVisible(false);
 
-  fireParticles_ = ParticleSystem::create("MV_fire.plist");
-  fireParticles_->setPosition(designPoint(358.8f, 507));
-  fireParticles_->setScale(designScaleX(), designScaleY());
-  addChild(fireParticles_, 2);
+  fireParticles_ = placeParticle(this, "MV_fire.plist", Vec2(358.8f, 507), 2, DesignScale::Axes);
   fireParticles_->stopSystem();
 
   endSetUp(Delay_Duration);
@@ -87,7 +80,7 @@ void MarketView_23_FireCraker::Right_Tool() {
         Audio::get().stopAllEffects();
         Audio::get().playEffect("Ch_AHHAN.mp3");
         hero_->Character_Walk(0.0f, designPoint(230, 324), designPoint(950, 324), 6.0f);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
       }),
       delay(1.0),
       call([this] { Wrong_Right_Check(true, 2); }),

@@ -12,19 +12,15 @@ using namespace eng;
 GUI_Panal* gui_Market24 = nullptr;
 Main_Character_Prince* Character_Market24 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
+VTR_LEVEL_SCENE(MarketView_24_Witch)
 
-VTR_MARKET_SCENE(MarketView_24_Witch)
-
-MarketView_24_Witch::MarketView_24_Witch() : MarketScene("MarketView_24_Witch", kRow, gui_Market24, Character_Market24) {}
+MarketView_24_Witch::MarketView_24_Witch() : MarketScene(gui_Market24, Character_Market24) {}
 
 bool MarketView_24_Witch::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
-  addToolButtons();
+  startWalkSound(1.5);
+  addTools();
   pot_ = addSprite("MV_24_Pot.png", Vec2(520, 505.69f));
   rose_ = Sprite::create("MV_24_Pot_Flower.png");
   Size pot = pot_->contentSize();
@@ -48,12 +44,20 @@ void MarketView_24_Witch::Enter_Witch() {
                          })}));
 }
 
-void MarketView_24_Witch::walkToWitch() {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+void MarketView_24_Witch::walkToWitch(std::function<void()> there, std::vector<ActionPtr> then) {
+  playWalkSound();
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk2_1", false);
   for (const char* name : {"Walk2_2", "Walk2_2", "Walk2_2", "Walk2_3"}) h->addAnimation(0, name, false);
+  std::vector<ActionPtr> steps{moveTo(4.0, designPoint(425, 350)), call([this, there] {
+                                 stopWalkSound();
+                                 witch_->clearTracks();
+                                 there();
+                               }),
+                               delay(2.0)};
+  steps.insert(steps.end(), then.begin(), then.end());
+  h->runAction(seq(std::move(steps)));
 }
 
 void MarketView_24_Witch::roseSounds(double hideAfter, double sneezeAfter) {
@@ -63,49 +67,41 @@ void MarketView_24_Witch::roseSounds(double hideAfter, double sneezeAfter) {
 }
 
 void MarketView_24_Witch::Right_Tool() {
-  walkToWitch();
-  heroSkeleton()->runAction(seq({
-      moveTo(4.0, designPoint(425, 350)),
-      call([this] {
-        Audio::get().stopEffect(walkSoundId_);
-        witch_->clearTracks();
+  walkToWitch(
+      [this] {
         witch_->addAnimation(0, "Take_Rose", false);
         witch_->addAnimation(0, "Smell_It1", false);
         witch_->addAnimation(0, "Smell_It2_Idle", true);
         roseSounds(0.15, 1.0);
-      }),
-      delay(2.0),
-      call([this] { Wrong_Right_Check(true, 2); }),
-      call([this] {
-        Audio::get().playEffect("Ch_Yay.mp3");
-        // Nothing but the end's stop of all effects ends this walk sound.
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
-        hero_->Character_Walk(0.0f, designPoint(425, 350), designPoint(1000, 350), 5.0f);
-      }),
-      delay(4.0),
-      call([this] { leaveScene(); }),
-  }));
+      },
+      {
+          call([this] { Wrong_Right_Check(true, 2); }),
+          call([this] {
+            Audio::get().playEffect("Ch_Yay.mp3");
+            // Nothing but the end's stop of all effects ends this walk sound.
+            playWalkSound();
+            hero_->Character_Walk(0.0f, designPoint(425, 350), designPoint(1000, 350), 5.0f);
+          }),
+          delay(4.0),
+          call([this] { leaveScene(); }),
+      });
 }
 
 void MarketView_24_Witch::Wrong_Tool() {
-  walkToWitch();
-  heroSkeleton()->runAction(seq({
-      moveTo(4.0, designPoint(425, 350)),
-      call([this] {
-        Audio::get().stopEffect(walkSoundId_);
-        witch_->clearTracks();
+  walkToWitch(
+      [this] {
         witch_->addAnimation(0, "Give_It_To_Prince", false);
         SkeletonNode* h = heroSkeleton();
         h->clearTracks();
         h->addAnimation(0, "Witch_Take_Rose", false);
         h->addAnimation(0, "Witch_Take_Rose_Idle", true);
         roseSounds(0, 1.2);
-      }),
-      delay(2.0),
-      call([this] { Wrong_Right_Check(false, 1); }),
-      delay(2.0),
-      call([this] { failToGameOver(); }),
-  }));
+      },
+      {
+          call([this] { Wrong_Right_Check(false, 1); }),
+          delay(2.0),
+          call([this] { failToGameOver(); }),
+      });
 }
 
 }  // namespace vtr

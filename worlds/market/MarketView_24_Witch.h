@@ -1,6 +1,9 @@
 // Market scene 24 (level 10, last of four): a witch beside a flower pot;
 // letting her smell the rose is right, taking it from her is wrong.
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "worlds/market/MarketScene.h"
 
 namespace vtr {
@@ -15,8 +18,10 @@ class MarketView_24_Witch : public MarketScene {
   void Enter_Witch();
 
  private:
-  // Both paths start with the hero walking up to the witch.
-  void walkToWitch();
+  // Both paths start with the hero walking up to the witch: on arrival the
+  // walk stops and `there` runs on her cleared tracks; two seconds later
+  // `then` goes on.
+  void walkToWitch(std::function<void()> there, std::vector<eng::ActionPtr> then);
   // The rose hides after `hideAfter`, then the give, sneeze and fall sounds.
   void roseSounds(double hideAfter, double sneezeAfter);
 

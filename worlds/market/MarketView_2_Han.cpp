@@ -12,13 +12,9 @@ using namespace eng;
 GUI_Panal* gui_Market2 = nullptr;
 Main_Character_Prince* Character_Market2 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-}
+VTR_LEVEL_SCENE(MarketView_2_Han)
 
-VTR_MARKET_SCENE(MarketView_2_Han)
-
-MarketView_2_Han::MarketView_2_Han() : MarketScene("MarketView_2_Han", kRow, gui_Market2, Character_Market2) {
+MarketView_2_Han::MarketView_2_Han() : MarketScene(gui_Market2, Character_Market2) {
   chickPlaces_[0] = Vec2(330, 375);
   chickPlaces_[1] = Vec2(460, 394);
   chickPlaces_[2] = Vec2(439, 367);
@@ -27,13 +23,13 @@ MarketView_2_Han::MarketView_2_Han() : MarketScene("MarketView_2_Han", kRow, gui
 bool MarketView_2_Han::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 330));
   walkIn({Vec2(126, 350), {{"Side_Sad", true}}, "Ch_Upset_Boy_Sfx.mp3"});
   // Two picture bubbles, no text; the second decides when the tools come.
   hero_->Character_Thinking_Emoji(4.3f, 2.0f, 7, 0);
   hero_->Character_Thinking_Emoji(7.0f, 3.0f, 13, 0);
-  addToolButtons();
+  addTools();
   foodBowl_ = addSprite("MV_2_Food_Bowl.png", Vec2(402, 410));
   foodBowl_->setVisible(false);
   hen_ = addSkeleton("Hen", Vec2(1200, 385), -1, 1);
@@ -78,7 +74,7 @@ void MarketView_2_Han::Right_Tool() {
       call([this] {
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 2, 0);
         Audio::get().playEffect("Ch_Yahoo_Sfx.mp3");
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         hero_->Character_Walk(0, designPoint(124, 350), designPoint(850, 350), 6.0f);
       }),
       delay(5.0),

@@ -13,22 +13,18 @@ using namespace eng;
 GUI_Panal* gui_Market3 = nullptr;
 Main_Character_Prince* Character_Market3 = nullptr;
 
-namespace {
-const MarketRow kRow{1, 183, 1.0};
-}
+VTR_LEVEL_SCENE(MarketView_3_Pig)
 
-VTR_MARKET_SCENE(MarketView_3_Pig)
-
-MarketView_3_Pig::MarketView_3_Pig() : MarketScene("MarketView_3_Pig", kRow, gui_Market3, Character_Market3) {}
+MarketView_3_Pig::MarketView_3_Pig() : MarketScene(gui_Market3, Character_Market3) {}
 
 bool MarketView_3_Pig::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 330));
   walkIn({Vec2(183, 360), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
-  addToolButtons();
+  addTools();
   pig_ = addSkeleton("Pig", Vec2(1200, 350), 1, 1);
   endSetUp(
       Delay_Duration, [this] { pig_enter(); }, 3.0);
@@ -65,7 +61,7 @@ void MarketView_3_Pig::Right_Tool() {
       call([this] { Wrong_Right_Check(true, 1); }),
       call([this] {
         Audio::get().playEffect("Ch_ahhaann.mp3");
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 2, 0);
         hero_->Character_Walk(0, designPoint(183, 360), designPoint(950, 350), 6.0f);
       }),

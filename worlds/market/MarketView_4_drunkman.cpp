@@ -13,21 +13,17 @@ using namespace eng;
 GUI_Panal* gui_Market4 = nullptr;
 Main_Character_Prince* Character_Market4 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
+VTR_LEVEL_SCENE(MarketView_4_drunkman)
 
-VTR_MARKET_SCENE(MarketView_4_drunkman)
-
-MarketView_4_drunkman::MarketView_4_drunkman() : MarketScene("MarketView_4_drunkman", kRow, gui_Market4, Character_Market4) {}
+MarketView_4_drunkman::MarketView_4_drunkman() : MarketScene(gui_Market4, Character_Market4) {}
 
 bool MarketView_4_drunkman::init() {
   beginSetUp();
   addBackground();
   // Built before the hero, so the hero draws above them.
-  addToolButtons();
+  addTools();
   drunkMan_ = addSkeleton("Drunk_Man", Vec2(1000, 384), 1, 1);
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 330));
   walkIn({Vec2(127, 359), {{"Side_Idle_Angry", true}}, "Ch_Huh_Sfx.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.0f, 1.2f);
@@ -64,7 +60,7 @@ void MarketView_4_drunkman::Right_Tool() {
       }),
       delay(3.5),
       call([this] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         hero_->Character_Walk(0, designPoint(327, 350), designPoint(1000, 350), 6.0f);
       }),
       call([this] { Wrong_Right_Check(true, 2); }),

@@ -15,14 +15,9 @@ using namespace eng;
 GUI_Panal* gui_Market5 = nullptr;
 Main_Character_Prince* Character_Market5 = nullptr;
 
-namespace {
-const MarketRow kRow{1};
-}
+VTR_LEVEL_SCENE(MarketView_5_castle_window)
 
-VTR_MARKET_SCENE(MarketView_5_castle_window)
-
-MarketView_5_castle_window::MarketView_5_castle_window()
-    : MarketScene("MarketView_5_castle_window", kRow, gui_Market5, Character_Market5) {}
+MarketView_5_castle_window::MarketView_5_castle_window() : MarketScene(gui_Market5, Character_Market5) {}
 
 bool MarketView_5_castle_window::init() {
   beginSetUp();
@@ -31,12 +26,12 @@ bool MarketView_5_castle_window::init() {
   shopUp_ = addSprite("MV_Shop_Up.png", Vec2(405.6f, 656.23f));
   // Each button is followed by an apple, so the apples, the octopus, the
   // hero and the foreground all draw over the buttons.
-  addToolButtons([this](int tag) { apples_[tag - 1] = addSprite("MV_Apple.png", Vec2(315, 599)); });
+  addTools([this](int tag) { apples_[tag - 1] = addSprite("MV_Apple.png", Vec2(315, 599)); });
   appleLanding_[0] = designPoint(462, 505.69f);
   appleLanding_[1] = designPoint(501.6f, 500.28f);
   octopus_ = addSkeleton("Octopus", Vec2(7000, 7000), 0.5f, 0.5f);
   octopus_->setOpacity(0);
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 330));
   walkIn({Vec2(126, 350), {{"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 3.0f);
@@ -73,7 +68,7 @@ void MarketView_5_castle_window::Right_Tool() {
       call([this] {
         Audio::get().playEffect("Ch_Yay.mp3");
         hero_->Character_Thinking_Emoji(0.1f, 1.0f, 12, 0);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         hero_->Character_Walk(0, designPoint(139, 330), designPoint(950, 330), 6.0f);
       }),
       delay(6.0),

@@ -13,25 +13,21 @@ using namespace eng;
 GUI_Panal* gui_Market6 = nullptr;
 Main_Character_Prince* Character_Market6 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
-
-VTR_MARKET_SCENE(MarketView_6_soldier_security)
+VTR_LEVEL_SCENE(MarketView_6_soldier_security)
 
 MarketView_6_soldier_security::MarketView_6_soldier_security()
-    : MarketScene("MarketView_6_soldier_security", kRow, gui_Market6, Character_Market6) {}
+    : MarketScene(gui_Market6, Character_Market6) {}
 
 bool MarketView_6_soldier_security::init() {
   beginSetUp();
   addBackground();
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 359));
   // A short walk: two steps and a sad stop.
   walkIn({Vec2(127, 359), {{"Side_Sad", false}}, "Ch_Upset_Boy_Sfx.mp3", 0.5, 2.3, 2});
   hero_->Character_Thinking_Popup_WO_Anim(3.0f, 1.0f);
   hero_->Character_Thinking_Text(4.5f, 1.0f, 0);
-  addToolButtons();
+  addTools();
   soldier_ = addSkeleton("Soldier", Vec2(1300, 445), 1, 1);
   soldier_->addAnimation(0, "Walk2", true);
   // Stands where the hero stops, waiting to take his place.

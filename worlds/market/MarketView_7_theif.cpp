@@ -13,13 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Market7 = nullptr;
 Main_Character_Prince* Character_Market7 = nullptr;
 
-namespace {
-const MarketRow kRow{1, 185};
-}
+VTR_LEVEL_SCENE(MarketView_7_theif)
 
-VTR_MARKET_SCENE(MarketView_7_theif)
-
-MarketView_7_theif::MarketView_7_theif() : MarketScene("MarketView_7_theif", kRow, gui_Market7, Character_Market7) {}
+MarketView_7_theif::MarketView_7_theif() : MarketScene(gui_Market7, Character_Market7) {}
 
 bool MarketView_7_theif::init() {
   beginSetUp();
@@ -30,7 +26,7 @@ bool MarketView_7_theif::init() {
   thief_ = addSkeleton("Thief", Vec2(1300, 381), 0.45f, 0.45f);
   thief_->addAnimation(0, "Walk2", true);
   foreground_ = addSprite("MV_bg_up_7.png", Vec2(384, 512));
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 360));
   walkIn({Vec2(129, 360), {{"Scared2_1", false}, {"Scared2_2", true}}, "Ch_Scare.mp3"});
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 1.0f);
@@ -43,7 +39,7 @@ bool MarketView_7_theif::init() {
   magic_->setPosition(Vec2(720, 200));
   magic_->setRotation(25);
   magic_->setDuration(1.0);
-  addToolButtons();
+  addTools();
   endSetUp(
       Delay_Duration, [this] { Enter_Theif(); }, 1.6);
   return true;
@@ -84,7 +80,7 @@ void MarketView_7_theif::Right_Tool() {
         h->clearTracks();
         h->setTimeScale(1.0f);
         h->addAnimation(0, "Thief_Magic_Walk2", true);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
       }),
       call([this] { Wrong_Right_Check(true, 1); }),
       moveTo(4.0, designPoint(1000, 360)),

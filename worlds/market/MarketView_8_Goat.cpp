@@ -13,19 +13,15 @@ using namespace eng;
 GUI_Panal* gui_Market8 = nullptr;
 Main_Character_Prince* Character_Market8 = nullptr;
 
-namespace {
-const MarketRow kRow{2};
-}
+VTR_LEVEL_SCENE(MarketView_8_Goat)
 
-VTR_MARKET_SCENE(MarketView_8_Goat)
-
-MarketView_8_Goat::MarketView_8_Goat() : MarketScene("MarketView_8_Goat", kRow, gui_Market8, Character_Market8) {}
+MarketView_8_Goat::MarketView_8_Goat() : MarketScene(gui_Market8, Character_Market8) {}
 
 bool MarketView_8_Goat::init() {
   beginSetUp();
   addBackground();
   // Right after the background: everything later draws over the buttons.
-  addToolButtons();
+  addTools();
   worker_ = addSkeleton("Worker", Vec2(1200, 448), 1, 1);
   worker_->addAnimation(0, "Walk2", true);
   goat_ = addSkeleton("Goat", Vec2(1000, 386), 1, 1);
@@ -36,7 +32,7 @@ bool MarketView_8_Goat::init() {
   flower_ = Sprite::create("MV_Flower.png");
   flower_->setPosition(Vec2(pot_->contentSize().width / 2, pot_->contentSize().height / 2));
   pot_->addChild(flower_);
-  startWalkSound();
+  startWalkSound(1.5);
   addHero(Vec2(-150, 355));
   walkIn({Vec2(129, 355), {}, "Ch_Upset_Boy_Sfx.mp3"});
   hero_->Character_Thinking_Popup(4.7f);
@@ -74,7 +70,7 @@ void MarketView_8_Goat::Right_Tool() {
       delay(5.6),
       call([this] { Wrong_Right_Check(true, 2); }),
       call([this] {
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         Audio::get().playEffect("Ch_Yay.mp3");
         hero_->Character_Walk(0, designPoint(127, 330), designPoint(850, 330), 6.0f);
       }),

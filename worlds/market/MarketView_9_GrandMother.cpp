@@ -14,8 +14,6 @@ GUI_Panal* gui_Market9 = nullptr;
 Main_Character_Prince* Character_Market9 = nullptr;
 
 namespace {
-const MarketRow kRow{2, 185};
-
 void setGreenMask(SkeletonNode* s, float alpha) {
   SlotColor c = s->slotColor("Green_Mask");
   c.a = alpha;
@@ -23,20 +21,20 @@ void setGreenMask(SkeletonNode* s, float alpha) {
 }
 }  // namespace
 
-VTR_MARKET_SCENE(MarketView_9_GrandMother)
+VTR_LEVEL_SCENE(MarketView_9_GrandMother)
 
-MarketView_9_GrandMother::MarketView_9_GrandMother() : MarketScene("MarketView_9_GrandMother", kRow, gui_Market9, Character_Market9) {}
+MarketView_9_GrandMother::MarketView_9_GrandMother() : MarketScene(gui_Market9, Character_Market9) {}
 
 bool MarketView_9_GrandMother::init() {
   beginSetUp();
   addBackground();
-  addToolButtons();
+  addTools();
 
   grandMother_ = addSkeleton("Grandmother", Vec2(-200, 350), 1, 1, 1);
   grandMother_->addAnimation(0, "Walk", true);
   setGreenMask(grandMother_, 0);
 
-  startWalkSound();
+  startWalkSound(1.5);
   // The hero waits for her to fall before walking in, and stays in front of her.
   addHero(Vec2(-150, 365), 2);
   SkeletonNode* h = heroSkeleton();
@@ -48,10 +46,10 @@ bool MarketView_9_GrandMother::init() {
       delay(3.0),
       moveTo(4.0, designPoint(129, 355)),
       delay(0.5),
-      call([this] { Audio::get().stopEffect(walkSoundId_); }),
+      call([this] { stopWalkSound(); }),
       delay(8.0),
       call([this, h] {
-        walkSoundId_ = Audio::get().playEffect("Ch_sad.mp3");
+        sighSoundId_ = Audio::get().playEffect("Ch_sad.mp3");
         h->clearTracks();
         h->addAnimation(0, "Grandmother_Sit", false);
         h->addAnimation(0, "Grandmother_Sit_Idle_Sad", true);
@@ -110,7 +108,7 @@ void MarketView_9_GrandMother::Right_Tool() {
         grandMother_->addAnimation(0, "Walk", true);
         grandMother_->runAction(moveTo(5.0, designPoint(1200, 350)));
         hero_->Character_Walk(0, designPoint(128, 367), designPoint(950, 367), 6.0f);
-        walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+        playWalkSound();
         Wrong_Right_Check(true, 2);
       }),
       delay(6.0),

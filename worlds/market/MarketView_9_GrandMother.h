@@ -18,6 +18,7 @@ class MarketView_9_GrandMother : public MarketScene {
 
  private:
   eng::SkeletonNode* grandMother_ = nullptr;
+  uint32_t sighSoundId_ = 0;  // the hero's sad sigh as she sits
 };
 
 extern GUI_Panal* gui_Market9;
