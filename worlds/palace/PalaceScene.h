@@ -2,8 +2,8 @@
 // tool, the two endings' delays, icon pattern and button places, the
 // buttons' enabled state at birth, the opening bubble, where the heroine is
 // placed and how she walks in), the princess, `KeyBackON` at 2.0 s, the
-// set-up walk sound stopped by its id at the "hmm", and the endings every
-// tool timeline closes with. A scene's own file calls the set-up steps in its
+// set-up walk sound stopped at the "hmm", and the endings every tool
+// timeline closes with. A scene's own file calls the set-up steps in its
 // own order and holds its props and its two tool timelines.
 #pragma once
 #include <cstdint>
@@ -54,7 +54,7 @@ class PalaceScene : public LevelScene {
   int wrongTag() const { return 3 - row_->right; }
 
  protected:
-  PalaceScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  PalaceScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   // Variants, called from a scene's constructor. The first tap's lock in
   // the other order: all input off, then the scene's keys, both before the
@@ -65,25 +65,26 @@ class PalaceScene : public LevelScene {
   void keyBackOnVariant();
   bool beforeLock(int tag) override;
 
+  using LevelScene::addHero;
+  using LevelScene::endSetUp;
   // Set-up step 5: the princess, placed as the table says and walking in
   // when it says so.
-  Main_Character_Prince* enterHero();
+  Main_Character_Prince* addHero();
+  // The table's walk-in.
+  void walkIn();
   // Set-up step 6: the opening bubble of the table; the buttons' time is
   // read from `Delay_Duration` right after it. Returns the bubble.
   eng::Node* openBubble();
   // The bubble and its text drawn above every node of global order 0.
   void raiseBubble(eng::Node* bubble);
-  // The set-up walk sound: looped from 0.5 s, stopped by its id at `stopAt`,
-  // where `reaction` plays once after `atStop`.
+  // The set-up walk sound: looped from 0.5 s, stopped at `stopAt`, where
+  // `reaction` plays once after `atStop`.
   void walkInSounds(double stopAt, const char* reaction = "Ch_hmm.mp3", std::function<void()> atStop = {});
   // Set-up step 8: the two tool buttons of the table.
   void addTools();
-  // Set-up steps 9 to 12.
-  void endPalaceSetUp();
+  // Set-up steps 9 to 12, the buttons at the bubble's time.
+  void endSetUp();
 
-  // "Ch_Walk.mp3" looped (or once) into the walk sound id; the walk sound
-  // before it stops first.
-  void playWalkSound(bool loop = true);
   // The close of every tool timeline, from its verdict on: the mark, the
   // table's delay, then the next scene or the game-over screen.
   eng::ActionPtr rightEnd();
@@ -91,7 +92,6 @@ class PalaceScene : public LevelScene {
 
   eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, bool shown = true, float scale = 1);
 
-  uint32_t walkSoundId_ = 0;
   double buttonsAt_ = 0;
 
  private:

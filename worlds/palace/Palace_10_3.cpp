@@ -14,7 +14,7 @@ Main_Character_Prince* Character_P103 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_10_3)
 
-Palace_10_3::Palace_10_3() : PalaceScene("Palace_10_3", gui_P103, Character_P103) {}
+Palace_10_3::Palace_10_3() : PalaceScene(gui_P103, Character_P103) {}
 
 bool Palace_10_3::init() {
   // This later scene writes its level too, before the panel reads it; the
@@ -27,13 +27,13 @@ bool Palace_10_3::init() {
   stuckTool_->setScale(0);
   stuckTool_->setVisible(false);
   addChild(stuckTool_);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.0);
   foreground_ = addSprite("Palace_10_3_BGUP.png", Vec2(384, 512));
   fullForeground_ = addSprite("Palace_10_3_BGUpFull.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -43,7 +43,7 @@ void Palace_10_3::Right_Tool() {
   heroSkeleton()->runAction(seq({delay(3.3), call([] { Audio::get().playEffect("snd_magicSound.mp3"); }),
                                  scaleTo(2, 0.15f), delay(6), scaleTo(2, 0.45f)}));
   hero_->Character_Walk(5.3f, designPoint(17, 291), designPoint(726, 291), 6);
-  runAction(seq({delay(5.3), call([this] { playWalkSound(); })}));
+  startWalkSound(5.3);
   background_->runAction(seq({delay(11), rightEnd()}));
 }
 

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_P104 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_10_4)
 
-Palace_10_4::Palace_10_4() : PalaceScene("Palace_10_4", gui_P104, Character_P104) {}
+Palace_10_4::Palace_10_4() : PalaceScene(gui_P104, Character_P104) {}
 
 bool Palace_10_4::init() {
   beginSetUp();
@@ -39,19 +39,19 @@ bool Palace_10_4::init() {
   edgeTool_->setScale(0);
   edgeTool_->setVisible(false);
   addChild(edgeTool_);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.0);
   // She rides between the trolley's back and front.
   trolleyFront_ = placeSprite(this, "Palace_10_4_Trollly_Front.png", Vec2(384, 700), 0, DesignScale::Uniform);
   trolleyFront_->setVisible(false);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
 void Palace_10_4::Trolly_Come() {
-  walkSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
+  reelSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
   ropeSide_->setVisible(true);
   trolleyFront_->setVisible(true);
   trolleyBack_->setVisible(true);
@@ -72,7 +72,7 @@ void Palace_10_4::Trolly_Resume() {
   rope_->resume();
   trolleyBack_->resume();
   trolleyFront_->resume();
-  walkSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
+  reelSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
 }
 
 void Palace_10_4::Right_Tool() {
@@ -83,8 +83,12 @@ void Palace_10_4::Right_Tool() {
            call([this] { Trolly_Resume(); }), moveTo(0.9, designPoint(512, 34))}));
   background_->runAction(seq({delay(3), rightEnd()}));
   // The first reel sound ends where her steps begin.
-  runAction(seq({delay(2.1), call([this] { playWalkSound(); }), delay(1), call([this] {
-                   Audio::get().stopEffect(walkSoundId_);
+  runAction(seq({delay(2.1), call([this] {
+                   Audio::get().stopEffect(reelSoundId_);
+                   playWalkSound();
+                 }),
+                 delay(1), call([this] {
+                   stopWalkSound();
                    Audio::get().playEffect("Ch_Yay.mp3");
                  })}));
 }
@@ -94,7 +98,7 @@ void Palace_10_4::Wrong_Tool() {
   hero_->Character_Walk(1, designPoint(17, 291), designPoint(228, 291), 1);
   hero_->Character_Move(2.1f, designPoint(228, 291), designPoint(228, -500), 2);
   runAction(seq({delay(1), call([this] { playWalkSound(); }), delay(1),
-                 call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(0.1),
+                 call([this] { stopWalkSound(); }), delay(0.1),
                  call([] { Audio::get().playEffect("Ch_Stuck_1.mp3"); })}));
   background_->runAction(
       seq({delay(2.1), call([this] { hero_->Character_Animation("FallDown", false); }), wrongEnd()}));

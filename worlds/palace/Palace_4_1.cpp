@@ -15,7 +15,7 @@ Main_Character_Prince* Character_P41 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_4_1)
 
-Palace_4_1::Palace_4_1() : PalaceScene("Palace_4_1", gui_P41, Character_P41) {}
+Palace_4_1::Palace_4_1() : PalaceScene(gui_P41, Character_P41) {}
 
 bool Palace_4_1::init() {
   beginSetUp();
@@ -32,12 +32,12 @@ bool Palace_4_1::init() {
   container_ = addSprite("Palace_4_1_UseTool_1.png", Vec2(358, 408 - i5HeightNew), false, 0);
   board_ = addSprite("Palace_4_1_UseTool_2.png", Vec2(457, 317 - i5HeightNew), false, 0);
   pouring_ = addSprite("Palace_4_1_CementFall_1.png", Vec2(456, 342), false);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.5);
   addSprite("Palace_4_1_BGUP.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

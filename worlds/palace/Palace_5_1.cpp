@@ -15,7 +15,7 @@ Main_Character_Prince* Character_P51 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_5_1)
 
-Palace_5_1::Palace_5_1() : PalaceScene("Palace_5_1", gui_P51, Character_P51) { lockAllInputFirst(); }
+Palace_5_1::Palace_5_1() : PalaceScene(gui_P51, Character_P51) { lockAllInputFirst(); }
 
 bool Palace_5_1::init() {
   beginSetUp();
@@ -23,10 +23,10 @@ bool Palace_5_1::init() {
   figure_ = placeSkeleton(this, "prince_Phase_5", Vec2(173, 235), 1, 1);
   figure_->setAnimation(0, "Idle", true);
   walkInSounds(2.5);
-  enterHero();
+  addHero();
   openBubble();
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

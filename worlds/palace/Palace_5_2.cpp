@@ -14,7 +14,7 @@ Main_Character_Prince* Character_P52 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_5_2)
 
-Palace_5_2::Palace_5_2() : PalaceScene("Palace_5_2", gui_P52, Character_P52) {}
+Palace_5_2::Palace_5_2() : PalaceScene(gui_P52, Character_P52) {}
 
 bool Palace_5_2::init() {
   beginSetUp();
@@ -24,12 +24,12 @@ bool Palace_5_2::init() {
   key_ = addSprite("Palace_5_2_UseTool_1.png", Vec2(488, 506), false, 0);
   rightInUse_ = addSprite("Palace_5_2_UseTool_2.png", Vec2(176, 476), false, 0);
   walkInSounds(3.2);
-  enterHero();
+  addHero();
   // The door front is drawn over her, never over her thoughts.
   raiseBubble(openBubble());
   doorFront_ = addSprite("Palace_5_2_DoorFront.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

@@ -14,12 +14,12 @@ Main_Character_Prince* Character_P61 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_6_1)
 
-Palace_6_1::Palace_6_1() : PalaceScene("Palace_6_1", gui_P61, Character_P61) {}
+Palace_6_1::Palace_6_1() : PalaceScene(gui_P61, Character_P61) {}
 
 bool Palace_6_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_6_1_Icon_BG.png", Vec2(384, 512));
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(3.5);
   soldier_ = placeSkeleton(this, "json_Shipai", Vec2(541, 293), 1, 1);
@@ -30,7 +30,7 @@ bool Palace_6_1::init() {
   toolPicture_->setVisible(false);
   addChild(toolPicture_);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -64,7 +64,7 @@ void Palace_6_1::Right_Tool() {
   background_->runAction(seq({delay(1.5), call([this] { Shipai_GO(); }), rightEnd()}));
   hero_->Character_Walk(4, designPoint(110, 285), designPoint(750, 285), 4);
   // Her own steps replace the soldier's.
-  runAction(seq({delay(4), call([this] { playWalkSound(); })}));
+  startWalkSound(4);
 }
 
 void Palace_6_1::Wrong_Tool() {

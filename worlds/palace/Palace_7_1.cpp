@@ -16,7 +16,7 @@ Main_Character_Prince* Character_P71 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_7_1)
 
-Palace_7_1::Palace_7_1() : PalaceScene("Palace_7_1", gui_P71, Character_P71) {}
+Palace_7_1::Palace_7_1() : PalaceScene(gui_P71, Character_P71) {}
 
 bool Palace_7_1::init() {
   rising_ = isPalace7_CharCome;
@@ -44,11 +44,10 @@ bool Palace_7_1::init() {
     buttonsAt_ = 3;
   } else {
     walkInSounds(2.0);
-    hero_->Character_Walk(0, designPoint(row().walkFrom.x, row().walkFrom.y),
-                          designPoint(row().walkTo.x, row().walkTo.y), row().walkDuration);
+    walkIn();
     openBubble();
   }
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -92,7 +91,7 @@ void Palace_7_1::Character_Go() {
   hero_->Character_Walk(0, designPoint(128, 288), designPoint(292, 287), 1);
   hero_->Character_Move(1.5f, designPoint(292, 287), designPoint(292, -500), 2);
   background_->runAction(
-      seq({delay(1), call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(0.5), call([this] {
+      seq({delay(1), call([this] { stopWalkSound(); }), delay(0.5), call([this] {
              hero_->Character_Animation("FallDown", false);
              Audio::get().playEffect("Ch_Jump.mp3");
            }),

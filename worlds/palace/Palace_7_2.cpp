@@ -21,7 +21,7 @@ namespace {
 const char* const kDoorFire = "Palace_7_2_Door_Fire_";
 }
 
-Palace_7_2::Palace_7_2() : PalaceScene("Palace_7_2", gui_P72, Character_P72) {}
+Palace_7_2::Palace_7_2() : PalaceScene(gui_P72, Character_P72) {}
 
 Sprite* Palace_7_2::addFire(Node* parent, const char* prefix, int frames, Vec2 at, float scale) {
   Sprite* f = Sprite::create(std::string(prefix) + "1.png");
@@ -39,7 +39,7 @@ bool Palace_7_2::init() {
   door_->setOpacity(0);
   doorFire_ = addFire(this, kDoorFire, 21, designPoint(378, 513), 1);
   ribbonFire_ = addFire(this, "Palace_7_2_Ribbbin_Fire_", 8, designPoint(384, 725), 0);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.0);
   // The fires made at scale 0 burn unseen until a tool grows them.
@@ -62,7 +62,7 @@ bool Palace_7_2::init() {
   oil_->setVisible(false);
   addChild(oil_);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -85,14 +85,13 @@ void Palace_7_2::Right_Tool() {
   door_->runAction(seq({delay(1.4), fadeIn(1)}));
   background_->runAction(seq({delay(4), rightEnd()}));
   hero_->Character_Walk(7, designPoint(38, 282), designPoint(900, 352), 4);
-  runAction(seq({delay(7), call([this] { playWalkSound(); })}));
+  startWalkSound(7);
 }
 
 void Palace_7_2::Wrong_Tool() {
-  // The fan's sound goes where the walk sound's id is kept.
-  walkSoundId_ = Audio::get().playEffect("fan_start_sfx.mp3");
+  fanSoundId_ = Audio::get().playEffect("fan_start_sfx.mp3");
   fan_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(1.2), call([this] {
-                         Audio::get().stopEffect(walkSoundId_);
+                         Audio::get().stopEffect(fanSoundId_);
                          Audio::get().playEffect("Small_Fire.mp3");
                        }),
                        hide()}));

@@ -27,7 +27,7 @@ const struct {
 };
 }  // namespace
 
-Palace_8_1::Palace_8_1() : PalaceScene("Palace_8_1", gui_P81, Character_P81) {}
+Palace_8_1::Palace_8_1() : PalaceScene(gui_P81, Character_P81) {}
 
 bool Palace_8_1::init() {
   beginSetUp();
@@ -40,7 +40,7 @@ bool Palace_8_1::init() {
   }
   rubble_[0] = addSprite("Palace_8_1_Stone_1.png", Vec2(289, 374));
   rubble_[0]->setOpacity(0);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.0);
   rubble_[1] = addSprite("Palace_8_1_Stone_2.png", Vec2(644, 321));
@@ -56,7 +56,7 @@ bool Palace_8_1::init() {
   bomb_->setVisible(false);
   addChild(bomb_);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

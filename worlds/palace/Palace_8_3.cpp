@@ -32,13 +32,13 @@ const struct {
 };
 }  // namespace
 
-Palace_8_3::Palace_8_3() : PalaceScene("Palace_8_3", gui_P83, Character_P83) {}
+Palace_8_3::Palace_8_3() : PalaceScene(gui_P83, Character_P83) {}
 
 bool Palace_8_3::init() {
   beginSetUp();
   background_ = addSprite("Palace_8_3_BG.png", Vec2(384, 512));
   walkInSounds(2.0);
-  enterHero();
+  addHero();
   openBubble();
   for (int k = 0; k < 3; ++k) cheeses_[k] = addSprite("Palace_8_3_Chees.png", kCheeses[k], true, 0);
   for (int k = 0; k < kMice; ++k) micePlaces_[k] = kMouse[k].at;
@@ -54,7 +54,7 @@ bool Palace_8_3::init() {
   cat_->setAnimation(0, "Idle", true);
   cat_->setVisible(false);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

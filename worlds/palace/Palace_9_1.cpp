@@ -14,19 +14,19 @@ Main_Character_Prince* Character_P91 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_9_1)
 
-Palace_9_1::Palace_9_1() : PalaceScene("Palace_9_1", gui_P91, Character_P91) {}
+Palace_9_1::Palace_9_1() : PalaceScene(gui_P91, Character_P91) {}
 
 bool Palace_9_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_9_1_BG.png", Vec2(384, 512));
   fireStick_ = addSprite("Palace_9_1_Fire_Stick_1.png", Vec2(384, 456), false);
-  enterHero();
+  addHero();
   // The dark hides her, not her thoughts.
   raiseBubble(openBubble());
   walkInSounds(2.0);
   darkness_ = addSprite("Palace_9_1_Black.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -43,7 +43,7 @@ void Palace_9_1::Right_Tool() {
   darkness_->runAction(seq({delay(6.0), fadeOut(0.5)}));
   background_->runAction(seq({delay(6.2), rightEnd()}));
   runAction(seq({delay(2.0), call([this] { playWalkSound(); }), delay(2.0),
-                 call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(1.0),
+                 call([this] { stopWalkSound(); }), delay(1.0),
                  call([] { Audio::get().playEffect("Stone_mortar.mp3"); }), delay(1.0), call([] {
                    Audio::get().playEffect("Stone_mortar.mp3");
                    Audio::get().playEffect("Small_Fire.mp3", true);

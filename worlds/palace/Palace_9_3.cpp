@@ -15,7 +15,7 @@ Main_Character_Prince* Character_P93 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_9_3)
 
-Palace_9_3::Palace_9_3() : PalaceScene("Palace_9_3", gui_P93, Character_P93) {}
+Palace_9_3::Palace_9_3() : PalaceScene(gui_P93, Character_P93) {}
 
 bool Palace_9_3::init() {
   beginSetUp();
@@ -28,7 +28,7 @@ bool Palace_9_3::init() {
   foam_ = placeSkeleton(this, "json_Sampoo", Vec2(0, -150), 1, 1);
   foam_->setAnimation(0, "Loop", true);
   foam_->setVisible(false);
-  enterHero();
+  addHero();
   openBubble();
   // The shower runs with the fountain until the scene is left.
   runAction(seq({delay(0.5), call([this] {
@@ -36,7 +36,7 @@ bool Palace_9_3::init() {
                    Audio::get().playEffect("snd_Shower.mp3", true);
                  }),
                  delay(1.5), call([this] {
-                   Audio::get().stopEffect(walkSoundId_);
+                   stopWalkSound();
                    Audio::get().playEffect("Ch_hmm.mp3");
                  })}));
   shampoo_ = Sprite::create("Palace_9_3_UseTool_1.png");
@@ -52,7 +52,7 @@ bool Palace_9_3::init() {
   addChild(screw_);
   flood_ = addSprite("Palace_9_3_WaterFill.png", Vec2(384, -350));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

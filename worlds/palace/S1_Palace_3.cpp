@@ -14,7 +14,7 @@ Main_Character_Prince* Character_S1P3 = nullptr;
 
 VTR_LEVEL_SCENE(S1_Palace_3)
 
-S1_Palace_3::S1_Palace_3() : PalaceScene("S1_Palace_3", gui_S1P3, Character_S1P3) {}
+S1_Palace_3::S1_Palace_3() : PalaceScene(gui_S1P3, Character_S1P3) {}
 
 bool S1_Palace_3::init() {
   beginSetUp();
@@ -24,11 +24,11 @@ bool S1_Palace_3::init() {
   lever_ = addSprite("S1_P3_Puling_Use_1.png", Vec2(342, 349), false);
   ironStick_ = addSprite("S1_P3_IronStick.png", Vec2(598, 372));
   walkInSounds(2.5);
-  enterHero();
+  addHero();
   openBubble();
   upper_ = addSprite("S1_P3_UpBG.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

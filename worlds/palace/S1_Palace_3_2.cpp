@@ -28,7 +28,7 @@ void addJet(Node* tool, const char* plist, Vec2 at) {
 }
 }  // namespace
 
-S1_Palace_3_2::S1_Palace_3_2() : PalaceScene("S1_Palace_3_2", gui_S1P32, Character_S1P32) {}
+S1_Palace_3_2::S1_Palace_3_2() : PalaceScene(gui_S1P32, Character_S1P32) {}
 
 bool S1_Palace_3_2::init() {
   beginSetUp();
@@ -43,7 +43,7 @@ bool S1_Palace_3_2::init() {
     plant_[i]->runAction(repeatForever(seq({scaleTo(0.5, 1, 0.9f), scaleTo(0.5, 1, 1)})));
   }
   plant_[0]->setVisible(true);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.5, "Ch_Scare.mp3", [this] {
     SkeletonNode* s = heroSkeleton();
@@ -56,7 +56,7 @@ bool S1_Palace_3_2::init() {
   addJet(shower_, "WaterBucket.plist", Vec2(171, 54));
   addJet(spray_, "sprayParticles.plist", Vec2(80, 116));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
