@@ -80,7 +80,7 @@ bool hasPalaceRow(const std::string& cls) { return palaceRow(cls) != nullptr; }
 }  // namespace
 VTR_WORLD_ROWS("palace", hasPalaceRow)
 
-Vec2 palacePoint(float x, float y) { return designPoint(x, y - static_cast<float>(i5HeightNew)); }
+Vec2 palaceSpot(float x, float y) { return Vec2(x, y - static_cast<float>(i5HeightNew)); }
 
 PalaceScene::PalaceScene(GUI_Panal*& gui, Main_Character_Prince*& hero)
     : LevelScene(gui, hero), row_(palaceRow(className())) {
@@ -167,8 +167,8 @@ void PalaceScene::walkInSounds(double stopAt, const char* reaction, std::functio
 }
 
 void PalaceScene::addTools() {
-  LevelScene::addToolButtons(row_->icons, {Vec2(row_->tool[0].x, row_->tool[0].y - static_cast<float>(i5HeightNew)),
-                                           Vec2(row_->tool[1].x, row_->tool[1].y - static_cast<float>(i5HeightNew))});
+  addToolButtons(row_->icons,
+                 {palaceSpot(row_->tool[0].x, row_->tool[0].y), palaceSpot(row_->tool[1].x, row_->tool[1].y)});
 }
 
 void PalaceScene::endSetUp() { LevelScene::endSetUp(buttonsAt_); }
@@ -183,10 +183,21 @@ ActionPtr PalaceScene::wrongEnd() {
               call([this] { failToGameOver(); })});
 }
 
-Sprite* PalaceScene::addSprite(std::string_view file, Vec2 at, bool shown, float scale) {
-  Sprite* s = placeSprite(this, file, at, 0, DesignScale::Axes, scale, scale);
-  s->setVisible(shown);
+Sprite* PalaceScene::addToolInUse(std::string_view file, Vec2 at) {
+  Sprite* s = addSprite(file, at, 0, 0);
+  s->setVisible(false);
   return s;
+}
+
+ProgressTimer* PalaceScene::addRisingBar(std::string_view file, Vec2 at, float percent, float midpointX) {
+  ProgressTimer* bar = ProgressTimer::create(Sprite::create(file));
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint(Vec2(midpointX, 0));
+  bar->setBarChangeRate(Vec2(0, 1));
+  bar->setPercentage(percent);
+  bar->setPosition(designPoint(at.x, at.y));
+  addChild(bar);
+  return bar;
 }
 
 }  // namespace vtr

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/action.h"
+#include "engine/progress.h"
 #include "engine/sprite.h"
 #include "shell/GUI_Panal.h"
 #include "shell/Main_Character_Prince.h"
@@ -38,9 +39,9 @@ struct PalaceRow {
 // The row of a palace class; null for any other name.
 const PalaceRow* palaceRow(const std::string& cls);
 
-// A palace design point: y less `i5HeightNew`, as every palace place of a
-// tool is written.
-eng::Vec2 palacePoint(float x, float y);
+// A palace design point with y less `i5HeightNew`, as the palace writes the
+// places of its tools.
+eng::Vec2 palaceSpot(float x, float y);
 
 class PalaceScene : public LevelScene {
  public:
@@ -90,7 +91,11 @@ class PalaceScene : public LevelScene {
   eng::ActionPtr rightEnd();
   eng::ActionPtr wrongEnd();
 
-  eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, bool shown = true, float scale = 1);
+  // A tool in use: hidden and at scale 0 at the design point `at` until its
+  // timeline shows and grows it.
+  eng::Sprite* addToolInUse(std::string_view file, eng::Vec2 at);
+  // A bar that fills from its bottom edge up, at the design point `at`.
+  eng::ProgressTimer* addRisingBar(std::string_view file, eng::Vec2 at, float percent = 0, float midpointX = 0.5f);
 
   double buttonsAt_ = 0;
 

@@ -15,33 +15,15 @@ Main_Character_Prince* Character_P101 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_10_1)
 
-namespace {
-Sprite* hiddenTool(Node* parent, const char* file, Vec2 at) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  s->setScale(0);
-  s->setVisible(false);
-  parent->addChild(s);
-  return s;
-}
-}  // namespace
-
 Palace_10_1::Palace_10_1() : PalaceScene(gui_P101, Character_P101) {}
 
 bool Palace_10_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_10_1_BG.png", Vec2(384, 512));
   floorHole_ = placeSprite(this, "Palace_10_1_FloorHole.png", Vec2(378, 305), 0, DesignScale::Uniform);
-  // The hole fills from the bottom: only the bar's height follows the percentage.
-  water_ = ProgressTimer::create(Sprite::create("Palace_10_1_Water.png"));
-  water_->setType(ProgressTimer::Type::Bar);
-  water_->setMidpoint(Vec2(0.5f, 0));
-  water_->setBarChangeRate(Vec2(0, 1));
-  water_->setPercentage(0);
-  water_->setPosition(designPoint(378, 305));
-  addChild(water_);
-  lightTool_ = hiddenTool(this, "Palace_10_1_UseTool_1.png", palacePoint(384, 512));
-  vessel_ = hiddenTool(this, "Palace_10_1_UseTool_2.png", palacePoint(286, 417));
+  water_ = addRisingBar("Palace_10_1_Water.png", Vec2(378, 305));
+  lightTool_ = addToolInUse("Palace_10_1_UseTool_1.png", palaceSpot(384, 512));
+  vessel_ = addToolInUse("Palace_10_1_UseTool_2.png", palaceSpot(286, 417));
   addHero();
   openBubble();
   walkInSounds(2.0);

@@ -22,7 +22,7 @@ bool Palace_10_2::init() {
   walkInSounds(2.0);
   addHero();
   openBubble();
-  dragon_ = placeSkeleton(this, "json_Dragen", Vec2(1500, 308), 1, 1);
+  dragon_ = addSkeleton("json_Dragen", Vec2(1500, 308));
   dragon_->setAnimation(0, "Walk1", false);
   dragon_->addAnimation(0, "walk2", false, 0);
   dragon_->addAnimation(0, "walk2", false, 0);

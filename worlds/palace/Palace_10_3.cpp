@@ -22,11 +22,7 @@ bool Palace_10_3::init() {
   _CurrentStoryLevel = level();
   beginSetUp();
   background_ = addSprite("Palace_10_3_BG.png", Vec2(384, 512));
-  stuckTool_ = Sprite::create("Palace_10_3_UseTool_2.png");
-  stuckTool_->setPosition(palacePoint(608, 378));
-  stuckTool_->setScale(0);
-  stuckTool_->setVisible(false);
-  addChild(stuckTool_);
+  stuckTool_ = addToolInUse("Palace_10_3_UseTool_2.png", palaceSpot(608, 378));
   addHero();
   openBubble();
   walkInSounds(2.0);

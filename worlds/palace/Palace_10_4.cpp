@@ -20,25 +20,14 @@ bool Palace_10_4::init() {
   beginSetUp();
   background_ = addSprite("Palace_10_4_BG.png", Vec2(384, 512));
   pitEdge_ = addSprite("Palace_10_4_HolePart.png", Vec2(384, 98));
-  // The rope shows from its bottom edge up to its percentage.
-  rope_ = ProgressTimer::create(Sprite::create("Palace_10_4_Rope_Front.png"));
-  rope_->setType(ProgressTimer::Type::Bar);
-  rope_->setMidpoint(Vec2(1, 0));
-  rope_->setBarChangeRate(Vec2(0, 1));
-  rope_->setPercentage(5);
-  rope_->setPosition(designPoint(384, 1006));
+  rope_ = addRisingBar("Palace_10_4_Rope_Front.png", Vec2(384, 1006), 5, 1);
   rope_->setVisible(false);
-  addChild(rope_);
   trolleyBack_ = placeSprite(this, "Palace_10_4_Trollly_Back.png", Vec2(384, 700), 0, DesignScale::Uniform);
   trolleyBack_->setVisible(false);
   ropeSide_ = placeSprite(this, "Palace_10_4_Rope_Side.png", Vec2(595, 825), 0, DesignScale::Uniform);
   ropeSide_->setVisible(false);
   pulley_ = placeSprite(this, "Palace_10_4_Pullye.png", Vec2(403, 818), 0, DesignScale::Uniform);
-  edgeTool_ = Sprite::create("Palace_10_4_UseTool_1.png");
-  edgeTool_->setPosition(palacePoint(263, 61));
-  edgeTool_->setScale(0);
-  edgeTool_->setVisible(false);
-  addChild(edgeTool_);
+  edgeTool_ = addToolInUse("Palace_10_4_UseTool_1.png", palaceSpot(263, 61));
   addHero();
   openBubble();
   walkInSounds(2.0);

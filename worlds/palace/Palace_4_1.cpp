@@ -21,17 +21,11 @@ bool Palace_4_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_4_1_BG.png", Vec2(384, 512));
   addSprite("Palace_4_1_Pit.png", Vec2(458, 306));
-  // Fills upwards: the bottom edge stays, only the height grows.
-  cement_ = ProgressTimer::create(Sprite::create("Palace_4_1_Pit_Cement.png"));
-  cement_->setType(ProgressTimer::Type::Bar);
-  cement_->setMidpoint(Vec2(0.5f, 0));
-  cement_->setBarChangeRate(Vec2(0, 1));
-  cement_->setPercentage(0);
-  cement_->setPosition(designPoint(458, 306));
-  addChild(cement_);
-  container_ = addSprite("Palace_4_1_UseTool_1.png", Vec2(358, 408 - i5HeightNew), false, 0);
-  board_ = addSprite("Palace_4_1_UseTool_2.png", Vec2(457, 317 - i5HeightNew), false, 0);
-  pouring_ = addSprite("Palace_4_1_CementFall_1.png", Vec2(456, 342), false);
+  cement_ = addRisingBar("Palace_4_1_Pit_Cement.png", Vec2(458, 306));
+  container_ = addToolInUse("Palace_4_1_UseTool_1.png", palaceSpot(358, 408));
+  board_ = addToolInUse("Palace_4_1_UseTool_2.png", palaceSpot(457, 317));
+  pouring_ = addSprite("Palace_4_1_CementFall_1.png", Vec2(456, 342));
+  pouring_->setVisible(false);
   addHero();
   openBubble();
   walkInSounds(2.5);

@@ -20,7 +20,7 @@ Palace_5_1::Palace_5_1() : PalaceScene(gui_P51, Character_P51) { lockAllInputFir
 bool Palace_5_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_5_1_BG.png", Vec2(384, 512));
-  figure_ = placeSkeleton(this, "prince_Phase_5", Vec2(173, 235), 1, 1);
+  figure_ = addSkeleton("prince_Phase_5", Vec2(173, 235));
   figure_->setAnimation(0, "Idle", true);
   walkInSounds(2.5);
   addHero();

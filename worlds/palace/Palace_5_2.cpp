@@ -20,9 +20,10 @@ bool Palace_5_2::init() {
   beginSetUp();
   background_ = addSprite("Palace_5_2_BG.png", Vec2(384, 512));
   door_ = addSprite("Palace_5_2_Door_1.png", Vec2(739, 558));
-  rightSecond_ = addSprite("Palace_5_2_UseTool_2_1.png", Vec2(140, 480), false);
-  key_ = addSprite("Palace_5_2_UseTool_1.png", Vec2(488, 506), false, 0);
-  rightInUse_ = addSprite("Palace_5_2_UseTool_2.png", Vec2(176, 476), false, 0);
+  rightSecond_ = addSprite("Palace_5_2_UseTool_2_1.png", Vec2(140, 480));
+  rightSecond_->setVisible(false);
+  key_ = addToolInUse("Palace_5_2_UseTool_1.png", Vec2(488, 506));
+  rightInUse_ = addToolInUse("Palace_5_2_UseTool_2.png", Vec2(176, 476));
   walkInSounds(3.2);
   addHero();
   // The door front is drawn over her, never over her thoughts.

@@ -22,13 +22,9 @@ bool Palace_6_1::init() {
   addHero();
   openBubble();
   walkInSounds(3.5);
-  soldier_ = placeSkeleton(this, "json_Shipai", Vec2(541, 293), 1, 1);
+  soldier_ = addSkeleton("json_Shipai", Vec2(541, 293));
   soldier_->setAnimation(0, "Idle", true);
-  toolPicture_ = Sprite::create("Palace_6_1_UseTool_2.png");
-  toolPicture_->setPosition(palacePoint(544, 475));
-  toolPicture_->setScale(0);
-  toolPicture_->setVisible(false);
-  addChild(toolPicture_);
+  toolPicture_ = addToolInUse("Palace_6_1_UseTool_2.png", palaceSpot(544, 475));
   addTools();
   endSetUp();
   return true;

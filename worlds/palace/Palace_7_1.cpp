@@ -25,12 +25,9 @@ bool Palace_7_1::init() {
   hole_ = addSprite("Palace_7_1_Hole_6.png", Vec2(384, 301));
   hole_->setOpacity(0);
   addHero(rising_ ? Vec2(292, -500) : row().placedAt);
-  front_ = addSprite("Palace_7_1_BG_Up.png", Vec2(384, 512), false);
-  doorTool_ = Sprite::create("Palace_7_1_UseTool_1.png");
-  doorTool_->setPosition(palacePoint(550, 525));
-  doorTool_->setScale(0);
-  doorTool_->setVisible(false);
-  addChild(doorTool_);
+  front_ = addSprite("Palace_7_1_BG_Up.png", Vec2(384, 512));
+  front_->setVisible(false);
+  doorTool_ = addToolInUse("Palace_7_1_UseTool_1.png", palaceSpot(550, 525));
   addTools();
   if (rising_) {
     // The tools stand full grown from the start; a tap on one only locks,

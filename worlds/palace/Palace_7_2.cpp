@@ -45,22 +45,14 @@ bool Palace_7_2::init() {
   // The fires made at scale 0 burn unseen until a tool grows them.
   rightFire_ = addFire(this, kDoorFire, 21, designPoint(667, 498), 0);
   leftFire_ = addFire(this, kDoorFire, 21, designPoint(115, 448), 0);
-  soldier_ = placeSkeleton(this, "json_Shipai", Vec2(475, 283), 1, 1);
+  soldier_ = addSkeleton("json_Shipai", Vec2(475, 283));
   soldier_->setAnimation(0, "Idle", true);
   // His fire is part of him: it runs off with him and turns with him.
   soldierFire_ = addFire(soldier_, "Palace_7_2_Shipai_Fire_", 21, Vec2(6, 194), 0);
-  pouring_ = placeParticle(this, "waterPouring4.plist", Vec2(475, 676));
+  pouring_ = addParticle("waterPouring4.plist", Vec2(475, 676));
   pouring_->stopSystem();
-  fan_ = Sprite::create("Palace_7_2_UseTool_1.png");
-  fan_->setPosition(palacePoint(199, 754));
-  fan_->setScale(0);
-  fan_->setVisible(false);
-  addChild(fan_);
-  oil_ = Sprite::create("Palace_7_2_UseTool_2.png");
-  oil_->setPosition(palacePoint(410, 760));
-  oil_->setScale(0);
-  oil_->setVisible(false);
-  addChild(oil_);
+  fan_ = addToolInUse("Palace_7_2_UseTool_1.png", palaceSpot(199, 754));
+  oil_ = addToolInUse("Palace_7_2_UseTool_2.png", palaceSpot(410, 760));
   addTools();
   endSetUp();
   return true;

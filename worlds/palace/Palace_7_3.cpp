@@ -19,7 +19,7 @@ Palace_7_3::Palace_7_3() : PalaceScene(gui_P73, Character_P73) {}
 bool Palace_7_3::init() {
   beginSetUp();
   background_ = addSprite("Palace_7_3_BG.png", Vec2(384, 512));
-  sleeping_ = placeParticle(this, "sleeping_node.plist", Vec2(396, 613));
+  sleeping_ = addParticle("sleeping_node.plist", Vec2(396, 613));
   king_ = addSprite("Palace_7_3_KIng_1.png", Vec2(379, 573));
   blanket_ = addSprite("Palace_7_3_Blancket.png", Vec2(385, 519));
   addHero();

@@ -36,7 +36,8 @@ bool Palace_8_1::init() {
   char file[40];
   for (int k = 0; k < 4; ++k) {
     std::snprintf(file, sizeof file, "Palace_8_1_Crack_%d.png", k + 1);
-    cracks_[k] = addSprite(file, Vec2(472, 562), false);
+    cracks_[k] = addSprite(file, Vec2(472, 562));
+    cracks_[k]->setVisible(false);
   }
   rubble_[0] = addSprite("Palace_8_1_Stone_1.png", Vec2(289, 374));
   rubble_[0]->setOpacity(0);
@@ -50,11 +51,7 @@ bool Palace_8_1::init() {
     bigStones_[k] = addSprite(file, kBigStones[k].at);
     bigStones_[k]->setOpacity(0);
   }
-  bomb_ = Sprite::create("Palace_8_1_UseTool_2.png");
-  bomb_->setPosition(palacePoint(348, 390));
-  bomb_->setScale(0);
-  bomb_->setVisible(false);
-  addChild(bomb_);
+  bomb_ = addToolInUse("Palace_8_1_UseTool_2.png", palaceSpot(348, 390));
   addTools();
   endSetUp();
   return true;

@@ -19,7 +19,7 @@ Palace_8_2::Palace_8_2() : PalaceScene(gui_P82, Character_P82) {}
 bool Palace_8_2::init() {
   beginSetUp();
   background_ = addSprite("Palace_8_2_BG.png", Vec2(384, 512));
-  watch_ = placeSkeleton(this, "json_Palace_8_2", Vec2(0, -100), 1, 1);
+  watch_ = addSkeleton("json_Palace_8_2", Vec2(0, -100));
   watch_->setAnimation(0, "animation", true);
   walkInSounds(2.0);
   addHero();

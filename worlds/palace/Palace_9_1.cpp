@@ -19,7 +19,8 @@ Palace_9_1::Palace_9_1() : PalaceScene(gui_P91, Character_P91) {}
 bool Palace_9_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_9_1_BG.png", Vec2(384, 512));
-  fireStick_ = addSprite("Palace_9_1_Fire_Stick_1.png", Vec2(384, 456), false);
+  fireStick_ = addSprite("Palace_9_1_Fire_Stick_1.png", Vec2(384, 456));
+  fireStick_->setVisible(false);
   addHero();
   // The dark hides her, not her thoughts.
   raiseBubble(openBubble());

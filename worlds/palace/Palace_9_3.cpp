@@ -25,7 +25,7 @@ bool Palace_9_3::init() {
   fountainTop_ = addSprite("Palace_9_3_Fountain_Up_Part.png", Vec2(383, 439));
   fountainJet_ = addSprite("Palace_9_3_Fountain_1.png", Vec2(466, 474));
   Frame_Animation(fountainJet_, -1, 0, 0.1f, "Palace_9_3_Fountain_", 5);
-  foam_ = placeSkeleton(this, "json_Sampoo", Vec2(0, -150), 1, 1);
+  foam_ = addSkeleton("json_Sampoo", Vec2(0, -150));
   foam_->setAnimation(0, "Loop", true);
   foam_->setVisible(false);
   addHero();
@@ -39,17 +39,9 @@ bool Palace_9_3::init() {
                    stopWalkSound();
                    Audio::get().playEffect("Ch_hmm.mp3");
                  })}));
-  shampoo_ = Sprite::create("Palace_9_3_UseTool_1.png");
-  shampoo_->setPosition(palacePoint(196, 347));
-  shampoo_->setScale(0);
-  shampoo_->setVisible(false);
-  addChild(shampoo_);
-  screw_ = Sprite::create("Palace_9_3_UseTool_2.png");
-  screw_->setPosition(palacePoint(382, 500));
+  shampoo_ = addToolInUse("Palace_9_3_UseTool_1.png", palaceSpot(196, 347));
+  screw_ = addToolInUse("Palace_9_3_UseTool_2.png", palaceSpot(382, 500));
   screw_->setAnchorPoint(Vec2(0.8f, 0.7f));
-  screw_->setScale(0);
-  screw_->setVisible(false);
-  addChild(screw_);
   flood_ = addSprite("Palace_9_3_WaterFill.png", Vec2(384, -350));
   addTools();
   endSetUp();

@@ -32,8 +32,8 @@ bool S1_Palace_1::init() {
   }
   rope_ = addSprite("S1_P1_Rope_Prince_Hanging.png", Vec2(422, 749));
   addTools();
-  lighter_ = addSprite("S1_P1_UseTool_1_1.png", Vec2(334, 578 - i5HeightNew), false, 0);
-  knife_ = addSprite("S1_P1_UseTool_1_2.png", Vec2(290, 823 - i5HeightNew), false, 0);
+  lighter_ = addToolInUse("S1_P1_UseTool_1_1.png", palaceSpot(334, 578));
+  knife_ = addToolInUse("S1_P1_UseTool_1_2.png", palaceSpot(290, 823));
   fire_ = addSprite("CM_Fire_1_Animation_1.png", Vec2(312, 741));
   fire_->setScale(1, 0);
   endSetUp();

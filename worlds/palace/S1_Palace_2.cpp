@@ -27,8 +27,9 @@ bool S1_Palace_2::init() {
   openBubble();
   addSprite("S1_P1_DoorUp_Part.png", Vec2(384, 512));
   addTools();
-  dynamite_ = addSprite("S1_P1_UseTool_2_2.png", Vec2(430, 440 - i5HeightNew), false, 0);
-  blast_ = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(430, 440), false);
+  dynamite_ = addToolInUse("S1_P1_UseTool_2_2.png", palaceSpot(430, 440));
+  blast_ = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(430, 440));
+  blast_->setVisible(false);
   endSetUp();
   return true;
 }

@@ -19,9 +19,12 @@ S1_Palace_3::S1_Palace_3() : PalaceScene(gui_S1P3, Character_S1P3) {}
 bool S1_Palace_3::init() {
   beginSetUp();
   background_ = addSprite("S1_P3_BG.png", Vec2(384, 512));
-  torchFire_ = addSprite("S1_P3_Wall_Mashal_Fire_1.png", Vec2(379, 635), false);
-  trapdoor_ = addSprite("S1_P3_Puling_Use_Effect_On_Floor.png", Vec2(156, 306), false);
-  lever_ = addSprite("S1_P3_Puling_Use_1.png", Vec2(342, 349), false);
+  torchFire_ = addSprite("S1_P3_Wall_Mashal_Fire_1.png", Vec2(379, 635));
+  torchFire_->setVisible(false);
+  trapdoor_ = addSprite("S1_P3_Puling_Use_Effect_On_Floor.png", Vec2(156, 306));
+  trapdoor_->setVisible(false);
+  lever_ = addSprite("S1_P3_Puling_Use_1.png", Vec2(342, 349));
+  lever_->setVisible(false);
   ironStick_ = addSprite("S1_P3_IronStick.png", Vec2(598, 372));
   walkInSounds(2.5);
   addHero();

@@ -37,7 +37,8 @@ bool S1_Palace_3_2::init() {
   for (int i = 0; i < 3; ++i) {
     char file[48];
     std::snprintf(file, sizeof file, "S1_Palace_3_2_Plant_%d.png", i + 1);
-    plant_[i] = addSprite(file, at[i], false);
+    plant_[i] = addSprite(file, at[i]);
+    plant_[i]->setVisible(false);
     plant_[i]->setAnchorPoint(Vec2(0.5f, 0));
     // Anchored at the bottom, it squashes and stretches on the ground, shown or not.
     plant_[i]->runAction(repeatForever(seq({scaleTo(0.5, 1, 0.9f), scaleTo(0.5, 1, 1)})));
@@ -51,8 +52,8 @@ bool S1_Palace_3_2::init() {
     s->setAnimation(0, "scared", false);
     s->addAnimation(0, "Sad_EB", true, 0);
   });
-  shower_ = addSprite("S1_Palace_3_2_UseTool_1.png", Vec2(379, 506 - i5HeightNew), false, 0);
-  spray_ = addSprite("S1_Palace_3_2_UseTool_2.png", Vec2(382, 439 - i5HeightNew), false, 0);
+  shower_ = addToolInUse("S1_Palace_3_2_UseTool_1.png", palaceSpot(379, 506));
+  spray_ = addToolInUse("S1_Palace_3_2_UseTool_2.png", palaceSpot(382, 439));
   addJet(shower_, "WaterBucket.plist", Vec2(171, 54));
   addJet(spray_, "sprayParticles.plist", Vec2(80, 116));
   addTools();
