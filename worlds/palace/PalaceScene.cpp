@@ -178,9 +178,12 @@ ActionPtr PalaceScene::rightEnd() {
               call([this] { Next_Palace(); })});
 }
 
-ActionPtr PalaceScene::wrongEnd() {
-  return seq({call([this] { Wrong_Right_Check(false, wrongTag()); }), delay(row_->wrongToOver),
-              call([this] { failToGameOver(); })});
+ActionPtr PalaceScene::wrongEnd(std::function<void()> atMark) {
+  return seq({call([this, atMark = std::move(atMark)] {
+                Wrong_Right_Check(false, wrongTag());
+                if (atMark) atMark();
+              }),
+              delay(row_->wrongToOver), call([this] { failToGameOver(); })});
 }
 
 Sprite* PalaceScene::addToolInUse(std::string_view file, Vec2 at) {

@@ -87,9 +87,10 @@ class PalaceScene : public LevelScene {
   void endSetUp();
 
   // The close of every tool timeline, from its verdict on: the mark, the
-  // table's delay, then the next scene or the game-over screen.
+  // table's delay, then the next scene or the game-over screen. `atMark`
+  // runs right after the wrong mark, before the wait.
   eng::ActionPtr rightEnd();
-  eng::ActionPtr wrongEnd();
+  eng::ActionPtr wrongEnd(std::function<void()> atMark = {});
 
   // A tool in use: hidden and at scale 0 at the design point `at` until its
   // timeline shows and grows it.

@@ -48,9 +48,7 @@ void Palace_10_3::Wrong_Tool() {
   stuckTool_->runAction(seq({moveBy(0, designPoint(-100, 0)), show(), easeBackOut(scaleTo(0.2, 1)),
                              moveBy(0.2, designPoint(100, 0)),
                              call([this] { hero_->Character_Animation("Phase_10_3_Diamond", false); })}));
-  background_->runAction(seq({delay(1.6), call([this] { Wrong_Right_Check(false, wrongTag()); }),
-                              call([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); }),
-                              delay(row().wrongToOver), call([this] { failToGameOver(); })}));
+  background_->runAction(seq({delay(1.6), wrongEnd([] { Audio::get().playEffect("Ch_Stuck_2.mp3"); })}));
 }
 
 }  // namespace vtr

@@ -61,14 +61,12 @@ void Palace_9_1::Wrong_Tool() {
   Audio::get().playEffect("snd_TourchOn.mp3");
   hero_->Character_Animation("Phase_9_1_Tourch", false);
   darkness_->runAction(seq({fadeOut(0.5), delay(3.5), fadeIn(0.5)}));
-  background_->runAction(
-      seq({delay(4.0), call([this] { Wrong_Right_Check(false, wrongTag()); }), call([this] {
-             Audio::get().playEffect("Ch_sad.mp3");
-             SkeletonNode* h = heroSkeleton();
-             h->clearTracks();
-             h->setAnimation(0, "Sad_EB", true);
-           }),
-           delay(row().wrongToOver), call([this] { failToGameOver(); })}));
+  background_->runAction(seq({delay(4.0), wrongEnd([this] {
+                                Audio::get().playEffect("Ch_sad.mp3");
+                                SkeletonNode* h = heroSkeleton();
+                                h->clearTracks();
+                                h->setAnimation(0, "Sad_EB", true);
+                              })}));
 }
 
 }  // namespace vtr

@@ -80,9 +80,7 @@ void Palace_9_3::Wrong_Tool() {
                            Audio::get().playEffect("Ch_Scare.mp3");
                          }),
                          moveTo(3.0, designPoint(384, 535))}));
-  background_->runAction(seq({delay(2.0), call([this] { Wrong_Right_Check(false, wrongTag()); }),
-                              call([] { Audio::get().playEffect("ch_Cry.mp3"); }), delay(row().wrongToOver),
-                              call([this] { failToGameOver(); })}));
+  background_->runAction(seq({delay(2.0), wrongEnd([] { Audio::get().playEffect("ch_Cry.mp3"); })}));
 }
 
 }  // namespace vtr
