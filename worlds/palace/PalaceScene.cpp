@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/audio.h"
-#include "shell/placement.h"
 
 namespace vtr {
 

@@ -2,9 +2,10 @@
 // tool, the two endings' delays, icon pattern and button places, the
 // buttons' enabled state at birth, the opening bubble, where the heroine is
 // placed and how she walks in), the princess, `KeyBackON` at 2.0 s, the
-// set-up walk sound stopped at the "hmm", and the endings every tool
-// timeline closes with. A scene's own file calls the set-up steps in its
-// own order and holds its props and its two tool timelines.
+// set-up walk sound stopped at the "hmm", the tools in use and the rising
+// bars its scenes share, and the endings every tool timeline closes with. A
+// scene's own file calls the set-up steps in its own order and holds its
+// props and its two tool timelines.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,6 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/placement.h"
 
 namespace vtr {
 

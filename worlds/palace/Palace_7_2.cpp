@@ -6,7 +6,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
-#include "shell/placement.h"
 
 namespace vtr {
 

@@ -4,7 +4,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
-#include "shell/placement.h"
 
 namespace vtr {
 

@@ -1,6 +1,5 @@
 #include "worlds/palace/S1_Palace_2.h"
 
-#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"

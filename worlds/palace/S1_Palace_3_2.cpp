@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
