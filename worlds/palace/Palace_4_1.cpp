@@ -46,8 +46,8 @@ void Palace_4_1::Right_Tool() {
                              rotateTo(0.2, 0), hide()}));
   cement_->runAction(seq({delay(0.6), progressFromTo(1.5, 0, 100)}));
   background_->runAction(seq({delay(3), rightEnd()}));
+  startWalkSound(4);
   hero_->Character_Walk(4, designPoint(110, 285), designPoint(750, 285), 3);
-  background_->runAction(seq({delay(4), call([this] { playWalkSound(); })}));
 }
 
 void Palace_4_1::Wrong_Tool() {
@@ -59,7 +59,7 @@ void Palace_4_1::Wrong_Tool() {
   Frame_Animation(board_, 1, 3, 0.1f, "Palace_4_1_UseTool_2_", 3);
   hero_->Character_Walk(0.4f, designPoint(110, 285), designPoint(367, 310), 2);
   // Steps onto the board with a single step sound.
-  background_->runAction(seq({delay(0.4), call([this] { playWalkSound(false); })}));
+  startWalkSound(0.4, false);
   background_->runAction(seq({delay(3.5), call([this] {
                                 hero_->Character_Animation("FallDown", false);
                                 hero_->Character_Move(0.5f, designPoint(367, 310), designPoint(367, -500), 2);

@@ -31,8 +31,8 @@ bool Palace_4_2::init() {
 void Palace_4_2::Right_Tool() {
   hero_->Character_SlotShow("Helmet", 1);
   background_->runAction(seq({delay(2), rightEnd()}));
+  startWalkSound(1);
   hero_->Character_Walk(1, designPoint(110, 285), designPoint(850, 285), 4);
-  background_->runAction(seq({delay(1), call([this] { playWalkSound(); })}));
 }
 
 void Palace_4_2::Wrong_Tool() {

@@ -33,8 +33,8 @@ void Palace_5_1::Right_Tool() {
   figure_->setAnimation(0, "Hair_pin", false);
   figure_->addAnimation(0, "Hair_pin_Idle", true, 0);
   background_->runAction(seq({delay(3), rightEnd()}));
+  startWalkSound(3);
   hero_->Character_Walk(3, designPoint(23, 325), designPoint(750, 325), 4.5f);
-  background_->runAction(seq({delay(3), call([this] { playWalkSound(); })}));
 }
 
 void Palace_5_1::Wrong_Tool() {

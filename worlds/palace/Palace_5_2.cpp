@@ -42,7 +42,7 @@ void Palace_5_2::Right_Tool() {
                                }),
                                rightEnd()}));
   hero_->Character_Walk(0.5f, designPoint(269, 314), designPoint(750, 314), 3);
-  background_->runAction(seq({delay(0.5), call([this] { playWalkSound(); })}));
+  startWalkSound(0.5);
 }
 
 void Palace_5_2::Wrong_Tool() {

@@ -42,7 +42,7 @@ void S1_Palace_3::Right_Tool() {
                              moveBy(1, designPoint(0, -1000)), call([this] { upper_->setVisible(false); }),
                              rightEnd()}));
   hero_->Character_Walk(3, designPoint(150, 295), designPoint(750, 282), 4);
-  background_->runAction(seq({delay(3), call([this] { playWalkSound(); })}));
+  startWalkSound(3);
 }
 
 void S1_Palace_3::Wrong_Tool() {

@@ -69,8 +69,8 @@ void S1_Palace_3_2::Right_Tool() {
                                 plant_[1]->setVisible(true);
                               }),
                               rightEnd()}));
+  startWalkSound(4);
   hero_->Character_Walk(4, designPoint(120, 285), designPoint(750, 285), 3);
-  background_->runAction(seq({delay(4), call([this] { playWalkSound(); })}));
 }
 
 void S1_Palace_3_2::Wrong_Tool() {
