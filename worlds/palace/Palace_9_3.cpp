@@ -29,15 +29,10 @@ bool Palace_9_3::init() {
   foam_->setVisible(false);
   addHero();
   openBubble();
-  // The shower runs with the fountain until the scene is left.
-  runAction(seq({delay(0.5), call([this] {
-                   playWalkSound();
-                   Audio::get().playEffect("snd_Shower.mp3", true);
-                 }),
-                 delay(1.5), call([this] {
-                   stopWalkSound();
-                   Audio::get().playEffect("Ch_hmm.mp3");
-                 })}));
+  walkInSounds(2.0);
+  // The shower starts with her steps and runs with the fountain until the
+  // scene is left.
+  runAction(seq({delay(0.5), call([] { Audio::get().playEffect("snd_Shower.mp3", true); })}));
   shampoo_ = addToolInUse("Palace_9_3_UseTool_1.png", palaceSpot(196, 347));
   screw_ = addToolInUse("Palace_9_3_UseTool_2.png", palaceSpot(382, 500));
   screw_->setAnchorPoint(Vec2(0.8f, 0.7f));
