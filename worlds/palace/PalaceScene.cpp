@@ -1,9 +1,11 @@
 #include "worlds/palace/PalaceScene.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/audio.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -64,9 +66,6 @@ const PalaceRow kRows[] = {
      true, {-150, 291}, {17, 291}, 1.5f},
 };
 
-// A class outside the table still builds, with nothing right.
-const PalaceRow kNoRow{"", 0, 0, 0, "", {kTool1, kTool2Low}, true, 0, kPopup, {-150, 305}, false, {}, {}, 0};
-
 }  // namespace
 
 const PalaceRow* palaceRow(const std::string& cls) {
@@ -80,11 +79,16 @@ bool hasPalaceRow(const std::string& cls) { return palaceRow(cls) != nullptr; }
 }  // namespace
 VTR_WORLD_ROWS("palace", hasPalaceRow)
 
-Vec2 palacePoint(float x, float y) { return designPoint(x, y - static_cast<float>(i5HeightNew)); }
+Vec2 palaceSpot(float x, float y) { return Vec2(x, y - static_cast<float>(i5HeightNew)); }
 
-PalaceScene::PalaceScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(cls, gui, hero), row_(palaceRow(cls)) {
-  if (!row_) row_ = &kNoRow;
+PalaceScene::PalaceScene(GUI_Panal*& gui, Main_Character_Prince*& hero)
+    : LevelScene(gui, hero), row_(palaceRow(className())) {
+  // The launch refuses a registered class the table lacks; one built some
+  // other way must not run on made-up values either.
+  if (!row_) {
+    std::fprintf(stderr, "vantrelle: %s: no row in the palace table\n", className().c_str());
+    std::abort();
+  }
   frame_.rightTags = {row_->right};
   frame_.successFade = 0.5;
   // Levels 27 on put their panel lower; it is still drawn over every other node.
@@ -120,12 +124,16 @@ bool PalaceScene::beforeLock(int) {
   return false;
 }
 
-Main_Character_Prince* PalaceScene::enterHero() {
+Main_Character_Prince* PalaceScene::addHero() {
   Main_Character_Prince* h = addHero(row_->placedAt);
-  if (h && row_->walksIn)
-    h->Character_Walk(0, designPoint(row_->walkFrom.x, row_->walkFrom.y), designPoint(row_->walkTo.x, row_->walkTo.y),
-                      row_->walkDuration);
+  if (h && row_->walksIn) walkIn();
   return h;
+}
+
+void PalaceScene::walkIn() {
+  if (!hero_) return;
+  hero_->Character_Walk(0, designPoint(row_->walkFrom.x, row_->walkFrom.y),
+                        designPoint(row_->walkTo.x, row_->walkTo.y), row_->walkDuration);
 }
 
 Node* PalaceScene::openBubble() {
@@ -152,37 +160,46 @@ void PalaceScene::walkInSounds(double stopAt, const char* reaction, std::functio
   runAction(seq({delay(0.5), call([this] { playWalkSound(); }), delay(stopAt - 0.5),
                  call([this, reaction, atStop = std::move(atStop)] {
                    if (atStop) atStop();
-                   Audio::get().stopEffect(walkSoundId_);
+                   stopWalkSound();
                    if (reaction) Audio::get().playEffect(reaction);
                  })}));
 }
 
 void PalaceScene::addTools() {
-  LevelScene::addToolButtons(row_->icons, {Vec2(row_->tool[0].x, row_->tool[0].y - static_cast<float>(i5HeightNew)),
-                                           Vec2(row_->tool[1].x, row_->tool[1].y - static_cast<float>(i5HeightNew))});
+  addToolButtons(row_->icons,
+                 {palaceSpot(row_->tool[0].x, row_->tool[0].y), palaceSpot(row_->tool[1].x, row_->tool[1].y)});
 }
 
-void PalaceScene::endPalaceSetUp() { endSetUp(buttonsAt_); }
-
-void PalaceScene::playWalkSound(bool loop) {
-  Audio::get().stopEffect(walkSoundId_);
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", loop);
-}
+void PalaceScene::endSetUp() { LevelScene::endSetUp(buttonsAt_); }
 
 ActionPtr PalaceScene::rightEnd() {
   return seq({call([this] { Wrong_Right_Check(true, row_->right); }), delay(row_->rightToNext),
               call([this] { Next_Palace(); })});
 }
 
-ActionPtr PalaceScene::wrongEnd() {
-  return seq({call([this] { Wrong_Right_Check(false, wrongTag()); }), delay(row_->wrongToOver),
-              call([this] { failToGameOver(); })});
+ActionPtr PalaceScene::wrongEnd(std::function<void()> atMark) {
+  return seq({call([this, atMark = std::move(atMark)] {
+                Wrong_Right_Check(false, wrongTag());
+                if (atMark) atMark();
+              }),
+              delay(row_->wrongToOver), call([this] { failToGameOver(); })});
 }
 
-Sprite* PalaceScene::addSprite(std::string_view file, Vec2 at, bool shown, float scale) {
-  Sprite* s = placeSprite(this, file, at, 0, DesignScale::Axes, scale, scale);
-  s->setVisible(shown);
+Sprite* PalaceScene::addToolInUse(std::string_view file, Vec2 at) {
+  Sprite* s = addSprite(file, at, 0, 0);
+  s->setVisible(false);
   return s;
+}
+
+ProgressTimer* PalaceScene::addRisingBar(std::string_view file, Vec2 at, float percent, float midpointX) {
+  ProgressTimer* bar = ProgressTimer::create(Sprite::create(file));
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint(Vec2(midpointX, 0));
+  bar->setBarChangeRate(Vec2(0, 1));
+  bar->setPercentage(percent);
+  bar->setPosition(designPoint(at.x, at.y));
+  addChild(bar);
+  return bar;
 }
 
 }  // namespace vtr

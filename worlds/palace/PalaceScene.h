@@ -2,15 +2,17 @@
 // tool, the two endings' delays, icon pattern and button places, the
 // buttons' enabled state at birth, the opening bubble, where the heroine is
 // placed and how she walks in), the princess, `KeyBackON` at 2.0 s, the
-// set-up walk sound stopped by its id at the "hmm", and the endings every
-// tool timeline closes with. A scene's own file calls the set-up steps in its
-// own order and holds its props and its two tool timelines.
+// set-up walk sound stopped at the "hmm", the tools in use and the rising
+// bars its scenes share, and the endings every tool timeline closes with. A
+// scene's own file calls the set-up steps in its own order and holds its
+// props and its two tool timelines.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/action.h"
+#include "engine/progress.h"
 #include "engine/sprite.h"
 #include "shell/GUI_Panal.h"
 #include "shell/Main_Character_Prince.h"
@@ -38,9 +40,9 @@ struct PalaceRow {
 // The row of a palace class; null for any other name.
 const PalaceRow* palaceRow(const std::string& cls);
 
-// A palace design point: y less `i5HeightNew`, as every palace place of a
-// tool is written.
-eng::Vec2 palacePoint(float x, float y);
+// A palace design point with y less `i5HeightNew`, as the palace writes the
+// places of its tools.
+eng::Vec2 palaceSpot(float x, float y);
 
 class PalaceScene : public LevelScene {
  public:
@@ -54,7 +56,7 @@ class PalaceScene : public LevelScene {
   int wrongTag() const { return 3 - row_->right; }
 
  protected:
-  PalaceScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  PalaceScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   // Variants, called from a scene's constructor. The first tap's lock in
   // the other order: all input off, then the scene's keys, both before the
@@ -65,33 +67,38 @@ class PalaceScene : public LevelScene {
   void keyBackOnVariant();
   bool beforeLock(int tag) override;
 
+  using LevelScene::addHero;
+  using LevelScene::endSetUp;
   // Set-up step 5: the princess, placed as the table says and walking in
   // when it says so.
-  Main_Character_Prince* enterHero();
+  Main_Character_Prince* addHero();
+  // The table's walk-in.
+  void walkIn();
   // Set-up step 6: the opening bubble of the table; the buttons' time is
   // read from `Delay_Duration` right after it. Returns the bubble.
   eng::Node* openBubble();
   // The bubble and its text drawn above every node of global order 0.
   void raiseBubble(eng::Node* bubble);
-  // The set-up walk sound: looped from 0.5 s, stopped by its id at `stopAt`,
-  // where `reaction` plays once after `atStop`.
+  // The set-up walk sound: looped from 0.5 s, stopped at `stopAt`, where
+  // `reaction` plays once after `atStop`.
   void walkInSounds(double stopAt, const char* reaction = "Ch_hmm.mp3", std::function<void()> atStop = {});
   // Set-up step 8: the two tool buttons of the table.
   void addTools();
-  // Set-up steps 9 to 12.
-  void endPalaceSetUp();
+  // Set-up steps 9 to 12, the buttons at the bubble's time.
+  void endSetUp();
 
-  // "Ch_Walk.mp3" looped (or once) into the walk sound id; the walk sound
-  // before it stops first.
-  void playWalkSound(bool loop = true);
   // The close of every tool timeline, from its verdict on: the mark, the
-  // table's delay, then the next scene or the game-over screen.
+  // table's delay, then the next scene or the game-over screen. `atMark`
+  // runs right after the wrong mark, before the wait.
   eng::ActionPtr rightEnd();
-  eng::ActionPtr wrongEnd();
+  eng::ActionPtr wrongEnd(std::function<void()> atMark = {});
 
-  eng::Sprite* addSprite(std::string_view file, eng::Vec2 at, bool shown = true, float scale = 1);
+  // A tool in use: hidden and at scale 0 at the design point `at` until its
+  // timeline shows and grows it.
+  eng::Sprite* addToolInUse(std::string_view file, eng::Vec2 at);
+  // A bar that fills from its bottom edge up, at the design point `at`.
+  eng::ProgressTimer* addRisingBar(std::string_view file, eng::Vec2 at, float percent = 0, float midpointX = 0.5f);
 
-  uint32_t walkSoundId_ = 0;
   double buttonsAt_ = 0;
 
  private:

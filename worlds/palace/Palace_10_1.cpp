@@ -15,34 +15,16 @@ Main_Character_Prince* Character_P101 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_10_1)
 
-namespace {
-Sprite* hiddenTool(Node* parent, const char* file, Vec2 at) {
-  Sprite* s = Sprite::create(file);
-  s->setPosition(at);
-  s->setScale(0);
-  s->setVisible(false);
-  parent->addChild(s);
-  return s;
-}
-}  // namespace
-
-Palace_10_1::Palace_10_1() : PalaceScene("Palace_10_1", gui_P101, Character_P101) {}
+Palace_10_1::Palace_10_1() : PalaceScene(gui_P101, Character_P101) {}
 
 bool Palace_10_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_10_1_BG.png", Vec2(384, 512));
   floorHole_ = placeSprite(this, "Palace_10_1_FloorHole.png", Vec2(378, 305), 0, DesignScale::Uniform);
-  // The hole fills from the bottom: only the bar's height follows the percentage.
-  water_ = ProgressTimer::create(Sprite::create("Palace_10_1_Water.png"));
-  water_->setType(ProgressTimer::Type::Bar);
-  water_->setMidpoint(Vec2(0.5f, 0));
-  water_->setBarChangeRate(Vec2(0, 1));
-  water_->setPercentage(0);
-  water_->setPosition(designPoint(378, 305));
-  addChild(water_);
-  lightTool_ = hiddenTool(this, "Palace_10_1_UseTool_1.png", palacePoint(384, 512));
-  vessel_ = hiddenTool(this, "Palace_10_1_UseTool_2.png", palacePoint(286, 417));
-  enterHero();
+  water_ = addRisingBar("Palace_10_1_Water.png", Vec2(378, 305));
+  lightTool_ = addToolInUse("Palace_10_1_UseTool_1.png", palaceSpot(384, 512));
+  vessel_ = addToolInUse("Palace_10_1_UseTool_2.png", palaceSpot(286, 417));
+  addHero();
   openBubble();
   walkInSounds(2.0);
   waterfall_ = placeSprite(this, "Palace_10_1_WaterFall_1.png", Vec2(384, 348), 0, DesignScale::Uniform);
@@ -53,7 +35,7 @@ bool Palace_10_1::init() {
   light_ = placeSprite(this, "Palace_10_1_Icon_Light.png", Vec2(136, 389), 0, DesignScale::Uniform);
   light_->setOpacity(0);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -62,7 +44,7 @@ void Palace_10_1::Right_Tool() {
   magicHole_->setVisible(true);
   hero_->Character_Walk(0, designPoint(17, 291), designPoint(40, 291), 0.2f);
   runAction(seq({delay(0), call([this] { playWalkSound(); }), delay(0.2),
-                 call([this] { Audio::get().stopEffect(walkSoundId_); })}));
+                 call([this] { stopWalkSound(); })}));
   light_->runAction(seq({delay(0.3), fadeIn(0.1), call([this] {
                            hero_->Character_Animation("FallDown", false);
                            hero_->Character_Move(0.5f, designPoint(40, 291), designPoint(40, -500), 2);
@@ -78,17 +60,17 @@ void Palace_10_1::Go_Caracter() {
   hero_->Character_Walk(2.6f, designPoint(557, 283), designPoint(950, 283), 2);
   background_->runAction(
       seq({delay(1.5), call([] { Audio::get().playEffect("Ch_Yay.mp3"); }), delay(1.5), rightEnd()}));
-  runAction(seq({delay(2.6), call([this] { playWalkSound(); })}));
+  startWalkSound(2.6);
 }
 
 void Palace_10_1::Wrong_Tool() {
   vessel_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), rotateTo(0.2, 40), call([this] {
-                            walkSoundId_ = Audio::get().playEffect("snd_oil_idle.mp3");
+                            pourSoundId_ = Audio::get().playEffect("snd_oil_idle.mp3");
                             Frame_Animation(waterfall_, 9, 0, 0.1f, "Palace_10_1_WaterFall_", 2);
                           }),
                           delay(2), call([this] { waterfall_->setScale(0); }), rotateTo(0.2, 0), hide()}));
   water_->runAction(seq({delay(0.6), progressFromTo(1.5, 0, 100),
-                         call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(2.1), call([this] {
+                         call([this] { Audio::get().stopEffect(pourSoundId_); }), delay(2.1), call([this] {
                            hero_->Character_Animation("FallDown", false);
                            hero_->Character_Move(0.5f, designPoint(304, 291), designPoint(304, -500), 2);
                          }),

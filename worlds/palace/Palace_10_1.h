@@ -27,6 +27,7 @@ class Palace_10_1 : public PalaceScene {
   eng::Sprite* foreground_ = nullptr;
   eng::Sprite* magicHole_ = nullptr;
   eng::Sprite* light_ = nullptr;
+  uint32_t pourSoundId_ = 0;
 };
 
 extern GUI_Panal* gui_P101;

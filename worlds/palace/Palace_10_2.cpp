@@ -3,7 +3,6 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -14,15 +13,15 @@ Main_Character_Prince* Character_P102 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_10_2)
 
-Palace_10_2::Palace_10_2() : PalaceScene("Palace_10_2", gui_P102, Character_P102) {}
+Palace_10_2::Palace_10_2() : PalaceScene(gui_P102, Character_P102) {}
 
 bool Palace_10_2::init() {
   beginSetUp();
   background_ = addSprite("Palace_10_2_BG.png", Vec2(384, 512));
   walkInSounds(2.0);
-  enterHero();
+  addHero();
   openBubble();
-  dragon_ = placeSkeleton(this, "json_Dragen", Vec2(1500, 308), 1, 1);
+  dragon_ = addSkeleton("json_Dragen", Vec2(1500, 308));
   dragon_->setAnimation(0, "Walk1", false);
   dragon_->addAnimation(0, "walk2", false, 0);
   dragon_->addAnimation(0, "walk2", false, 0);
@@ -30,7 +29,7 @@ bool Palace_10_2::init() {
   dragon_->addAnimation(0, "Idle", true, 0);
   dragon_->runAction(moveTo(4.7, designPoint(538, 308)));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

@@ -14,44 +14,33 @@ Main_Character_Prince* Character_P104 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_10_4)
 
-Palace_10_4::Palace_10_4() : PalaceScene("Palace_10_4", gui_P104, Character_P104) {}
+Palace_10_4::Palace_10_4() : PalaceScene(gui_P104, Character_P104) {}
 
 bool Palace_10_4::init() {
   beginSetUp();
   background_ = addSprite("Palace_10_4_BG.png", Vec2(384, 512));
   pitEdge_ = addSprite("Palace_10_4_HolePart.png", Vec2(384, 98));
-  // The rope shows from its bottom edge up to its percentage.
-  rope_ = ProgressTimer::create(Sprite::create("Palace_10_4_Rope_Front.png"));
-  rope_->setType(ProgressTimer::Type::Bar);
-  rope_->setMidpoint(Vec2(1, 0));
-  rope_->setBarChangeRate(Vec2(0, 1));
-  rope_->setPercentage(5);
-  rope_->setPosition(designPoint(384, 1006));
+  rope_ = addRisingBar("Palace_10_4_Rope_Front.png", Vec2(384, 1006), 5, 1);
   rope_->setVisible(false);
-  addChild(rope_);
   trolleyBack_ = placeSprite(this, "Palace_10_4_Trollly_Back.png", Vec2(384, 700), 0, DesignScale::Uniform);
   trolleyBack_->setVisible(false);
   ropeSide_ = placeSprite(this, "Palace_10_4_Rope_Side.png", Vec2(595, 825), 0, DesignScale::Uniform);
   ropeSide_->setVisible(false);
   pulley_ = placeSprite(this, "Palace_10_4_Pullye.png", Vec2(403, 818), 0, DesignScale::Uniform);
-  edgeTool_ = Sprite::create("Palace_10_4_UseTool_1.png");
-  edgeTool_->setPosition(palacePoint(263, 61));
-  edgeTool_->setScale(0);
-  edgeTool_->setVisible(false);
-  addChild(edgeTool_);
-  enterHero();
+  edgeTool_ = addToolInUse("Palace_10_4_UseTool_1.png", palaceSpot(263, 61));
+  addHero();
   openBubble();
   walkInSounds(2.0);
   // She rides between the trolley's back and front.
   trolleyFront_ = placeSprite(this, "Palace_10_4_Trollly_Front.png", Vec2(384, 700), 0, DesignScale::Uniform);
   trolleyFront_->setVisible(false);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
 void Palace_10_4::Trolly_Come() {
-  walkSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
+  reelSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
   ropeSide_->setVisible(true);
   trolleyFront_->setVisible(true);
   trolleyBack_->setVisible(true);
@@ -72,7 +61,7 @@ void Palace_10_4::Trolly_Resume() {
   rope_->resume();
   trolleyBack_->resume();
   trolleyFront_->resume();
-  walkSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
+  reelSoundId_ = Audio::get().playEffect("Fishing_Reel.mp3");
 }
 
 void Palace_10_4::Right_Tool() {
@@ -83,8 +72,12 @@ void Palace_10_4::Right_Tool() {
            call([this] { Trolly_Resume(); }), moveTo(0.9, designPoint(512, 34))}));
   background_->runAction(seq({delay(3), rightEnd()}));
   // The first reel sound ends where her steps begin.
-  runAction(seq({delay(2.1), call([this] { playWalkSound(); }), delay(1), call([this] {
-                   Audio::get().stopEffect(walkSoundId_);
+  runAction(seq({delay(2.1), call([this] {
+                   Audio::get().stopEffect(reelSoundId_);
+                   playWalkSound();
+                 }),
+                 delay(1), call([this] {
+                   stopWalkSound();
                    Audio::get().playEffect("Ch_Yay.mp3");
                  })}));
 }
@@ -94,7 +87,7 @@ void Palace_10_4::Wrong_Tool() {
   hero_->Character_Walk(1, designPoint(17, 291), designPoint(228, 291), 1);
   hero_->Character_Move(2.1f, designPoint(228, 291), designPoint(228, -500), 2);
   runAction(seq({delay(1), call([this] { playWalkSound(); }), delay(1),
-                 call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(0.1),
+                 call([this] { stopWalkSound(); }), delay(0.1),
                  call([] { Audio::get().playEffect("Ch_Stuck_1.mp3"); })}));
   background_->runAction(
       seq({delay(2.1), call([this] { hero_->Character_Animation("FallDown", false); }), wrongEnd()}));

@@ -29,6 +29,7 @@ class Palace_10_4 : public PalaceScene {
   eng::Sprite* pulley_ = nullptr;
   eng::Sprite* edgeTool_ = nullptr;
   eng::Sprite* trolleyFront_ = nullptr;
+  uint32_t reelSoundId_ = 0;
 };
 
 extern GUI_Panal* gui_P104;

@@ -1,6 +1,5 @@
 #include "worlds/palace/Palace_4_1.h"
 
-#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -15,29 +14,23 @@ Main_Character_Prince* Character_P41 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_4_1)
 
-Palace_4_1::Palace_4_1() : PalaceScene("Palace_4_1", gui_P41, Character_P41) {}
+Palace_4_1::Palace_4_1() : PalaceScene(gui_P41, Character_P41) {}
 
 bool Palace_4_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_4_1_BG.png", Vec2(384, 512));
   addSprite("Palace_4_1_Pit.png", Vec2(458, 306));
-  // Fills upwards: the bottom edge stays, only the height grows.
-  cement_ = ProgressTimer::create(Sprite::create("Palace_4_1_Pit_Cement.png"));
-  cement_->setType(ProgressTimer::Type::Bar);
-  cement_->setMidpoint(Vec2(0.5f, 0));
-  cement_->setBarChangeRate(Vec2(0, 1));
-  cement_->setPercentage(0);
-  cement_->setPosition(designPoint(458, 306));
-  addChild(cement_);
-  container_ = addSprite("Palace_4_1_UseTool_1.png", Vec2(358, 408 - i5HeightNew), false, 0);
-  board_ = addSprite("Palace_4_1_UseTool_2.png", Vec2(457, 317 - i5HeightNew), false, 0);
-  pouring_ = addSprite("Palace_4_1_CementFall_1.png", Vec2(456, 342), false);
-  enterHero();
+  cement_ = addRisingBar("Palace_4_1_Pit_Cement.png", Vec2(458, 306));
+  container_ = addToolInUse("Palace_4_1_UseTool_1.png", palaceSpot(358, 408));
+  board_ = addToolInUse("Palace_4_1_UseTool_2.png", palaceSpot(457, 317));
+  pouring_ = addSprite("Palace_4_1_CementFall_1.png", Vec2(456, 342));
+  pouring_->setVisible(false);
+  addHero();
   openBubble();
   walkInSounds(2.5);
   addSprite("Palace_4_1_BGUP.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -53,8 +46,8 @@ void Palace_4_1::Right_Tool() {
                              rotateTo(0.2, 0), hide()}));
   cement_->runAction(seq({delay(0.6), progressFromTo(1.5, 0, 100)}));
   background_->runAction(seq({delay(3), rightEnd()}));
+  startWalkSound(4);
   hero_->Character_Walk(4, designPoint(110, 285), designPoint(750, 285), 3);
-  background_->runAction(seq({delay(4), call([this] { playWalkSound(); })}));
 }
 
 void Palace_4_1::Wrong_Tool() {
@@ -66,7 +59,7 @@ void Palace_4_1::Wrong_Tool() {
   Frame_Animation(board_, 1, 3, 0.1f, "Palace_4_1_UseTool_2_", 3);
   hero_->Character_Walk(0.4f, designPoint(110, 285), designPoint(367, 310), 2);
   // Steps onto the board with a single step sound.
-  background_->runAction(seq({delay(0.4), call([this] { playWalkSound(false); })}));
+  startWalkSound(0.4, false);
   background_->runAction(seq({delay(3.5), call([this] {
                                 hero_->Character_Animation("FallDown", false);
                                 hero_->Character_Move(0.5f, designPoint(367, 310), designPoint(367, -500), 2);

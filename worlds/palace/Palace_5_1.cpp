@@ -4,7 +4,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -15,18 +14,18 @@ Main_Character_Prince* Character_P51 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_5_1)
 
-Palace_5_1::Palace_5_1() : PalaceScene("Palace_5_1", gui_P51, Character_P51) { lockAllInputFirst(); }
+Palace_5_1::Palace_5_1() : PalaceScene(gui_P51, Character_P51) { lockAllInputFirst(); }
 
 bool Palace_5_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_5_1_BG.png", Vec2(384, 512));
-  figure_ = placeSkeleton(this, "prince_Phase_5", Vec2(173, 235), 1, 1);
+  figure_ = addSkeleton("prince_Phase_5", Vec2(173, 235));
   figure_->setAnimation(0, "Idle", true);
   walkInSounds(2.5);
-  enterHero();
+  addHero();
   openBubble();
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -34,8 +33,8 @@ void Palace_5_1::Right_Tool() {
   figure_->setAnimation(0, "Hair_pin", false);
   figure_->addAnimation(0, "Hair_pin_Idle", true, 0);
   background_->runAction(seq({delay(3), rightEnd()}));
+  startWalkSound(3);
   hero_->Character_Walk(3, designPoint(23, 325), designPoint(750, 325), 4.5f);
-  background_->runAction(seq({delay(3), call([this] { playWalkSound(); })}));
 }
 
 void Palace_5_1::Wrong_Tool() {

@@ -14,22 +14,23 @@ Main_Character_Prince* Character_P52 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_5_2)
 
-Palace_5_2::Palace_5_2() : PalaceScene("Palace_5_2", gui_P52, Character_P52) {}
+Palace_5_2::Palace_5_2() : PalaceScene(gui_P52, Character_P52) {}
 
 bool Palace_5_2::init() {
   beginSetUp();
   background_ = addSprite("Palace_5_2_BG.png", Vec2(384, 512));
   door_ = addSprite("Palace_5_2_Door_1.png", Vec2(739, 558));
-  rightSecond_ = addSprite("Palace_5_2_UseTool_2_1.png", Vec2(140, 480), false);
-  key_ = addSprite("Palace_5_2_UseTool_1.png", Vec2(488, 506), false, 0);
-  rightInUse_ = addSprite("Palace_5_2_UseTool_2.png", Vec2(176, 476), false, 0);
+  rightSecond_ = addSprite("Palace_5_2_UseTool_2_1.png", Vec2(140, 480));
+  rightSecond_->setVisible(false);
+  key_ = addToolInUse("Palace_5_2_UseTool_1.png", Vec2(488, 506));
+  rightInUse_ = addToolInUse("Palace_5_2_UseTool_2.png", Vec2(176, 476));
   walkInSounds(3.2);
-  enterHero();
+  addHero();
   // The door front is drawn over her, never over her thoughts.
   raiseBubble(openBubble());
   doorFront_ = addSprite("Palace_5_2_DoorFront.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -41,7 +42,7 @@ void Palace_5_2::Right_Tool() {
                                }),
                                rightEnd()}));
   hero_->Character_Walk(0.5f, designPoint(269, 314), designPoint(750, 314), 3);
-  background_->runAction(seq({delay(0.5), call([this] { playWalkSound(); })}));
+  startWalkSound(0.5);
 }
 
 void Palace_5_2::Wrong_Tool() {

@@ -3,7 +3,6 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -14,23 +13,19 @@ Main_Character_Prince* Character_P61 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_6_1)
 
-Palace_6_1::Palace_6_1() : PalaceScene("Palace_6_1", gui_P61, Character_P61) {}
+Palace_6_1::Palace_6_1() : PalaceScene(gui_P61, Character_P61) {}
 
 bool Palace_6_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_6_1_Icon_BG.png", Vec2(384, 512));
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(3.5);
-  soldier_ = placeSkeleton(this, "json_Shipai", Vec2(541, 293), 1, 1);
+  soldier_ = addSkeleton("json_Shipai", Vec2(541, 293));
   soldier_->setAnimation(0, "Idle", true);
-  toolPicture_ = Sprite::create("Palace_6_1_UseTool_2.png");
-  toolPicture_->setPosition(palacePoint(544, 475));
-  toolPicture_->setScale(0);
-  toolPicture_->setVisible(false);
-  addChild(toolPicture_);
+  toolPicture_ = addToolInUse("Palace_6_1_UseTool_2.png", palaceSpot(544, 475));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -64,7 +59,7 @@ void Palace_6_1::Right_Tool() {
   background_->runAction(seq({delay(1.5), call([this] { Shipai_GO(); }), rightEnd()}));
   hero_->Character_Walk(4, designPoint(110, 285), designPoint(750, 285), 4);
   // Her own steps replace the soldier's.
-  runAction(seq({delay(4), call([this] { playWalkSound(); })}));
+  startWalkSound(4);
 }
 
 void Palace_6_1::Wrong_Tool() {

@@ -13,18 +13,18 @@ Main_Character_Prince* Character_P62 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_6_2)
 
-Palace_6_2::Palace_6_2() : PalaceScene("Palace_6_2", gui_P62, Character_P62) {}
+Palace_6_2::Palace_6_2() : PalaceScene(gui_P62, Character_P62) {}
 
 bool Palace_6_2::init() {
   beginSetUp();
   background_ = addSprite("Palace_6_2_Icon_BG.png", Vec2(384, 512));
   walkInSounds(2.5);
-  enterHero();
+  addHero();
   // The darkness covers her, not her thoughts.
   raiseBubble(openBubble());
   darkness_ = addSprite("CM_Black_Screen.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -36,7 +36,7 @@ void Palace_6_2::Right_Tool() {
   s->addAnimation(0, "Lantern_Walk1", false, 0);
   s->addAnimation(0, "Lantern_Walk2", true, 0);
   s->runAction(seq({delay(2), moveTo(3.5, designPoint(750, 285))}));
-  runAction(seq({delay(2), call([this] { playWalkSound(); })}));
+  startWalkSound(2);
 }
 
 void Palace_6_2::Wrong_Tool() {

@@ -16,7 +16,7 @@ Main_Character_Prince* Character_P71 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_7_1)
 
-Palace_7_1::Palace_7_1() : PalaceScene("Palace_7_1", gui_P71, Character_P71) {}
+Palace_7_1::Palace_7_1() : PalaceScene(gui_P71, Character_P71) {}
 
 bool Palace_7_1::init() {
   rising_ = isPalace7_CharCome;
@@ -25,12 +25,9 @@ bool Palace_7_1::init() {
   hole_ = addSprite("Palace_7_1_Hole_6.png", Vec2(384, 301));
   hole_->setOpacity(0);
   addHero(rising_ ? Vec2(292, -500) : row().placedAt);
-  front_ = addSprite("Palace_7_1_BG_Up.png", Vec2(384, 512), false);
-  doorTool_ = Sprite::create("Palace_7_1_UseTool_1.png");
-  doorTool_->setPosition(palacePoint(550, 525));
-  doorTool_->setScale(0);
-  doorTool_->setVisible(false);
-  addChild(doorTool_);
+  front_ = addSprite("Palace_7_1_BG_Up.png", Vec2(384, 512));
+  front_->setVisible(false);
+  doorTool_ = addToolInUse("Palace_7_1_UseTool_1.png", palaceSpot(550, 525));
   addTools();
   if (rising_) {
     // The tools stand full grown from the start; a tap on one only locks,
@@ -44,11 +41,10 @@ bool Palace_7_1::init() {
     buttonsAt_ = 3;
   } else {
     walkInSounds(2.0);
-    hero_->Character_Walk(0, designPoint(row().walkFrom.x, row().walkFrom.y),
-                          designPoint(row().walkTo.x, row().walkTo.y), row().walkDuration);
+    walkIn();
     openBubble();
   }
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -92,7 +88,7 @@ void Palace_7_1::Character_Go() {
   hero_->Character_Walk(0, designPoint(128, 288), designPoint(292, 287), 1);
   hero_->Character_Move(1.5f, designPoint(292, 287), designPoint(292, -500), 2);
   background_->runAction(
-      seq({delay(1), call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(0.5), call([this] {
+      seq({delay(1), call([this] { stopWalkSound(); }), delay(0.5), call([this] {
              hero_->Character_Animation("FallDown", false);
              Audio::get().playEffect("Ch_Jump.mp3");
            }),

@@ -6,7 +6,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -21,7 +20,7 @@ namespace {
 const char* const kDoorFire = "Palace_7_2_Door_Fire_";
 }
 
-Palace_7_2::Palace_7_2() : PalaceScene("Palace_7_2", gui_P72, Character_P72) {}
+Palace_7_2::Palace_7_2() : PalaceScene(gui_P72, Character_P72) {}
 
 Sprite* Palace_7_2::addFire(Node* parent, const char* prefix, int frames, Vec2 at, float scale) {
   Sprite* f = Sprite::create(std::string(prefix) + "1.png");
@@ -39,30 +38,22 @@ bool Palace_7_2::init() {
   door_->setOpacity(0);
   doorFire_ = addFire(this, kDoorFire, 21, designPoint(378, 513), 1);
   ribbonFire_ = addFire(this, "Palace_7_2_Ribbbin_Fire_", 8, designPoint(384, 725), 0);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.0);
   // The fires made at scale 0 burn unseen until a tool grows them.
   rightFire_ = addFire(this, kDoorFire, 21, designPoint(667, 498), 0);
   leftFire_ = addFire(this, kDoorFire, 21, designPoint(115, 448), 0);
-  soldier_ = placeSkeleton(this, "json_Shipai", Vec2(475, 283), 1, 1);
+  soldier_ = addSkeleton("json_Shipai", Vec2(475, 283));
   soldier_->setAnimation(0, "Idle", true);
   // His fire is part of him: it runs off with him and turns with him.
   soldierFire_ = addFire(soldier_, "Palace_7_2_Shipai_Fire_", 21, Vec2(6, 194), 0);
-  pouring_ = placeParticle(this, "waterPouring4.plist", Vec2(475, 676));
+  pouring_ = addParticle("waterPouring4.plist", Vec2(475, 676));
   pouring_->stopSystem();
-  fan_ = Sprite::create("Palace_7_2_UseTool_1.png");
-  fan_->setPosition(palacePoint(199, 754));
-  fan_->setScale(0);
-  fan_->setVisible(false);
-  addChild(fan_);
-  oil_ = Sprite::create("Palace_7_2_UseTool_2.png");
-  oil_->setPosition(palacePoint(410, 760));
-  oil_->setScale(0);
-  oil_->setVisible(false);
-  addChild(oil_);
+  fan_ = addToolInUse("Palace_7_2_UseTool_1.png", palaceSpot(199, 754));
+  oil_ = addToolInUse("Palace_7_2_UseTool_2.png", palaceSpot(410, 760));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -85,14 +76,13 @@ void Palace_7_2::Right_Tool() {
   door_->runAction(seq({delay(1.4), fadeIn(1)}));
   background_->runAction(seq({delay(4), rightEnd()}));
   hero_->Character_Walk(7, designPoint(38, 282), designPoint(900, 352), 4);
-  runAction(seq({delay(7), call([this] { playWalkSound(); })}));
+  startWalkSound(7);
 }
 
 void Palace_7_2::Wrong_Tool() {
-  // The fan's sound goes where the walk sound's id is kept.
-  walkSoundId_ = Audio::get().playEffect("fan_start_sfx.mp3");
+  fanSoundId_ = Audio::get().playEffect("fan_start_sfx.mp3");
   fan_->runAction(seq({show(), easeBackOut(scaleTo(0.2, 1)), delay(1.2), call([this] {
-                         Audio::get().stopEffect(walkSoundId_);
+                         Audio::get().stopEffect(fanSoundId_);
                          Audio::get().playEffect("Small_Fire.mp3");
                        }),
                        hide()}));

@@ -30,6 +30,7 @@ class Palace_7_2 : public PalaceScene {
   eng::ParticleSystem* pouring_ = nullptr;
   eng::Sprite* fan_ = nullptr;
   eng::Sprite* oil_ = nullptr;
+  uint32_t fanSoundId_ = 0;
 };
 
 extern GUI_Panal* gui_P72;

@@ -19,6 +19,7 @@ class Palace_7_3 : public PalaceScene {
   eng::ParticleSystem* sleeping_ = nullptr;
   eng::Sprite* king_ = nullptr;
   eng::Sprite* blanket_ = nullptr;
+  uint32_t hornSoundId_ = 0;
 };
 
 extern GUI_Panal* gui_P73;

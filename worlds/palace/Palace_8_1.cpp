@@ -27,7 +27,7 @@ const struct {
 };
 }  // namespace
 
-Palace_8_1::Palace_8_1() : PalaceScene("Palace_8_1", gui_P81, Character_P81) {}
+Palace_8_1::Palace_8_1() : PalaceScene(gui_P81, Character_P81) {}
 
 bool Palace_8_1::init() {
   beginSetUp();
@@ -36,11 +36,12 @@ bool Palace_8_1::init() {
   char file[40];
   for (int k = 0; k < 4; ++k) {
     std::snprintf(file, sizeof file, "Palace_8_1_Crack_%d.png", k + 1);
-    cracks_[k] = addSprite(file, Vec2(472, 562), false);
+    cracks_[k] = addSprite(file, Vec2(472, 562));
+    cracks_[k]->setVisible(false);
   }
   rubble_[0] = addSprite("Palace_8_1_Stone_1.png", Vec2(289, 374));
   rubble_[0]->setOpacity(0);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.0);
   rubble_[1] = addSprite("Palace_8_1_Stone_2.png", Vec2(644, 321));
@@ -50,13 +51,9 @@ bool Palace_8_1::init() {
     bigStones_[k] = addSprite(file, kBigStones[k].at);
     bigStones_[k]->setOpacity(0);
   }
-  bomb_ = Sprite::create("Palace_8_1_UseTool_2.png");
-  bomb_->setPosition(palacePoint(348, 390));
-  bomb_->setScale(0);
-  bomb_->setVisible(false);
-  addChild(bomb_);
+  bomb_ = addToolInUse("Palace_8_1_UseTool_2.png", palaceSpot(348, 390));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -14,18 +13,18 @@ Main_Character_Prince* Character_P82 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_8_2)
 
-Palace_8_2::Palace_8_2() : PalaceScene("Palace_8_2", gui_P82, Character_P82) {}
+Palace_8_2::Palace_8_2() : PalaceScene(gui_P82, Character_P82) {}
 
 bool Palace_8_2::init() {
   beginSetUp();
   background_ = addSprite("Palace_8_2_BG.png", Vec2(384, 512));
-  watch_ = placeSkeleton(this, "json_Palace_8_2", Vec2(0, -100), 1, 1);
+  watch_ = addSkeleton("json_Palace_8_2", Vec2(0, -100));
   watch_->setAnimation(0, "animation", true);
   walkInSounds(2.0);
-  enterHero();
+  addHero();
   openBubble();
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -32,29 +31,30 @@ const struct {
 };
 }  // namespace
 
-Palace_8_3::Palace_8_3() : PalaceScene("Palace_8_3", gui_P83, Character_P83) {}
+Palace_8_3::Palace_8_3() : PalaceScene(gui_P83, Character_P83) {}
 
 bool Palace_8_3::init() {
   beginSetUp();
   background_ = addSprite("Palace_8_3_BG.png", Vec2(384, 512));
   walkInSounds(2.0);
-  enterHero();
+  addHero();
   openBubble();
-  for (int k = 0; k < 3; ++k) cheeses_[k] = addSprite("Palace_8_3_Chees.png", kCheeses[k], true, 0);
+  // The cheeses stand at scale 0 until the right tool grows them.
+  for (int k = 0; k < 3; ++k) cheeses_[k] = addSprite("Palace_8_3_Chees.png", kCheeses[k], 0, 0);
   for (int k = 0; k < kMice; ++k) micePlaces_[k] = kMouse[k].at;
   for (int k = 0; k < kMice; ++k) {
-    mice_[k] = placeSkeleton(this, "json_Mouse", micePlaces_[k], 0.8f, 0.8f);
+    mice_[k] = addSkeleton("json_Mouse", micePlaces_[k], 0.8f, 0.8f);
     mice_[k]->setAnimation(0, kMouse[k].anim, true);
     // Each mouse keeps a pace of its own, from the shared generator.
     mice_[k]->setTimeScale(static_cast<float>(randomReal(0.8, 1.3)));
   }
   for (int k = 0; k < kMice; ++k)
     if (kMouse[k].mirrored) mice_[k]->setScaleX(-0.8f * designScaleX());
-  cat_ = placeSkeleton(this, "json_Cat", Vec2(0, -130), 1, 1);
+  cat_ = addSkeleton("json_Cat", Vec2(0, -130));
   cat_->setAnimation(0, "Idle", true);
   cat_->setVisible(false);
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

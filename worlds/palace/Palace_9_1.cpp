@@ -14,19 +14,20 @@ Main_Character_Prince* Character_P91 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_9_1)
 
-Palace_9_1::Palace_9_1() : PalaceScene("Palace_9_1", gui_P91, Character_P91) {}
+Palace_9_1::Palace_9_1() : PalaceScene(gui_P91, Character_P91) {}
 
 bool Palace_9_1::init() {
   beginSetUp();
   background_ = addSprite("Palace_9_1_BG.png", Vec2(384, 512));
-  fireStick_ = addSprite("Palace_9_1_Fire_Stick_1.png", Vec2(384, 456), false);
-  enterHero();
+  fireStick_ = addSprite("Palace_9_1_Fire_Stick_1.png", Vec2(384, 456));
+  fireStick_->setVisible(false);
+  addHero();
   // The dark hides her, not her thoughts.
   raiseBubble(openBubble());
   walkInSounds(2.0);
   darkness_ = addSprite("Palace_9_1_Black.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -43,7 +44,7 @@ void Palace_9_1::Right_Tool() {
   darkness_->runAction(seq({delay(6.0), fadeOut(0.5)}));
   background_->runAction(seq({delay(6.2), rightEnd()}));
   runAction(seq({delay(2.0), call([this] { playWalkSound(); }), delay(2.0),
-                 call([this] { Audio::get().stopEffect(walkSoundId_); }), delay(1.0),
+                 call([this] { stopWalkSound(); }), delay(1.0),
                  call([] { Audio::get().playEffect("Stone_mortar.mp3"); }), delay(1.0), call([] {
                    Audio::get().playEffect("Stone_mortar.mp3");
                    Audio::get().playEffect("Small_Fire.mp3", true);
@@ -60,14 +61,12 @@ void Palace_9_1::Wrong_Tool() {
   Audio::get().playEffect("snd_TourchOn.mp3");
   hero_->Character_Animation("Phase_9_1_Tourch", false);
   darkness_->runAction(seq({fadeOut(0.5), delay(3.5), fadeIn(0.5)}));
-  background_->runAction(
-      seq({delay(4.0), call([this] { Wrong_Right_Check(false, wrongTag()); }), call([this] {
-             Audio::get().playEffect("Ch_sad.mp3");
-             SkeletonNode* h = heroSkeleton();
-             h->clearTracks();
-             h->setAnimation(0, "Sad_EB", true);
-           }),
-           delay(row().wrongToOver), call([this] { failToGameOver(); })}));
+  background_->runAction(seq({delay(4.0), wrongEnd([this] {
+                                Audio::get().playEffect("Ch_sad.mp3");
+                                SkeletonNode* h = heroSkeleton();
+                                h->clearTracks();
+                                h->setAnimation(0, "Sad_EB", true);
+                              })}));
 }
 
 }  // namespace vtr

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_P92 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_9_2)
 
-Palace_9_2::Palace_9_2() : PalaceScene("Palace_9_2", gui_P92, Character_P92) { keyBackOnVariant(); }
+Palace_9_2::Palace_9_2() : PalaceScene(gui_P92, Character_P92) { keyBackOnVariant(); }
 
 bool Palace_9_2::init() {
   beginSetUp();
@@ -24,13 +24,13 @@ bool Palace_9_2::init() {
     sparks_[k] = addSprite("Palace_9_2_Sparck_Ani_1.png", Vec2(289, sparkY[k]));
     Frame_Animation(sparks_[k], -1, 0, 0.1f, "Palace_9_2_Sparck_Ani_", 7);
   }
-  enterHero();
+  addHero();
   // Above the spark overlay, which is drawn over her.
   raiseBubble(openBubble());
   walkInSounds(2.0);
   overlay_ = addSprite("Palace_9_2_Sparck_Up.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -40,17 +40,17 @@ void Palace_9_2::Right_Tool() {
   hero_->Character_Walk(10.0f, designPoint(502, 297), designPoint(850, 297), 1.5f);
   background_->runAction(
       seq({call([] { Audio::get().playEffect("snd_particle.mp3"); }), delay(2.0),
-           call([this] { walkSoundId_ = Audio::get().playEffect("ButterFly_Sfx.mp3", true); }), delay(5.0),
+           call([this] { butterflySoundId_ = Audio::get().playEffect("ButterFly_Sfx.mp3", true); }), delay(5.0),
            call([this] {
-             Audio::get().stopEffect(walkSoundId_);
+             Audio::get().stopEffect(butterflySoundId_);
              Audio::get().playEffect("snd_particle.mp3");
            })}));
   background_->runAction(seq({delay(6.2), rightEnd()}));
   // The last step comes after the change of screen has begun; by then every
   // effect is stopped and the stop finds nothing.
   runAction(seq({delay(8.0), call([] { Audio::get().playEffect("Ch_AHHAN.mp3"); }), delay(2.0),
-                 call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); }), delay(1.5),
-                 call([this] { Audio::get().stopEffect(walkSoundId_); })}));
+                 call([this] { playWalkSound(); }), delay(1.5),
+                 call([this] { stopWalkSound(); })}));
 }
 
 void Palace_9_2::Wrong_Tool() {

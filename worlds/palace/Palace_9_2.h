@@ -18,6 +18,7 @@ class Palace_9_2 : public PalaceScene {
   eng::Sprite* background_ = nullptr;
   eng::Sprite* sparks_[2] = {};
   eng::Sprite* overlay_ = nullptr;
+  uint32_t butterflySoundId_ = 0;
 };
 
 extern GUI_Panal* gui_P92;

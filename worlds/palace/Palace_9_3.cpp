@@ -4,7 +4,6 @@
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "shell/helpers.h"
-#include "shell/placement.h"
 
 namespace vtr {
 
@@ -15,7 +14,7 @@ Main_Character_Prince* Character_P93 = nullptr;
 
 VTR_LEVEL_SCENE(Palace_9_3)
 
-Palace_9_3::Palace_9_3() : PalaceScene("Palace_9_3", gui_P93, Character_P93) {}
+Palace_9_3::Palace_9_3() : PalaceScene(gui_P93, Character_P93) {}
 
 bool Palace_9_3::init() {
   beginSetUp();
@@ -25,34 +24,21 @@ bool Palace_9_3::init() {
   fountainTop_ = addSprite("Palace_9_3_Fountain_Up_Part.png", Vec2(383, 439));
   fountainJet_ = addSprite("Palace_9_3_Fountain_1.png", Vec2(466, 474));
   Frame_Animation(fountainJet_, -1, 0, 0.1f, "Palace_9_3_Fountain_", 5);
-  foam_ = placeSkeleton(this, "json_Sampoo", Vec2(0, -150), 1, 1);
+  foam_ = addSkeleton("json_Sampoo", Vec2(0, -150));
   foam_->setAnimation(0, "Loop", true);
   foam_->setVisible(false);
-  enterHero();
+  addHero();
   openBubble();
-  // The shower runs with the fountain until the scene is left.
-  runAction(seq({delay(0.5), call([this] {
-                   playWalkSound();
-                   Audio::get().playEffect("snd_Shower.mp3", true);
-                 }),
-                 delay(1.5), call([this] {
-                   Audio::get().stopEffect(walkSoundId_);
-                   Audio::get().playEffect("Ch_hmm.mp3");
-                 })}));
-  shampoo_ = Sprite::create("Palace_9_3_UseTool_1.png");
-  shampoo_->setPosition(palacePoint(196, 347));
-  shampoo_->setScale(0);
-  shampoo_->setVisible(false);
-  addChild(shampoo_);
-  screw_ = Sprite::create("Palace_9_3_UseTool_2.png");
-  screw_->setPosition(palacePoint(382, 500));
+  walkInSounds(2.0);
+  // The shower starts with her steps and runs with the fountain until the
+  // scene is left.
+  runAction(seq({delay(0.5), call([] { Audio::get().playEffect("snd_Shower.mp3", true); })}));
+  shampoo_ = addToolInUse("Palace_9_3_UseTool_1.png", palaceSpot(196, 347));
+  screw_ = addToolInUse("Palace_9_3_UseTool_2.png", palaceSpot(382, 500));
   screw_->setAnchorPoint(Vec2(0.8f, 0.7f));
-  screw_->setScale(0);
-  screw_->setVisible(false);
-  addChild(screw_);
   flood_ = addSprite("Palace_9_3_WaterFill.png", Vec2(384, -350));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -88,9 +74,7 @@ void Palace_9_3::Wrong_Tool() {
                            Audio::get().playEffect("Ch_Scare.mp3");
                          }),
                          moveTo(3.0, designPoint(384, 535))}));
-  background_->runAction(seq({delay(2.0), call([this] { Wrong_Right_Check(false, wrongTag()); }),
-                              call([] { Audio::get().playEffect("ch_Cry.mp3"); }), delay(row().wrongToOver),
-                              call([this] { failToGameOver(); })}));
+  background_->runAction(seq({delay(2.0), wrongEnd([] { Audio::get().playEffect("ch_Cry.mp3"); })}));
 }
 
 }  // namespace vtr

@@ -1,6 +1,5 @@
 #include "worlds/palace/S1_Palace_1.h"
 
-#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -16,12 +15,12 @@ Main_Character_Prince* Character_S1P1 = nullptr;
 
 VTR_LEVEL_SCENE(S1_Palace_1)
 
-S1_Palace_1::S1_Palace_1() : PalaceScene("S1_Palace_1", gui_S1P1, Character_S1P1) {}
+S1_Palace_1::S1_Palace_1() : PalaceScene(gui_S1P1, Character_S1P1) {}
 
 bool S1_Palace_1::init() {
   beginSetUp();
   background_ = addSprite("S1_P1_BG.png", Vec2(384, 512));
-  enterHero();
+  addHero();
   // She hangs facing the other way until the rope is cut.
   hero_->Character_SetScale(-0.55f, 0.45f);
   hero_->Character_Animation("Rope", true);
@@ -32,11 +31,11 @@ bool S1_Palace_1::init() {
   }
   rope_ = addSprite("S1_P1_Rope_Prince_Hanging.png", Vec2(422, 749));
   addTools();
-  lighter_ = addSprite("S1_P1_UseTool_1_1.png", Vec2(334, 578 - i5HeightNew), false, 0);
-  knife_ = addSprite("S1_P1_UseTool_1_2.png", Vec2(290, 823 - i5HeightNew), false, 0);
+  lighter_ = addToolInUse("S1_P1_UseTool_1_1.png", palaceSpot(334, 578));
+  knife_ = addToolInUse("S1_P1_UseTool_1_2.png", palaceSpot(290, 823));
   fire_ = addSprite("CM_Fire_1_Animation_1.png", Vec2(312, 741));
   fire_->setScale(1, 0);
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 

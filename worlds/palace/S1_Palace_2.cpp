@@ -1,6 +1,5 @@
 #include "worlds/palace/S1_Palace_2.h"
 
-#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -15,7 +14,7 @@ Main_Character_Prince* Character_S1P2 = nullptr;
 
 VTR_LEVEL_SCENE(S1_Palace_2)
 
-S1_Palace_2::S1_Palace_2() : PalaceScene("S1_Palace_2", gui_S1P2, Character_S1P2) {}
+S1_Palace_2::S1_Palace_2() : PalaceScene(gui_S1P2, Character_S1P2) {}
 
 bool S1_Palace_2::init() {
   beginSetUp();
@@ -23,13 +22,14 @@ bool S1_Palace_2::init() {
   door_ = addSprite("S1_P2_DoorAni_1.png", Vec2(661, 535));
   door_->setTag(1);
   walkInSounds(4);
-  enterHero();
+  addHero();
   openBubble();
   addSprite("S1_P1_DoorUp_Part.png", Vec2(384, 512));
   addTools();
-  dynamite_ = addSprite("S1_P1_UseTool_2_2.png", Vec2(430, 440 - i5HeightNew), false, 0);
-  blast_ = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(430, 440), false);
-  endPalaceSetUp();
+  dynamite_ = addToolInUse("S1_P1_UseTool_2_2.png", palaceSpot(430, 440));
+  blast_ = addSprite("TNTDynamic_Bomb_Ani_1.png", Vec2(430, 440));
+  blast_->setVisible(false);
+  endSetUp();
   return true;
 }
 

@@ -14,21 +14,24 @@ Main_Character_Prince* Character_S1P3 = nullptr;
 
 VTR_LEVEL_SCENE(S1_Palace_3)
 
-S1_Palace_3::S1_Palace_3() : PalaceScene("S1_Palace_3", gui_S1P3, Character_S1P3) {}
+S1_Palace_3::S1_Palace_3() : PalaceScene(gui_S1P3, Character_S1P3) {}
 
 bool S1_Palace_3::init() {
   beginSetUp();
   background_ = addSprite("S1_P3_BG.png", Vec2(384, 512));
-  torchFire_ = addSprite("S1_P3_Wall_Mashal_Fire_1.png", Vec2(379, 635), false);
-  trapdoor_ = addSprite("S1_P3_Puling_Use_Effect_On_Floor.png", Vec2(156, 306), false);
-  lever_ = addSprite("S1_P3_Puling_Use_1.png", Vec2(342, 349), false);
+  torchFire_ = addSprite("S1_P3_Wall_Mashal_Fire_1.png", Vec2(379, 635));
+  torchFire_->setVisible(false);
+  trapdoor_ = addSprite("S1_P3_Puling_Use_Effect_On_Floor.png", Vec2(156, 306));
+  trapdoor_->setVisible(false);
+  lever_ = addSprite("S1_P3_Puling_Use_1.png", Vec2(342, 349));
+  lever_->setVisible(false);
   ironStick_ = addSprite("S1_P3_IronStick.png", Vec2(598, 372));
   walkInSounds(2.5);
-  enterHero();
+  addHero();
   openBubble();
   upper_ = addSprite("S1_P3_UpBG.png", Vec2(384, 512));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -39,7 +42,7 @@ void S1_Palace_3::Right_Tool() {
                              moveBy(1, designPoint(0, -1000)), call([this] { upper_->setVisible(false); }),
                              rightEnd()}));
   hero_->Character_Walk(3, designPoint(150, 295), designPoint(750, 282), 4);
-  background_->runAction(seq({delay(3), call([this] { playWalkSound(); })}));
+  startWalkSound(3);
 }
 
 void S1_Palace_3::Wrong_Tool() {

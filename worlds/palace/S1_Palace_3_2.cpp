@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -28,7 +27,7 @@ void addJet(Node* tool, const char* plist, Vec2 at) {
 }
 }  // namespace
 
-S1_Palace_3_2::S1_Palace_3_2() : PalaceScene("S1_Palace_3_2", gui_S1P32, Character_S1P32) {}
+S1_Palace_3_2::S1_Palace_3_2() : PalaceScene(gui_S1P32, Character_S1P32) {}
 
 bool S1_Palace_3_2::init() {
   beginSetUp();
@@ -37,13 +36,14 @@ bool S1_Palace_3_2::init() {
   for (int i = 0; i < 3; ++i) {
     char file[48];
     std::snprintf(file, sizeof file, "S1_Palace_3_2_Plant_%d.png", i + 1);
-    plant_[i] = addSprite(file, at[i], false);
+    plant_[i] = addSprite(file, at[i]);
+    plant_[i]->setVisible(false);
     plant_[i]->setAnchorPoint(Vec2(0.5f, 0));
     // Anchored at the bottom, it squashes and stretches on the ground, shown or not.
     plant_[i]->runAction(repeatForever(seq({scaleTo(0.5, 1, 0.9f), scaleTo(0.5, 1, 1)})));
   }
   plant_[0]->setVisible(true);
-  enterHero();
+  addHero();
   openBubble();
   walkInSounds(2.5, "Ch_Scare.mp3", [this] {
     SkeletonNode* s = heroSkeleton();
@@ -51,12 +51,12 @@ bool S1_Palace_3_2::init() {
     s->setAnimation(0, "scared", false);
     s->addAnimation(0, "Sad_EB", true, 0);
   });
-  shower_ = addSprite("S1_Palace_3_2_UseTool_1.png", Vec2(379, 506 - i5HeightNew), false, 0);
-  spray_ = addSprite("S1_Palace_3_2_UseTool_2.png", Vec2(382, 439 - i5HeightNew), false, 0);
+  shower_ = addToolInUse("S1_Palace_3_2_UseTool_1.png", palaceSpot(379, 506));
+  spray_ = addToolInUse("S1_Palace_3_2_UseTool_2.png", palaceSpot(382, 439));
   addJet(shower_, "WaterBucket.plist", Vec2(171, 54));
   addJet(spray_, "sprayParticles.plist", Vec2(80, 116));
   addTools();
-  endPalaceSetUp();
+  endSetUp();
   return true;
 }
 
@@ -69,8 +69,8 @@ void S1_Palace_3_2::Right_Tool() {
                                 plant_[1]->setVisible(true);
                               }),
                               rightEnd()}));
+  startWalkSound(4);
   hero_->Character_Walk(4, designPoint(120, 285), designPoint(750, 285), 3);
-  background_->runAction(seq({delay(4), call([this] { playWalkSound(); })}));
 }
 
 void S1_Palace_3_2::Wrong_Tool() {
