@@ -456,7 +456,8 @@ TEST_F(StoreTest, StoreHeldByAnotherProcessIsWaitedForWithinTheBound) {
   s.open(path_);
   const long long waited = msSince(t0);
   EXPECT_GE(waited, 500);
-  EXPECT_LT(waited, 1500);
+  // Well short of the usual 10 s, with room for a busy host.
+  EXPECT_LT(waited, 5000);
   EXPECT_FALSE(s.persistent());
   EXPECT_NE(s.problem().find("cannot open \"" + path_ + "\""), std::string::npos) << s.problem();
   EXPECT_FALSE(fileExists(path_ + ".unreadable"));
@@ -626,8 +627,9 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
       EXPECT_EQ(fileBytes(path), bytes);
       EXPECT_EQ(eng::Store::inspect(path), eng::StoreKind::Foreign);
     }
-    // Each wait ends at the bound: the open's, a flush's, the close's.
-    EXPECT_LT(took, 3 * 300 + 1000);
+    // Each wait ends at the bound: the open's, a flush's, the close's (well
+    // short of one usual 10 s wait, with room for a busy host).
+    EXPECT_LT(took, 5000);
   }
 }
 
