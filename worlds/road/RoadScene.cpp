@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/platform.h"
+#include "shell/helpers.h"
 
 namespace vtr {
 
@@ -190,14 +191,22 @@ void RoadScene::playInto(uint32_t& id, const char* file, bool loop) {
   id = Audio::get().playEffect(file, loop);
 }
 
-void RoadScene::walkSoundStep() { playInto(walkSoundId_, "Ch_Walk.mp3", true); }
+void RoadScene::walkInSound(double at, double lasts, const char* voice) {
+  runAction(seq({delay(at), call([this] { playWalkSound(); }), delay(lasts), call([this, voice] {
+                   stopWalkSound();
+                   if (voice) playOnce(voice);
+                 })}));
+}
 
-void RoadScene::stopWalkSound() { Audio::get().stopEffect(walkSoundId_); }
-
-void RoadScene::startWalkSound(std::vector<ActionPtr> after, double at) {
-  std::vector<ActionPtr> steps{delay(at), call([this] { walkSoundStep(); })};
-  for (ActionPtr& a : after) steps.push_back(std::move(a));
-  runAction(seq(std::move(steps)));
+void RoadScene::scaredArrival(double at, double lasts) {
+  runAction(seq({delay(at), call([this] { playWalkSound(); }), delay(lasts), call([this] {
+                   stopWalkSound();
+                   playOnce("Ch_Scare.mp3");
+                   SkeletonNode* h = heroSkeleton();
+                   h->clearTracks();
+                   h->setAnimation(0, "Scared1_2_Sweat", false);
+                   h->addAnimation(0, "Scared2_2_Sweat", true);
+                 })}));
 }
 
 // ---------------------------------------------------------------- gated tool
@@ -257,10 +266,6 @@ void RoadScene::update(float) {
   b->loadTextures(gateUnlocked_, gateUnlocked_, "");
   b->setName(kGateOpen);
   stopGateStep();
-}
-
-void RoadScene::placeSetUpMark(Vec2 at) {
-  if (verdict_) verdict_->setPosition(designPoint(at.x, at.y));
 }
 
 // ---------------------------------------------------------------- exits

@@ -118,12 +118,12 @@ class RoadScene : public LevelScene {
   void heroWalkIn(eng::Vec2 from, eng::Vec2 to, double time);
 
   // ---- sounds ----
-  // The walk-sound step: stops the kept walk sound and loops "Ch_Walk.mp3"
-  // into its id.
-  void walkSoundStep();
-  void stopWalkSound();
-  // The layer runs: a wait of `at` s, the walk-sound step, then `after`.
-  void startWalkSound(std::vector<eng::ActionPtr> after = {}, double at = 1.0);
+  // The walk-in's walk sound from `at` s for `lasts` s, on the layer; then
+  // the arrival's voice (null: none).
+  void walkInSound(double at, double lasts, const char* voice = nullptr);
+  // The same arrival with the hero scared: "Ch_Scare.mp3" and the sweating
+  // fright, held.
+  void scaredArrival(double at, double lasts);
   // Stops the effect under `id` and plays `file` (looped or once) into it.
   static void playInto(uint32_t& id, const char* file, bool loop = false);
 
@@ -132,8 +132,6 @@ class RoadScene : public LevelScene {
   // own), the name that holds its state, and the picture it gets unlocked.
   void gateTool(int tag, const char* lockedPicture, const char* unlockedPicture);
   bool beforeLock(int tag) override;
-  // The mark made at set-up stands here until the first verdict.
-  void placeSetUpMark(eng::Vec2 at = eng::Vec2(312, 741));
 
   // ---- exits ----
   // The walk-off: the walk sound stopped, then the cheer, the walk sound
@@ -151,7 +149,6 @@ class RoadScene : public LevelScene {
   // "RV_2_1_Smoke_1.png" .. "RV_2_1_Smoke_5.png"; `lift` raises the heights.
   void addSmokePuffs(float lift = 0);
 
-  uint32_t walkSoundId_ = 0;
   eng::Sprite* clouds_[7] = {};
 
  private:

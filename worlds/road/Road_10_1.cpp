@@ -36,7 +36,7 @@ bool Road_10_1::init() {
        {"Road10_1_Walk3_Stuck2", true}},
       Vec2(300, 285), 3.0,
       {delay(0.3), call([this] { stopWalkSound(); }), delay(0.2), call([] { playOnce("Ch_Stuck_1.mp3"); })});
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
   hero_->Character_Thinking_Popup_WO_Anim(3.2f, 2.0f);
 
   pigs_[0] = addSkeleton("PigD", Vec2(503, 383));

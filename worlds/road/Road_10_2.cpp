@@ -23,11 +23,7 @@ bool Road_10_2::init() {
   sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
   bg_ = addPicture("Road_10_2_BG.png", Vec2(768, 512));
-  startWalkSound({delay(5.0), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_hmm.mp3");
-                  })},
-                 1.3);
+  walkInSound(1.3, 5.0, "Ch_hmm.mp3");
 
   addHero(Vec2(-300, 260));
   heroMoveWalkIn(Vec2(-300, 260), Vec2(108, 260), 3.0);

@@ -27,7 +27,7 @@ bool Road_10_3::init() {
   overlay2_ = addPicture("Road_10_3_BG_2.png", Vec2(768, 512), 1);
   overlay3_ = addPicture("Road_10_3_BG_3.png", Vec2(768, 512));
   for (Sprite* o : {overlay4_, overlay2_, overlay3_}) o->setVisible(false);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 247));
   skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},

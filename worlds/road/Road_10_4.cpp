@@ -25,7 +25,7 @@ bool Road_10_4::init() {
   addPicture("Road_10_4_Sky.png", Vec2(384, 512));
   addCloudPair();
   bg_ = addPicture("Road_10_4_BG.png", Vec2(384, 512));
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 270));
   skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},

@@ -33,10 +33,7 @@ bool Road_5_1::init() {
   fox_[0]->setAnimation(0, "Walk2", true);
   fox_[0]->runAction(seq({call([] { playOnce("snd_fox_comesound.mp3"); }), moveTo(3.0, designPoint(586, 259)),
                           call([this] { fox_[0]->setAnimation(0, "Dart_Hit", true); })}));
-  startWalkSound({delay(4.2), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_Scare.mp3");
-                  })});
+  walkInSound(1.0, 4.2, "Ch_Scare.mp3");
   addHero(Vec2(-300, 247));
   skeletonWalkIn({{"Walk2_2", false},
                   {"Walk2_2", false},
@@ -77,7 +74,7 @@ void Road_5_1::Right_Tool() {
   background_->runAction(seq({delay(3.0), call([this] { Wrong_Right_Check(true, 2); }), delay(7.0),
                               call([this] { Next_Palace(); })}));
   hero_->Character_Walk(4.0f, designPoint(150, 247), designPoint(950, 247), 6.0f);
-  runAction(seq({delay(4.0), call([this] { walkSoundStep(); })}));
+  runAction(seq({delay(4.0), call([this] { playWalkSound(); })}));
 }
 
 // The meat: the fox eats, the others rush out and run the hero down.

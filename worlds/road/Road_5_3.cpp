@@ -55,7 +55,7 @@ bool Road_5_3::init() {
   addToolButtons("Road_5_3_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
 
   heroMoveWalkIn(Vec2(-300, 262), Vec2(112, 262), 3.0);
-  startWalkSound({delay(5.3), call([this] { stopWalkSound(); })});
+  walkInSound(1.0, 5.3);
   // The fire-wood touch schedules the tools.
   endSetUp(-1);
   setAllInput(false);

@@ -41,14 +41,7 @@ bool Road_6_1::init() {
 
   heroWalkIn(Vec2(-300, 262), Vec2(276, 262), 3.0);
   tornado_->runAction(seq({moveTo(3.0, designPoint(334, 248)), call([] { playOnce("snd_wind.mp3"); })}));
-  startWalkSound({delay(2.3), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_Scare.mp3");
-                    SkeletonNode* h = heroSkeleton();
-                    h->clearTracks();
-                    h->setAnimation(0, "Scared1_2_Sweat", false);
-                    h->addAnimation(0, "Scared2_2_Sweat", true);
-                  })});
+  scaredArrival(1.0, 2.3);
   hero_->Character_Thinking_Popup_WO_Anim(3.3f, 2.0f);
   endSetUp(Delay_Duration);
   return true;

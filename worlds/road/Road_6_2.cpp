@@ -39,11 +39,7 @@ bool Road_6_2::init() {
   addHero(Vec2(-300, 247));
   heroMoveWalkIn(Vec2(-300, 247), Vec2(100, 247), 3.0);
   hero_->Character_Thinking_Popup(6.1f);
-  startWalkSound({delay(5.1), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_hmm.mp3");
-                  })},
-                 1.0);
+  walkInSound(1.0, 5.1, "Ch_hmm.mp3");
 
   bigStone_ = addSkeleton("json_6_2Stone", Vec2(450, 229), 0.5f, 0.5f);
   bigStone_->setAnimation(0, "Stone_Down_Shield_Idle", true);
@@ -75,7 +71,7 @@ void Road_6_2::Stone_Fall() {
 }
 
 void Road_6_2::Right_Tool() {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   SkeletonNode* h = heroSkeleton();
   h->setAnimation(0, "Road6_2_Umbrella_1", false);
   h->addAnimation(0, "Road6_2_Umbrella_2", true);

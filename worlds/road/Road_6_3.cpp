@@ -44,7 +44,7 @@ bool Road_6_3::init() {
   burnt_ = addPicture("Road_6_3_FireBlack.png", Vec2(565, 343));
   burnt_->setOpacity(0);
   // The walk-in's own footsteps, stopped by id before the umbrella is thrown.
-  startWalkSound({delay(3.0), call([this] { stopWalkSound(); })}, 1.0);
+  walkInSound(1.0, 3.0);
 
   addHero(Vec2(-300, 247));
   hero_->Character_setAnimation("Road6_2_Umbrella_2", false);
@@ -99,7 +99,7 @@ void Road_6_3::Character_Walk_Road() {
                                  h->clearTracks();
                                  h->setAnimation(0, "Walk1", false);
                                  h->addAnimation(0, "Walk2", true);
-                                 walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+                                 playWalkSound();
                                }),
                                moveTo(3.0, designPoint(-768, 0)), call([this] {
                                  stopWalkSound();
@@ -189,7 +189,7 @@ void Road_6_3::Right_Tool2() {
                             Audio::get().stopAllEffects();
                             playOnce("Ch_Yay.mp3");
                           }),
-                          delay(1.77), call([this] { walkSoundStep(); }), delay(3.0),
+                          delay(1.77), call([this] { playWalkSound(); }), delay(3.0),
                           call([this] { stopWalkSound(); }), delay(1.83), call([this] { Next_Palace(); })}));
 }
 

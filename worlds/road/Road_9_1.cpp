@@ -30,7 +30,7 @@ bool Road_9_1::init() {
   elephant_->runAction(moveTo(3.0, designPoint(120, 350)));
   wall_ = addSkeleton("Wall", Vec2(1300, 330), 1, 1, 0, bg_);
   wall_->setAnimation(0, "Idle", true);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   // The skeleton jumps 20 above the placed point as the glide starts.
   addHero(Vec2(-300, 240));
@@ -85,7 +85,7 @@ void Road_9_1::Prince_Go() {
   // The stone-fall sound is cut off here, not the walk sound.
   Audio::get().stopEffect(stoneSoundId_);
   playOnce("Ch_Yay.mp3");
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   elephant_->runAction(moveBy(7.0, designPoint(1000, 0)));
   elephant_->clearTracks();
   elephant_->setAnimation(0, "Walk", true);

@@ -36,7 +36,7 @@ bool Road_9_2::init() {
   seated_ = addSkeleton("Ele_Sit", Vec2(200, 350), -1, 1);
   seated_->setAnimation(0, "Idle", true);
   seated_->setVisible(false);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 260));
   heroMoveWalkIn(Vec2(-300, 260), Vec2(200, 260), 3.0);
@@ -81,7 +81,7 @@ void Road_9_2::Right_Tool(int tag) {
              hero_->setLocalZOrder(2);
              elephant_->clearTracks();
              elephant_->setAnimation(0, "Walk_Shield", true);
-             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+             playWalkSound();
              s->clearTracks();
              s->setAnimation(0, "Road9_2_Shield_Walk1", false);
              s->addAnimation(0, "Road9_2_Shield_Walk2", true);

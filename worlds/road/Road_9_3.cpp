@@ -37,7 +37,7 @@ bool Road_9_3::init() {
   elephant_->addAnimation(0, "Walk_Shield_Throw", false);
   elephant_->addAnimation(0, "Walk", true);
   elephant_->runAction(seq({moveTo(2.0, designPoint(150, 260)), moveTo(4.0, designPoint(70, 350))}));
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   // Both throw their shields away on the way in.
   addHero(Vec2(-300, 310), 2);

@@ -23,7 +23,7 @@ bool Road_9_4::init() {
   sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
   bg_ = addPicture("Road_9_4_BG.png", Vec2(758, 512));
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 260));
   heroMoveWalkIn(Vec2(-300, 260), Vec2(108, 260), 3.0);
@@ -63,7 +63,7 @@ void Road_9_4::Character_Walk_Road() {
 }
 
 void Road_9_4::Right_Tool(int tag) {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->setAnimation(0, "Road9_4_Walk1_Hat", false);
@@ -78,7 +78,7 @@ void Road_9_4::Right_Tool(int tag) {
 void Road_9_4::Prince_Go() { timedExit(0); }
 
 void Road_9_4::Wrong_Tool(int tag) {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   metalCloth_->setVisible(true);
   heroSkeleton()->setVisible(false);
   metalCloth_->runAction(seq({moveBy(5.0, designPoint(450, 0)), call([this] {

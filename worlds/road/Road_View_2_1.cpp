@@ -39,7 +39,7 @@ bool Road_View_2_1::init() {
   // A moo with the first steps.
   runAction(seq({delay(1.0), call([this] {
                    playInto(cowSoundId_, "Cow_Sfx.mp3");
-                   walkSoundStep();
+                   playWalkSound();
                  })}));
   addHero(Vec2(-200, 260), 2);
   skeletonWalkIn({{"Walk1", false},
@@ -62,7 +62,6 @@ bool Road_View_2_1::init() {
   cow_[2]->setScale(uniformScale());
   addToolButtons("RV_2_1_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 2);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 

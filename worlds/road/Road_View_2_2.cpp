@@ -49,7 +49,7 @@ bool Road_View_2_2::init() {
   cement_->stopSystem();
   front_ = addPicture("RV_2_2_Bg_Up.png", Vec2(478, 77), 4);
   front_->setVisible(false);
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-200, 300), 1);
   AnimPlan walk{{"Walk1", false}};
   for (int i = 0; i < 6; ++i) walk.push_back({"Walk2", false});
@@ -65,7 +65,6 @@ bool Road_View_2_2::init() {
   background_->runAction(seq({delay(2.5), moveBy(3.5, designPoint(-730, 0))}));
   addToolButtons("RV_2_2_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 4);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
@@ -80,7 +79,7 @@ void Road_View_2_2::Right_Tool(int) {
     stone_->runAction(moveBy(0.3, designPoint(0, 130)));
     heroSkeleton()->runAction(seq({delay(0.5), call([this] {
                                      playOnce("Ch_Yay.mp3");
-                                     playInto(walkSoundId_, "Ch_Walk.mp3");
+                                     playWalkSound(false);
                                      heroSkeleton()->setAnimation(0, "Walk1", false);
                                      heroSkeleton()->addAnimation(0, "Walk2", true);
                                    }),
@@ -103,7 +102,7 @@ void Road_View_2_2::Wrong_Tool(int) {
   heroSkeleton()->runAction(seq({
       delay(6.0),
       call([this] {
-        playInto(walkSoundId_, "Ch_Walk.mp3");
+        playWalkSound(false);
         SkeletonNode* h = heroSkeleton();
         h->setAnimation(0, "Walk1", false);
         h->addAnimation(0, "Walk2", false);

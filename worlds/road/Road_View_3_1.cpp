@@ -44,7 +44,7 @@ bool Road_View_3_1::init() {
         placeSprite(binFront_, "RV_3_1_Trash_1.png", inBin[i], -1, DesignScale::Uniform, 0.5f, 0.5f);
     rubbish_[i]->setAnchorPoint(Vec2(0.5f, 0));
   }
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-200, 260));
   AnimPlan walk{{"Walk1", false}};
   for (int i = 0; i < 4; ++i) walk.push_back({"Walk2", false});
@@ -55,7 +55,6 @@ bool Road_View_3_1::init() {
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 2.0f);
   addToolButtons("RV_3_1_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 5);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
@@ -100,7 +99,7 @@ void Road_View_3_1::Prince_Go() {
   h->clearTracks();
   h->addAnimation(0, "Walk1", false);
   h->addAnimation(0, "Walk2", true);
-  playInto(walkSoundId_, "Ch_Walk.mp3");
+  playWalkSound(false);
   playOnce("Ch_Yay.mp3");
   h->runAction(moveBy(3.0, designPoint(1000, 0)));
   timedExit(10.0);

@@ -56,7 +56,7 @@ bool Road_View_3_2::init() {
       delay(0.2),
       scaleTo(0, -0.55f * designScaleX(), 0.45f * designScaleY()),
   }));
-  startWalkSound();
+  startWalkSound(1.0);
   background_->runAction(seq({delay(3.0), moveTo(6.0, designPoint(0, 512))}));
   for (int e = 0; e < 2; ++e) {
     SkeletonNode* eagle = eagle_[e];
@@ -86,12 +86,11 @@ bool Road_View_3_2::init() {
                    if (text) text->setScaleX(-1);
                  })}));
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
 void Road_View_3_2::walkOffStep() {
-  playInto(walkSoundId_, "Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk1", false);

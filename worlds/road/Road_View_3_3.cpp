@@ -46,7 +46,7 @@ bool Road_View_3_3::init() {
                     heroSkeleton()->addAnimation(0, "Rain_Scared_After_Fire_Tree1", false);
                     heroSkeleton()->addAnimation(0, "Rain_Scared_After_Fire_Tree2_Loop", true);
                   })});
-  startWalkSound();
+  startWalkSound(1.0);
   scheduleOnce([this] { Character_Walk_Road(); }, 3.0, "Character_Walk_Road");
   hero_->Character_Thinking_Popup_WO_Anim(7.3f, 2.0f);
   liftBubble(2);
@@ -72,7 +72,7 @@ void Road_View_3_3::Character_Walk_Road() {
 
 void Road_View_3_3::walkOffStep() {
   playOnce("Ch_Yay.mp3");
-  playInto(walkSoundId_, "Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk1", false);

@@ -29,7 +29,7 @@ bool Road_View_4_1::init() {
   knight_->setAnimation(0, "Idle", true);
   knight_->runAction(
       seq({delay(4.0), call([] { playOnce("Tool_Exit.mp3"); }), moveBy(0.5, designPoint(-400, 0))}));
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-300, 247));
   AnimPlan walk{{"Walk1", false}};
   for (int i = 0; i < 4; ++i) walk.push_back({"Walk2", false});

@@ -39,7 +39,8 @@ bool Road_View_7_2::init() {
                                                             stopWalkSound();
                                                           })},
                  true);
-  startWalkSound({delay(7.7), call([] { playOnce("Ch_hmm.mp3"); })}, 1.3);
+  startWalkSound(1.3);
+  runAction(seq({delay(1.3 + 7.7), call([] { playOnce("Ch_hmm.mp3"); })}));
   hero_->Character_Thinking_Popup(9.0f);
 
   addToolButtons("RV_7_2_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});

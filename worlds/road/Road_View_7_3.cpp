@@ -39,7 +39,7 @@ bool Road_View_7_3::init() {
   s->setScale(0.45f * designScaleX(), 0.35f * designScaleY());
   skeletonWalkIn({{"Road7_2_Fly_Broom1", false}, {"Road7_2_Fly_Broom2_Idle", true}}, Vec2(135, 300), 5.0,
                  {call([this, s] {
-                    walkSoundStep();
+                    playWalkSound();
                     s->clearTracks();
                     s->setAnimation(0, "Walk1", false);
                     s->addAnimation(0, "Walk2", true);
@@ -104,7 +104,7 @@ void Road_View_7_3::Character_Runaway() {
 
 void Road_View_7_3::Character_Walk_Road() {
   playOnce("Ch_Yay.mp3");
-  walkSoundStep();
+  playWalkSound();
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->addAnimation(0, "Walk1", false);

@@ -37,7 +37,7 @@ bool Road_View_8_1::init() {
                                                                               stopWalkSound();
                                                                               playOnce("Ch_hmm.mp3");
                                                                             })});
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
   hero_->Character_Thinking_Popup(5.5f);
 
   addToolButtons("RV_8_1_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
@@ -93,7 +93,7 @@ void Road_View_8_1::Wrong_Tool(int tag) {
     s->setAnimation(0, "Road8_1_Fly_Broom3_Fall", false);
     s->addAnimation(0, "Road8_1_Fly_Broom3_Fall_Idle", false);
   } else {
-    walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+    playWalkSound(false);
     s->runAction(seq({moveBy(2.3, designPoint(250, 0)), call([this] {
                         stopWalkSound();
                         playOnce("Ch_Ouch_Boy_Sfx.mp3");

@@ -37,7 +37,7 @@ bool Road_View_8_2::init() {
                     playOnce("Ch_hmm.mp3");
                   })},
                  true);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
   hero_->Character_Thinking_Popup(8.8f);
 
   // Part of the landscape: it scrolls in with the background.
@@ -69,14 +69,14 @@ void Road_View_8_2::Right_Tool(int tag) {
 
 void Road_View_8_2::Prince_Go() {
   // No cheer and no new walk animations: the tool's own queue walks on.
-  walkSoundStep();
+  playWalkSound();
   heroSkeleton()->runAction(moveBy(7.0, designPoint(1000, 0)));
   timedExit(7.0);
 }
 
 void Road_View_8_2::Wrong_Tool(int tag) {
   SkeletonNode* s = heroSkeleton();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   s->runAction(seq({moveBy(1.2, designPoint(130, -25)), call([this] { stopWalkSound(); })}));
   s->clearTracks();
   s->setAnimation(0, "Walk1", false);

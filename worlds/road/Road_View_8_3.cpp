@@ -31,7 +31,7 @@ bool Road_View_8_3::init() {
   addCloudBand(kBandLow);
   bg_ = addPicture("RV_8_3_Bg_Up.png", Vec2(684, 512));
   bg_->runAction(seq({delay(3.6), moveBy(5.0, designPoint(-680, 0))}));
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 300), 1);
   SkeletonNode* s = heroSkeleton();
@@ -102,7 +102,7 @@ void Road_View_8_3::Prince_Go() {
   s->addAnimation(0, "Walk2", true);
   // The walk sound and the move wait for "Happy" to end.
   s->runAction(
-      seq({delay(2.9333), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); }),
+      seq({delay(2.9333), call([this] { playWalkSound(); }),
            moveBy(8.0, designPoint(1000, 0)), call([this] { Next_Palace(); })}));
 }
 

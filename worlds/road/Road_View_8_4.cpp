@@ -40,7 +40,7 @@ bool Road_View_8_4::init() {
   elephant_->setVisible(false);
   seated_ = addSkeleton("Ele_Sit", Vec2(1300, 490), 1, 1, 0, bg_);
   seated_->setAnimation(0, "Idle", true);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 230));
   AnimPlan walk{{"Walk1", false}};
@@ -69,7 +69,7 @@ void Road_View_8_4::Fire_Frame_Animation() {
 }
 
 void Road_View_8_4::elephantWalksOff() {
-  walkSoundStep();
+  playWalkSound();
   elephant_->setScaleX(-1 * designScaleX());
   elephant_->clearTracks();
   elephant_->setAnimation(0, "Walk", true);
