@@ -66,6 +66,8 @@ RoadTools roadToolMethods(RoadFamily family) {
 RoadScene::RoadScene(const char* cls, RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero)
     : LevelScene(cls, gui, hero), family_(family), methods_(roadToolMethods(family)) {
   frame_ = roadFrameSettings(family);
+  // The road's pictures take the mean of the two design factors.
+  frame_.pictureScale = DesignScale::Uniform;
   // Every road level's last scene fades to the level-complete screen in 1.0 s.
   frame_.successFade = nextName() == "Level_Complete_View" ? 1.0 : 0.5;
 }
@@ -88,16 +90,8 @@ void RoadScene::Wrong_Tool(int) { Wrong_Tool(); }
 
 // ---------------------------------------------------------------- backdrop
 
-Sprite* RoadScene::addPicture(const char* file, Vec2 at, int z, Node* parent) {
-  return placeSprite(parent ? parent : this, file, at, z, DesignScale::Uniform);
-}
-
-SkeletonNode* RoadScene::addSkeleton(const char* name, Vec2 at, float sx, float sy, int z, Node* parent) {
-  return placeSkeleton(parent ? parent : this, name, at, sx, sy, z);
-}
-
 ParticleSystem* RoadScene::addSkyParticle() {
-  ParticleSystem* p = placeParticle(this, "River_32_Sky_Particle.plist", Vec2(384, 300), 0);
+  ParticleSystem* p = addParticle("River_32_Sky_Particle.plist", Vec2(384, 300));
   p->resetSystem();
   return p;
 }

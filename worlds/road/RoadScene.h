@@ -87,11 +87,6 @@ class RoadScene : public LevelScene {
   RoadFamily family() const { return family_; }
 
   // ---- backdrop ----
-  // A picture of `file` at the design point, uniform scale, in `parent`
-  // (null: the layer).
-  eng::Sprite* addPicture(const char* file, eng::Vec2 at, int z = 0, eng::Node* parent = nullptr);
-  eng::SkeletonNode* addSkeleton(const char* name, eng::Vec2 at, float sx = 1, float sy = 1, int z = 0,
-                                 eng::Node* parent = nullptr);
   // The sky particle at (384, 300), emitting at once.
   eng::ParticleSystem* addSkyParticle();
   // Seven clouds that set off `step` s apart and drift across for ever.

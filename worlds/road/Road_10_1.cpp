@@ -20,10 +20,10 @@ Road_10_1::Road_10_1() : RoadScene("Road_10_1", RoadFamily::F, gui_Road_10_1, Ch
 
 bool Road_10_1::init() {
   beginSetUp();
-  addPicture("Road_10_1_Sky.png", Vec2(384, 512));
+  addSprite("Road_10_1_Sky.png", Vec2(384, 512));
   addCloudPair();
-  bg_ = addPicture("Road_10_1_BG.png", Vec2(384, 512));
-  addPicture("Road_10_1_BGUp.png", Vec2(296, 140));
+  bg_ = addSprite("Road_10_1_BG.png", Vec2(384, 512));
+  addSprite("Road_10_1_BGUp.png", Vec2(296, 140));
 
   // It walks in and gets stuck.
   addHero(Vec2(-300, 285));
@@ -42,7 +42,7 @@ bool Road_10_1::init() {
   pigs_[0] = addSkeleton("PigD", Vec2(503, 383));
   pigs_[1] = addSkeleton("PigD", Vec2(720, 388), -1, 1);
   for (SkeletonNode* p : pigs_) p->setAnimation(0, "Idle", true);
-  heap_ = addPicture("River_10_1_Heap.png", Vec2(450, 284));
+  heap_ = addSprite("River_10_1_Heap.png", Vec2(450, 284));
   heap_->setAnchorPoint(Vec2(0.5f, 0));
   // Flat until the food comes: it grows up from its bottom edge.
   heap_->setScale(uniformScale(), 0);

@@ -20,9 +20,9 @@ Road_10_2::Road_10_2() : RoadScene("Road_10_2", RoadFamily::F, gui_Road_10_2, Ch
 
 bool Road_10_2::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_10_2_BG.png", Vec2(768, 512));
+  bg_ = addSprite("Road_10_2_BG.png", Vec2(768, 512));
   walkInSound(1.3, 5.0, "Ch_hmm.mp3");
 
   addHero(Vec2(-300, 260));

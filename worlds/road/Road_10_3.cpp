@@ -20,12 +20,12 @@ Road_10_3::Road_10_3() : RoadScene("Road_10_3", RoadFamily::F, gui_Road_10_3, Ch
 
 bool Road_10_3::init() {
   beginSetUp();
-  sky_ = addPicture("Road_10_3_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_10_3_Sky.png", Vec2(768, 512));
   addCloudPair(-150);
-  bg_ = addPicture("Road_10_3_BG.png", Vec2(768, 512));
-  overlay4_ = addPicture("Road_10_3_BG_4.png", Vec2(365, 521), 1);
-  overlay2_ = addPicture("Road_10_3_BG_2.png", Vec2(768, 512), 1);
-  overlay3_ = addPicture("Road_10_3_BG_3.png", Vec2(768, 512));
+  bg_ = addSprite("Road_10_3_BG.png", Vec2(768, 512));
+  overlay4_ = addSprite("Road_10_3_BG_4.png", Vec2(365, 521), 1);
+  overlay2_ = addSprite("Road_10_3_BG_2.png", Vec2(768, 512), 1);
+  overlay3_ = addSprite("Road_10_3_BG_3.png", Vec2(768, 512));
   for (Sprite* o : {overlay4_, overlay2_, overlay3_}) o->setVisible(false);
   startWalkSound(1.3);
 

@@ -22,9 +22,9 @@ Road_10_4::Road_10_4() : RoadScene("Road_10_4", RoadFamily::F, gui_Road_10_4, Ch
 
 bool Road_10_4::init() {
   beginSetUp();
-  addPicture("Road_10_4_Sky.png", Vec2(384, 512));
+  addSprite("Road_10_4_Sky.png", Vec2(384, 512));
   addCloudPair();
-  bg_ = addPicture("Road_10_4_BG.png", Vec2(384, 512));
+  bg_ = addSprite("Road_10_4_BG.png", Vec2(384, 512));
   startWalkSound(1.3);
 
   addHero(Vec2(-300, 270));

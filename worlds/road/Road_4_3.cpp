@@ -26,7 +26,7 @@ bool Road_4_3::init() {
   addCloudBand(kBandHigh, world_);
   background_ = placeSprite(world_, "Road_4_3_Bg.png", Vec2(768, 512), 0, DesignScale::Plain);
   walkInSound(1.0, 5.3, "Ch_hmm.mp3");
-  tree_ = addPicture("Road_4_3_Tree.png", Vec2(1276, 735), 0, world_);
+  tree_ = addSprite("Road_4_3_Tree.png", Vec2(1276, 735), 0, 1, world_);
   addHero(Vec2(-300, 347), 0, world_);
   heroMoveWalkIn(Vec2(-300, 347), Vec2(200, 347), 3.0);
   hero_->Character_Thinking_Popup(6.3f);

@@ -43,9 +43,9 @@ bool Road_5_1::init() {
                   {"Scared2_2_Sweat", true}},
                  Vec2(150, 247), 4.0, std::vector<ActionPtr>{});
   hero_->Character_Thinking_Popup_WO_Anim(4.2f, 2.0f);
-  dust_ = addPicture("Road_5_1_EarDust_1.png", Vec2(374, 334));
+  dust_ = addSprite("Road_5_1_EarDust_1.png", Vec2(374, 334));
   dust_->setVisible(false);
-  heroDust_ = addPicture("Road_5_1_PrinceDust_1.png", Vec2(251, 423), 5);
+  heroDust_ = addSprite("Road_5_1_PrinceDust_1.png", Vec2(251, 423), 5);
   heroDust_->setVisible(false);
   addToolButtons("Road_5_1_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});
   endSetUp(Delay_Duration);

@@ -28,10 +28,10 @@ bool Road_5_2::init() {
   stones_->setAnimation(0, "Fire", true);
   stones_->setVisible(false);
   addHero(Vec2(-300, 247));
-  darkness_ = addPicture("Road_5_2_Dark_BG.png", Vec2(384, 512));
+  darkness_ = addSprite("Road_5_2_Dark_BG.png", Vec2(384, 512));
   darkness_->setOpacity(0);
-  wind_[0] = addPicture("Road_5_2_wind_1.png", Vec2(1200, 342));
-  wind_[1] = addPicture("Road_5_2_wind_2.png", Vec2(1300, 340));
+  wind_[0] = addSprite("Road_5_2_wind_1.png", Vec2(1200, 342));
+  wind_[1] = addSprite("Road_5_2_wind_2.png", Vec2(1300, 340));
   addToolButtons("Road_5_2_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});
 
   heroMoveWalkIn(Vec2(-300, 247), Vec2(200, 247), 3.0);

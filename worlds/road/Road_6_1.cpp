@@ -23,20 +23,20 @@ bool Road_6_1::init() {
   beginSetUp();
   background_ = placeSprite(this, "Road_6_1_BG.png", Vec2(384, 512));
   addCloudBand(kBandHigh);
-  sun_ = addPicture("Road_6_1_sun.png", Vec2(95, 664));
+  sun_ = addSprite("Road_6_1_sun.png", Vec2(95, 664));
   sun_->setScale(0);
-  carriageBack_ = addPicture("Road_6_1_carriage_back.png", Vec2(222, 583));
+  carriageBack_ = addSprite("Road_6_1_carriage_back.png", Vec2(222, 583));
   carriageBack_->setScale(0);
   addHero(Vec2(-300, 262));
-  carriageFront_ = addPicture("Road_6_1_carriage.png", Vec2(222, 583));
+  carriageFront_ = addSprite("Road_6_1_carriage.png", Vec2(222, 583));
   carriageFront_->setScale(0);
   tent_ = addSkeleton("json_Tent", Vec2(272, 266));
   tent_->setAnimation(0, "Idle_Wind", true);
   tornado_ = addSkeleton("json_Tent", Vec2(1200, 248));
   tornado_->setAnimation(0, "Tornado_Idle", true);
-  darkness_ = addPicture("Road_5_2_Dark_BG.png", Vec2(384, 512));
+  darkness_ = addSprite("Road_5_2_Dark_BG.png", Vec2(384, 512));
   darkness_->setOpacity(100);
-  moon_ = addPicture("Road_6_1_moon.png", Vec2(385, 896));
+  moon_ = addSprite("Road_6_1_moon.png", Vec2(385, 896));
   addToolButtons("Road_6_1_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});
 
   heroWalkIn(Vec2(-300, 262), Vec2(276, 262), 3.0);

@@ -26,7 +26,7 @@ bool Road_6_2::init() {
   beginSetUp();
   placeSprite(this, "Road_6_2_Sky.png", Vec2(384, 512));
   addCloudPair();
-  sun_ = addPicture("Road_6_1_sun.png", Vec2(-200, 664));
+  sun_ = addSprite("Road_6_1_sun.png", Vec2(-200, 664));
   sun_->runAction(moveTo(2.0, designPoint(188, 879)));
   groundLayer_ = addWorldLayer();
   ground_ = placeSprite(groundLayer_, "Road_6_2_BG.png", Vec2(384, 512));

@@ -22,9 +22,9 @@ Road_9_1::Road_9_1() : RoadScene("Road_9_1", RoadFamily::F, gui_Road_9_1, Charac
 
 bool Road_9_1::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_1_BG.png", Vec2(768, 512));
+  bg_ = addSprite("Road_9_1_BG.png", Vec2(768, 512));
   elephant_ = addSkeleton("Elephant", Vec2(-200, 350), -1, 1);
   elephant_->setAnimation(0, "Walk", true);
   elephant_->runAction(moveTo(3.0, designPoint(120, 350)));
@@ -42,7 +42,7 @@ bool Road_9_1::init() {
   for (int i = 0; i < 2; ++i) {
     char file[40];
     std::snprintf(file, sizeof file, "Road_9_1_Wall_Extra_Part_%d.png", i + 1);
-    wallPieces_[i] = addPicture(file, Vec2(768, 512));
+    wallPieces_[i] = addSprite(file, Vec2(768, 512));
     wallPieces_[i]->setVisible(false);
   }
   wallPieces_[0]->setPosition(designPoint(482, 699));

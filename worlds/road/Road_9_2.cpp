@@ -20,9 +20,9 @@ Road_9_2::Road_9_2() : RoadScene("Road_9_2", RoadFamily::F, gui_Road_9_2, Charac
 
 bool Road_9_2::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_2_BG.png", Vec2(768, 512));
+  bg_ = addSprite("Road_9_2_BG.png", Vec2(768, 512));
   for (SkeletonNode*& g : gunmen_) {
     g = addSkeleton("Knight", Vec2(0, 0), 1, 1, 1);
     g->setAnimation(0, "Idle_Gun", true);

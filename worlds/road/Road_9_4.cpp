@@ -20,9 +20,9 @@ Road_9_4::Road_9_4() : RoadScene("Road_9_4", RoadFamily::F, gui_Road_9_4, Charac
 
 bool Road_9_4::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_4_BG.png", Vec2(758, 512));
+  bg_ = addSprite("Road_9_4_BG.png", Vec2(758, 512));
   startWalkSound(1.3);
 
   addHero(Vec2(-300, 260));
@@ -32,11 +32,11 @@ bool Road_9_4::init() {
   metalCloth_ = addSkeleton("Metal_Cloth", Vec2(108, 240));
   metalCloth_->setAnimation(0, "Walk2", true);
   metalCloth_->setVisible(false);
-  lightning_ = addPicture("River_6_1_Thunder_1.png", Vec2(500, 500));
+  lightning_ = addSprite("River_6_1_Thunder_1.png", Vec2(500, 500));
   lightning_->setScale(-1 * uniformScale(), uniformScale());
   lightning_->setOpacity(0);
   vtr::Frame_Animation(lightning_, -1, 0, 0.15f, "River_6_1_Thunder_", 2);
-  rain_ = addPicture("River_2_2_Rain_1.png", Vec2(384, 512));
+  rain_ = addSprite("River_2_2_Rain_1.png", Vec2(384, 512));
   rain_->setScale(0);
   vtr::Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
 

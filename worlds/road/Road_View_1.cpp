@@ -21,10 +21,10 @@ Road_View_1::Road_View_1() : RoadScene("Road_View_1", RoadFamily::A, gui_RV_1, C
 
 bool Road_View_1::init() {
   beginSetUp();
-  addPicture("RV_1_Sky.png", Vec2(384, 760));
+  addSprite("RV_1_Sky.png", Vec2(384, 760));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("RV_1_Bg_Up.png", Vec2(600, 512));
+  background_ = addSprite("RV_1_Bg_Up.png", Vec2(600, 512));
   toolAnim_ = addSkeleton("Road_View_1_Tool_Anim", Vec2(430, 221));
   toolAnim_->setAnimation(0, "Idle", true);
   startWalkSound(1.0);

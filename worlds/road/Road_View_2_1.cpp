@@ -22,10 +22,10 @@ Road_View_2_1::Road_View_2_1() : RoadScene("Road_View_2_1", RoadFamily::A, gui_R
 
 bool Road_View_2_1::init() {
   beginSetUp();
-  addPicture("RV_2_1_Sky.png", Vec2(384, 760));
+  addSprite("RV_2_1_Sky.png", Vec2(384, 760));
   addSkyParticle();
   addCloudBand(kBandQuick);
-  background_ = addPicture("RV_2_1_Bg_Up.png", Vec2(384, 512));
+  background_ = addSprite("RV_2_1_Bg_Up.png", Vec2(384, 512));
   crow_ = addSkeleton("Crow2", Vec2(331, 861));
   crow_->setAnimation(0, "Idle", false);
   crow_->addAnimation(0, "Random_Sound", false);

@@ -23,10 +23,10 @@ Road_View_2_2::Road_View_2_2() : RoadScene("Road_View_2_2", RoadFamily::A, gui_R
 
 bool Road_View_2_2::init() {
   beginSetUp();
-  addPicture("RV_2_1_Sky.png", Vec2(384, 760));
+  addSprite("RV_2_1_Sky.png", Vec2(384, 760));
   addSkyParticle();
   addCloudBand(kBandQuick);
-  background_ = addPicture("RV_2_2_Bg.png", Vec2(730, 512));
+  background_ = addSprite("RV_2_2_Bg.png", Vec2(730, 512));
   // The crow and the man stand on the background and slide with it.
   crow_ = addSkeleton("Crow2", Vec2(481, 1012), 1, 1, 0, background_);
   crow_->setAnimation(0, "Idle", false);
@@ -38,16 +38,16 @@ bool Road_View_2_2::init() {
   man_->addAnimation(0, "Idle1_To_Idle2", false);
   man_->addAnimation(0, "Idle2", false);
   man_->addAnimation(0, "Idle1_Random1", true);
-  stone_ = addPicture("RV_2_2_Stone.png", Vec2(404, 71));
+  stone_ = addSprite("RV_2_2_Stone.png", Vec2(404, 71));
   stone_->setVisible(false);
-  cementFront_ = addPicture("RV_2_2_Cement_Up.png", Vec2(399, 175));
+  cementFront_ = addSprite("RV_2_2_Cement_Up.png", Vec2(399, 175));
   cementFront_->setVisible(false);
-  cementBack_ = addPicture("RV_2_2_Cement_Back.png", Vec2(401, 203));
+  cementBack_ = addSprite("RV_2_2_Cement_Back.png", Vec2(401, 203));
   cementBack_->setVisible(false);
-  machine_ = addPicture("RV_2_2_Cement_Machine_1.png", Vec2(1080, 454));
-  cement_ = placeParticle(this, "RV_2_2_Cement_Particle.plist", Vec2(570, 500));
+  machine_ = addSprite("RV_2_2_Cement_Machine_1.png", Vec2(1080, 454));
+  cement_ = addParticle("RV_2_2_Cement_Particle.plist", Vec2(570, 500));
   cement_->stopSystem();
-  front_ = addPicture("RV_2_2_Bg_Up.png", Vec2(478, 77), 4);
+  front_ = addSprite("RV_2_2_Bg_Up.png", Vec2(478, 77), 4);
   front_->setVisible(false);
   startWalkSound(1.0);
   addHero(Vec2(-200, 300), 1);

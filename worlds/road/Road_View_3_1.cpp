@@ -23,25 +23,24 @@ Road_View_3_1::Road_View_3_1() : RoadScene("Road_View_3_1", RoadFamily::A, gui_R
 
 bool Road_View_3_1::init() {
   beginSetUp();
-  addPicture("RV_1_Sky.png", Vec2(384, 530));
+  addSprite("RV_1_Sky.png", Vec2(384, 530));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("RV_3_1_Bg.png", Vec2(384, 512));
-  burnt_ = addPicture("RV_3_1_Trash_4.png", Vec2(393, 360));
+  background_ = addSprite("RV_3_1_Bg.png", Vec2(384, 512));
+  burnt_ = addSprite("RV_3_1_Trash_4.png", Vec2(393, 360));
   burnt_->setOpacity(0);
-  trash_ = addPicture("RV_3_1_Trash_3.png", Vec2(426, 405));
+  trash_ = addSprite("RV_3_1_Trash_3.png", Vec2(426, 405));
   // The dustbin waits out of sight on the right.
-  binBack_ = addPicture("RV_3_1_Dustbin_Back.png", Vec2(1139, 700), 1);
+  binBack_ = addSprite("RV_3_1_Dustbin_Back.png", Vec2(1139, 700), 1);
   binBack_->setAnchorPoint(Vec2(0.5f, 0));
-  binFront_ = addPicture("RV_3_1_Dustbin_Front.png", Vec2(1139, 700), 3);
+  binFront_ = addSprite("RV_3_1_Dustbin_Front.png", Vec2(1139, 700), 3);
   binFront_->setAnchorPoint(Vec2(0.5f, 0));
-  lid_ = addPicture("RV_3_1_Dustbin_Cap.png", Vec2(1252, 948), 4);
+  lid_ = addSprite("RV_3_1_Dustbin_Cap.png", Vec2(1252, 948), 4);
   lid_->setAnchorPoint(Vec2(1, 0));
   const Vec2 inBin[6] = {Vec2(125, 196), Vec2(130, 193), Vec2(123, 198),
                          Vec2(125, 196), Vec2(130, 193), Vec2(123, 198)};
   for (int i = 0; i < 6; ++i) {
-    rubbish_[i] =
-        placeSprite(binFront_, "RV_3_1_Trash_1.png", inBin[i], -1, DesignScale::Uniform, 0.5f, 0.5f);
+    rubbish_[i] = addSprite("RV_3_1_Trash_1.png", inBin[i], -1, 0.5f, binFront_);
     rubbish_[i]->setAnchorPoint(Vec2(0.5f, 0));
   }
   startWalkSound(1.0);

@@ -22,10 +22,10 @@ Road_View_3_2::Road_View_3_2() : RoadScene("Road_View_3_2", RoadFamily::A, gui_R
 
 bool Road_View_3_2::init() {
   beginSetUp();
-  addPicture("RV_1_Sky.png", Vec2(384, 530));
+  addSprite("RV_1_Sky.png", Vec2(384, 530));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("RV_3_2_Bg.png", Vec2(750, 512));
+  background_ = addSprite("RV_3_2_Bg.png", Vec2(750, 512));
   eagle_[0] = addSkeleton("Road_3_2_Eagle_2", Vec2(-200, 1000), -0.45f, 0.45f, 1);
   eagle_[1] = addSkeleton("Road_3_2_Eagle_2", Vec2(-250, 1000), -0.45f, 0.45f, 1);
   addHero(Vec2(-200, 300));

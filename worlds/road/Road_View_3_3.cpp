@@ -21,17 +21,17 @@ Road_View_3_3::Road_View_3_3() : RoadScene("Road_View_3_3", RoadFamily::B, gui_R
 
 bool Road_View_3_3::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("Road_3_3_BG.png", Vec2(768, 512));
+  background_ = addSprite("Road_3_3_BG.png", Vec2(768, 512));
   // The cage hangs out of sight above; its back behind the hero, the rest over him.
-  cageBack_ = addPicture("Road_3_3_Cage_Back.png", Vec2(300, 1512));
+  cageBack_ = addSprite("Road_3_3_Cage_Back.png", Vec2(300, 1512));
   addHero(Vec2(-300, 247));
-  doorExtra_ = addPicture("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
-  cageTop_ = addPicture("Road_3_3_Cage_Up.png", Vec2(300, 1512));
-  cageFront_ = addPicture("Road_3_3_Cage_Front.png", Vec2(388, 1450));
-  cageSmoke_ = addPicture("Road_3_3_Cage_Smoke.png", Vec2(287, 313));
+  doorExtra_ = addSprite("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
+  cageTop_ = addSprite("Road_3_3_Cage_Up.png", Vec2(300, 1512));
+  cageFront_ = addSprite("Road_3_3_Cage_Front.png", Vec2(388, 1450));
+  cageSmoke_ = addSprite("Road_3_3_Cage_Smoke.png", Vec2(287, 313));
   cageSmoke_->setVisible(false);
   addToolButtons("Road_3_3_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
   gateTool(3, nullptr, "Road_3_3_Icon_4.png");
@@ -108,8 +108,8 @@ void Road_View_3_3::Right_Tool(int tag) {
   }
   // The key turns in the lock.
   playOnce("Key_Unlock_Door.mp3");
-  Sprite* key = addPicture("Road_3_3_Key.png", Vec2(400, 478));
-  Sprite* lock = addPicture("Road_3_3_Lock_Up.png", Vec2(376, 481));
+  Sprite* key = addSprite("Road_3_3_Key.png", Vec2(400, 478));
+  Sprite* lock = addSprite("Road_3_3_Lock_Up.png", Vec2(376, 481));
   lock->runAction(seq({delay(3.36), hide()}));
   // A turn about the horizontal axis, seen flat: the key narrows to an edge and back.
   const float s = uniformScale();

@@ -21,10 +21,10 @@ Road_View_4_1::Road_View_4_1() : RoadScene("Road_View_4_1", RoadFamily::B, gui_R
 
 bool Road_View_4_1::init() {
   beginSetUp();
-  addPicture("Road_4_1_Sky.png", Vec2(384, 512));
+  addSprite("Road_4_1_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
-  background_ = addPicture("Road_4_1_BG.png", Vec2(384, 512));
+  background_ = addSprite("Road_4_1_BG.png", Vec2(384, 512));
   knight_ = addSkeleton("Knight", Vec2(1078, 250));
   knight_->setAnimation(0, "Idle", true);
   knight_->runAction(

@@ -21,12 +21,12 @@ Road_View_7_2::Road_View_7_2() : RoadScene("Road_View_7_2", RoadFamily::E, gui_R
 
 bool Road_View_7_2::init() {
   beginSetUp();
-  addPicture("River_32_Sky.png", Vec2(384, 512));
+  addSprite("River_32_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
   const float y = static_cast<float>(512 - i5Width);
-  halves_[0] = addPicture("RV_7_2_Bg_Up_1.png", Vec2(384, y));
-  halves_[1] = addPicture("RV_7_2_Bg_Up_2.png", Vec2(1152, y));
+  halves_[0] = addSprite("RV_7_2_Bg_Up_1.png", Vec2(384, y));
+  halves_[1] = addSprite("RV_7_2_Bg_Up_2.png", Vec2(1152, y));
   for (Sprite* h : halves_) h->runAction(seq({delay(3.6), moveBy(5.0, designPoint(-600, 0))}));
 
   addHero(Vec2(-300, 330));

@@ -27,10 +27,10 @@ Road_View_7_3::Road_View_7_3() : RoadScene("Road_View_7_3", RoadFamily::E, gui_R
 
 bool Road_View_7_3::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  bg_ = addPicture("RV_7_3_Bg.png", Vec2(768, 512));
+  bg_ = addSprite("RV_7_3_Bg.png", Vec2(768, 512));
   bg_->runAction(seq({delay(5.0), moveBy(5.0, designPoint(-750, 0))}));
 
   // It lands from the broomstick flight of the scene before.

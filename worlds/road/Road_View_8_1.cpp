@@ -20,10 +20,10 @@ Road_View_8_1::Road_View_8_1() : RoadScene("Road_View_8_1", RoadFamily::E, gui_R
 
 bool Road_View_8_1::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  bg_ = addPicture("RV_8_1_Bg.png", Vec2(384, 512));
+  bg_ = addSprite("RV_8_1_Bg.png", Vec2(384, 512));
   glass_ = addSkeleton("Glass", Vec2(437, 218));
   fan_ = addSkeleton("Fan", Vec2(-630, 218), 1, 1, 5);
   fan_->setAnimation(0, "Idle_Off", true);

@@ -20,10 +20,10 @@ Road_View_8_2::Road_View_8_2() : RoadScene("Road_View_8_2", RoadFamily::E, gui_R
 
 bool Road_View_8_2::init() {
   beginSetUp();
-  addPicture("River_32_Sky.png", Vec2(384, 512));
+  addSprite("River_32_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
-  bg_ = addPicture("RV_8_2_Bg_Up.png", Vec2(684, 512));
+  bg_ = addSprite("RV_8_2_Bg_Up.png", Vec2(684, 512));
   bg_->runAction(seq({delay(3.6), moveBy(5.0, designPoint(-680, 0))}));
 
   addHero(Vec2(-300, 330));

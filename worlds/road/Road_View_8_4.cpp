@@ -22,10 +22,10 @@ Road_View_8_4::Road_View_8_4() : RoadScene("Road_View_8_4", RoadFamily::E, gui_R
 
 bool Road_View_8_4::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  bg_ = addPicture("RV_8_4_Bg.png", Vec2(768, 512));
+  bg_ = addSprite("RV_8_4_Bg.png", Vec2(768, 512));
   bg_->runAction(seq({delay(4.0), moveBy(3.0, designPoint(-600, 0))}));
   fire_ = Sprite::createEmpty();
   fire_->setTag(50);
@@ -33,7 +33,7 @@ bool Road_View_8_4::init() {
   fire_->setScale(uniformScale());
   bg_->addChild(fire_, 3);
   Fire_Frame_Animation();
-  ash_ = addPicture("Fire_Ash.png", Vec2(1100, 520), 3, bg_);
+  ash_ = addSprite("Fire_Ash.png", Vec2(1100, 520), 3, 1, bg_);
   ash_->setOpacity(0);
   elephant_ = addSkeleton("Elephant", Vec2(1300, 490), 1, 1, 0, bg_);
   elephant_->setAnimation(0, "Idle", true);
