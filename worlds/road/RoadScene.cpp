@@ -63,8 +63,8 @@ RoadTools roadToolMethods(RoadFamily family) {
   return family == RoadFamily::C || family == RoadFamily::D ? RoadTools::Plain : RoadTools::Tagged;
 }
 
-RoadScene::RoadScene(const char* cls, RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(cls, gui, hero), family_(family), methods_(roadToolMethods(family)) {
+RoadScene::RoadScene(RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero)
+    : LevelScene(gui, hero), family_(family), methods_(roadToolMethods(family)) {
   frame_ = roadFrameSettings(family);
   // The road's pictures take the mean of the two design factors.
   frame_.pictureScale = DesignScale::Uniform;

@@ -82,7 +82,7 @@ class RoadScene : public LevelScene {
   eng::Sprite* cloud(int k) const { return clouds_[k - 1]; }
 
  protected:
-  RoadScene(const char* cls, RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  RoadScene(RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   RoadFamily family() const { return family_; }
 

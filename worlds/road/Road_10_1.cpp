@@ -14,7 +14,7 @@ Main_Character_Prince* Character_Road_10_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_10_1)
 
-Road_10_1::Road_10_1() : RoadScene("Road_10_1", RoadFamily::F, gui_Road_10_1, Character_Road_10_1) {
+Road_10_1::Road_10_1() : RoadScene(RoadFamily::F, gui_Road_10_1, Character_Road_10_1) {
   frame_.rightTags = {2};
 }
 

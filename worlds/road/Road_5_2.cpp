@@ -15,9 +15,7 @@ Main_Character_Prince* Character_Road_5_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_5_2)
 
-Road_5_2::Road_5_2() : RoadScene("Road_5_2", RoadFamily::C, gui_Road_5_2, Character_Road_5_2) {
-  frame_.rightTags = {2};
-}
+Road_5_2::Road_5_2() : RoadScene(RoadFamily::C, gui_Road_5_2, Character_Road_5_2) { frame_.rightTags = {2}; }
 
 bool Road_5_2::init() {
   beginSetUp();

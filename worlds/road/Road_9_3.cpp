@@ -15,7 +15,7 @@ Main_Character_Prince* Character_Road_9_3 = nullptr;
 
 VTR_ROAD_SCENE(Road_9_3)
 
-Road_9_3::Road_9_3() : RoadScene("Road_9_3", RoadFamily::F, gui_Road_9_3, Character_Road_9_3) {
+Road_9_3::Road_9_3() : RoadScene(RoadFamily::F, gui_Road_9_3, Character_Road_9_3) {
   frame_.rightTags = {1};
   frame_.verdictZ = 10;
 }

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_Road_7_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_7_1)
 
-Road_View_7_1::Road_View_7_1() : RoadScene("Road_View_7_1", RoadFamily::E, gui_Road_7_1, Character_Road_7_1) {
+Road_View_7_1::Road_View_7_1() : RoadScene(RoadFamily::E, gui_Road_7_1, Character_Road_7_1) {
   frame_.rightTags = {2};
   frame_.verdictZ = 5;
 }

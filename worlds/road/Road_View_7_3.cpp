@@ -21,7 +21,7 @@ const Vec2 kFigureAt[3] = {{1000, 294}, {1050, 289}, {1000, 257}};
 
 VTR_ROAD_SCENE(Road_View_7_3)
 
-Road_View_7_3::Road_View_7_3() : RoadScene("Road_View_7_3", RoadFamily::E, gui_Road_7_3, Character_Road_7_3) {
+Road_View_7_3::Road_View_7_3() : RoadScene(RoadFamily::E, gui_Road_7_3, Character_Road_7_3) {
   frame_.rightTags = {1, 3};
 }
 

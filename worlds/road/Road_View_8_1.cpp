@@ -14,7 +14,7 @@ Main_Character_Prince* Character_Road_8_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_8_1)
 
-Road_View_8_1::Road_View_8_1() : RoadScene("Road_View_8_1", RoadFamily::E, gui_Road_8_1, Character_Road_8_1) {
+Road_View_8_1::Road_View_8_1() : RoadScene(RoadFamily::E, gui_Road_8_1, Character_Road_8_1) {
   frame_.rightTags = {1};
 }
 

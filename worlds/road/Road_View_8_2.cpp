@@ -14,7 +14,7 @@ Main_Character_Prince* Character_Road_8_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_8_2)
 
-Road_View_8_2::Road_View_8_2() : RoadScene("Road_View_8_2", RoadFamily::E, gui_Road_8_2, Character_Road_8_2) {
+Road_View_8_2::Road_View_8_2() : RoadScene(RoadFamily::E, gui_Road_8_2, Character_Road_8_2) {
   frame_.rightTags = {2};
 }
 

@@ -16,7 +16,7 @@ Main_Character_Prince* Character_Road_8_4 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_8_4)
 
-Road_View_8_4::Road_View_8_4() : RoadScene("Road_View_8_4", RoadFamily::E, gui_Road_8_4, Character_Road_8_4) {
+Road_View_8_4::Road_View_8_4() : RoadScene(RoadFamily::E, gui_Road_8_4, Character_Road_8_4) {
   frame_.rightTags = {1, 3};
 }
 
