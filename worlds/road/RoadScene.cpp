@@ -1,5 +1,8 @@
 #include "worlds/road/RoadScene.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/audio.h"
@@ -10,6 +13,75 @@
 namespace vtr {
 
 using namespace eng;
+
+namespace {
+
+// One row per road class, in level order: its family and its right tags
+// (every other tag is wrong).
+struct RoadRow {
+  const char* cls;
+  RoadFamily family;
+  std::vector<int> right;
+};
+
+const std::vector<RoadRow>& roadRows() {
+  // clang-format off
+  static const std::vector<RoadRow> rows = {
+      {"Road_View_1", RoadFamily::A, {1}},
+      {"Road_View_2_1", RoadFamily::A, {2}},
+      {"Road_View_2_2", RoadFamily::A, {2}},
+      {"Road_View_3_1", RoadFamily::A, {2}},
+      {"Road_View_3_2", RoadFamily::A, {1, 3}},
+      {"Road_View_3_3", RoadFamily::B, {2, 3}},
+      {"Road_View_4_1", RoadFamily::B, {1}},
+      {"Road_4_3", RoadFamily::C, {2, 3}},
+      {"Road_5_1", RoadFamily::C, {2}},
+      {"Road_5_2", RoadFamily::C, {2}},
+      {"Road_5_3", RoadFamily::C, {2, 3}},
+      {"Road_6_1", RoadFamily::C, {1}},
+      {"Road_6_2", RoadFamily::D, {2}},
+      {"Road_6_3", RoadFamily::D, {2, 3}},
+      {"Road_View_7_1", RoadFamily::E, {2}},
+      {"Road_View_7_2", RoadFamily::E, {1}},
+      {"Road_View_7_3", RoadFamily::E, {1, 3}},
+      {"Road_View_8_1", RoadFamily::E, {1}},
+      {"Road_View_8_2", RoadFamily::E, {2}},
+      {"Road_View_8_3", RoadFamily::E, {1}},
+      {"Road_View_8_4", RoadFamily::E, {1, 3}},
+      {"Road_9_1", RoadFamily::F, {2}},
+      {"Road_9_2", RoadFamily::F, {1}},
+      {"Road_9_3", RoadFamily::F, {1}},
+      {"Road_9_4", RoadFamily::F, {2}},
+      {"Road_10_1", RoadFamily::F, {2}},
+      {"Road_10_2", RoadFamily::F, {1, 2}},
+      {"Road_10_3", RoadFamily::F, {1}},
+      {"Road_10_4", RoadFamily::F, {2}},
+  };
+  // clang-format on
+  return rows;
+}
+
+const RoadRow* roadRow(const std::string& cls) {
+  for (const RoadRow& r : roadRows())
+    if (cls == r.cls) return &r;
+  return nullptr;
+}
+
+bool hasRoadRow(const std::string& cls) { return roadRow(cls) != nullptr; }
+
+VTR_WORLD_ROWS("road", hasRoadRow)
+
+// The launch stops on a class the table lacks; nothing builds one without its row.
+const RoadRow& rowOf(const std::string& cls) {
+  const RoadRow* r = roadRow(cls);
+  if (!r) {
+    std::fprintf(stderr, "vantrelle: %s: no row in the road table\n", cls.c_str());
+    std::abort();
+  }
+  return *r;
+}
+
+}  // namespace
 
 FrameSettings roadFrameSettings(RoadFamily family) {
   FrameSettings f;
@@ -63,9 +135,12 @@ RoadTools roadToolMethods(RoadFamily family) {
   return family == RoadFamily::C || family == RoadFamily::D ? RoadTools::Plain : RoadTools::Tagged;
 }
 
-RoadScene::RoadScene(RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(gui, hero), family_(family), methods_(roadToolMethods(family)) {
-  frame_ = roadFrameSettings(family);
+RoadScene::RoadScene(GUI_Panal*& gui, Main_Character_Prince*& hero) : LevelScene(gui, hero) {
+  const RoadRow& row = rowOf(className());
+  family_ = row.family;
+  methods_ = roadToolMethods(family_);
+  frame_ = roadFrameSettings(family_);
+  frame_.rightTags = row.right;
   // The road's pictures take the mean of the two design factors.
   frame_.pictureScale = DesignScale::Uniform;
   // Every road level's last scene fades to the level-complete screen in 1.0 s.

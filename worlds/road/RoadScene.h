@@ -82,7 +82,8 @@ class RoadScene : public LevelScene {
   eng::Sprite* cloud(int k) const { return clouds_[k - 1]; }
 
  protected:
-  RoadScene(RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  // The class's family and right tags come from the road's table.
+  RoadScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   RoadFamily family() const { return family_; }
 

@@ -14,9 +14,7 @@ Main_Character_Prince* Character_Road_10_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_10_1)
 
-Road_10_1::Road_10_1() : RoadScene(RoadFamily::F, gui_Road_10_1, Character_Road_10_1) {
-  frame_.rightTags = {2};
-}
+Road_10_1::Road_10_1() : RoadScene(gui_Road_10_1, Character_Road_10_1) {}
 
 bool Road_10_1::init() {
   beginSetUp();

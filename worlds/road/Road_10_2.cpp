@@ -14,9 +14,7 @@ Main_Character_Prince* Character_Road_10_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_10_2)
 
-Road_10_2::Road_10_2() : RoadScene(RoadFamily::F, gui_Road_10_2, Character_Road_10_2) {
-  frame_.rightTags = {1, 2};
-}
+Road_10_2::Road_10_2() : RoadScene(gui_Road_10_2, Character_Road_10_2) {}
 
 bool Road_10_2::init() {
   beginSetUp();

@@ -14,9 +14,7 @@ Main_Character_Prince* Character_Road_10_3 = nullptr;
 
 VTR_ROAD_SCENE(Road_10_3)
 
-Road_10_3::Road_10_3() : RoadScene(RoadFamily::F, gui_Road_10_3, Character_Road_10_3) {
-  frame_.rightTags = {1};
-}
+Road_10_3::Road_10_3() : RoadScene(gui_Road_10_3, Character_Road_10_3) {}
 
 bool Road_10_3::init() {
   beginSetUp();

@@ -14,8 +14,7 @@ Main_Character_Prince* Character_Road_10_4 = nullptr;
 
 VTR_ROAD_SCENE(Road_10_4)
 
-Road_10_4::Road_10_4() : RoadScene(RoadFamily::F, gui_Road_10_4, Character_Road_10_4) {
-  frame_.rightTags = {2};
+Road_10_4::Road_10_4() : RoadScene(gui_Road_10_4, Character_Road_10_4) {
   // The one scene of its family that keeps input on and disables the tools.
   frame_.lock = ToolLock::DisableButtons;
 }

@@ -15,9 +15,7 @@ Main_Character_Prince* Character_Road_4_3 = nullptr;
 
 VTR_ROAD_SCENE(Road_4_3)
 
-Road_4_3::Road_4_3() : RoadScene(RoadFamily::C, gui_Road_4_3, Character_Road_4_3) {
-  frame_.rightTags = {2, 3};
-}
+Road_4_3::Road_4_3() : RoadScene(gui_Road_4_3, Character_Road_4_3) {}
 
 bool Road_4_3::init() {
   beginSetUp();

@@ -15,7 +15,7 @@ Main_Character_Prince* Character_Road_5_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_5_1)
 
-Road_5_1::Road_5_1() : RoadScene(RoadFamily::C, gui_Road_5_1, Character_Road_5_1) { frame_.rightTags = {2}; }
+Road_5_1::Road_5_1() : RoadScene(gui_Road_5_1, Character_Road_5_1) {}
 
 bool Road_5_1::init() {
   beginSetUp();

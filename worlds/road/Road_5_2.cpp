@@ -15,7 +15,7 @@ Main_Character_Prince* Character_Road_5_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_5_2)
 
-Road_5_2::Road_5_2() : RoadScene(RoadFamily::C, gui_Road_5_2, Character_Road_5_2) { frame_.rightTags = {2}; }
+Road_5_2::Road_5_2() : RoadScene(gui_Road_5_2, Character_Road_5_2) {}
 
 bool Road_5_2::init() {
   beginSetUp();

@@ -16,8 +16,7 @@ Main_Character_Prince* Character_Road_5_3 = nullptr;
 
 VTR_ROAD_SCENE(Road_5_3)
 
-Road_5_3::Road_5_3() : RoadScene(RoadFamily::C, gui_Road_5_3, Character_Road_5_3) {
-  frame_.rightTags = {2, 3};
+Road_5_3::Road_5_3() : RoadScene(gui_Road_5_3, Character_Road_5_3) {
   frame_.successFade = 1.0;
   // Input comes on when the scroll ends, not at 1.0 s.
   frame_.input = SetUpInput::Leave;

@@ -15,7 +15,7 @@ Main_Character_Prince* Character_Road_6_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_6_1)
 
-Road_6_1::Road_6_1() : RoadScene(RoadFamily::C, gui_Road_6_1, Character_Road_6_1) { frame_.rightTags = {1}; }
+Road_6_1::Road_6_1() : RoadScene(gui_Road_6_1, Character_Road_6_1) {}
 
 bool Road_6_1::init() {
   beginSetUp();

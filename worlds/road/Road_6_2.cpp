@@ -17,10 +17,7 @@ Main_Character_Prince* Character_Road_6_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_6_2)
 
-Road_6_2::Road_6_2() : RoadScene(RoadFamily::D, gui_Road_6_2, Character_Road_6_2) {
-  frame_.rightTags = {2};
-  frame_.successFade = 1.0;
-}
+Road_6_2::Road_6_2() : RoadScene(gui_Road_6_2, Character_Road_6_2) { frame_.successFade = 1.0; }
 
 bool Road_6_2::init() {
   beginSetUp();

@@ -24,10 +24,7 @@ const Vec2 kSmokeAt[4] = {{526, 362}, {701, 389}, {529, 423}, {275, 379}};
 
 VTR_ROAD_SCENE(Road_6_3)
 
-Road_6_3::Road_6_3() : RoadScene(RoadFamily::D, gui_Road_6_3, Character_Road_6_3) {
-  frame_.rightTags = {2, 3};
-  frame_.successFade = 1.0;
-}
+Road_6_3::Road_6_3() : RoadScene(gui_Road_6_3, Character_Road_6_3) { frame_.successFade = 1.0; }
 
 bool Road_6_3::init() {
   beginSetUp();

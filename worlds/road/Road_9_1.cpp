@@ -16,7 +16,7 @@ Main_Character_Prince* Character_Road_9_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_9_1)
 
-Road_9_1::Road_9_1() : RoadScene(RoadFamily::F, gui_Road_9_1, Character_Road_9_1) { frame_.rightTags = {2}; }
+Road_9_1::Road_9_1() : RoadScene(gui_Road_9_1, Character_Road_9_1) {}
 
 bool Road_9_1::init() {
   beginSetUp();

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_Road_9_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_9_2)
 
-Road_9_2::Road_9_2() : RoadScene(RoadFamily::F, gui_Road_9_2, Character_Road_9_2) { frame_.rightTags = {1}; }
+Road_9_2::Road_9_2() : RoadScene(gui_Road_9_2, Character_Road_9_2) {}
 
 bool Road_9_2::init() {
   beginSetUp();

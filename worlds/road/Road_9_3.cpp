@@ -15,10 +15,7 @@ Main_Character_Prince* Character_Road_9_3 = nullptr;
 
 VTR_ROAD_SCENE(Road_9_3)
 
-Road_9_3::Road_9_3() : RoadScene(RoadFamily::F, gui_Road_9_3, Character_Road_9_3) {
-  frame_.rightTags = {1};
-  frame_.verdictZ = 10;
-}
+Road_9_3::Road_9_3() : RoadScene(gui_Road_9_3, Character_Road_9_3) { frame_.verdictZ = 10; }
 
 bool Road_9_3::init() {
   beginSetUp();

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_Road_9_4 = nullptr;
 
 VTR_ROAD_SCENE(Road_9_4)
 
-Road_9_4::Road_9_4() : RoadScene(RoadFamily::F, gui_Road_9_4, Character_Road_9_4) { frame_.rightTags = {2}; }
+Road_9_4::Road_9_4() : RoadScene(gui_Road_9_4, Character_Road_9_4) {}
 
 bool Road_9_4::init() {
   beginSetUp();

@@ -15,8 +15,7 @@ Main_Character_Prince* Character_RV_2_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_2_2)
 
-Road_View_2_2::Road_View_2_2() : RoadScene(RoadFamily::A, gui_RV_2_2, Character_RV_2_2) {
-  frame_.rightTags = {2};
+Road_View_2_2::Road_View_2_2() : RoadScene(gui_RV_2_2, Character_RV_2_2) {
   frame_.panelZ = 1000;
   frame_.verdictZ = 5;
 }

@@ -16,10 +16,7 @@ Main_Character_Prince* Character_RV_3_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_3_1)
 
-Road_View_3_1::Road_View_3_1() : RoadScene(RoadFamily::A, gui_RV_3_1, Character_RV_3_1) {
-  frame_.rightTags = {2};
-  frame_.verdictZ = 6;
-}
+Road_View_3_1::Road_View_3_1() : RoadScene(gui_RV_3_1, Character_RV_3_1) { frame_.verdictZ = 6; }
 
 bool Road_View_3_1::init() {
   beginSetUp();

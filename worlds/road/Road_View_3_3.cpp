@@ -15,9 +15,7 @@ Main_Character_Prince* Character_Road_3_3 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_3_3)
 
-Road_View_3_3::Road_View_3_3() : RoadScene(RoadFamily::B, gui_Road_3_3, Character_Road_3_3) {
-  frame_.rightTags = {2, 3};
-}
+Road_View_3_3::Road_View_3_3() : RoadScene(gui_Road_3_3, Character_Road_3_3) {}
 
 bool Road_View_3_3::init() {
   beginSetUp();

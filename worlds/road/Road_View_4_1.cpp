@@ -15,9 +15,7 @@ Main_Character_Prince* Character_Road_4_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_4_1)
 
-Road_View_4_1::Road_View_4_1() : RoadScene(RoadFamily::B, gui_Road_4_1, Character_Road_4_1) {
-  frame_.rightTags = {1};
-}
+Road_View_4_1::Road_View_4_1() : RoadScene(gui_Road_4_1, Character_Road_4_1) {}
 
 bool Road_View_4_1::init() {
   beginSetUp();

@@ -14,10 +14,7 @@ Main_Character_Prince* Character_Road_7_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_7_1)
 
-Road_View_7_1::Road_View_7_1() : RoadScene(RoadFamily::E, gui_Road_7_1, Character_Road_7_1) {
-  frame_.rightTags = {2};
-  frame_.verdictZ = 5;
-}
+Road_View_7_1::Road_View_7_1() : RoadScene(gui_Road_7_1, Character_Road_7_1) { frame_.verdictZ = 5; }
 
 bool Road_View_7_1::init() {
   beginSetUp();

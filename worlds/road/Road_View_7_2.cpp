@@ -14,10 +14,7 @@ Main_Character_Prince* Character_Road_7_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_7_2)
 
-Road_View_7_2::Road_View_7_2() : RoadScene(RoadFamily::E, gui_Road_7_2, Character_Road_7_2) {
-  frame_.rightTags = {1};
-  frame_.successFade = 1.0;
-}
+Road_View_7_2::Road_View_7_2() : RoadScene(gui_Road_7_2, Character_Road_7_2) { frame_.successFade = 1.0; }
 
 bool Road_View_7_2::init() {
   beginSetUp();

@@ -21,9 +21,7 @@ const Vec2 kFigureAt[3] = {{1000, 294}, {1050, 289}, {1000, 257}};
 
 VTR_ROAD_SCENE(Road_View_7_3)
 
-Road_View_7_3::Road_View_7_3() : RoadScene(RoadFamily::E, gui_Road_7_3, Character_Road_7_3) {
-  frame_.rightTags = {1, 3};
-}
+Road_View_7_3::Road_View_7_3() : RoadScene(gui_Road_7_3, Character_Road_7_3) {}
 
 bool Road_View_7_3::init() {
   beginSetUp();

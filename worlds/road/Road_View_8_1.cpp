@@ -14,9 +14,7 @@ Main_Character_Prince* Character_Road_8_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_8_1)
 
-Road_View_8_1::Road_View_8_1() : RoadScene(RoadFamily::E, gui_Road_8_1, Character_Road_8_1) {
-  frame_.rightTags = {1};
-}
+Road_View_8_1::Road_View_8_1() : RoadScene(gui_Road_8_1, Character_Road_8_1) {}
 
 bool Road_View_8_1::init() {
   beginSetUp();

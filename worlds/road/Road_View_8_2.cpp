@@ -14,9 +14,7 @@ Main_Character_Prince* Character_Road_8_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_8_2)
 
-Road_View_8_2::Road_View_8_2() : RoadScene(RoadFamily::E, gui_Road_8_2, Character_Road_8_2) {
-  frame_.rightTags = {2};
-}
+Road_View_8_2::Road_View_8_2() : RoadScene(gui_Road_8_2, Character_Road_8_2) {}
 
 bool Road_View_8_2::init() {
   beginSetUp();

@@ -16,9 +16,7 @@ Main_Character_Prince* Character_Road_8_4 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_8_4)
 
-Road_View_8_4::Road_View_8_4() : RoadScene(RoadFamily::E, gui_Road_8_4, Character_Road_8_4) {
-  frame_.rightTags = {1, 3};
-}
+Road_View_8_4::Road_View_8_4() : RoadScene(gui_Road_8_4, Character_Road_8_4) {}
 
 bool Road_View_8_4::init() {
   beginSetUp();
