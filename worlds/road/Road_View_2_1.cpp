@@ -136,18 +136,6 @@ void Road_View_2_1::Wrong_Tool(int) {
   scheduleOnce([this] { Smoke_Frame_Animation(); }, 4.2, "Smoke_Frame_Animation");
 }
 
-void Road_View_2_1::Smoke_Frame_Animation() {
-  Animation smoke = Animation::fromPrefix("RV_2_1_Smoke_", 5, 0.15);
-  const Vec2 at[6] = {Vec2(83, 418),  Vec2(268, 415), Vec2(368, 339),
-                      Vec2(229, 325), Vec2(128, 284), Vec2(319, 259)};
-  for (int i = 0; i < 6; ++i) {
-    Sprite* puff = Sprite::createEmpty();
-    puff->setScale(uniformScale());
-    addChild(puff, 3, 51 + i);
-    puff->runAction(repeatForever(animate(smoke)));
-  }
-  for (int i = 0; i < 6; ++i)
-    if (Node* puff = getChildByTag(51 + i)) puff->setPosition(designPoint(at[i].x, at[i].y));
-}
+void Road_View_2_1::Smoke_Frame_Animation() { addSmokePuffs(); }
 
 }  // namespace vtr
