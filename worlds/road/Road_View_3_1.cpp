@@ -121,22 +121,21 @@ void Road_View_3_1::Wrong_Tool(int) {
   for (int i = 1; i <= 6; ++i) {
     const int x = randomInt(680, 720);
     const int y = randomInt(-150, 400);
+    const Vec2 by = designPoint(static_cast<float>(-x), static_cast<float>(y));
     Sprite* r = rubbish_[i - 1];
-    r->runAction(seq(
-        {delay(2.8 + 0.2 * i),
-         spawn({rotateBy(1.0, 90), jumpBy(1.0, Vec2(static_cast<float>(-x), static_cast<float>(y)), 70, 1),
-                scaleTo(1.0, 1.0f)}),
-         call([this, r, i] {
-           // It stays lying on the road, not in the tipped bin.
-           const Vec2 at = convertToNodeSpace(r->parent()->convertToWorldSpace(r->position()));
-           RefPtr<Node> keep(r);
-           r->removeFromParent();
-           addChild(r, 5);
-           r->setPosition(at);
-           r->setRotation(0);
-           r->setScale(1);
-           landing_[i - 1] = at;
-         })}));
+    r->runAction(
+        seq({delay(2.8 + 0.2 * i), spawn({rotateBy(1.0, 90), jumpBy(1.0, by, 70, 1), scaleTo(1.0, 1.0f)}),
+             call([this, r, i] {
+               // It stays lying on the road, not in the tipped bin.
+               const Vec2 at = convertToNodeSpace(r->parent()->convertToWorldSpace(r->position()));
+               RefPtr<Node> keep(r);
+               r->removeFromParent();
+               addChild(r, 5);
+               r->setPosition(at);
+               r->setRotation(0);
+               r->setScale(1);
+               landing_[i - 1] = at;
+             })}));
   }
   background_->runAction(seq({delay(3.0), call([] { playOnce("Ch_Scare.mp3"); }), delay(3.0), call([this] {
                                 Audio::get().stopEffect(dumpSoundId_);
