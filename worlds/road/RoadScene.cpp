@@ -84,17 +84,21 @@ const RoadRow& rowOf(const std::string& cls) {
 }  // namespace
 
 FrameSettings roadFrameSettings(RoadFamily family) {
+  // What most families choose; each family then sets where it differs.
   FrameSettings f;
   f.tapSound = "button_press.mp3";
   f.keyEnableAt = 2.0;
   f.verdictZ = 0;
+  f.isWhichPrince = 2;
+  f.keys = KeyVariant::BackLocksInput;
+  f.input = SetUpInput::OffThenEnable;
+  f.toolsBornEnabled = true;
+  f.enable = ToolEnable::Never;
   switch (family) {
     case RoadFamily::A:
       f.isWhichPrince = 0;
       f.princeWithChain = true;
       f.lock = ToolLock::DisableButtons;
-      f.keys = KeyVariant::BackLocksInput;
-      f.input = SetUpInput::OffThenEnable;
       f.toolsBornEnabled = false;
       f.enable = ToolEnable::AfterGrow;
       f.verdictAtSetUp = true;
@@ -105,27 +109,15 @@ FrameSettings roadFrameSettings(RoadFamily family) {
       f.isWhichPrince = 0;
       f.princeWithChain = true;
       f.lock = ToolLock::DisableButtons;
-      f.keys = KeyVariant::BackLocksInput;
-      f.input = SetUpInput::OffThenEnable;
-      f.toolsBornEnabled = true;
-      f.enable = ToolEnable::Never;
       break;
     case RoadFamily::C:
     case RoadFamily::D:
-      f.isWhichPrince = 2;
       f.lock = ToolLock::InputAndKeys;
-      f.keys = KeyVariant::BackLocksInput;
-      f.input = SetUpInput::OffThenEnable;
-      f.toolsBornEnabled = true;
-      f.enable = ToolEnable::Never;
       break;
     case RoadFamily::F:
-      f.isWhichPrince = 2;
       f.lock = ToolLock::InputOnly;
       f.keys = KeyVariant::BackToPanelOnly;
       f.input = SetUpInput::Leave;
-      f.toolsBornEnabled = true;
-      f.enable = ToolEnable::Never;
       break;
   }
   return f;

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_RV_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_1)
 
-Road_View_1::Road_View_1() : RoadScene(gui_RV_1, Character_RV_1) { frame_.verdictZ = 3; }
+Road_View_1::Road_View_1() : RoadScene(gui_RV_1, Character_RV_1) {}
 
 bool Road_View_1::init() {
   beginSetUp();

@@ -15,7 +15,7 @@ Main_Character_Prince* Character_RV_2_1 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_2_1)
 
-Road_View_2_1::Road_View_2_1() : RoadScene(gui_RV_2_1, Character_RV_2_1) { frame_.verdictZ = 3; }
+Road_View_2_1::Road_View_2_1() : RoadScene(gui_RV_2_1, Character_RV_2_1) {}
 
 bool Road_View_2_1::init() {
   beginSetUp();

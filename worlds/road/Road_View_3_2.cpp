@@ -15,7 +15,7 @@ Main_Character_Prince* Character_RV_3_2 = nullptr;
 
 VTR_ROAD_SCENE(Road_View_3_2)
 
-Road_View_3_2::Road_View_3_2() : RoadScene(gui_RV_3_2, Character_RV_3_2) { frame_.verdictZ = 3; }
+Road_View_3_2::Road_View_3_2() : RoadScene(gui_RV_3_2, Character_RV_3_2) {}
 
 bool Road_View_3_2::init() {
   beginSetUp();
