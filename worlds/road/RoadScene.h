@@ -158,7 +158,4 @@ class RoadScene : public LevelScene {
   uint64_t gateArmedFrame_ = 0;
 };
 
-// A scene class's createScene and its entry in the level table.
-#define VTR_ROAD_SCENE(Class) VTR_LEVEL_SCENE(Class)
-
 }  // namespace vtr

@@ -12,7 +12,7 @@ using namespace eng;
 GUI_Panal* gui_Road_10_3 = nullptr;
 Main_Character_Prince* Character_Road_10_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_10_3)
+VTR_LEVEL_SCENE(Road_10_3)
 
 Road_10_3::Road_10_3() : RoadScene(gui_Road_10_3, Character_Road_10_3) {}
 

@@ -12,7 +12,7 @@ using namespace eng;
 GUI_Panal* gui_Road_10_4 = nullptr;
 Main_Character_Prince* Character_Road_10_4 = nullptr;
 
-VTR_ROAD_SCENE(Road_10_4)
+VTR_LEVEL_SCENE(Road_10_4)
 
 Road_10_4::Road_10_4() : RoadScene(gui_Road_10_4, Character_Road_10_4) {
   // The one scene of its family that keeps input on and disables the tools.

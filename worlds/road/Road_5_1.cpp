@@ -13,7 +13,7 @@ using namespace eng;
 GUI_Panal* gui_Road_5_1 = nullptr;
 Main_Character_Prince* Character_Road_5_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_5_1)
+VTR_LEVEL_SCENE(Road_5_1)
 
 Road_5_1::Road_5_1() : RoadScene(gui_Road_5_1, Character_Road_5_1) {}
 

@@ -13,7 +13,7 @@ using namespace eng;
 GUI_Panal* gui_Road_5_2 = nullptr;
 Main_Character_Prince* Character_Road_5_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_5_2)
+VTR_LEVEL_SCENE(Road_5_2)
 
 Road_5_2::Road_5_2() : RoadScene(gui_Road_5_2, Character_Road_5_2) {}
 

@@ -14,7 +14,7 @@ using namespace eng;
 GUI_Panal* gui_Road_5_3 = nullptr;
 Main_Character_Prince* Character_Road_5_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_5_3)
+VTR_LEVEL_SCENE(Road_5_3)
 
 Road_5_3::Road_5_3() : RoadScene(gui_Road_5_3, Character_Road_5_3) {
   frame_.successFade = 1.0;

@@ -15,7 +15,7 @@ using namespace eng;
 GUI_Panal* gui_Road_6_2 = nullptr;
 Main_Character_Prince* Character_Road_6_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_6_2)
+VTR_LEVEL_SCENE(Road_6_2)
 
 Road_6_2::Road_6_2() : RoadScene(gui_Road_6_2, Character_Road_6_2) { frame_.successFade = 1.0; }
 

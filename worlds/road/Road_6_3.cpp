@@ -22,7 +22,7 @@ const Vec2 kAntSpots[13] = {{462, 387}, {463, 340}, {484, 296}, {478, 243}, {542
 const Vec2 kSmokeAt[4] = {{526, 362}, {701, 389}, {529, 423}, {275, 379}};
 }  // namespace
 
-VTR_ROAD_SCENE(Road_6_3)
+VTR_LEVEL_SCENE(Road_6_3)
 
 Road_6_3::Road_6_3() : RoadScene(gui_Road_6_3, Character_Road_6_3) { frame_.successFade = 1.0; }
 

@@ -14,7 +14,7 @@ using namespace eng;
 GUI_Panal* gui_Road_9_1 = nullptr;
 Main_Character_Prince* Character_Road_9_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_1)
+VTR_LEVEL_SCENE(Road_9_1)
 
 Road_9_1::Road_9_1() : RoadScene(gui_Road_9_1, Character_Road_9_1) {}
 

@@ -12,7 +12,7 @@ using namespace eng;
 GUI_Panal* gui_Road_9_2 = nullptr;
 Main_Character_Prince* Character_Road_9_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_2)
+VTR_LEVEL_SCENE(Road_9_2)
 
 Road_9_2::Road_9_2() : RoadScene(gui_Road_9_2, Character_Road_9_2) {}
 

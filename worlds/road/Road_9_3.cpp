@@ -13,7 +13,7 @@ using namespace eng;
 GUI_Panal* gui_Road_9_3 = nullptr;
 Main_Character_Prince* Character_Road_9_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_3)
+VTR_LEVEL_SCENE(Road_9_3)
 
 Road_9_3::Road_9_3() : RoadScene(gui_Road_9_3, Character_Road_9_3) { frame_.verdictZ = 10; }
 

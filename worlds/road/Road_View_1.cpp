@@ -12,7 +12,7 @@ using namespace eng;
 GUI_Panal* gui_RV_1 = nullptr;
 Main_Character_Prince* Character_RV_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_1)
+VTR_LEVEL_SCENE(Road_View_1)
 
 Road_View_1::Road_View_1() : RoadScene(gui_RV_1, Character_RV_1) {}
 

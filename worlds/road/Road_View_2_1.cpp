@@ -13,7 +13,7 @@ using namespace eng;
 GUI_Panal* gui_RV_2_1 = nullptr;
 Main_Character_Prince* Character_RV_2_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_2_1)
+VTR_LEVEL_SCENE(Road_View_2_1)
 
 Road_View_2_1::Road_View_2_1() : RoadScene(gui_RV_2_1, Character_RV_2_1) {}
 

@@ -13,7 +13,7 @@ using namespace eng;
 GUI_Panal* gui_RV_2_2 = nullptr;
 Main_Character_Prince* Character_RV_2_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_2_2)
+VTR_LEVEL_SCENE(Road_View_2_2)
 
 Road_View_2_2::Road_View_2_2() : RoadScene(gui_RV_2_2, Character_RV_2_2) {
   frame_.panelZ = 1000;

@@ -14,7 +14,7 @@ using namespace eng;
 GUI_Panal* gui_RV_3_1 = nullptr;
 Main_Character_Prince* Character_RV_3_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_3_1)
+VTR_LEVEL_SCENE(Road_View_3_1)
 
 Road_View_3_1::Road_View_3_1() : RoadScene(gui_RV_3_1, Character_RV_3_1) { frame_.verdictZ = 6; }
 

@@ -12,7 +12,7 @@ using namespace eng;
 GUI_Panal* gui_Road_7_1 = nullptr;
 Main_Character_Prince* Character_Road_7_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_7_1)
+VTR_LEVEL_SCENE(Road_View_7_1)
 
 Road_View_7_1::Road_View_7_1() : RoadScene(gui_Road_7_1, Character_Road_7_1) { frame_.verdictZ = 5; }
 

@@ -12,7 +12,7 @@ using namespace eng;
 GUI_Panal* gui_Road_7_2 = nullptr;
 Main_Character_Prince* Character_Road_7_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_7_2)
+VTR_LEVEL_SCENE(Road_View_7_2)
 
 Road_View_7_2::Road_View_7_2() : RoadScene(gui_Road_7_2, Character_Road_7_2) { frame_.successFade = 1.0; }
 

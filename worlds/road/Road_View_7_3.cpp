@@ -19,7 +19,7 @@ namespace {
 const Vec2 kFigureAt[3] = {{1000, 294}, {1050, 289}, {1000, 257}};
 }
 
-VTR_ROAD_SCENE(Road_View_7_3)
+VTR_LEVEL_SCENE(Road_View_7_3)
 
 Road_View_7_3::Road_View_7_3() : RoadScene(gui_Road_7_3, Character_Road_7_3) {}
 

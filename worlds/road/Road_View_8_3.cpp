@@ -18,7 +18,7 @@ namespace {
 const Vec2 kGirlAt[3] = {{1190, 297}, {1290, 307}, {1390, 244}};
 }
 
-VTR_ROAD_SCENE(Road_View_8_3)
+VTR_LEVEL_SCENE(Road_View_8_3)
 
 Road_View_8_3::Road_View_8_3() : RoadScene(gui_Road_8_3, Character_Road_8_3) {}
 

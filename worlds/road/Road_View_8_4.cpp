@@ -14,7 +14,7 @@ using namespace eng;
 GUI_Panal* gui_Road_8_4 = nullptr;
 Main_Character_Prince* Character_Road_8_4 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_8_4)
+VTR_LEVEL_SCENE(Road_View_8_4)
 
 Road_View_8_4::Road_View_8_4() : RoadScene(gui_Road_8_4, Character_Road_8_4) {}
 
