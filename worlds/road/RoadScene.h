@@ -1,9 +1,9 @@
 // The road's own on the shell's frame, for every road scene of levels 41 to
-// 50: the six families and what each decides, the sky particle, the road's
-// seven-cloud band, the two-cloud pair, the three walk-ins, the walk sound,
-// the two exits and the gated third tool. A scene's own file calls the
-// set-up steps in its own order and holds its props, characters and tool
-// timelines.
+// 50: the table of its classes, the six families and what each decides, the
+// sky particle, the road's seven-cloud band, the two-cloud pair, the three
+// walk-ins and their arrivals, the two exits and the gated third tool. A
+// scene's own file calls the set-up steps in its own order and holds its
+// props, characters and tool timelines.
 #pragma once
 #include <cstdint>
 #include <string>
