@@ -1,27 +1,104 @@
 #include "worlds/road/RoadScene.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/globals.h"
 #include "app/scaling.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/platform.h"
+#include "shell/helpers.h"
 
 namespace vtr {
 
 using namespace eng;
 
+namespace {
+
+// One row per road class, in level order: its family and its right tags
+// (every other tag is wrong).
+struct RoadRow {
+  const char* cls;
+  RoadFamily family;
+  std::vector<int> right;
+};
+
+const std::vector<RoadRow>& roadRows() {
+  // clang-format off
+  static const std::vector<RoadRow> rows = {
+      {"Road_View_1", RoadFamily::A, {1}},
+      {"Road_View_2_1", RoadFamily::A, {2}},
+      {"Road_View_2_2", RoadFamily::A, {2}},
+      {"Road_View_3_1", RoadFamily::A, {2}},
+      {"Road_View_3_2", RoadFamily::A, {1, 3}},
+      {"Road_View_3_3", RoadFamily::B, {2, 3}},
+      {"Road_View_4_1", RoadFamily::B, {1}},
+      {"Road_4_3", RoadFamily::C, {2, 3}},
+      {"Road_5_1", RoadFamily::C, {2}},
+      {"Road_5_2", RoadFamily::C, {2}},
+      {"Road_5_3", RoadFamily::C, {2, 3}},
+      {"Road_6_1", RoadFamily::C, {1}},
+      {"Road_6_2", RoadFamily::D, {2}},
+      {"Road_6_3", RoadFamily::D, {2, 3}},
+      {"Road_View_7_1", RoadFamily::E, {2}},
+      {"Road_View_7_2", RoadFamily::E, {1}},
+      {"Road_View_7_3", RoadFamily::E, {1, 3}},
+      {"Road_View_8_1", RoadFamily::E, {1}},
+      {"Road_View_8_2", RoadFamily::E, {2}},
+      {"Road_View_8_3", RoadFamily::E, {1}},
+      {"Road_View_8_4", RoadFamily::E, {1, 3}},
+      {"Road_9_1", RoadFamily::F, {2}},
+      {"Road_9_2", RoadFamily::F, {1}},
+      {"Road_9_3", RoadFamily::F, {1}},
+      {"Road_9_4", RoadFamily::F, {2}},
+      {"Road_10_1", RoadFamily::F, {2}},
+      {"Road_10_2", RoadFamily::F, {1, 2}},
+      {"Road_10_3", RoadFamily::F, {1}},
+      {"Road_10_4", RoadFamily::F, {2}},
+  };
+  // clang-format on
+  return rows;
+}
+
+const RoadRow* roadRow(const std::string& cls) {
+  for (const RoadRow& r : roadRows())
+    if (cls == r.cls) return &r;
+  return nullptr;
+}
+
+bool hasRoadRow(const std::string& cls) { return roadRow(cls) != nullptr; }
+
+VTR_WORLD_ROWS("road", hasRoadRow)
+
+// The launch stops on a class the table lacks; nothing builds one without its row.
+const RoadRow& rowOf(const std::string& cls) {
+  const RoadRow* r = roadRow(cls);
+  if (!r) {
+    std::fprintf(stderr, "vantrelle: %s: no row in the road table\n", cls.c_str());
+    std::abort();
+  }
+  return *r;
+}
+
+}  // namespace
+
 FrameSettings roadFrameSettings(RoadFamily family) {
+  // What most families choose; each family then sets where it differs.
   FrameSettings f;
   f.tapSound = "button_press.mp3";
   f.keyEnableAt = 2.0;
   f.verdictZ = 0;
+  f.isWhichPrince = 2;
+  f.keys = KeyVariant::BackLocksInput;
+  f.input = SetUpInput::OffThenEnable;
+  f.toolsBornEnabled = true;
+  f.enable = ToolEnable::Never;
   switch (family) {
     case RoadFamily::A:
       f.isWhichPrince = 0;
       f.princeWithChain = true;
       f.lock = ToolLock::DisableButtons;
-      f.keys = KeyVariant::BackLocksInput;
-      f.input = SetUpInput::OffThenEnable;
       f.toolsBornEnabled = false;
       f.enable = ToolEnable::AfterGrow;
       f.verdictAtSetUp = true;
@@ -32,27 +109,15 @@ FrameSettings roadFrameSettings(RoadFamily family) {
       f.isWhichPrince = 0;
       f.princeWithChain = true;
       f.lock = ToolLock::DisableButtons;
-      f.keys = KeyVariant::BackLocksInput;
-      f.input = SetUpInput::OffThenEnable;
-      f.toolsBornEnabled = true;
-      f.enable = ToolEnable::Never;
       break;
     case RoadFamily::C:
     case RoadFamily::D:
-      f.isWhichPrince = 2;
       f.lock = ToolLock::InputAndKeys;
-      f.keys = KeyVariant::BackLocksInput;
-      f.input = SetUpInput::OffThenEnable;
-      f.toolsBornEnabled = true;
-      f.enable = ToolEnable::Never;
       break;
     case RoadFamily::F:
-      f.isWhichPrince = 2;
       f.lock = ToolLock::InputOnly;
       f.keys = KeyVariant::BackToPanelOnly;
       f.input = SetUpInput::Leave;
-      f.toolsBornEnabled = true;
-      f.enable = ToolEnable::Never;
       break;
   }
   return f;
@@ -62,9 +127,14 @@ RoadTools roadToolMethods(RoadFamily family) {
   return family == RoadFamily::C || family == RoadFamily::D ? RoadTools::Plain : RoadTools::Tagged;
 }
 
-RoadScene::RoadScene(const char* cls, RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(cls, gui, hero), family_(family), methods_(roadToolMethods(family)) {
-  frame_ = roadFrameSettings(family);
+RoadScene::RoadScene(GUI_Panal*& gui, Main_Character_Prince*& hero) : LevelScene(gui, hero) {
+  const RoadRow& row = rowOf(className());
+  family_ = row.family;
+  methods_ = roadToolMethods(family_);
+  frame_ = roadFrameSettings(family_);
+  frame_.rightTags = row.right;
+  // The road's pictures take the mean of the two design factors.
+  frame_.pictureScale = DesignScale::Uniform;
   // Every road level's last scene fades to the level-complete screen in 1.0 s.
   frame_.successFade = nextName() == kLevelCompleteScreen ? 1.0 : 0.5;
 }
@@ -87,16 +157,8 @@ void RoadScene::Wrong_Tool(int) { Wrong_Tool(); }
 
 // ---------------------------------------------------------------- backdrop
 
-Sprite* RoadScene::addPicture(const char* file, Vec2 at, int z, Node* parent) {
-  return placeSprite(parent ? parent : this, file, at, z, DesignScale::Uniform);
-}
-
-SkeletonNode* RoadScene::addSkeleton(const char* name, Vec2 at, float sx, float sy, int z, Node* parent) {
-  return placeSkeleton(parent ? parent : this, name, at, sx, sy, z);
-}
-
 ParticleSystem* RoadScene::addSkyParticle() {
-  ParticleSystem* p = placeParticle(this, "River_32_Sky_Particle.plist", Vec2(384, 300), 0);
+  ParticleSystem* p = addParticle("River_32_Sky_Particle.plist", Vec2(384, 300));
   p->resetSystem();
   return p;
 }
@@ -190,14 +252,22 @@ void RoadScene::playInto(uint32_t& id, const char* file, bool loop) {
   id = Audio::get().playEffect(file, loop);
 }
 
-void RoadScene::walkSoundStep() { playInto(walkSoundId_, "Ch_Walk.mp3", true); }
+void RoadScene::walkInSound(double at, double lasts, const char* voice) {
+  runAction(seq({delay(at), call([this] { playWalkSound(); }), delay(lasts), call([this, voice] {
+                   stopWalkSound();
+                   if (voice) playOnce(voice);
+                 })}));
+}
 
-void RoadScene::stopWalkSound() { Audio::get().stopEffect(walkSoundId_); }
-
-void RoadScene::startWalkSound(std::vector<ActionPtr> after, double at) {
-  std::vector<ActionPtr> steps{delay(at), call([this] { walkSoundStep(); })};
-  for (ActionPtr& a : after) steps.push_back(std::move(a));
-  runAction(seq(std::move(steps)));
+void RoadScene::scaredArrival(double at, double lasts) {
+  runAction(seq({delay(at), call([this] { playWalkSound(); }), delay(lasts), call([this] {
+                   stopWalkSound();
+                   playOnce("Ch_Scare.mp3");
+                   SkeletonNode* h = heroSkeleton();
+                   h->clearTracks();
+                   h->setAnimation(0, "Scared1_2_Sweat", false);
+                   h->addAnimation(0, "Scared2_2_Sweat", true);
+                 })}));
 }
 
 // ---------------------------------------------------------------- gated tool
@@ -257,10 +327,6 @@ void RoadScene::update(float) {
   b->loadTextures(gateUnlocked_, gateUnlocked_, "");
   b->setName(kGateOpen);
   stopGateStep();
-}
-
-void RoadScene::placeSetUpMark(Vec2 at) {
-  if (verdict_) verdict_->setPosition(designPoint(at.x, at.y));
 }
 
 // ---------------------------------------------------------------- exits

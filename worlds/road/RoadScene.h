@@ -1,9 +1,9 @@
 // The road's own on the shell's frame, for every road scene of levels 41 to
-// 50: the six families and what each decides, the sky particle, the road's
-// seven-cloud band, the two-cloud pair, the three walk-ins, the walk sound,
-// the two exits and the gated third tool. A scene's own file calls the
-// set-up steps in its own order and holds its props, characters and tool
-// timelines.
+// 50: the table of its classes, the six families and what each decides, the
+// sky particle, the road's seven-cloud band, the two-cloud pair, the three
+// walk-ins and their arrivals, the two exits and the gated third tool. A
+// scene's own file calls the set-up steps in its own order and holds its
+// props, characters and tool timelines.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -82,16 +82,12 @@ class RoadScene : public LevelScene {
   eng::Sprite* cloud(int k) const { return clouds_[k - 1]; }
 
  protected:
-  RoadScene(const char* cls, RoadFamily family, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  // The class's family and right tags come from the road's table.
+  RoadScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
   RoadFamily family() const { return family_; }
 
   // ---- backdrop ----
-  // A picture of `file` at the design point, uniform scale, in `parent`
-  // (null: the layer).
-  eng::Sprite* addPicture(const char* file, eng::Vec2 at, int z = 0, eng::Node* parent = nullptr);
-  eng::SkeletonNode* addSkeleton(const char* name, eng::Vec2 at, float sx = 1, float sy = 1, int z = 0,
-                                 eng::Node* parent = nullptr);
   // The sky particle at (384, 300), emitting at once.
   eng::ParticleSystem* addSkyParticle();
   // Seven clouds that set off `step` s apart and drift across for ever.
@@ -118,12 +114,12 @@ class RoadScene : public LevelScene {
   void heroWalkIn(eng::Vec2 from, eng::Vec2 to, double time);
 
   // ---- sounds ----
-  // The walk-sound step: stops the kept walk sound and loops "Ch_Walk.mp3"
-  // into its id.
-  void walkSoundStep();
-  void stopWalkSound();
-  // The layer runs: a wait of `at` s, the walk-sound step, then `after`.
-  void startWalkSound(std::vector<eng::ActionPtr> after = {}, double at = 1.0);
+  // The walk-in's walk sound from `at` s for `lasts` s, on the layer; then
+  // the arrival's voice (null: none).
+  void walkInSound(double at, double lasts, const char* voice = nullptr);
+  // The same arrival with the hero scared: "Ch_Scare.mp3" and the sweating
+  // fright, held.
+  void scaredArrival(double at, double lasts);
   // Stops the effect under `id` and plays `file` (looped or once) into it.
   static void playInto(uint32_t& id, const char* file, bool loop = false);
 
@@ -132,8 +128,6 @@ class RoadScene : public LevelScene {
   // own), the name that holds its state, and the picture it gets unlocked.
   void gateTool(int tag, const char* lockedPicture, const char* unlockedPicture);
   bool beforeLock(int tag) override;
-  // The mark made at set-up stands here until the first verdict.
-  void placeSetUpMark(eng::Vec2 at = eng::Vec2(312, 741));
 
   // ---- exits ----
   // The walk-off: the walk sound stopped, then the cheer, the walk sound
@@ -151,7 +145,6 @@ class RoadScene : public LevelScene {
   // "RV_2_1_Smoke_1.png" .. "RV_2_1_Smoke_5.png"; `lift` raises the heights.
   void addSmokePuffs(float lift = 0);
 
-  uint32_t walkSoundId_ = 0;
   eng::Sprite* clouds_[7] = {};
 
  private:
@@ -164,8 +157,5 @@ class RoadScene : public LevelScene {
   bool gateRunning_ = false;
   uint64_t gateArmedFrame_ = 0;
 };
-
-// A scene class's createScene and its entry in the level table.
-#define VTR_ROAD_SCENE(Class) VTR_LEVEL_SCENE(Class)
 
 }  // namespace vtr

@@ -12,18 +12,16 @@ using namespace eng;
 GUI_Panal* gui_Road_10_1 = nullptr;
 Main_Character_Prince* Character_Road_10_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_10_1)
+VTR_LEVEL_SCENE(Road_10_1)
 
-Road_10_1::Road_10_1() : RoadScene("Road_10_1", RoadFamily::F, gui_Road_10_1, Character_Road_10_1) {
-  frame_.rightTags = {2};
-}
+Road_10_1::Road_10_1() : RoadScene(gui_Road_10_1, Character_Road_10_1) {}
 
 bool Road_10_1::init() {
   beginSetUp();
-  addPicture("Road_10_1_Sky.png", Vec2(384, 512));
+  addSprite("Road_10_1_Sky.png", Vec2(384, 512));
   addCloudPair();
-  bg_ = addPicture("Road_10_1_BG.png", Vec2(384, 512));
-  addPicture("Road_10_1_BGUp.png", Vec2(296, 140));
+  bg_ = addSprite("Road_10_1_BG.png", Vec2(384, 512));
+  addSprite("Road_10_1_BGUp.png", Vec2(296, 140));
 
   // It walks in and gets stuck.
   addHero(Vec2(-300, 285));
@@ -36,13 +34,13 @@ bool Road_10_1::init() {
        {"Road10_1_Walk3_Stuck2", true}},
       Vec2(300, 285), 3.0,
       {delay(0.3), call([this] { stopWalkSound(); }), delay(0.2), call([] { playOnce("Ch_Stuck_1.mp3"); })});
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
   hero_->Character_Thinking_Popup_WO_Anim(3.2f, 2.0f);
 
   pigs_[0] = addSkeleton("PigD", Vec2(503, 383));
   pigs_[1] = addSkeleton("PigD", Vec2(720, 388), -1, 1);
   for (SkeletonNode* p : pigs_) p->setAnimation(0, "Idle", true);
-  heap_ = addPicture("River_10_1_Heap.png", Vec2(450, 284));
+  heap_ = addSprite("River_10_1_Heap.png", Vec2(450, 284));
   heap_->setAnchorPoint(Vec2(0.5f, 0));
   // Flat until the food comes: it grows up from its bottom edge.
   heap_->setScale(uniformScale(), 0);

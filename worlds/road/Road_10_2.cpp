@@ -12,22 +12,16 @@ using namespace eng;
 GUI_Panal* gui_Road_10_2 = nullptr;
 Main_Character_Prince* Character_Road_10_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_10_2)
+VTR_LEVEL_SCENE(Road_10_2)
 
-Road_10_2::Road_10_2() : RoadScene("Road_10_2", RoadFamily::F, gui_Road_10_2, Character_Road_10_2) {
-  frame_.rightTags = {1, 2};
-}
+Road_10_2::Road_10_2() : RoadScene(gui_Road_10_2, Character_Road_10_2) {}
 
 bool Road_10_2::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_10_2_BG.png", Vec2(768, 512));
-  startWalkSound({delay(5.0), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_hmm.mp3");
-                  })},
-                 1.3);
+  bg_ = addSprite("Road_10_2_BG.png", Vec2(768, 512));
+  walkInSound(1.3, 5.0, "Ch_hmm.mp3");
 
   addHero(Vec2(-300, 260));
   heroMoveWalkIn(Vec2(-300, 260), Vec2(108, 260), 3.0);

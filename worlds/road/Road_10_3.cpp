@@ -12,22 +12,20 @@ using namespace eng;
 GUI_Panal* gui_Road_10_3 = nullptr;
 Main_Character_Prince* Character_Road_10_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_10_3)
+VTR_LEVEL_SCENE(Road_10_3)
 
-Road_10_3::Road_10_3() : RoadScene("Road_10_3", RoadFamily::F, gui_Road_10_3, Character_Road_10_3) {
-  frame_.rightTags = {1};
-}
+Road_10_3::Road_10_3() : RoadScene(gui_Road_10_3, Character_Road_10_3) {}
 
 bool Road_10_3::init() {
   beginSetUp();
-  sky_ = addPicture("Road_10_3_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_10_3_Sky.png", Vec2(768, 512));
   addCloudPair(-150);
-  bg_ = addPicture("Road_10_3_BG.png", Vec2(768, 512));
-  overlay4_ = addPicture("Road_10_3_BG_4.png", Vec2(365, 521), 1);
-  overlay2_ = addPicture("Road_10_3_BG_2.png", Vec2(768, 512), 1);
-  overlay3_ = addPicture("Road_10_3_BG_3.png", Vec2(768, 512));
+  bg_ = addSprite("Road_10_3_BG.png", Vec2(768, 512));
+  overlay4_ = addSprite("Road_10_3_BG_4.png", Vec2(365, 521), 1);
+  overlay2_ = addSprite("Road_10_3_BG_2.png", Vec2(768, 512), 1);
+  overlay3_ = addSprite("Road_10_3_BG_3.png", Vec2(768, 512));
   for (Sprite* o : {overlay4_, overlay2_, overlay3_}) o->setVisible(false);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 247));
   skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},

@@ -12,20 +12,19 @@ using namespace eng;
 GUI_Panal* gui_Road_10_4 = nullptr;
 Main_Character_Prince* Character_Road_10_4 = nullptr;
 
-VTR_ROAD_SCENE(Road_10_4)
+VTR_LEVEL_SCENE(Road_10_4)
 
-Road_10_4::Road_10_4() : RoadScene("Road_10_4", RoadFamily::F, gui_Road_10_4, Character_Road_10_4) {
-  frame_.rightTags = {2};
+Road_10_4::Road_10_4() : RoadScene(gui_Road_10_4, Character_Road_10_4) {
   // The one scene of its family that keeps input on and disables the tools.
   frame_.lock = ToolLock::DisableButtons;
 }
 
 bool Road_10_4::init() {
   beginSetUp();
-  addPicture("Road_10_4_Sky.png", Vec2(384, 512));
+  addSprite("Road_10_4_Sky.png", Vec2(384, 512));
   addCloudPair();
-  bg_ = addPicture("Road_10_4_BG.png", Vec2(384, 512));
-  startWalkSound({}, 1.3);
+  bg_ = addSprite("Road_10_4_BG.png", Vec2(384, 512));
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 270));
   skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},

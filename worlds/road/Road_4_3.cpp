@@ -13,11 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Road_4_3 = nullptr;
 Main_Character_Prince* Character_Road_4_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_4_3)
+VTR_LEVEL_SCENE(Road_4_3)
 
-Road_4_3::Road_4_3() : RoadScene("Road_4_3", RoadFamily::C, gui_Road_4_3, Character_Road_4_3) {
-  frame_.rightTags = {2, 3};
-}
+Road_4_3::Road_4_3() : RoadScene(gui_Road_4_3, Character_Road_4_3) {}
 
 bool Road_4_3::init() {
   beginSetUp();
@@ -25,11 +23,8 @@ bool Road_4_3::init() {
   placeSprite(world_, "Road_4_3_Sky.png", Vec2(768, 512), 0, DesignScale::Plain);
   addCloudBand(kBandHigh, world_);
   background_ = placeSprite(world_, "Road_4_3_Bg.png", Vec2(768, 512), 0, DesignScale::Plain);
-  startWalkSound({delay(5.3), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_hmm.mp3");
-                  })});
-  tree_ = addPicture("Road_4_3_Tree.png", Vec2(1276, 735), 0, world_);
+  walkInSound(1.0, 5.3, "Ch_hmm.mp3");
+  tree_ = addSprite("Road_4_3_Tree.png", Vec2(1276, 735), 0, 1, world_);
   addHero(Vec2(-300, 347), 0, world_);
   heroMoveWalkIn(Vec2(-300, 347), Vec2(200, 347), 3.0);
   hero_->Character_Thinking_Popup(6.3f);

@@ -13,11 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Road_5_1 = nullptr;
 Main_Character_Prince* Character_Road_5_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_5_1)
+VTR_LEVEL_SCENE(Road_5_1)
 
-Road_5_1::Road_5_1() : RoadScene("Road_5_1", RoadFamily::C, gui_Road_5_1, Character_Road_5_1) {
-  frame_.rightTags = {2};
-}
+Road_5_1::Road_5_1() : RoadScene(gui_Road_5_1, Character_Road_5_1) {}
 
 bool Road_5_1::init() {
   beginSetUp();
@@ -33,10 +31,7 @@ bool Road_5_1::init() {
   fox_[0]->setAnimation(0, "Walk2", true);
   fox_[0]->runAction(seq({call([] { playOnce("snd_fox_comesound.mp3"); }), moveTo(3.0, designPoint(586, 259)),
                           call([this] { fox_[0]->setAnimation(0, "Dart_Hit", true); })}));
-  startWalkSound({delay(4.2), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_Scare.mp3");
-                  })});
+  walkInSound(1.0, 4.2, "Ch_Scare.mp3");
   addHero(Vec2(-300, 247));
   skeletonWalkIn({{"Walk2_2", false},
                   {"Walk2_2", false},
@@ -46,9 +41,9 @@ bool Road_5_1::init() {
                   {"Scared2_2_Sweat", true}},
                  Vec2(150, 247), 4.0, std::vector<ActionPtr>{});
   hero_->Character_Thinking_Popup_WO_Anim(4.2f, 2.0f);
-  dust_ = addPicture("Road_5_1_EarDust_1.png", Vec2(374, 334));
+  dust_ = addSprite("Road_5_1_EarDust_1.png", Vec2(374, 334));
   dust_->setVisible(false);
-  heroDust_ = addPicture("Road_5_1_PrinceDust_1.png", Vec2(251, 423), 5);
+  heroDust_ = addSprite("Road_5_1_PrinceDust_1.png", Vec2(251, 423), 5);
   heroDust_->setVisible(false);
   addToolButtons("Road_5_1_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});
   endSetUp(Delay_Duration);
@@ -77,7 +72,7 @@ void Road_5_1::Right_Tool() {
   background_->runAction(seq({delay(3.0), call([this] { Wrong_Right_Check(true, 2); }), delay(7.0),
                               call([this] { Next_Palace(); })}));
   hero_->Character_Walk(4.0f, designPoint(150, 247), designPoint(950, 247), 6.0f);
-  runAction(seq({delay(4.0), call([this] { walkSoundStep(); })}));
+  runAction(seq({delay(4.0), call([this] { playWalkSound(); })}));
 }
 
 // The meat: the fox eats, the others rush out and run the hero down.

@@ -13,11 +13,9 @@ using namespace eng;
 GUI_Panal* gui_Road_5_2 = nullptr;
 Main_Character_Prince* Character_Road_5_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_5_2)
+VTR_LEVEL_SCENE(Road_5_2)
 
-Road_5_2::Road_5_2() : RoadScene("Road_5_2", RoadFamily::C, gui_Road_5_2, Character_Road_5_2) {
-  frame_.rightTags = {2};
-}
+Road_5_2::Road_5_2() : RoadScene(gui_Road_5_2, Character_Road_5_2) {}
 
 bool Road_5_2::init() {
   beginSetUp();
@@ -28,21 +26,14 @@ bool Road_5_2::init() {
   stones_->setAnimation(0, "Fire", true);
   stones_->setVisible(false);
   addHero(Vec2(-300, 247));
-  darkness_ = addPicture("Road_5_2_Dark_BG.png", Vec2(384, 512));
+  darkness_ = addSprite("Road_5_2_Dark_BG.png", Vec2(384, 512));
   darkness_->setOpacity(0);
-  wind_[0] = addPicture("Road_5_2_wind_1.png", Vec2(1200, 342));
-  wind_[1] = addPicture("Road_5_2_wind_2.png", Vec2(1300, 340));
+  wind_[0] = addSprite("Road_5_2_wind_1.png", Vec2(1200, 342));
+  wind_[1] = addSprite("Road_5_2_wind_2.png", Vec2(1300, 340));
   addToolButtons("Road_5_2_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});
 
   heroMoveWalkIn(Vec2(-300, 247), Vec2(200, 247), 3.0);
-  startWalkSound({delay(5.3), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_Scare.mp3");
-                    SkeletonNode* h = heroSkeleton();
-                    h->clearTracks();
-                    h->setAnimation(0, "Scared1_2_Sweat", false);
-                    h->addAnimation(0, "Scared2_2_Sweat", true);
-                  })});
+  scaredArrival(1.0, 5.3);
   hero_->Character_Thinking_Popup_WO_Anim(6.3f, 2.0f);
   endSetUp(Delay_Duration);
   return true;
@@ -67,7 +58,7 @@ void Road_5_2::Right_Tool() {
                               hero_->Character_setAnimation("Happy", false);
                               playOnce("Ch_Yay.mp3");
                             }),
-                            delay(2.0), call([this] { playInto(walkSoundId_, "Ch_Walk.mp3", true); })}));
+                            delay(2.0), call([this] { playWalkSound(); })}));
   hero_->Character_Walk(7.3f, designPoint(200, 247), designPoint(950, 247), 3.0f);
   background_->runAction(seq({delay(4.0), call([this] { Wrong_Right_Check(true, 2); }), delay(4.0),
                               call([this] { Next_Palace(); })}));

@@ -14,10 +14,9 @@ using namespace eng;
 GUI_Panal* gui_Road_5_3 = nullptr;
 Main_Character_Prince* Character_Road_5_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_5_3)
+VTR_LEVEL_SCENE(Road_5_3)
 
-Road_5_3::Road_5_3() : RoadScene("Road_5_3", RoadFamily::C, gui_Road_5_3, Character_Road_5_3) {
-  frame_.rightTags = {2, 3};
+Road_5_3::Road_5_3() : RoadScene(gui_Road_5_3, Character_Road_5_3) {
   frame_.successFade = 1.0;
   // Input comes on when the scroll ends, not at 1.0 s.
   frame_.input = SetUpInput::Leave;
@@ -29,33 +28,33 @@ bool Road_5_3::init() {
   world_ = addWorldLayer();
   background_ = placeSprite(world_, "Road_5_3_BG.png", Vec2(768, 512));
   addCloudBand(kBandHigh, world_);
-  stick_ = addPicture("Road_5_3_stick.png", Vec2(1081, 442), 0, world_);
-  woodToCollect_ = addPicture("Road_5_3_fire_wood.png", Vec2(1285, 478), 0, world_);
+  stick_ = addSprite("Road_5_3_stick.png", Vec2(1081, 442), 0, 1, world_);
+  woodToCollect_ = addSprite("Road_5_3_fire_wood.png", Vec2(1285, 478), 0, 1, world_);
   addHero(Vec2(-300, 262), 1);
-  blast_ = addPicture("Road_5_3_Bomb_Blast_Ani_4.png", Vec2(113, 452), 3);
+  blast_ = addSprite("Road_5_3_Bomb_Blast_Ani_4.png", Vec2(113, 452), 3);
   blast_->setVisible(false);
   dog_ = addSkeleton("Json_Dog", Vec2(1200, 249));
   dog_->setAnimation(0, "Walk2", true);
-  woodAtFire_ = addPicture("Road_5_3_fire_wood.png", Vec2(344, 315));
+  woodAtFire_ = addSprite("Road_5_3_fire_wood.png", Vec2(344, 315));
   woodAtFire_->setVisible(false);
-  fire_ = addPicture("Road_5_3_fire_1.png", Vec2(342, 316));
+  fire_ = addSprite("Road_5_3_fire_1.png", Vec2(342, 316));
   fire_->setScale(0);
   Frame_Animation(fire_, -1, 0.0f, 0.1f, "Road_5_3_fire_", 3);
-  spitStand_ = addPicture("Road_5_3_stick_stand.png", Vec2(341, 343));
+  spitStand_ = addSprite("Road_5_3_stick_stand.png", Vec2(341, 343));
   spitStand_->setVisible(false);
-  chicken_ = addPicture("Road_5_3_chicken_1.png", Vec2(342, 410));
+  chicken_ = addSprite("Road_5_3_chicken_1.png", Vec2(342, 410));
   chicken_->setVisible(false);
-  puff_ = addPicture("Road_5_3_Blast_Ani_1.png", Vec2(334, 405));
+  puff_ = addSprite("Road_5_3_Blast_Ani_1.png", Vec2(334, 405));
   puff_->setVisible(false);
-  darkness_ = addPicture("Road_5_2_Dark_BG.png", Vec2(384, 512), 2);
+  darkness_ = addSprite("Road_5_2_Dark_BG.png", Vec2(384, 512), 2);
   darkness_->setOpacity(160);
-  arrow_ = addPicture("Road_5_3_Arrow.png", Vec2(324, 481));
+  arrow_ = addSprite("Road_5_3_Arrow.png", Vec2(324, 481));
   arrow_->setScale(0);
   arrow_->runAction(repeatForever(jumpBy(0.5, Vec2(0, 0), 10, 1)));
   addToolButtons("Road_5_3_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
 
   heroMoveWalkIn(Vec2(-300, 262), Vec2(112, 262), 3.0);
-  startWalkSound({delay(5.3), call([this] { stopWalkSound(); })});
+  walkInSound(1.0, 5.3);
   // The fire-wood touch schedules the tools.
   endSetUp(-1);
   setAllInput(false);

@@ -13,42 +13,33 @@ using namespace eng;
 GUI_Panal* gui_Road_6_1 = nullptr;
 Main_Character_Prince* Character_Road_6_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_6_1)
+VTR_LEVEL_SCENE(Road_6_1)
 
-Road_6_1::Road_6_1() : RoadScene("Road_6_1", RoadFamily::C, gui_Road_6_1, Character_Road_6_1) {
-  frame_.rightTags = {1};
-}
+Road_6_1::Road_6_1() : RoadScene(gui_Road_6_1, Character_Road_6_1) {}
 
 bool Road_6_1::init() {
   beginSetUp();
   background_ = placeSprite(this, "Road_6_1_BG.png", Vec2(384, 512));
   addCloudBand(kBandHigh);
-  sun_ = addPicture("Road_6_1_sun.png", Vec2(95, 664));
+  sun_ = addSprite("Road_6_1_sun.png", Vec2(95, 664));
   sun_->setScale(0);
-  carriageBack_ = addPicture("Road_6_1_carriage_back.png", Vec2(222, 583));
+  carriageBack_ = addSprite("Road_6_1_carriage_back.png", Vec2(222, 583));
   carriageBack_->setScale(0);
   addHero(Vec2(-300, 262));
-  carriageFront_ = addPicture("Road_6_1_carriage.png", Vec2(222, 583));
+  carriageFront_ = addSprite("Road_6_1_carriage.png", Vec2(222, 583));
   carriageFront_->setScale(0);
   tent_ = addSkeleton("json_Tent", Vec2(272, 266));
   tent_->setAnimation(0, "Idle_Wind", true);
   tornado_ = addSkeleton("json_Tent", Vec2(1200, 248));
   tornado_->setAnimation(0, "Tornado_Idle", true);
-  darkness_ = addPicture("Road_5_2_Dark_BG.png", Vec2(384, 512));
+  darkness_ = addSprite("Road_5_2_Dark_BG.png", Vec2(384, 512));
   darkness_->setOpacity(100);
-  moon_ = addPicture("Road_6_1_moon.png", Vec2(385, 896));
+  moon_ = addSprite("Road_6_1_moon.png", Vec2(385, 896));
   addToolButtons("Road_6_1_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});
 
   heroWalkIn(Vec2(-300, 262), Vec2(276, 262), 3.0);
   tornado_->runAction(seq({moveTo(3.0, designPoint(334, 248)), call([] { playOnce("snd_wind.mp3"); })}));
-  startWalkSound({delay(2.3), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_Scare.mp3");
-                    SkeletonNode* h = heroSkeleton();
-                    h->clearTracks();
-                    h->setAnimation(0, "Scared1_2_Sweat", false);
-                    h->addAnimation(0, "Scared2_2_Sweat", true);
-                  })});
+  scaredArrival(1.0, 2.3);
   hero_->Character_Thinking_Popup_WO_Anim(3.3f, 2.0f);
   endSetUp(Delay_Duration);
   return true;

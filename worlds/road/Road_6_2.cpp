@@ -15,18 +15,15 @@ using namespace eng;
 GUI_Panal* gui_Road_6_2 = nullptr;
 Main_Character_Prince* Character_Road_6_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_6_2)
+VTR_LEVEL_SCENE(Road_6_2)
 
-Road_6_2::Road_6_2() : RoadScene("Road_6_2", RoadFamily::D, gui_Road_6_2, Character_Road_6_2) {
-  frame_.rightTags = {2};
-  frame_.successFade = 1.0;
-}
+Road_6_2::Road_6_2() : RoadScene(gui_Road_6_2, Character_Road_6_2) { frame_.successFade = 1.0; }
 
 bool Road_6_2::init() {
   beginSetUp();
   placeSprite(this, "Road_6_2_Sky.png", Vec2(384, 512));
   addCloudPair();
-  sun_ = addPicture("Road_6_1_sun.png", Vec2(-200, 664));
+  sun_ = addSprite("Road_6_1_sun.png", Vec2(-200, 664));
   sun_->runAction(moveTo(2.0, designPoint(188, 879)));
   groundLayer_ = addWorldLayer();
   ground_ = placeSprite(groundLayer_, "Road_6_2_BG.png", Vec2(384, 512));
@@ -39,11 +36,7 @@ bool Road_6_2::init() {
   addHero(Vec2(-300, 247));
   heroMoveWalkIn(Vec2(-300, 247), Vec2(100, 247), 3.0);
   hero_->Character_Thinking_Popup(6.1f);
-  startWalkSound({delay(5.1), call([this] {
-                    stopWalkSound();
-                    playOnce("Ch_hmm.mp3");
-                  })},
-                 1.0);
+  walkInSound(1.0, 5.1, "Ch_hmm.mp3");
 
   bigStone_ = addSkeleton("json_6_2Stone", Vec2(450, 229), 0.5f, 0.5f);
   bigStone_->setAnimation(0, "Stone_Down_Shield_Idle", true);
@@ -75,7 +68,7 @@ void Road_6_2::Stone_Fall() {
 }
 
 void Road_6_2::Right_Tool() {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   SkeletonNode* h = heroSkeleton();
   h->setAnimation(0, "Road6_2_Umbrella_1", false);
   h->addAnimation(0, "Road6_2_Umbrella_2", true);

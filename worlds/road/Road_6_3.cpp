@@ -22,29 +22,26 @@ const Vec2 kAntSpots[13] = {{462, 387}, {463, 340}, {484, 296}, {478, 243}, {542
 const Vec2 kSmokeAt[4] = {{526, 362}, {701, 389}, {529, 423}, {275, 379}};
 }  // namespace
 
-VTR_ROAD_SCENE(Road_6_3)
+VTR_LEVEL_SCENE(Road_6_3)
 
-Road_6_3::Road_6_3() : RoadScene("Road_6_3", RoadFamily::D, gui_Road_6_3, Character_Road_6_3) {
-  frame_.rightTags = {2, 3};
-  frame_.successFade = 1.0;
-}
+Road_6_3::Road_6_3() : RoadScene(gui_Road_6_3, Character_Road_6_3) { frame_.successFade = 1.0; }
 
 bool Road_6_3::init() {
   beginSetUp();
-  addPicture("Road_6_3_Sky.png", Vec2(384, 512));
+  addSprite("Road_6_3_Sky.png", Vec2(384, 512));
   addCloudPair();
-  sun_ = addPicture("Road_6_1_sun.png", Vec2(-200, 664));
+  sun_ = addSprite("Road_6_1_sun.png", Vec2(-200, 664));
   sun_->runAction(moveTo(2.0, designPoint(188, 879)));
   groundLayer_ = addWorldLayer();
-  ground_ = addPicture("Road_6_3_BG.png", Vec2(384, 512), 0, groundLayer_);
+  ground_ = addSprite("Road_6_3_BG.png", Vec2(384, 512), 0, 1, groundLayer_);
   for (int i = 0; i < 13; ++i) {
     ants_[i] = addSkeleton("json_Ant", Vec2(kAntSpots[i].x + 1000, kAntSpots[i].y));
     ants_[i]->setAnimation(0, "Idle", true);
   }
-  burnt_ = addPicture("Road_6_3_FireBlack.png", Vec2(565, 343));
+  burnt_ = addSprite("Road_6_3_FireBlack.png", Vec2(565, 343));
   burnt_->setOpacity(0);
   // The walk-in's own footsteps, stopped by id before the umbrella is thrown.
-  startWalkSound({delay(3.0), call([this] { stopWalkSound(); })}, 1.0);
+  walkInSound(1.0, 3.0);
 
   addHero(Vec2(-300, 247));
   hero_->Character_setAnimation("Road6_2_Umbrella_2", false);
@@ -57,21 +54,21 @@ bool Road_6_3::init() {
   matchbox_ = addSkeleton("json_Matchbox", Vec2(239, 364));
   matchbox_->setAnimation(0, "Idle", true);
   matchbox_->setVisible(false);
-  spray_ = addPicture("Road_6_3_KillerSpray_1.png", Vec2(217, 407));
+  spray_ = addSprite("Road_6_3_KillerSpray_1.png", Vec2(217, 407));
   spray_->setScale(0);
-  spraySmoke_ = addPicture("Road_6_3_Spray_Smoke_1.png", Vec2(156, 73), 0, spray_);
+  spraySmoke_ = addSprite("Road_6_3_Spray_Smoke_1.png", Vec2(156, 73), 0, 1, spray_);
   spraySmoke_->setVisible(false);
   for (int i = 0; i < 4; ++i) {
     char file[32];
     std::snprintf(file, sizeof file, "Road_6_3_Smoke_%d.png", i + 1);
-    smokes_[i] = addPicture(file, kSmokeAt[i]);
+    smokes_[i] = addSprite(file, kSmokeAt[i]);
     smokes_[i]->setOpacity(0);
   }
   smokes_[1]->runAction(repeatForever(seq({scaleTo(0.4, 0.9f), scaleTo(0.4, 1.0f)})));
   smokes_[2]->runAction(repeatForever(seq({scaleTo(0.4, 1.1f), scaleTo(0.4, 1.0f)})));
-  glass_ = addPicture("Road_6_3_Glass_3.png", Vec2(432, 633));
+  glass_ = addSprite("Road_6_3_Glass_3.png", Vec2(432, 633));
   glass_->setScale(0);
-  fire_ = addPicture("Road_6_3_Fire_5.png", Vec2(581, 379));
+  fire_ = addSprite("Road_6_3_Fire_5.png", Vec2(581, 379));
   fire_->setVisible(false);
 
   addToolButtons("Road_6_3_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
@@ -99,7 +96,7 @@ void Road_6_3::Character_Walk_Road() {
                                  h->clearTracks();
                                  h->setAnimation(0, "Walk1", false);
                                  h->addAnimation(0, "Walk2", true);
-                                 walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+                                 playWalkSound();
                                }),
                                moveTo(3.0, designPoint(-768, 0)), call([this] {
                                  stopWalkSound();
@@ -189,7 +186,7 @@ void Road_6_3::Right_Tool2() {
                             Audio::get().stopAllEffects();
                             playOnce("Ch_Yay.mp3");
                           }),
-                          delay(1.77), call([this] { walkSoundStep(); }), delay(3.0),
+                          delay(1.77), call([this] { playWalkSound(); }), delay(3.0),
                           call([this] { stopWalkSound(); }), delay(1.83), call([this] { Next_Palace(); })}));
 }
 

@@ -14,23 +14,21 @@ using namespace eng;
 GUI_Panal* gui_Road_9_1 = nullptr;
 Main_Character_Prince* Character_Road_9_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_1)
+VTR_LEVEL_SCENE(Road_9_1)
 
-Road_9_1::Road_9_1() : RoadScene("Road_9_1", RoadFamily::F, gui_Road_9_1, Character_Road_9_1) {
-  frame_.rightTags = {2};
-}
+Road_9_1::Road_9_1() : RoadScene(gui_Road_9_1, Character_Road_9_1) {}
 
 bool Road_9_1::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_1_BG.png", Vec2(768, 512));
+  bg_ = addSprite("Road_9_1_BG.png", Vec2(768, 512));
   elephant_ = addSkeleton("Elephant", Vec2(-200, 350), -1, 1);
   elephant_->setAnimation(0, "Walk", true);
   elephant_->runAction(moveTo(3.0, designPoint(120, 350)));
   wall_ = addSkeleton("Wall", Vec2(1300, 330), 1, 1, 0, bg_);
   wall_->setAnimation(0, "Idle", true);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   // The skeleton jumps 20 above the placed point as the glide starts.
   addHero(Vec2(-300, 240));
@@ -42,7 +40,7 @@ bool Road_9_1::init() {
   for (int i = 0; i < 2; ++i) {
     char file[40];
     std::snprintf(file, sizeof file, "Road_9_1_Wall_Extra_Part_%d.png", i + 1);
-    wallPieces_[i] = addPicture(file, Vec2(768, 512));
+    wallPieces_[i] = addSprite(file, Vec2(768, 512));
     wallPieces_[i]->setVisible(false);
   }
   wallPieces_[0]->setPosition(designPoint(482, 699));
@@ -85,7 +83,7 @@ void Road_9_1::Prince_Go() {
   // The stone-fall sound is cut off here, not the walk sound.
   Audio::get().stopEffect(stoneSoundId_);
   playOnce("Ch_Yay.mp3");
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   elephant_->runAction(moveBy(7.0, designPoint(1000, 0)));
   elephant_->clearTracks();
   elephant_->setAnimation(0, "Walk", true);

@@ -12,17 +12,15 @@ using namespace eng;
 GUI_Panal* gui_Road_9_2 = nullptr;
 Main_Character_Prince* Character_Road_9_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_2)
+VTR_LEVEL_SCENE(Road_9_2)
 
-Road_9_2::Road_9_2() : RoadScene("Road_9_2", RoadFamily::F, gui_Road_9_2, Character_Road_9_2) {
-  frame_.rightTags = {1};
-}
+Road_9_2::Road_9_2() : RoadScene(gui_Road_9_2, Character_Road_9_2) {}
 
 bool Road_9_2::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_2_BG.png", Vec2(768, 512));
+  bg_ = addSprite("Road_9_2_BG.png", Vec2(768, 512));
   for (SkeletonNode*& g : gunmen_) {
     g = addSkeleton("Knight", Vec2(0, 0), 1, 1, 1);
     g->setAnimation(0, "Idle_Gun", true);
@@ -36,7 +34,7 @@ bool Road_9_2::init() {
   seated_ = addSkeleton("Ele_Sit", Vec2(200, 350), -1, 1);
   seated_->setAnimation(0, "Idle", true);
   seated_->setVisible(false);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 260));
   heroMoveWalkIn(Vec2(-300, 260), Vec2(200, 260), 3.0);
@@ -81,7 +79,7 @@ void Road_9_2::Right_Tool(int tag) {
              hero_->setLocalZOrder(2);
              elephant_->clearTracks();
              elephant_->setAnimation(0, "Walk_Shield", true);
-             walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+             playWalkSound();
              s->clearTracks();
              s->setAnimation(0, "Road9_2_Shield_Walk1", false);
              s->addAnimation(0, "Road9_2_Shield_Walk2", true);

@@ -13,31 +13,28 @@ using namespace eng;
 GUI_Panal* gui_Road_9_3 = nullptr;
 Main_Character_Prince* Character_Road_9_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_3)
+VTR_LEVEL_SCENE(Road_9_3)
 
-Road_9_3::Road_9_3() : RoadScene("Road_9_3", RoadFamily::F, gui_Road_9_3, Character_Road_9_3) {
-  frame_.rightTags = {1};
-  frame_.verdictZ = 10;
-}
+Road_9_3::Road_9_3() : RoadScene(gui_Road_9_3, Character_Road_9_3) { frame_.verdictZ = 10; }
 
 bool Road_9_3::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_3_BG.png", Vec2(768, 512));
+  bg_ = addSprite("Road_9_3_BG.png", Vec2(768, 512));
   waves_ = NodeGrid::create();
   waves_->setContentSize(Size(2000, 1300));
   addChild(waves_, 0);
   waves_->runAction(repeatForever(waves(3.0, 7, 7, 3, 5, true, true)));
-  water_ = addPicture("Road_9_3_water_in_hole.png", Vec2(1106, 238), 0, waves_);
-  holeFront_ = addPicture("Road_9_3_BGUp.png", Vec2(1111, 130), 1);
+  water_ = addSprite("Road_9_3_water_in_hole.png", Vec2(1106, 238), 0, 1, waves_);
+  holeFront_ = addSprite("Road_9_3_BGUp.png", Vec2(1111, 130), 1);
 
   elephant_ = addSkeleton("Elephant", Vec2(-200, 350), -1, 1);
   elephant_->setAnimation(0, "Walk_Shield", false);
   elephant_->addAnimation(0, "Walk_Shield_Throw", false);
   elephant_->addAnimation(0, "Walk", true);
   elephant_->runAction(seq({moveTo(2.0, designPoint(150, 260)), moveTo(4.0, designPoint(70, 350))}));
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   // Both throw their shields away on the way in.
   addHero(Vec2(-300, 310), 2);
@@ -50,7 +47,7 @@ bool Road_9_3::init() {
   scheduleOnce([this] { Character_Walk_Road(); }, 0, "Character_Walk_Road");
   hero_->Character_Thinking_Popup_WO_Anim(10.0f, 2.0f);
 
-  blast_ = addPicture("Palace_8_1_UseTool_2.png", Vec2(160, 330), 6);
+  blast_ = addSprite("Palace_8_1_UseTool_2.png", Vec2(160, 330), 6);
   blast_->setScale(0.7f * uniformScale());
   blast_->setVisible(false);
 

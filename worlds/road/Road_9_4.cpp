@@ -12,18 +12,16 @@ using namespace eng;
 GUI_Panal* gui_Road_9_4 = nullptr;
 Main_Character_Prince* Character_Road_9_4 = nullptr;
 
-VTR_ROAD_SCENE(Road_9_4)
+VTR_LEVEL_SCENE(Road_9_4)
 
-Road_9_4::Road_9_4() : RoadScene("Road_9_4", RoadFamily::F, gui_Road_9_4, Character_Road_9_4) {
-  frame_.rightTags = {2};
-}
+Road_9_4::Road_9_4() : RoadScene(gui_Road_9_4, Character_Road_9_4) {}
 
 bool Road_9_4::init() {
   beginSetUp();
-  sky_ = addPicture("Road_9_1_Sky.png", Vec2(768, 512));
+  sky_ = addSprite("Road_9_1_Sky.png", Vec2(768, 512));
   addCloudPair();
-  bg_ = addPicture("Road_9_4_BG.png", Vec2(758, 512));
-  startWalkSound({}, 1.3);
+  bg_ = addSprite("Road_9_4_BG.png", Vec2(758, 512));
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 260));
   heroMoveWalkIn(Vec2(-300, 260), Vec2(108, 260), 3.0);
@@ -32,11 +30,11 @@ bool Road_9_4::init() {
   metalCloth_ = addSkeleton("Metal_Cloth", Vec2(108, 240));
   metalCloth_->setAnimation(0, "Walk2", true);
   metalCloth_->setVisible(false);
-  lightning_ = addPicture("River_6_1_Thunder_1.png", Vec2(500, 500));
+  lightning_ = addSprite("River_6_1_Thunder_1.png", Vec2(500, 500));
   lightning_->setScale(-1 * uniformScale(), uniformScale());
   lightning_->setOpacity(0);
   vtr::Frame_Animation(lightning_, -1, 0, 0.15f, "River_6_1_Thunder_", 2);
-  rain_ = addPicture("River_2_2_Rain_1.png", Vec2(384, 512));
+  rain_ = addSprite("River_2_2_Rain_1.png", Vec2(384, 512));
   rain_->setScale(0);
   vtr::Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
 
@@ -63,7 +61,7 @@ void Road_9_4::Character_Walk_Road() {
 }
 
 void Road_9_4::Right_Tool(int tag) {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->setAnimation(0, "Road9_4_Walk1_Hat", false);
@@ -78,7 +76,7 @@ void Road_9_4::Right_Tool(int tag) {
 void Road_9_4::Prince_Go() { timedExit(0); }
 
 void Road_9_4::Wrong_Tool(int tag) {
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true);
+  playWalkSound();
   metalCloth_->setVisible(true);
   heroSkeleton()->setVisible(false);
   metalCloth_->runAction(seq({moveBy(5.0, designPoint(450, 0)), call([this] {

@@ -12,29 +12,25 @@ using namespace eng;
 GUI_Panal* gui_RV_1 = nullptr;
 Main_Character_Prince* Character_RV_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_1)
+VTR_LEVEL_SCENE(Road_View_1)
 
-Road_View_1::Road_View_1() : RoadScene("Road_View_1", RoadFamily::A, gui_RV_1, Character_RV_1) {
-  frame_.rightTags = {1};
-  frame_.verdictZ = 3;
-}
+Road_View_1::Road_View_1() : RoadScene(gui_RV_1, Character_RV_1) {}
 
 bool Road_View_1::init() {
   beginSetUp();
-  addPicture("RV_1_Sky.png", Vec2(384, 760));
+  addSprite("RV_1_Sky.png", Vec2(384, 760));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("RV_1_Bg_Up.png", Vec2(600, 512));
+  background_ = addSprite("RV_1_Bg_Up.png", Vec2(600, 512));
   toolAnim_ = addSkeleton("Road_View_1_Tool_Anim", Vec2(430, 221));
   toolAnim_->setAnimation(0, "Idle", true);
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-200, 300));
   skeletonWalkIn({{"Walk1", false}, {"Walk2", false}, {"Walk2", false}, {"Walk2", false}, {"Walk3", false}},
                  Vec2(70, 300), 3.0, 0.3, "Ch_hmm.mp3", 0.2);
   hero_->Character_Thinking_Popup(3.5f);
   addToolButtons("RV_1_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 2);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 

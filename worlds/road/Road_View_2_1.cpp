@@ -13,19 +13,16 @@ using namespace eng;
 GUI_Panal* gui_RV_2_1 = nullptr;
 Main_Character_Prince* Character_RV_2_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_2_1)
+VTR_LEVEL_SCENE(Road_View_2_1)
 
-Road_View_2_1::Road_View_2_1() : RoadScene("Road_View_2_1", RoadFamily::A, gui_RV_2_1, Character_RV_2_1) {
-  frame_.rightTags = {2};
-  frame_.verdictZ = 3;
-}
+Road_View_2_1::Road_View_2_1() : RoadScene(gui_RV_2_1, Character_RV_2_1) {}
 
 bool Road_View_2_1::init() {
   beginSetUp();
-  addPicture("RV_2_1_Sky.png", Vec2(384, 760));
+  addSprite("RV_2_1_Sky.png", Vec2(384, 760));
   addSkyParticle();
   addCloudBand(kBandQuick);
-  background_ = addPicture("RV_2_1_Bg_Up.png", Vec2(384, 512));
+  background_ = addSprite("RV_2_1_Bg_Up.png", Vec2(384, 512));
   crow_ = addSkeleton("Crow2", Vec2(331, 861));
   crow_->setAnimation(0, "Idle", false);
   crow_->addAnimation(0, "Random_Sound", false);
@@ -39,7 +36,7 @@ bool Road_View_2_1::init() {
   // A moo with the first steps.
   runAction(seq({delay(1.0), call([this] {
                    playInto(cowSoundId_, "Cow_Sfx.mp3");
-                   walkSoundStep();
+                   playWalkSound();
                  })}));
   addHero(Vec2(-200, 260), 2);
   skeletonWalkIn({{"Walk1", false},
@@ -62,7 +59,6 @@ bool Road_View_2_1::init() {
   cow_[2]->setScale(uniformScale());
   addToolButtons("RV_2_1_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 2);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
@@ -140,18 +136,6 @@ void Road_View_2_1::Wrong_Tool(int) {
   scheduleOnce([this] { Smoke_Frame_Animation(); }, 4.2, "Smoke_Frame_Animation");
 }
 
-void Road_View_2_1::Smoke_Frame_Animation() {
-  Animation smoke = Animation::fromPrefix("RV_2_1_Smoke_", 5, 0.15);
-  const Vec2 at[6] = {Vec2(83, 418),  Vec2(268, 415), Vec2(368, 339),
-                      Vec2(229, 325), Vec2(128, 284), Vec2(319, 259)};
-  for (int i = 0; i < 6; ++i) {
-    Sprite* puff = Sprite::createEmpty();
-    puff->setScale(uniformScale());
-    addChild(puff, 3, 51 + i);
-    puff->runAction(repeatForever(animate(smoke)));
-  }
-  for (int i = 0; i < 6; ++i)
-    if (Node* puff = getChildByTag(51 + i)) puff->setPosition(designPoint(at[i].x, at[i].y));
-}
+void Road_View_2_1::Smoke_Frame_Animation() { addSmokePuffs(); }
 
 }  // namespace vtr

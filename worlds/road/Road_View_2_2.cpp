@@ -13,20 +13,19 @@ using namespace eng;
 GUI_Panal* gui_RV_2_2 = nullptr;
 Main_Character_Prince* Character_RV_2_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_2_2)
+VTR_LEVEL_SCENE(Road_View_2_2)
 
-Road_View_2_2::Road_View_2_2() : RoadScene("Road_View_2_2", RoadFamily::A, gui_RV_2_2, Character_RV_2_2) {
-  frame_.rightTags = {2};
+Road_View_2_2::Road_View_2_2() : RoadScene(gui_RV_2_2, Character_RV_2_2) {
   frame_.panelZ = 1000;
   frame_.verdictZ = 5;
 }
 
 bool Road_View_2_2::init() {
   beginSetUp();
-  addPicture("RV_2_1_Sky.png", Vec2(384, 760));
+  addSprite("RV_2_1_Sky.png", Vec2(384, 760));
   addSkyParticle();
   addCloudBand(kBandQuick);
-  background_ = addPicture("RV_2_2_Bg.png", Vec2(730, 512));
+  background_ = addSprite("RV_2_2_Bg.png", Vec2(730, 512));
   // The crow and the man stand on the background and slide with it.
   crow_ = addSkeleton("Crow2", Vec2(481, 1012), 1, 1, 0, background_);
   crow_->setAnimation(0, "Idle", false);
@@ -38,18 +37,18 @@ bool Road_View_2_2::init() {
   man_->addAnimation(0, "Idle1_To_Idle2", false);
   man_->addAnimation(0, "Idle2", false);
   man_->addAnimation(0, "Idle1_Random1", true);
-  stone_ = addPicture("RV_2_2_Stone.png", Vec2(404, 71));
+  stone_ = addSprite("RV_2_2_Stone.png", Vec2(404, 71));
   stone_->setVisible(false);
-  cementFront_ = addPicture("RV_2_2_Cement_Up.png", Vec2(399, 175));
+  cementFront_ = addSprite("RV_2_2_Cement_Up.png", Vec2(399, 175));
   cementFront_->setVisible(false);
-  cementBack_ = addPicture("RV_2_2_Cement_Back.png", Vec2(401, 203));
+  cementBack_ = addSprite("RV_2_2_Cement_Back.png", Vec2(401, 203));
   cementBack_->setVisible(false);
-  machine_ = addPicture("RV_2_2_Cement_Machine_1.png", Vec2(1080, 454));
-  cement_ = placeParticle(this, "RV_2_2_Cement_Particle.plist", Vec2(570, 500));
+  machine_ = addSprite("RV_2_2_Cement_Machine_1.png", Vec2(1080, 454));
+  cement_ = addParticle("RV_2_2_Cement_Particle.plist", Vec2(570, 500));
   cement_->stopSystem();
-  front_ = addPicture("RV_2_2_Bg_Up.png", Vec2(478, 77), 4);
+  front_ = addSprite("RV_2_2_Bg_Up.png", Vec2(478, 77), 4);
   front_->setVisible(false);
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-200, 300), 1);
   AnimPlan walk{{"Walk1", false}};
   for (int i = 0; i < 6; ++i) walk.push_back({"Walk2", false});
@@ -65,7 +64,6 @@ bool Road_View_2_2::init() {
   background_->runAction(seq({delay(2.5), moveBy(3.5, designPoint(-730, 0))}));
   addToolButtons("RV_2_2_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 4);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
@@ -80,7 +78,7 @@ void Road_View_2_2::Right_Tool(int) {
     stone_->runAction(moveBy(0.3, designPoint(0, 130)));
     heroSkeleton()->runAction(seq({delay(0.5), call([this] {
                                      playOnce("Ch_Yay.mp3");
-                                     playInto(walkSoundId_, "Ch_Walk.mp3");
+                                     playWalkSound(false);
                                      heroSkeleton()->setAnimation(0, "Walk1", false);
                                      heroSkeleton()->addAnimation(0, "Walk2", true);
                                    }),
@@ -103,7 +101,7 @@ void Road_View_2_2::Wrong_Tool(int) {
   heroSkeleton()->runAction(seq({
       delay(6.0),
       call([this] {
-        playInto(walkSoundId_, "Ch_Walk.mp3");
+        playWalkSound(false);
         SkeletonNode* h = heroSkeleton();
         h->setAnimation(0, "Walk1", false);
         h->addAnimation(0, "Walk2", false);

@@ -14,37 +14,33 @@ using namespace eng;
 GUI_Panal* gui_RV_3_1 = nullptr;
 Main_Character_Prince* Character_RV_3_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_3_1)
+VTR_LEVEL_SCENE(Road_View_3_1)
 
-Road_View_3_1::Road_View_3_1() : RoadScene("Road_View_3_1", RoadFamily::A, gui_RV_3_1, Character_RV_3_1) {
-  frame_.rightTags = {2};
-  frame_.verdictZ = 6;
-}
+Road_View_3_1::Road_View_3_1() : RoadScene(gui_RV_3_1, Character_RV_3_1) { frame_.verdictZ = 6; }
 
 bool Road_View_3_1::init() {
   beginSetUp();
-  addPicture("RV_1_Sky.png", Vec2(384, 530));
+  addSprite("RV_1_Sky.png", Vec2(384, 530));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("RV_3_1_Bg.png", Vec2(384, 512));
-  burnt_ = addPicture("RV_3_1_Trash_4.png", Vec2(393, 360));
+  background_ = addSprite("RV_3_1_Bg.png", Vec2(384, 512));
+  burnt_ = addSprite("RV_3_1_Trash_4.png", Vec2(393, 360));
   burnt_->setOpacity(0);
-  trash_ = addPicture("RV_3_1_Trash_3.png", Vec2(426, 405));
+  trash_ = addSprite("RV_3_1_Trash_3.png", Vec2(426, 405));
   // The dustbin waits out of sight on the right.
-  binBack_ = addPicture("RV_3_1_Dustbin_Back.png", Vec2(1139, 700), 1);
+  binBack_ = addSprite("RV_3_1_Dustbin_Back.png", Vec2(1139, 700), 1);
   binBack_->setAnchorPoint(Vec2(0.5f, 0));
-  binFront_ = addPicture("RV_3_1_Dustbin_Front.png", Vec2(1139, 700), 3);
+  binFront_ = addSprite("RV_3_1_Dustbin_Front.png", Vec2(1139, 700), 3);
   binFront_->setAnchorPoint(Vec2(0.5f, 0));
-  lid_ = addPicture("RV_3_1_Dustbin_Cap.png", Vec2(1252, 948), 4);
+  lid_ = addSprite("RV_3_1_Dustbin_Cap.png", Vec2(1252, 948), 4);
   lid_->setAnchorPoint(Vec2(1, 0));
   const Vec2 inBin[6] = {Vec2(125, 196), Vec2(130, 193), Vec2(123, 198),
                          Vec2(125, 196), Vec2(130, 193), Vec2(123, 198)};
   for (int i = 0; i < 6; ++i) {
-    rubbish_[i] =
-        placeSprite(binFront_, "RV_3_1_Trash_1.png", inBin[i], -1, DesignScale::Uniform, 0.5f, 0.5f);
+    rubbish_[i] = addSprite("RV_3_1_Trash_1.png", inBin[i], -1, 0.5f, binFront_);
     rubbish_[i]->setAnchorPoint(Vec2(0.5f, 0));
   }
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-200, 260));
   AnimPlan walk{{"Walk1", false}};
   for (int i = 0; i < 4; ++i) walk.push_back({"Walk2", false});
@@ -55,7 +51,6 @@ bool Road_View_3_1::init() {
   hero_->Character_Thinking_Popup_WO_Anim(4.7f, 2.0f);
   addToolButtons("RV_3_1_Icon_%d.png", {Vec2(264, 183), Vec2(504, 183)}, 5);
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
@@ -100,7 +95,7 @@ void Road_View_3_1::Prince_Go() {
   h->clearTracks();
   h->addAnimation(0, "Walk1", false);
   h->addAnimation(0, "Walk2", true);
-  playInto(walkSoundId_, "Ch_Walk.mp3");
+  playWalkSound(false);
   playOnce("Ch_Yay.mp3");
   h->runAction(moveBy(3.0, designPoint(1000, 0)));
   timedExit(10.0);
@@ -126,22 +121,21 @@ void Road_View_3_1::Wrong_Tool(int) {
   for (int i = 1; i <= 6; ++i) {
     const int x = randomInt(680, 720);
     const int y = randomInt(-150, 400);
+    const Vec2 by = designPoint(static_cast<float>(-x), static_cast<float>(y));
     Sprite* r = rubbish_[i - 1];
-    r->runAction(seq(
-        {delay(2.8 + 0.2 * i),
-         spawn({rotateBy(1.0, 90), jumpBy(1.0, Vec2(static_cast<float>(-x), static_cast<float>(y)), 70, 1),
-                scaleTo(1.0, 1.0f)}),
-         call([this, r, i] {
-           // It stays lying on the road, not in the tipped bin.
-           const Vec2 at = convertToNodeSpace(r->parent()->convertToWorldSpace(r->position()));
-           RefPtr<Node> keep(r);
-           r->removeFromParent();
-           addChild(r, 5);
-           r->setPosition(at);
-           r->setRotation(0);
-           r->setScale(1);
-           landing_[i - 1] = at;
-         })}));
+    r->runAction(
+        seq({delay(2.8 + 0.2 * i), spawn({rotateBy(1.0, 90), jumpBy(1.0, by, 70, 1), scaleTo(1.0, 1.0f)}),
+             call([this, r, i] {
+               // It stays lying on the road, not in the tipped bin.
+               const Vec2 at = convertToNodeSpace(r->parent()->convertToWorldSpace(r->position()));
+               RefPtr<Node> keep(r);
+               r->removeFromParent();
+               addChild(r, 5);
+               r->setPosition(at);
+               r->setRotation(0);
+               r->setScale(1);
+               landing_[i - 1] = at;
+             })}));
   }
   background_->runAction(seq({delay(3.0), call([] { playOnce("Ch_Scare.mp3"); }), delay(3.0), call([this] {
                                 Audio::get().stopEffect(dumpSoundId_);

@@ -13,19 +13,16 @@ using namespace eng;
 GUI_Panal* gui_RV_3_2 = nullptr;
 Main_Character_Prince* Character_RV_3_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_3_2)
+VTR_LEVEL_SCENE(Road_View_3_2)
 
-Road_View_3_2::Road_View_3_2() : RoadScene("Road_View_3_2", RoadFamily::A, gui_RV_3_2, Character_RV_3_2) {
-  frame_.rightTags = {1, 3};
-  frame_.verdictZ = 3;
-}
+Road_View_3_2::Road_View_3_2() : RoadScene(gui_RV_3_2, Character_RV_3_2) {}
 
 bool Road_View_3_2::init() {
   beginSetUp();
-  addPicture("RV_1_Sky.png", Vec2(384, 530));
+  addSprite("RV_1_Sky.png", Vec2(384, 530));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("RV_3_2_Bg.png", Vec2(750, 512));
+  background_ = addSprite("RV_3_2_Bg.png", Vec2(750, 512));
   eagle_[0] = addSkeleton("Road_3_2_Eagle_2", Vec2(-200, 1000), -0.45f, 0.45f, 1);
   eagle_[1] = addSkeleton("Road_3_2_Eagle_2", Vec2(-250, 1000), -0.45f, 0.45f, 1);
   addHero(Vec2(-200, 300));
@@ -56,7 +53,7 @@ bool Road_View_3_2::init() {
       delay(0.2),
       scaleTo(0, -0.55f * designScaleX(), 0.45f * designScaleY()),
   }));
-  startWalkSound();
+  startWalkSound(1.0);
   background_->runAction(seq({delay(3.0), moveTo(6.0, designPoint(0, 512))}));
   for (int e = 0; e < 2; ++e) {
     SkeletonNode* eagle = eagle_[e];
@@ -86,12 +83,11 @@ bool Road_View_3_2::init() {
                    if (text) text->setScaleX(-1);
                  })}));
   endSetUp(Delay_Duration);
-  placeSetUpMark();
   return true;
 }
 
 void Road_View_3_2::walkOffStep() {
-  playInto(walkSoundId_, "Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk1", false);

@@ -13,25 +13,23 @@ using namespace eng;
 GUI_Panal* gui_Road_3_3 = nullptr;
 Main_Character_Prince* Character_Road_3_3 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_3_3)
+VTR_LEVEL_SCENE(Road_View_3_3)
 
-Road_View_3_3::Road_View_3_3() : RoadScene("Road_View_3_3", RoadFamily::B, gui_Road_3_3, Character_Road_3_3) {
-  frame_.rightTags = {2, 3};
-}
+Road_View_3_3::Road_View_3_3() : RoadScene(gui_Road_3_3, Character_Road_3_3) {}
 
 bool Road_View_3_3::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  background_ = addPicture("Road_3_3_BG.png", Vec2(768, 512));
+  background_ = addSprite("Road_3_3_BG.png", Vec2(768, 512));
   // The cage hangs out of sight above; its back behind the hero, the rest over him.
-  cageBack_ = addPicture("Road_3_3_Cage_Back.png", Vec2(300, 1512));
+  cageBack_ = addSprite("Road_3_3_Cage_Back.png", Vec2(300, 1512));
   addHero(Vec2(-300, 247));
-  doorExtra_ = addPicture("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
-  cageTop_ = addPicture("Road_3_3_Cage_Up.png", Vec2(300, 1512));
-  cageFront_ = addPicture("Road_3_3_Cage_Front.png", Vec2(388, 1450));
-  cageSmoke_ = addPicture("Road_3_3_Cage_Smoke.png", Vec2(287, 313));
+  doorExtra_ = addSprite("Road_3_3_Door_Extra_Part.png", Vec2(440, 1755));
+  cageTop_ = addSprite("Road_3_3_Cage_Up.png", Vec2(300, 1512));
+  cageFront_ = addSprite("Road_3_3_Cage_Front.png", Vec2(388, 1450));
+  cageSmoke_ = addSprite("Road_3_3_Cage_Smoke.png", Vec2(287, 313));
   cageSmoke_->setVisible(false);
   addToolButtons("Road_3_3_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
   gateTool(3, nullptr, "Road_3_3_Icon_4.png");
@@ -46,7 +44,7 @@ bool Road_View_3_3::init() {
                     heroSkeleton()->addAnimation(0, "Rain_Scared_After_Fire_Tree1", false);
                     heroSkeleton()->addAnimation(0, "Rain_Scared_After_Fire_Tree2_Loop", true);
                   })});
-  startWalkSound();
+  startWalkSound(1.0);
   scheduleOnce([this] { Character_Walk_Road(); }, 3.0, "Character_Walk_Road");
   hero_->Character_Thinking_Popup_WO_Anim(7.3f, 2.0f);
   liftBubble(2);
@@ -72,7 +70,7 @@ void Road_View_3_3::Character_Walk_Road() {
 
 void Road_View_3_3::walkOffStep() {
   playOnce("Ch_Yay.mp3");
-  playInto(walkSoundId_, "Ch_Walk.mp3");
+  playWalkSound(false);
   SkeletonNode* h = heroSkeleton();
   h->clearTracks();
   h->setAnimation(0, "Walk1", false);
@@ -108,8 +106,8 @@ void Road_View_3_3::Right_Tool(int tag) {
   }
   // The key turns in the lock.
   playOnce("Key_Unlock_Door.mp3");
-  Sprite* key = addPicture("Road_3_3_Key.png", Vec2(400, 478));
-  Sprite* lock = addPicture("Road_3_3_Lock_Up.png", Vec2(376, 481));
+  Sprite* key = addSprite("Road_3_3_Key.png", Vec2(400, 478));
+  Sprite* lock = addSprite("Road_3_3_Lock_Up.png", Vec2(376, 481));
   lock->runAction(seq({delay(3.36), hide()}));
   // A turn about the horizontal axis, seen flat: the key narrows to an edge and back.
   const float s = uniformScale();

@@ -13,23 +13,21 @@ using namespace eng;
 GUI_Panal* gui_Road_4_1 = nullptr;
 Main_Character_Prince* Character_Road_4_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_4_1)
+VTR_LEVEL_SCENE(Road_View_4_1)
 
-Road_View_4_1::Road_View_4_1() : RoadScene("Road_View_4_1", RoadFamily::B, gui_Road_4_1, Character_Road_4_1) {
-  frame_.rightTags = {1};
-}
+Road_View_4_1::Road_View_4_1() : RoadScene(gui_Road_4_1, Character_Road_4_1) {}
 
 bool Road_View_4_1::init() {
   beginSetUp();
-  addPicture("Road_4_1_Sky.png", Vec2(384, 512));
+  addSprite("Road_4_1_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
-  background_ = addPicture("Road_4_1_BG.png", Vec2(384, 512));
+  background_ = addSprite("Road_4_1_BG.png", Vec2(384, 512));
   knight_ = addSkeleton("Knight", Vec2(1078, 250));
   knight_->setAnimation(0, "Idle", true);
   knight_->runAction(
       seq({delay(4.0), call([] { playOnce("Tool_Exit.mp3"); }), moveBy(0.5, designPoint(-400, 0))}));
-  startWalkSound();
+  startWalkSound(1.0);
   addHero(Vec2(-300, 247));
   AnimPlan walk{{"Walk1", false}};
   for (int i = 0; i < 4; ++i) walk.push_back({"Walk2", false});

@@ -12,19 +12,16 @@ using namespace eng;
 GUI_Panal* gui_Road_7_1 = nullptr;
 Main_Character_Prince* Character_Road_7_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_7_1)
+VTR_LEVEL_SCENE(Road_View_7_1)
 
-Road_View_7_1::Road_View_7_1() : RoadScene("Road_View_7_1", RoadFamily::E, gui_Road_7_1, Character_Road_7_1) {
-  frame_.rightTags = {2};
-  frame_.verdictZ = 5;
-}
+Road_View_7_1::Road_View_7_1() : RoadScene(gui_Road_7_1, Character_Road_7_1) { frame_.verdictZ = 5; }
 
 bool Road_View_7_1::init() {
   beginSetUp();
-  addPicture("Road_4_1_Sky.png", Vec2(384, 512));
+  addSprite("Road_4_1_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
-  bgUp_ = addPicture("RV_7_1_Bg_Up.png", Vec2(384, 512));
+  bgUp_ = addSprite("RV_7_1_Bg_Up.png", Vec2(384, 512));
 
   // No walk-in: the hero lies where it fell.
   addHero(Vec2(-75, 300));
@@ -42,7 +39,7 @@ bool Road_View_7_1::init() {
       seq({delay(0.5), call([] { playOnce("Ch_Scare.mp3"); }), delay(1.0),
            call([] { playOnce("Ch_Stuck_1.mp3"); }), delay(0.7), call([this] { Frame_Animation(); }),
            delay(0.2), call([] { playOnce("Ch_Upset_Boy_Sfx.mp3"); })}));
-  bgBottom_ = addPicture("RV_7_1_Bg_Bottom_Up.png", Vec2(231, 160), 3);
+  bgBottom_ = addSprite("RV_7_1_Bg_Bottom_Up.png", Vec2(231, 160), 3);
 
   addToolButtons("RV_7_1_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)}, 5);
   endSetUp(Delay_Duration);

@@ -12,21 +12,18 @@ using namespace eng;
 GUI_Panal* gui_Road_7_2 = nullptr;
 Main_Character_Prince* Character_Road_7_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_7_2)
+VTR_LEVEL_SCENE(Road_View_7_2)
 
-Road_View_7_2::Road_View_7_2() : RoadScene("Road_View_7_2", RoadFamily::E, gui_Road_7_2, Character_Road_7_2) {
-  frame_.rightTags = {1};
-  frame_.successFade = 1.0;
-}
+Road_View_7_2::Road_View_7_2() : RoadScene(gui_Road_7_2, Character_Road_7_2) { frame_.successFade = 1.0; }
 
 bool Road_View_7_2::init() {
   beginSetUp();
-  addPicture("River_32_Sky.png", Vec2(384, 512));
+  addSprite("River_32_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
   const float y = static_cast<float>(512 - i5Width);
-  halves_[0] = addPicture("RV_7_2_Bg_Up_1.png", Vec2(384, y));
-  halves_[1] = addPicture("RV_7_2_Bg_Up_2.png", Vec2(1152, y));
+  halves_[0] = addSprite("RV_7_2_Bg_Up_1.png", Vec2(384, y));
+  halves_[1] = addSprite("RV_7_2_Bg_Up_2.png", Vec2(1152, y));
   for (Sprite* h : halves_) h->runAction(seq({delay(3.6), moveBy(5.0, designPoint(-600, 0))}));
 
   addHero(Vec2(-300, 330));
@@ -39,7 +36,8 @@ bool Road_View_7_2::init() {
                                                             stopWalkSound();
                                                           })},
                  true);
-  startWalkSound({delay(7.7), call([] { playOnce("Ch_hmm.mp3"); })}, 1.3);
+  startWalkSound(1.3);
+  runAction(seq({delay(1.3 + 7.7), call([] { playOnce("Ch_hmm.mp3"); })}));
   hero_->Character_Thinking_Popup(9.0f);
 
   addToolButtons("RV_7_2_Icon_%d.png", {Vec2(301, 185), Vec2(467, 183)});

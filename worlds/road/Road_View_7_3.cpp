@@ -19,18 +19,16 @@ namespace {
 const Vec2 kFigureAt[3] = {{1000, 294}, {1050, 289}, {1000, 257}};
 }
 
-VTR_ROAD_SCENE(Road_View_7_3)
+VTR_LEVEL_SCENE(Road_View_7_3)
 
-Road_View_7_3::Road_View_7_3() : RoadScene("Road_View_7_3", RoadFamily::E, gui_Road_7_3, Character_Road_7_3) {
-  frame_.rightTags = {1, 3};
-}
+Road_View_7_3::Road_View_7_3() : RoadScene(gui_Road_7_3, Character_Road_7_3) {}
 
 bool Road_View_7_3::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  bg_ = addPicture("RV_7_3_Bg.png", Vec2(768, 512));
+  bg_ = addSprite("RV_7_3_Bg.png", Vec2(768, 512));
   bg_->runAction(seq({delay(5.0), moveBy(5.0, designPoint(-750, 0))}));
 
   // It lands from the broomstick flight of the scene before.
@@ -39,7 +37,7 @@ bool Road_View_7_3::init() {
   s->setScale(0.45f * designScaleX(), 0.35f * designScaleY());
   skeletonWalkIn({{"Road7_2_Fly_Broom1", false}, {"Road7_2_Fly_Broom2_Idle", true}}, Vec2(135, 300), 5.0,
                  {call([this, s] {
-                    walkSoundStep();
+                    playWalkSound();
                     s->clearTracks();
                     s->setAnimation(0, "Walk1", false);
                     s->addAnimation(0, "Walk2", true);
@@ -104,7 +102,7 @@ void Road_View_7_3::Character_Runaway() {
 
 void Road_View_7_3::Character_Walk_Road() {
   playOnce("Ch_Yay.mp3");
-  walkSoundStep();
+  playWalkSound();
   SkeletonNode* s = heroSkeleton();
   s->clearTracks();
   s->addAnimation(0, "Walk1", false);

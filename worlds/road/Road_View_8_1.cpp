@@ -12,18 +12,16 @@ using namespace eng;
 GUI_Panal* gui_Road_8_1 = nullptr;
 Main_Character_Prince* Character_Road_8_1 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_8_1)
+VTR_LEVEL_SCENE(Road_View_8_1)
 
-Road_View_8_1::Road_View_8_1() : RoadScene("Road_View_8_1", RoadFamily::E, gui_Road_8_1, Character_Road_8_1) {
-  frame_.rightTags = {1};
-}
+Road_View_8_1::Road_View_8_1() : RoadScene(gui_Road_8_1, Character_Road_8_1) {}
 
 bool Road_View_8_1::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  bg_ = addPicture("RV_8_1_Bg.png", Vec2(384, 512));
+  bg_ = addSprite("RV_8_1_Bg.png", Vec2(384, 512));
   glass_ = addSkeleton("Glass", Vec2(437, 218));
   fan_ = addSkeleton("Fan", Vec2(-630, 218), 1, 1, 5);
   fan_->setAnimation(0, "Idle_Off", true);
@@ -37,7 +35,7 @@ bool Road_View_8_1::init() {
                                                                               stopWalkSound();
                                                                               playOnce("Ch_hmm.mp3");
                                                                             })});
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
   hero_->Character_Thinking_Popup(5.5f);
 
   addToolButtons("RV_8_1_Icon_%d.png", {Vec2(224, 186), Vec2(391, 186), Vec2(553, 186)});
@@ -93,7 +91,7 @@ void Road_View_8_1::Wrong_Tool(int tag) {
     s->setAnimation(0, "Road8_1_Fly_Broom3_Fall", false);
     s->addAnimation(0, "Road8_1_Fly_Broom3_Fall_Idle", false);
   } else {
-    walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+    playWalkSound(false);
     s->runAction(seq({moveBy(2.3, designPoint(250, 0)), call([this] {
                         stopWalkSound();
                         playOnce("Ch_Ouch_Boy_Sfx.mp3");

@@ -12,18 +12,16 @@ using namespace eng;
 GUI_Panal* gui_Road_8_2 = nullptr;
 Main_Character_Prince* Character_Road_8_2 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_8_2)
+VTR_LEVEL_SCENE(Road_View_8_2)
 
-Road_View_8_2::Road_View_8_2() : RoadScene("Road_View_8_2", RoadFamily::E, gui_Road_8_2, Character_Road_8_2) {
-  frame_.rightTags = {2};
-}
+Road_View_8_2::Road_View_8_2() : RoadScene(gui_Road_8_2, Character_Road_8_2) {}
 
 bool Road_View_8_2::init() {
   beginSetUp();
-  addPicture("River_32_Sky.png", Vec2(384, 512));
+  addSprite("River_32_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
-  bg_ = addPicture("RV_8_2_Bg_Up.png", Vec2(684, 512));
+  bg_ = addSprite("RV_8_2_Bg_Up.png", Vec2(684, 512));
   bg_->runAction(seq({delay(3.6), moveBy(5.0, designPoint(-680, 0))}));
 
   addHero(Vec2(-300, 330));
@@ -37,7 +35,7 @@ bool Road_View_8_2::init() {
                     playOnce("Ch_hmm.mp3");
                   })},
                  true);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
   hero_->Character_Thinking_Popup(8.8f);
 
   // Part of the landscape: it scrolls in with the background.
@@ -69,14 +67,14 @@ void Road_View_8_2::Right_Tool(int tag) {
 
 void Road_View_8_2::Prince_Go() {
   // No cheer and no new walk animations: the tool's own queue walks on.
-  walkSoundStep();
+  playWalkSound();
   heroSkeleton()->runAction(moveBy(7.0, designPoint(1000, 0)));
   timedExit(7.0);
 }
 
 void Road_View_8_2::Wrong_Tool(int tag) {
   SkeletonNode* s = heroSkeleton();
-  walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3");
+  playWalkSound(false);
   s->runAction(seq({moveBy(1.2, designPoint(130, -25)), call([this] { stopWalkSound(); })}));
   s->clearTracks();
   s->setAnimation(0, "Walk1", false);

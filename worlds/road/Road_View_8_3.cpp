@@ -18,20 +18,18 @@ namespace {
 const Vec2 kGirlAt[3] = {{1190, 297}, {1290, 307}, {1390, 244}};
 }
 
-VTR_ROAD_SCENE(Road_View_8_3)
+VTR_LEVEL_SCENE(Road_View_8_3)
 
-Road_View_8_3::Road_View_8_3() : RoadScene("Road_View_8_3", RoadFamily::E, gui_Road_8_3, Character_Road_8_3) {
-  frame_.rightTags = {1};
-}
+Road_View_8_3::Road_View_8_3() : RoadScene(gui_Road_8_3, Character_Road_8_3) {}
 
 bool Road_View_8_3::init() {
   beginSetUp();
-  addPicture("River_32_Sky.png", Vec2(384, 512));
+  addSprite("River_32_Sky.png", Vec2(384, 512));
   addSkyParticle();
   addCloudBand(kBandLow);
-  bg_ = addPicture("RV_8_3_Bg_Up.png", Vec2(684, 512));
+  bg_ = addSprite("RV_8_3_Bg_Up.png", Vec2(684, 512));
   bg_->runAction(seq({delay(3.6), moveBy(5.0, designPoint(-680, 0))}));
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 300), 1);
   SkeletonNode* s = heroSkeleton();
@@ -53,12 +51,12 @@ bool Road_View_8_3::init() {
                         g->clearTracks();
                         g->setAnimation(0, "Idle", true);
                       })}));
-    smallBubbles_[i - 1] = addPicture("RV_8_3_Popup_Small.png", Vec2(30, 370), 0, g);
+    smallBubbles_[i - 1] = addSprite("RV_8_3_Popup_Small.png", Vec2(30, 370), 0, 1, g);
   }
   smallBubbles_[1]->setPosition(designPoint(30, 330));
   girls_[0]->setLocalZOrder(0);
   for (int i = 0; i < 3; ++i) girls_[i]->setPosition(designPoint(kGirlAt[i].x, kGirlAt[i].y));
-  bigBubble_ = addPicture("RV_8_3_Popup_Big.png", Vec2(150, 585), 3);
+  bigBubble_ = addSprite("RV_8_3_Popup_Big.png", Vec2(150, 585), 3);
   bigBubble_->setVisible(false);
   bigBubble_->runAction(repeatForever(seq({scaleTo(0.09, 1.12f), scaleTo(0.09, 1.0f)})));
 
@@ -102,7 +100,7 @@ void Road_View_8_3::Prince_Go() {
   s->addAnimation(0, "Walk2", true);
   // The walk sound and the move wait for "Happy" to end.
   s->runAction(
-      seq({delay(2.9333), call([this] { walkSoundId_ = Audio::get().playEffect("Ch_Walk.mp3", true); }),
+      seq({delay(2.9333), call([this] { playWalkSound(); }),
            moveBy(8.0, designPoint(1000, 0)), call([this] { Next_Palace(); })}));
 }
 

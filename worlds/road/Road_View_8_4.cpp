@@ -14,18 +14,16 @@ using namespace eng;
 GUI_Panal* gui_Road_8_4 = nullptr;
 Main_Character_Prince* Character_Road_8_4 = nullptr;
 
-VTR_ROAD_SCENE(Road_View_8_4)
+VTR_LEVEL_SCENE(Road_View_8_4)
 
-Road_View_8_4::Road_View_8_4() : RoadScene("Road_View_8_4", RoadFamily::E, gui_Road_8_4, Character_Road_8_4) {
-  frame_.rightTags = {1, 3};
-}
+Road_View_8_4::Road_View_8_4() : RoadScene(gui_Road_8_4, Character_Road_8_4) {}
 
 bool Road_View_8_4::init() {
   beginSetUp();
-  addPicture("Road_3_3_Sky.png", Vec2(768, 512));
+  addSprite("Road_3_3_Sky.png", Vec2(768, 512));
   addSkyParticle();
   addCloudBand(kBandHigh);
-  bg_ = addPicture("RV_8_4_Bg.png", Vec2(768, 512));
+  bg_ = addSprite("RV_8_4_Bg.png", Vec2(768, 512));
   bg_->runAction(seq({delay(4.0), moveBy(3.0, designPoint(-600, 0))}));
   fire_ = Sprite::createEmpty();
   fire_->setTag(50);
@@ -33,14 +31,14 @@ bool Road_View_8_4::init() {
   fire_->setScale(uniformScale());
   bg_->addChild(fire_, 3);
   Fire_Frame_Animation();
-  ash_ = addPicture("Fire_Ash.png", Vec2(1100, 520), 3, bg_);
+  ash_ = addSprite("Fire_Ash.png", Vec2(1100, 520), 3, 1, bg_);
   ash_->setOpacity(0);
   elephant_ = addSkeleton("Elephant", Vec2(1300, 490), 1, 1, 0, bg_);
   elephant_->setAnimation(0, "Idle", true);
   elephant_->setVisible(false);
   seated_ = addSkeleton("Ele_Sit", Vec2(1300, 490), 1, 1, 0, bg_);
   seated_->setAnimation(0, "Idle", true);
-  startWalkSound({}, 1.3);
+  startWalkSound(1.3);
 
   addHero(Vec2(-300, 230));
   AnimPlan walk{{"Walk1", false}};
@@ -69,7 +67,7 @@ void Road_View_8_4::Fire_Frame_Animation() {
 }
 
 void Road_View_8_4::elephantWalksOff() {
-  walkSoundStep();
+  playWalkSound();
   elephant_->setScaleX(-1 * designScaleX());
   elephant_->clearTracks();
   elephant_->setAnimation(0, "Walk", true);
