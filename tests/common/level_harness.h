@@ -105,8 +105,11 @@ struct SceneFixture : ::testing::Test {
   // Scene time now.
   double now() const { return eng::Director::get().time() - sceneStart; }
   // Advances to scene time t.
+  // Advances to scene time t; a step that asks for a time already past
+  // would check its moment too late, and fails.
   void until(double t) {
     double d = t - now();
+    EXPECT_GT(d, -1.5 / 60) << "scene time " << t << " is already past (now " << now() << ")";
     if (d > 0) drv.advance(d);
   }
   // Advances to scene time t as a player would: each piece of scenery the
@@ -191,8 +194,16 @@ struct SceneFixture : ::testing::Test {
     eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
     ASSERT_NE(resume, nullptr);
     drv.tap(drv.screenCentre(resume));
-    drv.advance(1.5);
-    followTo(cls + " crossfade 0.500");
+    // On to the frame that starts the rebuilt scene's fade, so that its
+    // opening can be watched from its start.
+    const std::string again = cls + " crossfade 0.500";
+    auto arrived = [&] {
+      for (auto& [s, t] : screens())
+        if (s == again) return true;
+      return false;
+    };
+    for (int f = 0; f < 90 && !arrived(); ++f) drv.advanceFrames(1);
+    followTo(again);
   }
 
   // Starts the row's scene, taps its tool and checks the verdict mark comes

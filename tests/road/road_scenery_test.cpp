@@ -141,17 +141,7 @@ TEST_F(Road_5_3, AnswersOnlyItsNextPropWhereItNowLies) {
 }
 
 TEST_F(Road_5_3, BuildsItsCampAgainFromItsOpeningAfterACoinResume) {
-  start("Road_5_3");
-  playUntil(11.0);
-  const double tap = tapTool(1);
-  until(tap + 4.05);
-  followTo("GameOver crossfade 0.500");
-  until(1.5);
-  eng::Node* resume = drv.findByTag(vtr::GameOver::kCoinResumeTag);
-  ASSERT_NE(resume, nullptr);
-  drv.tap(drv.screenCentre(resume));
-  drv.advance(1.5);
-  followTo("Road_5_3 crossfade 0.500");
+  failAndResumeForCoins("Road_5_3", 10.5, 1, 4.0);
   until(0.5);
   ASSERT_NE(camp(), nullptr);
   // The stick lies there again and no fire burns.
