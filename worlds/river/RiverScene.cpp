@@ -1,6 +1,7 @@
 #include "worlds/river/RiverScene.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "app/scaling.h"
 #include "engine/audio.h"
@@ -48,9 +49,6 @@ const RiverRow kRows[] = {
     {"River_10_3", kInput, kPanel, 2, 2, 0, 0, "River_10_3_Icon_%d.png"},
     {"River_10_4", kInput, kLocks, 2, 2, 0, 0, "River_10_4_Icon_%d.png"},
 };
-
-// A class missing from the table still builds: two tools, tag 1 right.
-const RiverRow kUnknown{"", kInput, kLocks, 2, 1, 0, 0, "River_Icon_%d.png"};
 
 }  // namespace
 
@@ -136,16 +134,18 @@ std::vector<Vec2> riverToolPositions(RiverVariant v, int tools) {
                     : std::vector<Vec2>{{264, 183}, {504, 183}};
 }
 
-RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(cls, gui, hero) {
-  row_ = riverRow(cls);
-  if (!row_) row_ = &kUnknown;
+RiverScene::RiverScene(GUI_Panal*& gui, Main_Character_Prince*& hero) : LevelScene(gui, hero) {
+  row_ = riverRow(className());
+  // The launch check stops a registered class without a row; nothing builds on defaults.
+  if (!row_) throw std::logic_error(className() + ": no row in the river table");
   frame_.rightTags = {row_->right};
   if (row_->right2) frame_.rightTags.push_back(row_->right2);
   frame_.isWhichPrince = row_->isWhichPrince;
   frame_.keys = row_->keys;
   frame_.keyEnableAt = 2.0;
   frame_.tapSound = "button_press.mp3";
+  // River pictures take the uniform design scale unless a call says otherwise.
+  frame_.pictureScale = DesignScale::Uniform;
   if (row_->variant == kInput) {
     frame_.lock = row_->keys == kLocks ? ToolLock::InputAndKeys : ToolLock::InputOnly;
     frame_.enable = ToolEnable::AtGrowStart;
@@ -161,10 +161,6 @@ RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*&
   }
   // The `KeyBackOn` scenes leave input to the panel unless they say otherwise.
   frame_.input = row_->keys == kLocks ? SetUpInput::OffThenEnable : SetUpInput::Leave;
-}
-
-Sprite* RiverScene::addPicture(std::string_view file, Vec2 at, DesignScale scale, int z, Node* parent) {
-  return placeSprite(parent ? parent : this, file, at, z, scale);
 }
 
 Sprite* RiverScene::addStepSprite(int z) {
@@ -187,7 +183,7 @@ NodeGrid* RiverScene::addWideWaveStrip(const std::string& picture, const RiverWa
   NodeGrid* g = addWaveStrip(w, z);
   g->setContentSize(Size(2000, 1300));
   g->setPosition(Vec2(0, 0));
-  placeSprite(g, picture, Vec2(384, 512), 0, DesignScale::Uniform);
+  addSprite(picture, kRiverCentre, 0, 1, g);
   return g;
 }
 
@@ -216,11 +212,6 @@ std::vector<Sprite*> RiverScene::addCloudBand(CloudWait wait, int z) {
 
 void RiverScene::addTools(int z) {
   addToolButtons(row_->buttons, riverToolPositions(row_->variant, row_->tools), z);
-}
-
-void RiverScene::endSetUp(double buttonsAt) {
-  LevelScene::endSetUp(buttonsAt);
-  if (verdict_) verdict_->setPosition(designPoint(312, 741));
 }
 
 void RiverScene::startRiverLoop() { Audio::get().playEffect("Common_River_SFX.mp3", true, 1.0f, 0.0f, 1.0f); }

@@ -23,6 +23,9 @@
 
 namespace vtr {
 
+// The centre of the design space, where most river pictures sit.
+inline const eng::Vec2 kRiverCentre(384, 512);
+
 enum class RiverVariant {
   InputLock,   // all input off at the tap; tools usable as they grow; a new mark per verdict
   ButtonLock,  // tools disabled after the tap; usable once grown; one mark made at set-up
@@ -90,11 +93,8 @@ class RiverScene : public LevelScene {
   virtual void Prince_Go() {}
 
  protected:
-  RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  RiverScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
-  // A picture at the design point `at` (the centre by default).
-  eng::Sprite* addPicture(std::string_view file, eng::Vec2 at = eng::Vec2(384, 512),
-                          DesignScale scale = DesignScale::Uniform, int z = 0, eng::Node* parent = nullptr);
   // A sprite without a picture at the centre, scaled (sx, sy): it carries
   // timed steps of the tools.
   eng::Sprite* addStepSprite(int z = 0);
@@ -114,9 +114,6 @@ class RiverScene : public LevelScene {
   void addTools(int z = 0);
   // Tool button `tag` (1-based).
   eng::Button* tool(int tag) const { return tools_.at(tag - 1); }
-  // Set-up close; a button-lock scene's mark waits at (312, 741).
-  void endSetUp(double buttonsAt);
-
   // "Common_River_SFX.mp3" looped; its id is not kept.
   void startRiverLoop();
   // The rafting loop: the kept id stopped, "Common_Rafting.mp3" looped at

@@ -19,7 +19,7 @@ namespace {
 const RiverWave kCaveWave{15, 10, 10, 5, 14, true, false};
 }
 
-River_10_1::River_10_1() : RiverScene("River_10_1", gui_10_1, Character_10_1) {
+River_10_1::River_10_1() : RiverScene(gui_10_1, Character_10_1) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 2;
 }
@@ -27,15 +27,15 @@ River_10_1::River_10_1() : RiverScene("River_10_1", gui_10_1, Character_10_1) {
 bool River_10_1::init() {
   beginSetUp();
   Audio::get().playEffect("Common_River_SFX.mp3", true, 0.8f, 0.0f, 0.8f);
-  sky_ = addPicture("River_10_1_Up_Bg.png");
+  sky_ = addSprite("River_10_1_Up_Bg.png", kRiverCentre);
   addCloudBand(CloudWait::EveryCycle);
-  addPicture("River_84_Water.png", Vec2(384, 500), DesignScale::Axes);
-  addPicture("River_10_1_Cave_Back.png");
+  placeSprite(this, "River_84_Water.png", Vec2(384, 500), 0, DesignScale::Axes);
+  addSprite("River_10_1_Cave_Back.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip(kCaveWave);
-  addPicture("River_84_Water.png", Vec2(384, 500), DesignScale::Axes, 0, rear)->setOpacity(230);
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 250), DesignScale::Axes, 0, rear);
-  gate_ = addPicture("River_10_1_Gate_Close.png", Vec2(484, 600));
-  padlock_ = addPicture("River_10_1_Gate_Close_Lock.png", Vec2(484, 600), DesignScale::Uniform, 1);
+  placeSprite(rear, "River_84_Water.png", Vec2(384, 500), 0, DesignScale::Axes)->setOpacity(230);
+  placeSprite(rear, "River_43_Bg_Water_Up.png", Vec2(384, 250), 0, DesignScale::Axes);
+  gate_ = addSprite("River_10_1_Gate_Close.png", Vec2(484, 600));
+  padlock_ = addSprite("River_10_1_Gate_Close_Lock.png", Vec2(484, 600), 1);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350), 1);
@@ -59,10 +59,10 @@ bool River_10_1::init() {
   NodeGrid* front = addWaveStrip(
       kCaveWave, 1, nullptr,
       Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
-  Sprite* frontWater = addPicture("River_84_Water.png", Vec2(384, 270), DesignScale::Uniform, 0, front);
+  Sprite* frontWater = addSprite("River_84_Water.png", Vec2(384, 270), 0, 1, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);
-  addPicture("River_10_1_Cave_Front.png", Vec2(384, 512), DesignScale::Uniform, 1);
+  addSprite("River_10_1_Cave_Front.png", kRiverCentre, 1);
   addTools(2);
   endSetUp(Delay_Duration);
   return true;

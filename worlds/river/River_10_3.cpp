@@ -17,22 +17,22 @@ Main_Character_Prince* Character_River_10_3 = nullptr;
 
 VTR_RIVER_SCENE(River_10_3)
 
-River_10_3::River_10_3() : RiverScene("River_10_3", gui_River_10_3, Character_River_10_3) {}
+River_10_3::River_10_3() : RiverScene(gui_River_10_3, Character_River_10_3) {}
 
 bool River_10_3::init() {
   beginSetUp();
-  backdrop_ = addPicture("River_10_3_BG_1.png", Vec2(384, 512), DesignScale::Axes);
-  Sprite* water = addPicture("River_2_1_WaterWave_1.png");
+  backdrop_ = placeSprite(this, "River_10_3_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
+  Sprite* water = addSprite("River_2_1_WaterWave_1.png", kRiverCentre);
   Frame_Animation(water, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
-  for (int k = 2; k <= 5; ++k) addPicture("River_10_3_BG_" + std::to_string(k) + ".png");
+  for (int k = 2; k <= 5; ++k) addSprite("River_10_3_BG_" + std::to_string(k) + ".png", kRiverCentre);
   for (int k = 1; k <= 2; ++k) {
     Sprite* tool =
-        addPicture("River_10_3_UseTool_" + std::to_string(k) + ".png", Vec2(k == 1 ? 322 : 431, 1500));
+        addSprite("River_10_3_UseTool_" + std::to_string(k) + ".png", Vec2(k == 1 ? 322 : 431, 1500));
     tool->setScale(0);
     tool->setVisible(false);
     if (k == 2) tube_ = tool;
   }
-  splash_ = addPicture("River_10_3_Splase_4.png", Vec2(425, 410));
+  splash_ = addSprite("River_10_3_Splase_4.png", Vec2(425, 410));
   splash_->setVisible(false);
   point_[1] = designPoint(0, 457);
   point_[2] = designPoint(78, 387);

@@ -18,21 +18,21 @@ const RiverWave kStrip{3, 3, 3, 3, 5, true, true};
 
 VTR_RIVER_SCENE(River_1_1)
 
-River_1_1::River_1_1() : RiverScene("River_1_1", gui_River_1_1, Character_River_1_1) {
+River_1_1::River_1_1() : RiverScene(gui_River_1_1, Character_River_1_1) {
   frame_.input = SetUpInput::EnableOnly;
   frame_.verdictZ = 6;
 }
 
 bool River_1_1::init() {
   beginSetUp();
-  backdrop_ = addPicture("River_1_1_BG_1.png", Vec2(384, 512), DesignScale::Axes);
+  backdrop_ = placeSprite(this, "River_1_1_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
   addCloudPair();
-  addPicture("River_1_1_BG_2.png");
-  addPicture("River_1_1_BG_3.png");
+  addSprite("River_1_1_BG_2.png", kRiverCentre);
+  addSprite("River_1_1_BG_3.png", kRiverCentre);
   addWideWaveStrip("River_1_1_BG_3.png", kStrip);
-  Sprite* backShimmer = addPicture("River_1_1_WaterWave_Back_1.png");
+  Sprite* backShimmer = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
   Frame_Animation(backShimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  addPicture("River_1_1_BG_6.png", Vec2(384, 512), DesignScale::Uniform, 3);
+  addSprite("River_1_1_BG_6.png", kRiverCentre, 3);
 
   addHero(Vec2(-150, 480), 5);
   hero_->Character_Walk(0, designPoint(-150, 480), designPoint(0, 480), 0.5f);
@@ -40,12 +40,12 @@ bool River_1_1::init() {
   runAction(seq({delay(2.0), soundStep("Ch_sad.mp3")}));
 
   addWideWaveStrip("River_1_1_BG_4.png", kStrip, 2);
-  Sprite* frontShimmer = addPicture("River_1_1_WaterWave_Up_1.png", Vec2(384, 512), DesignScale::Uniform, 2);
+  Sprite* frontShimmer = addSprite("River_1_1_WaterWave_Up_1.png", kRiverCentre, 2);
   Frame_Animation(frontShimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Up_", 4);
   addTools(5);
 
   // The boat waits hidden from the start, its fan already turning.
-  fanBoat_ = addPicture("River_1_1_UseTool_2.png", Vec2(450, 471), DesignScale::Plain);
+  fanBoat_ = placeSprite(this, "River_1_1_UseTool_2.png", Vec2(450, 471), 0, DesignScale::Plain);
   fanBoat_->setScale(0);
   fanBoat_->setVisible(false);
   fanBoat_->setLocalZOrder(4);

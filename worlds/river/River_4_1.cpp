@@ -14,7 +14,7 @@ Main_Character_Prince* Character_41 = nullptr;
 
 VTR_RIVER_SCENE(River_4_1)
 
-River_4_1::River_4_1() : RiverScene("River_4_1", gui_41, Character_41) {
+River_4_1::River_4_1() : RiverScene(gui_41, Character_41) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 1;
   // Buttons 1 and 2 and the badge are enabled here; button 3 by the first frame.
@@ -24,11 +24,11 @@ River_4_1::River_4_1() : RiverScene("River_4_1", gui_41, Character_41) {
 bool River_4_1::init() {
   beginSetUp();
   runAction(seq({delay(1.0), call([this] { startRiverLoop(); })}));
-  addPicture("River_41_Bg_Water.png");
+  addSprite("River_41_Bg_Water.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip({7, 10, 10, 5, 13, true, true});
-  placeSprite(rear, "River_41_Bg_Water.png", Vec2(384, 512), 0, DesignScale::Uniform);
-  bank_ = addPicture("River_41_Bg_Up.png");
-  addPicture("River_41_Bg_Stone.png");
+  addSprite("River_41_Bg_Water.png", kRiverCentre, 0, 1, rear);
+  bank_ = addSprite("River_41_Bg_Up.png", kRiverCentre);
+  addSprite("River_41_Bg_Stone.png", kRiverCentre);
 
   addHero(Vec2(300, 1000));
   hero_->Character_SetScale(0.55f, 0.45f);
@@ -47,7 +47,7 @@ bool River_4_1::init() {
   NodeGrid* front = addWaveStrip(
       {6, 5, 5, 4, 20, true, false}, 0, nullptr,
       Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 430 * designScaleY()));
-  Sprite* water = placeSprite(front, "River_43_Bg_Water.png", Vec2(384, 300), 0, DesignScale::Uniform);
+  Sprite* water = addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, front);
   water->setOpacity(160);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
 

@@ -22,7 +22,7 @@ Rect designRect(float x, float y, float w, float h) {
 
 VTR_RIVER_SCENE(River_4_3)
 
-River_4_3::River_4_3() : RiverScene("River_4_3", gui_43, Character_43) {
+River_4_3::River_4_3() : RiverScene(gui_43, Character_43) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 1;
 }
@@ -30,8 +30,8 @@ River_4_3::River_4_3() : RiverScene("River_4_3", gui_43, Character_43) {
 bool River_4_3::init() {
   beginSetUp();
   runAction(seq({delay(1.0), call([this] { startRiverLoop(); })}));
-  addPicture("River_43_Bg_Water.png");
-  addPicture("River_43_Bg_Up.png");
+  addSprite("River_43_Bg_Water.png", kRiverCentre);
+  addSprite("River_43_Bg_Up.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 1000));
   placeSprite(rear, "River_43_Bg_Water_Up.png", Vec2(384, 502), 0, DesignScale::Axes);
   startRafting();
@@ -53,7 +53,7 @@ bool River_4_3::init() {
   hero_->Character_Thinking_Popup(6);
 
   NodeGrid* front = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 450));
-  Sprite* water = placeSprite(front, "River_43_Bg_Water.png", Vec2(384, 350), 0, DesignScale::Uniform);
+  Sprite* water = addSprite("River_43_Bg_Water.png", Vec2(384, 350), 0, 1, front);
   water->setOpacity(100);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 350), 0, DesignScale::Axes);
   addTools();

@@ -28,29 +28,29 @@ const Tree kTrees[] = {
 
 VTR_RIVER_SCENE(River_5_2)
 
-River_5_2::River_5_2() : RiverScene("River_5_2", gui_River_5_2, Character_River_5_2) {
+River_5_2::River_5_2() : RiverScene(gui_River_5_2, Character_River_5_2) {
   frame_.princeWithChain = true;
 }
 
 bool River_5_2::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_5_2_BG_1.png");
+  addSprite("River_5_2_BG_1.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_5_2_BG_2.png");
-  Sprite* shimmer = addPicture("River_1_1_WaterWave_Back_1.png");
+  addSprite("River_5_2_BG_2.png", kRiverCentre);
+  Sprite* shimmer = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
   Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  addPicture("River_5_2_BG_3.png");
+  addSprite("River_5_2_BG_3.png", kRiverCentre);
   for (const Tree& t : kTrees)
-    placeSkeleton(this, t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);
-  cableSparks_ = addPicture("River_5_2_WireWave_Light_1.png", Vec2(610, 395));
+    addSkeleton(t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);
+  cableSparks_ = addSprite("River_5_2_WireWave_Light_1.png", Vec2(610, 395));
   cableSparks_->setScale(0);
   Frame_Animation(cableSparks_, -1, 0, 0.3f, "River_5_2_WireWave_Light_", 2);
-  poleCable_ = addPicture("River_5_2_Pole_Wire_1.png", Vec2(600, 626));
-  dripSparks_ = addPicture("River_5_2_WireDrop_Light_1.png", Vec2(600, 626));
+  poleCable_ = addSprite("River_5_2_Pole_Wire_1.png", Vec2(600, 626));
+  dripSparks_ = addSprite("River_5_2_WireDrop_Light_1.png", Vec2(600, 626));
   dripSparks_->setScale(0);
   Frame_Animation(dripSparks_, -1, 0, 0.3f, "River_5_2_WireDrop_Light_", 2);
-  poleLamp_ = addPicture("River_5_2_Pole_Light_1.png", Vec2(534, 914));
+  poleLamp_ = addSprite("River_5_2_Pole_Light_1.png", Vec2(534, 914));
   Frame_Animation(poleLamp_, -1, 0, 0.3f, "River_5_2_Pole_Light_", 5);
   startRafting();
 

@@ -14,22 +14,22 @@ Main_Character_Prince* Character_River_5_3 = nullptr;
 
 VTR_RIVER_SCENE(River_5_3)
 
-River_5_3::River_5_3() : RiverScene("River_5_3", gui_River_5_3, Character_River_5_3) {
+River_5_3::River_5_3() : RiverScene(gui_River_5_3, Character_River_5_3) {
   frame_.princeWithChain = true;
 }
 
 bool River_5_3::init() {
   beginSetUp();
   step_ = addStepSprite();
-  backdrop1_ = addPicture("River_5_3_BG_1.png");
-  addPicture("River_5_3_BG_2.png");
-  addPicture("River_5_3_BG_3.png");
-  Sprite* rear = addPicture("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
+  backdrop1_ = addSprite("River_5_3_BG_1.png", kRiverCentre);
+  addSprite("River_5_3_BG_2.png", kRiverCentre);
+  addSprite("River_5_3_BG_3.png", kRiverCentre);
+  Sprite* rear = addSprite("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
   Frame_Animation(rear, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  plant_ = addPicture("River_5_3_Plant.png", Vec2(581, 0), DesignScale::Uniform);
+  plant_ = addSprite("River_5_3_Plant.png", Vec2(581, 0));
   plant_->setScale(0.5f * uniformScale());
   plant_->setAnchorPoint(Vec2(0.5f, 0));
-  fire_ = addPicture("River_5_3_Fire_1.png", Vec2(581, 524), DesignScale::Plain);
+  fire_ = placeSprite(this, "River_5_3_Fire_1.png", Vec2(581, 524), 0, DesignScale::Plain);
   fire_->setScale(0);
   Frame_Animation(fire_, -1, 0, 0.1f, "River_5_3_Fire_", 9);
   startRafting();
@@ -43,10 +43,10 @@ bool River_5_3::init() {
                                    playOnce("Ch_Ouch_Boy_Sfx.mp3");
                                  })}));
   hero_->Character_Thinking_Popup(6);
-  backdrop5_ = addPicture("River_5_3_BG_5.png");
-  frontWater_ = addPicture("River_5_3_WaterWave_Front_1.png");
+  backdrop5_ = addSprite("River_5_3_BG_5.png", kRiverCentre);
+  frontWater_ = addSprite("River_5_3_WaterWave_Front_1.png", kRiverCentre);
   Frame_Animation(frontWater_, -1, 0, 0.3f, "River_5_3_WaterWave_Front_", 4);
-  addPicture("River_5_3_BG_4.png");
+  addSprite("River_5_3_BG_4.png", kRiverCentre);
   addTools();
   scheduleOnce([this] { Plant_Come(); }, 3.0, "Plant_Come");
   endSetUp(Delay_Duration);

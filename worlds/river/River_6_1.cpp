@@ -15,16 +15,16 @@ Main_Character_Prince* Character_River_6_1 = nullptr;
 
 VTR_RIVER_SCENE(River_6_1)
 
-River_6_1::River_6_1() : RiverScene("River_6_1", gui_River_6_1, Character_River_6_1) {}
+River_6_1::River_6_1() : RiverScene(gui_River_6_1, Character_River_6_1) {}
 
 bool River_6_1::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_6_1_BG_1.png");
-  addPicture("River_6_1_BG_2.png");
-  Sprite* water = addPicture("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
+  addSprite("River_6_1_BG_1.png", kRiverCentre);
+  addSprite("River_6_1_BG_2.png", kRiverCentre);
+  Sprite* water = addSprite("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
   Frame_Animation(water, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  rearBamboo_ = addPicture("River_6_1_Bamboo_3.png", Vec2(230, 664));
+  rearBamboo_ = addSprite("River_6_1_Bamboo_3.png", Vec2(230, 664));
   rearBamboo_->setVisible(false);
 
   addHero(Vec2(-300, 404));
@@ -35,20 +35,20 @@ bool River_6_1::init() {
   raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 1.0f);
   hero_->Character_Thinking_Popup_WO_Anim(4, 3);
 
-  frontBamboo_ = addPicture("River_6_1_Bamboo_1.png", Vec2(230, 664));
+  frontBamboo_ = addSprite("River_6_1_Bamboo_1.png", Vec2(230, 664));
   frontBamboo_->setVisible(false);
-  tent_ = addPicture("River_6_1_Tambu_1.png", Vec2(230, 664));
+  tent_ = addSprite("River_6_1_Tambu_1.png", Vec2(230, 664));
   tent_->setVisible(false);
-  fireUp_ = addPicture("River_6_1_FireUp_1.png", Vec2(230, 664));
+  fireUp_ = addSprite("River_6_1_FireUp_1.png", Vec2(230, 664));
   fireUp_->setVisible(false);
-  fireDown_ = addPicture("River_6_1_FireDown_1.png", Vec2(230, 664));
+  fireDown_ = addSprite("River_6_1_FireDown_1.png", Vec2(230, 664));
   fireDown_->setVisible(false);
-  thunder_ = addPicture("River_6_1_Thunder_1.png");
+  thunder_ = addSprite("River_6_1_Thunder_1.png", kRiverCentre);
   thunder_->setScale(0);
   Frame_Animation(thunder_, -1, 0, 0.1f, "River_6_1_Thunder_", 2);
-  darkSky_ = addPicture("River_2_2_RainDark.png");
+  darkSky_ = addSprite("River_2_2_RainDark.png", kRiverCentre);
   darkSky_->setOpacity(0);
-  rain_ = addPicture("River_2_2_Rain_1.png");
+  rain_ = addSprite("River_2_2_Rain_1.png", kRiverCentre);
   rain_->setScale(0);
   Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
   addTools();

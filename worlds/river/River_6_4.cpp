@@ -15,17 +15,17 @@ Main_Character_Prince* Character_River_6_4 = nullptr;
 
 VTR_RIVER_SCENE(River_6_4)
 
-River_6_4::River_6_4() : RiverScene("River_6_4", gui_River_6_4, Character_River_6_4) {}
+River_6_4::River_6_4() : RiverScene(gui_River_6_4, Character_River_6_4) {}
 
 bool River_6_4::init() {
   beginSetUp();
   step_ = addStepSprite();
-  backdrop_ = addPicture("River_6_4_BG_1.png");
-  Sprite* water = addPicture("River_1_1_WaterWave_Back_1.png");
+  backdrop_ = addSprite("River_6_4_BG_1.png", kRiverCentre);
+  Sprite* water = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
   Frame_Animation(water, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  addPicture("River_6_4_BG_2.png");
+  addSprite("River_6_4_BG_2.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_6_4_BG_3.png");
+  addSprite("River_6_4_BG_3.png", kRiverCentre);
   startRafting();
 
   addHero(Vec2(-300, 406));
@@ -35,12 +35,12 @@ bool River_6_4::init() {
   hero_->Character_SlotShow("River_View_6/E_1_", 4);
   hero_->Character_Thinking_Popup(6);
 
-  darkSky_ = addPicture("River_2_2_RainDark.png");
+  darkSky_ = addSprite("River_2_2_RainDark.png", kRiverCentre);
   darkSky_->setOpacity(0);
-  rain_ = addPicture("River_2_2_Rain_1.png");
+  rain_ = addSprite("River_2_2_Rain_1.png", kRiverCentre);
   rain_->setScale(0);
   Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
-  spray_ = addPicture("River_6_4_UseTool_1.png", Vec2(582, 634));
+  spray_ = addSprite("River_6_4_UseTool_1.png", Vec2(582, 634));
   spray_->setScale(0);
   spray_->setVisible(false);
   // The mist sits behind the can and moves with it.

@@ -15,21 +15,21 @@ Main_Character_Prince* Character_River_7_3 = nullptr;
 
 VTR_RIVER_SCENE(River_7_3)
 
-River_7_3::River_7_3() : RiverScene("River_7_3", gui_River_7_3, Character_River_7_3) {}
+River_7_3::River_7_3() : RiverScene(gui_River_7_3, Character_River_7_3) {}
 
 bool River_7_3::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_7_3_BG_1.png");
-  addPicture("River_7_3_BG_2.png");
-  Sprite* waves = addPicture("River_7_3_WaterWave_1.png");
+  addSprite("River_7_3_BG_1.png", kRiverCentre);
+  addSprite("River_7_3_BG_2.png", kRiverCentre);
+  Sprite* waves = addSprite("River_7_3_WaterWave_1.png", kRiverCentre);
   Frame_Animation(waves, -1, 0, 0.3f, "River_7_3_WaterWave_", 4);
-  Sprite* storm = addPicture("River_7_3_Storm_1.png", Vec2(628, 420));
+  Sprite* storm = addSprite("River_7_3_Storm_1.png", Vec2(628, 420));
   Frame_Animation(storm, 1, 0, 0.3f, "River_7_3_Storm_", 6);
-  Sprite* stormBack = addPicture("River_7_3_Storm_Back_1.png", Vec2(628, 420));
+  Sprite* stormBack = addSprite("River_7_3_Storm_Back_1.png", Vec2(628, 420));
   stormBack->setVisible(false);
   Frame_Animation(stormBack, -1, 1.8f, 0.3f, "River_7_3_Storm_Back_", 2);
-  thunder_ = addPicture("River_7_3_Thunder_1.png", Vec2(246, 973));
+  thunder_ = addSprite("River_7_3_Thunder_1.png", Vec2(246, 973));
   thunder_->setScale(0);
   Frame_Animation(thunder_, -1, 0, 0.1f, "River_7_3_Thunder_", 2);
   startRaftingAt(1);
@@ -58,10 +58,10 @@ bool River_7_3::init() {
   fanShort_ = placeSprite(fan_, "River_1_2_FanShort_1.png", Vec2(55, 140), 0, DesignScale::Plain);
   fanShort_->setVisible(false);
 
-  addPicture("River_7_3_WaterFront.png");
-  Sprite* frontWaves = addPicture("River_7_3_WaterWaveFront_1.png");
+  addSprite("River_7_3_WaterFront.png", kRiverCentre);
+  Sprite* frontWaves = addSprite("River_7_3_WaterWaveFront_1.png", kRiverCentre);
   Frame_Animation(frontWaves, -1, 0, 0.3f, "River_7_3_WaterWaveFront_", 4);
-  Sprite* stormFront = addPicture("River_7_3_Storm_Front_1.png", Vec2(628, 420));
+  Sprite* stormFront = addSprite("River_7_3_Storm_Front_1.png", Vec2(628, 420));
   stormFront->setVisible(false);
   Frame_Animation(stormFront, -1, 1.8f, 0.3f, "River_7_3_Storm_Front_", 2);
   addTools();

@@ -15,7 +15,7 @@ Main_Character_Prince* Character_River_8_1 = nullptr;
 
 VTR_RIVER_SCENE(River_8_1)
 
-River_8_1::River_8_1() : RiverScene("River_8_1", gui_River_8_1, Character_River_8_1) {
+River_8_1::River_8_1() : RiverScene(gui_River_8_1, Character_River_8_1) {
   // Enabled from the start; only their growth makes them reachable.
   frame_.toolsBornEnabled = true;
   frame_.enable = ToolEnable::Never;
@@ -24,12 +24,12 @@ River_8_1::River_8_1() : RiverScene("River_8_1", gui_River_8_1, Character_River_
 bool River_8_1::init() {
   beginSetUp();
   step_ = addStepSprite();
-  backdrop_ = addPicture("River_8_1_BG_1.png");
+  backdrop_ = addSprite("River_8_1_BG_1.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_8_1_BG_2.png");
-  addPicture("River_8_1_BG_3.png");
-  addPicture("River_8_1_BG_4.png");
-  Sprite* backWaves = addPicture("River_8_1_WaterWave_Back_1.png");
+  addSprite("River_8_1_BG_2.png", kRiverCentre);
+  addSprite("River_8_1_BG_3.png", kRiverCentre);
+  addSprite("River_8_1_BG_4.png", kRiverCentre);
+  Sprite* backWaves = addSprite("River_8_1_WaterWave_Back_1.png", kRiverCentre);
   Frame_Animation(backWaves, -1, 0, 0.3f, "River_8_1_WaterWave_Back_", 4);
   startRaftingAt(1);
 
@@ -40,10 +40,10 @@ bool River_8_1::init() {
   // The cry rides with the hero.
   hero_->OtherCharacter_Thinking_Text(6, 2, 7, heroSkeleton(), designPoint(140, 920), 2.2f);
 
-  backdrop5_ = addPicture("River_8_1_BG_5.png");
-  frontWaves_ = addPicture("River_8_1_WaterWave_Front_1.png");
+  backdrop5_ = addSprite("River_8_1_BG_5.png", kRiverCentre);
+  frontWaves_ = addSprite("River_8_1_WaterWave_Front_1.png", kRiverCentre);
   Frame_Animation(frontWaves_, -1, 0, 0.3f, "River_8_1_WaterWave_Front_", 4);
-  crow_ = placeSkeleton(this, "json_River_View_8_Crow", Vec2(83, 1200), 1, 1);
+  crow_ = addSkeleton("json_River_View_8_Crow", Vec2(83, 1200));
   crow_->setAnimation(0, "Idal", true);
   addTools();
 

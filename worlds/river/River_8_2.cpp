@@ -21,7 +21,7 @@ namespace {
 Rect wideStrip() { return Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()); }
 }  // namespace
 
-River_8_2::River_8_2() : RiverScene("River_8_2", gui_82, Character_82) {
+River_8_2::River_8_2() : RiverScene(gui_82, Character_82) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 5;
 }
@@ -29,13 +29,13 @@ River_8_2::River_8_2() : RiverScene("River_8_2", gui_82, Character_82) {
 bool River_8_2::init() {
   beginSetUp();
   startRiverLoop();
-  bank_ = addPicture("River_82_BG_Up.png");
+  bank_ = addSprite("River_82_BG_Up.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip({10, 15, 15, 5, 20, true, false}, 0, nullptr, wideStrip());
-  addPicture("River_43_Bg_Water.png", Vec2(384, 250), DesignScale::Uniform, 0, rear);
+  addSprite("River_43_Bg_Water.png", Vec2(384, 250), 0, 1, rear);
   NodeGrid* water = addWaveStrip({10, 15, 15, 5, 20, true, true});
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 270), DesignScale::Uniform, 0, water);
+  addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, water);
   NodeGrid* grass = addWaveStrip({10, 7, 7, 5, 10, true, true}, 0, nullptr, wideStrip());
-  addPicture("River_82_Grass.png", Vec2(384, 470), DesignScale::Uniform, 0, grass);
+  addSprite("River_82_Grass.png", Vec2(384, 470), 0, 1, grass);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350), 1);
@@ -57,8 +57,8 @@ bool River_8_2::init() {
   hero_->Character_Thinking_Popup(6);
 
   NodeGrid* bridgeStrip = addWaveStrip({10, 7, 7, 5, 5, false, true});
-  bridge_ = addPicture("River_82_Bridge_1.png", Vec2(490, 679), DesignScale::Uniform, 0, bridgeStrip);
-  extraBridge_ = addPicture("River_82_Extra_Bridge.png", Vec2(490, 679));
+  bridge_ = addSprite("River_82_Bridge_1.png", Vec2(490, 679), 0, 1, bridgeStrip);
+  extraBridge_ = addSprite("River_82_Extra_Bridge.png", Vec2(490, 679));
   extraBridge_->setVisible(false);
   addTools(4);
 
@@ -81,7 +81,7 @@ void River_8_2::playBridge(const char* pattern, int first, int last, double each
 }
 
 void River_8_2::oneShot(const char* prefix, int count, double each, Vec2 at) {
-  Sprite* s = addPicture(std::string(prefix) + "1.png", at);
+  Sprite* s = addSprite(std::string(prefix) + "1.png", at);
   s->runAction(seq({animate(Animation::fromPrefix(prefix, count, each)), removeSelf()}));
 }
 

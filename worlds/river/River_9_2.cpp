@@ -19,7 +19,7 @@ namespace {
 const RiverWave kTrashWave{10, 5, 5, 4, 7, true, false};
 }
 
-River_9_2::River_9_2() : RiverScene("River_9_2", gui_92, Character_92) {
+River_9_2::River_9_2() : RiverScene(gui_92, Character_92) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 3;
 }
@@ -27,16 +27,16 @@ River_9_2::River_9_2() : RiverScene("River_9_2", gui_92, Character_92) {
 bool River_9_2::init() {
   beginSetUp();
   Audio::get().playEffect("Common_River_SFX.mp3", true, 0.8f, 0.0f, 0.8f);
-  sky_ = addPicture("River_92_Up_Bg.png");
-  placeParticle(this, "River_92_Star_Particle.plist", Vec2(444, 922));
-  placeParticle(this, "River_92_Glow_Particle.plist", Vec2(444, 1050));
+  sky_ = addSprite("River_92_Up_Bg.png", kRiverCentre);
+  addParticle("River_92_Star_Particle.plist", Vec2(444, 922));
+  addParticle("River_92_Glow_Particle.plist", Vec2(444, 1050));
   NodeGrid* water = addWaveStrip(
       {15, 50, 50, 7, 10, true, false}, 0, nullptr,
       Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
-  addPicture("River_43_Bg_Water.png", Vec2(384, 300), DesignScale::Uniform, 0, water);
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 300), DesignScale::Axes, 0, water);
+  addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, water);
+  placeSprite(water, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
   NodeGrid* trash2 = addWaveStrip(kTrashWave);
-  trash2_ = addPicture("River_92_Trash_2.png", Vec2(470, 480), DesignScale::Axes, 0, trash2);
+  trash2_ = placeSprite(trash2, "River_92_Trash_2.png", Vec2(470, 480), 0, DesignScale::Axes);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350), 1);
@@ -58,7 +58,7 @@ bool River_9_2::init() {
   plank2_ = placeSprite(s, "River_92_Wood_2.png", Vec2(350, 100), 0, DesignScale::Axes, 2.22f, 2.22f);
   plank2_->setVisible(false);
   NodeGrid* trash1 = addWaveStrip(kTrashWave, 2);
-  trash1_ = addPicture("River_92_Trash_1.png", Vec2(800, 348), DesignScale::Axes, 0, trash1);
+  trash1_ = placeSprite(trash1, "River_92_Trash_1.png", Vec2(800, 348), 0, DesignScale::Axes);
   addTools(3);
   endSetUp(Delay_Duration);
   return true;

@@ -17,18 +17,18 @@ Main_Character_Prince* Character_River_9_3 = nullptr;
 
 VTR_RIVER_SCENE(River_9_3)
 
-River_9_3::River_9_3() : RiverScene("River_9_3", gui_River_9_3, Character_River_9_3) {}
+River_9_3::River_9_3() : RiverScene(gui_River_9_3, Character_River_9_3) {}
 
 bool River_9_3::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_9_3_BG_1.png");
-  addPicture("River_9_3_BG_2.png");
-  Sprite* water = addPicture("River_9_3_WaterWave_1.png");
+  addSprite("River_9_3_BG_1.png", kRiverCentre);
+  addSprite("River_9_3_BG_2.png", kRiverCentre);
+  Sprite* water = addSprite("River_9_3_WaterWave_1.png", kRiverCentre);
   Frame_Animation(water, -1, 0, 0.3f, "River_9_3_WaterWave_", 4);
-  cage_[0] = addPicture("River_9_3_Cage_1.png", Vec2(331, 797));
+  cage_[0] = addSprite("River_9_3_Cage_1.png", Vec2(331, 797));
   cage_[0]->setVisible(false);
-  cage_[1] = addPicture("River_9_3_Cage_2.png", Vec2(331, 1500));
+  cage_[1] = addSprite("River_9_3_Cage_2.png", Vec2(331, 1500));
   startRaftingAt(1);
 
   addHero(Vec2(-300, 407));
@@ -42,15 +42,15 @@ bool River_9_3::init() {
     if (Node* text = bubble->getChildByTag(100)) text->setGlobalZOrder(2);
   }
 
-  cage_[2] = addPicture("River_9_3_Cage_3.png", Vec2(331, 1500));
+  cage_[2] = addSprite("River_9_3_Cage_3.png", Vec2(331, 1500));
   for (int k = 1; k <= 5; ++k)
     stone_[k - 1] =
-        addPicture("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
+        addSprite("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
   stone_[4]->setVisible(false);
-  addPicture("River_9_3_BG_3.png");
-  Sprite* front = addPicture("River_9_3_WaterWaveFront_1.png");
+  addSprite("River_9_3_BG_3.png", kRiverCentre);
+  Sprite* front = addSprite("River_9_3_WaterWaveFront_1.png", kRiverCentre);
   Frame_Animation(front, -1, 0, 0.3f, "River_9_3_WaterWaveFront_", 4);
-  splash_ = addPicture("River_9_3_Splase_2.png", Vec2(706, 361));
+  splash_ = addSprite("River_9_3_Splase_2.png", Vec2(706, 361));
   splash_->setVisible(false);
   addTools();
 
