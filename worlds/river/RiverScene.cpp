@@ -214,17 +214,55 @@ void RiverScene::addTools(int z) {
   addToolButtons(row_->buttons, riverToolPositions(row_->variant, row_->tools), z);
 }
 
-void RiverScene::startRiverLoop() { Audio::get().playEffect("Common_River_SFX.mp3", true, 1.0f, 0.0f, 1.0f); }
+void RiverScene::startRiverLoop(float pitch, float gain) {
+  Audio::get().playEffect("Common_River_SFX.mp3", true, pitch, 0.0f, gain);
+}
 
-void RiverScene::startRafting() {
+void RiverScene::startRafting(float gain) {
   Audio::get().stopEffect(raftingId_);
-  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 0.7f);
+  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, gain);
 }
 
 void RiverScene::stopRafting() { Audio::get().stopEffect(raftingId_); }
 
 void RiverScene::startRaftingAt(double at) {
   runAction(seq({delay(at), call([this] { startRafting(); })}));
+}
+
+void RiverScene::rideRaftIn(double duration, Vec2 to, const char* sound, std::function<void()> arrived,
+                            double pause) {
+  SkeletonNode* s = heroSkeleton();
+  std::vector<ActionPtr> steps{moveTo(duration, designPoint(to.x, to.y))};
+  if (pause > 0) steps.push_back(delay(pause));
+  steps.push_back(call([this, s, sound, arrived] {
+    s->setTimeScale(1);
+    stopRafting();
+    playOnce(sound);
+    if (arrived) arrived();
+  }));
+  s->runAction(seq(steps));
+}
+
+void RiverScene::queueArrowStrokes(SkeletonNode* s, int strokes, bool idleLoops) {
+  s->setAnimation(0, "River_View_5_1_Arrow", false);
+  for (int i = 1; i < strokes; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
+  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
+  s->addAnimation(0, "River_View_5_1_Arrow_Idal", idleLoops);
+}
+
+void RiverScene::Wrong_Tool(int tag) {
+  const int firstWrong = row_->right == 1 ? 2 : 1;
+  if (tag == firstWrong)
+    Wrong_Tool1();
+  else
+    Wrong_Tool2();
+}
+
+void RiverScene::Next_Palace() {
+  if (raftingStopsOnLeave_)
+    leaveScene({raftingId_});
+  else
+    LevelScene::Next_Palace();
 }
 
 void RiverScene::playAnimations(SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims) {

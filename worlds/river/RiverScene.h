@@ -92,6 +92,15 @@ class RiverScene : public LevelScene {
   virtual void Ship_Out() {}
   virtual void Prince_Go() {}
 
+  // The three-tool input-lock scenes: the lower wrong tag is the first
+  // wrong tool, the higher the second.
+  void Wrong_Tool(int tag) override;
+  virtual void Wrong_Tool1() {}
+  virtual void Wrong_Tool2() {}
+
+  // Leaving stops the rafting loop by its id first where the scene asks.
+  void Next_Palace() override;
+
  protected:
   RiverScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
 
@@ -115,10 +124,10 @@ class RiverScene : public LevelScene {
   // Tool button `tag` (1-based).
   eng::Button* tool(int tag) const { return tools_.at(tag - 1); }
   // "Common_River_SFX.mp3" looped; its id is not kept.
-  void startRiverLoop();
+  void startRiverLoop(float pitch = 1.0f, float gain = 1.0f);
   // The rafting loop: the kept id stopped, "Common_Rafting.mp3" looped at
-  // gain 0.7 into the kept id.
-  void startRafting();
+  // `gain` into the kept id.
+  void startRafting(float gain = 0.7f);
   void stopRafting();
 
   // Short steps for the tools' sequences.
@@ -129,12 +138,22 @@ class RiverScene : public LevelScene {
 
   // After `at` s of the opening, the rafting loop of the ride in.
   void startRaftingAt(double at);
+  // The raft's ride in: the hero's skeleton moves to the design point `to`
+  // in `duration` s and waits `pause` s; then it rows at its own pace again,
+  // the rafting loop stops, `sound` plays and `arrived` runs.
+  void rideRaftIn(double duration, eng::Vec2 to, const char* sound, std::function<void()> arrived = {},
+                  double pause = 0);
+  // The archer's row on track 0: `strokes` arrow strokes, the bow put away,
+  // then the idle with the bow.
+  static void queueArrowStrokes(eng::SkeletonNode* s, int strokes, bool idleLoops = false);
   // Track 0 set to the first (name, loop) and the rest queued behind it.
   static void playAnimations(eng::SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims);
   // Bobbing on the water without end: by `first` in `each` s, then back.
   static eng::ActionPtr bobbing(eng::Vec2 first, double each);
 
   uint32_t raftingId_ = 0;
+  // Set by the scenes whose rafting may still be heard as they leave.
+  bool raftingStopsOnLeave_ = false;
 
  private:
   const RiverRow* row_;

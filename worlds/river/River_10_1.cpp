@@ -20,13 +20,14 @@ const RiverWave kCaveWave{15, 10, 10, 5, 14, true, false};
 }
 
 River_10_1::River_10_1() : RiverScene(gui_10_1, Character_10_1) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
   frame_.verdictZ = 2;
 }
 
 bool River_10_1::init() {
   beginSetUp();
-  Audio::get().playEffect("Common_River_SFX.mp3", true, 0.8f, 0.0f, 0.8f);
+  startRiverLoop(0.8f, 0.8f);
   sky_ = addSprite("River_10_1_Up_Bg.png", kRiverCentre);
   addCloudBand(CloudWait::EveryCycle);
   placeSprite(this, "River_84_Water.png", Vec2(384, 500), 0, DesignScale::Axes);
@@ -42,18 +43,9 @@ bool River_10_1::init() {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
   hero_->Character_SetScale(0.55f, 0.45f);
-  std::vector<std::pair<std::string, bool>> ride(6, {"River_View_5_1_Arrow", false});
-  ride.push_back({"River_View_5_1_Arrow_Hide", false});
-  ride.push_back({"River_View_5_1_Arrow_Idal", true});
-  playAnimations(s, ride);
+  queueArrowStrokes(s, 6, true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(seq({moveTo(5.8, designPoint(210, 370)), call([this] {
-                      SkeletonNode* h = heroSkeleton();
-                      h->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                      h->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(5.8, Vec2(210, 370), "Ch_hmm.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); });
   hero_->Character_Thinking_Popup(6.6f);
 
   NodeGrid* front = addWaveStrip(
@@ -116,7 +108,5 @@ void River_10_1::Wrong_Tool(int tag) {
                        }),
                        verdictStep(false, tag), delay(3), gameOverStep()}));
 }
-
-void River_10_1::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

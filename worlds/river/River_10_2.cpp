@@ -21,6 +21,7 @@ const Vec2 kStones[10] = {{768, 454}, {497, 449}, {650, 395}, {471, 309}, {737, 
 }
 
 River_10_2::River_10_2() : RiverScene(gui_10_2, Character_10_2) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
   frame_.verdictZ = 2;
 }
@@ -132,7 +133,5 @@ void River_10_2::Water_Animation() {
   Sprite* splash = placeSprite(this, "River_82_Water_1.png", Vec2(450, 250), 1, DesignScale::Plain);
   splash->runAction(seq({animate(Animation::fromPrefix("River_82_Water_", 8, 0.15)), removeSelf()}));
 }
-
-void River_10_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

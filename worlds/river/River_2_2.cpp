@@ -59,13 +59,6 @@ void River_2_2::Ship_Come() {
 
 void River_2_2::Right_Tool(int) { Rain_Start(); }
 
-void River_2_2::Wrong_Tool(int tag) {
-  if (tag == 1)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
-}
-
 void River_2_2::Rain_Start() {
   darkSky_->runAction(seq({fadeIn(0.5), delay(4.0), fadeOut(0.5), call([this] { Ship_Out(); })}));
   rain_->runAction(seq({delay(0.5), call([this] { rain_->setScale(uniformScale()); }),

@@ -49,17 +49,9 @@ bool River_3_1::init() {
 
   addHero(Vec2(-150, 340));
   SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
+  queueArrowStrokes(s, 3);
   s->setTimeScale(1.3f);
-  s->runAction(seq({moveTo(4.0, designPoint(185, 340)), call([this, s] {
-                      s->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_sad.mp3");
-                    })}));
+  rideRaftIn(4.0, Vec2(185, 340), "Ch_sad.mp3");
   hero_->Character_Thinking_Popup(6);
   fan_ = placeSprite(this, "River_31_Fan_1.png", Vec2(-250, 400), 0, DesignScale::Plain);
   fan_->runAction(moveTo(4.0, designPoint(100, 400)));

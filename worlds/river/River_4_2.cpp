@@ -15,6 +15,7 @@ Main_Character_Prince* Character_River_4_2 = nullptr;
 VTR_RIVER_SCENE(River_4_2)
 
 River_4_2::River_4_2() : RiverScene(gui_River_4_2, Character_River_4_2) {
+  raftingStopsOnLeave_ = true;
   // The panel joins first, under the pictures, until the tools come.
   frame_.panelZ = 0;
 }
@@ -116,7 +117,5 @@ void River_4_2::Wrong_Tool(int) {
            delay(0.366), soundStep("snd_wrong_2.mp3")}));
   step_->runAction(seq({delay(4.5), verdictStep(false, 1), delay(1.5), gameOverStep()}));
 }
-
-void River_4_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -40,16 +40,9 @@ bool River_4_3::init() {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
   hero_->Character_SetScale(0.55f, 0.45f);
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  for (int i = 0; i < 4; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
+  queueArrowStrokes(s, 5);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(seq({moveTo(5.0, designPoint(300, 412)), call([this, s] {
-                      s->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  rideRaftIn(5.0, Vec2(300, 412), "Ch_hmm.mp3");
   hero_->Character_Thinking_Popup(6);
 
   NodeGrid* front = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 450));

@@ -51,15 +51,8 @@ bool River_5_1::init() {
   hero_->Character_SetScale(0.55f, 0.45f);
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  for (int i = 0; i < 4; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
-  s->runAction(seq({moveTo(5.0, designPoint(145, 250)), delay(0.5), call([this, s] {
-                      stopRafting();
-                      s->setTimeScale(1);
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  queueArrowStrokes(s, 5);
+  rideRaftIn(5.0, Vec2(145, 250), "Ch_hmm.mp3", {}, 0.5);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
   hero_->Character_Thinking_Popup(7);
 
@@ -96,10 +89,7 @@ void River_5_1::Wrong_Tool(int) {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
   startRafting();
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  for (int i = 0; i < 9; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
+  queueArrowStrokes(s, 10);
   backdrop_->runAction(moveTo(10.0, designPoint(-750, 0)));
   s->runAction(
       seq({moveBy(3.0, designPoint(70, 70)), moveBy(7.0, designPoint(830, 160)),

@@ -29,6 +29,7 @@ const Tree kTrees[] = {
 VTR_RIVER_SCENE(River_5_2)
 
 River_5_2::River_5_2() : RiverScene(gui_River_5_2, Character_River_5_2) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
 }
 
@@ -69,15 +70,11 @@ bool River_5_2::init() {
 void River_5_2::Ship_Come() {
   // The bubble has already set when the tools come.
   scheduleButtonCome(Delay_Duration);
-  SkeletonNode* s = heroSkeleton();
-  s->runAction(seq({moveTo(3.0, designPoint(284, 391)), call([this, s] {
-                      stopRafting();
-                      s->clearTracks();
-                      s->setAnimation(0, "Paddle_Water3", false);
-                      s->addAnimation(0, "Scared1_2_Sweat", false);
-                      s->addAnimation(0, "Scared2_2_Sweat", true);
-                      playOnce("Ch_Scare.mp3");
-                    })}));
+  rideRaftIn(3.0, Vec2(284, 391), "Ch_Scare.mp3", [this] {
+    SkeletonNode* s = heroSkeleton();
+    s->clearTracks();
+    playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
+  });
 }
 
 void River_5_2::Cable_Fall() {
@@ -115,7 +112,5 @@ void River_5_2::Wrong_Tool(int) {
   poleCable_->runAction(seq({delay(0.7), soundStep("snd_BatterySpark.mp3")}));
   step_->runAction(seq({delay(2.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
 }
-
-void River_5_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -15,6 +15,7 @@ Main_Character_Prince* Character_River_5_3 = nullptr;
 VTR_RIVER_SCENE(River_5_3)
 
 River_5_3::River_5_3() : RiverScene(gui_River_5_3, Character_River_5_3) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
 }
 
@@ -38,10 +39,7 @@ bool River_5_3::init() {
   hero_->Character_SetScale(0.5f, 0.4f);
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  heroSkeleton()->runAction(seq({moveTo(3.0, designPoint(223, 404)), call([this] {
-                                   stopRafting();
-                                   playOnce("Ch_Ouch_Boy_Sfx.mp3");
-                                 })}));
+  rideRaftIn(3.0, Vec2(223, 404), "Ch_Ouch_Boy_Sfx.mp3");
   hero_->Character_Thinking_Popup(6);
   backdrop5_ = addSprite("River_5_3_BG_5.png", kRiverCentre);
   frontWater_ = addSprite("River_5_3_WaterWave_Front_1.png", kRiverCentre);
@@ -103,7 +101,5 @@ void River_5_3::Wrong_Tool(int) {
                         }),
                         delay(3.0), verdictStep(false, 1), gameOverStep()}));
 }
-
-void River_5_3::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -15,7 +15,9 @@ Main_Character_Prince* Character_River_6_1 = nullptr;
 
 VTR_RIVER_SCENE(River_6_1)
 
-River_6_1::River_6_1() : RiverScene(gui_River_6_1, Character_River_6_1) {}
+River_6_1::River_6_1() : RiverScene(gui_River_6_1, Character_River_6_1) {
+  raftingStopsOnLeave_ = true;
+}
 
 bool River_6_1::init() {
   beginSetUp();
@@ -32,7 +34,7 @@ bool River_6_1::init() {
   hero_->Character_Animation("Paddle_Water2", true);
   hero_->Character_SlotShow("Wood4", 1);
   // The ride in is louder than the river's other rides.
-  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 1.0f);
+  startRafting(1.0f);
   hero_->Character_Thinking_Popup_WO_Anim(4, 3);
 
   frontBamboo_ = addSprite("River_6_1_Bamboo_1.png", Vec2(230, 664));
@@ -60,14 +62,14 @@ bool River_6_1::init() {
 }
 
 void River_6_1::Ship_Come() {
-  heroSkeleton()->runAction(seq(
-      {moveTo(3, designPoint(220, 404)), delay(0.5), call([this] {
-         Audio::get().stopEffect(raftingId_);
-         SkeletonNode* s = heroSkeleton();
-         s->clearTracks();
-         playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
-         playOnce("Ch_Scare.mp3");
-       })}));
+  rideRaftIn(
+      3, Vec2(220, 404), "Ch_Scare.mp3",
+      [this] {
+        SkeletonNode* s = heroSkeleton();
+        s->clearTracks();
+        playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
+      },
+      0.5);
 }
 
 void River_6_1::Rain_Start() {
@@ -92,7 +94,7 @@ void River_6_1::Right_Tool(int) {
 }
 
 void River_6_1::Ship_Out() {
-  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 1.0f);
+  startRafting(1.0f);
   hero_->Character_setAnimation("Paddle_Water2", true);
   hero_->Character_Move(0, designPoint(220, 404), designPoint(1050, 404), 3);
   step_->runAction(seq({delay(2), verdictStep(true, 1), delay(1), nextStep()}));
@@ -111,7 +113,5 @@ void River_6_1::Wrong_Tool(int) {
   Frame_Animation(fireDown_, 3, 3, 0.1f, "River_6_1_FireDown_", 7);
   step_->runAction(seq({delay(5), verdictStep(false, 2), gameOverStep()}));
 }
-
-void River_6_1::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -80,13 +80,6 @@ void River_6_4::Ship_Out() {
   backdrop_->runAction(seq({delay(2), verdictStep(true, 2), delay(1), nextStep()}));
 }
 
-void River_6_4::Wrong_Tool(int tag) {
-  if (tag == 1)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
-}
-
 void River_6_4::Wrong_Tool1() {
   spray_->runAction(seq({show(), easeBackOut(scaleTo(0.2, uniformScale())),
                          call([] { Audio::get().playEffect("snd_spray.mp3", true); }), delay(2),

@@ -91,13 +91,6 @@ void River_7_3::Ship_Out() {
   hero_->Character_Move(1, designPoint(198, 525), designPoint(1050, 525), 6);
 }
 
-void River_7_3::Wrong_Tool(int tag) {
-  if (tag == 1)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
-}
-
 void River_7_3::Wrong_Tool1() {
   fan_->setScale(1.55f);
   fan_->stopAllActions();

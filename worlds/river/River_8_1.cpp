@@ -92,13 +92,6 @@ void River_8_1::Ship_Out() {
   backdrop_->runAction(seq({delay(2), verdictStep(true, 1), delay(6), nextStep()}));
 }
 
-void River_8_1::Wrong_Tool(int tag) {
-  if (tag == 2)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
-}
-
 void River_8_1::Wrong_Tool1() {
   hero_->Character_Animation("River_View_8_1_Rope", false);
   step_->runAction(seq({delay(5), soundStep("snd_WaterPut.mp3")}));

@@ -44,16 +44,12 @@ bool River_8_2::init() {
   hero_->Character_SetScale(0.55f, 0.45f);
   s->setAnimation(0, "River_View_5_1_Arrow", true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(
-      seq({moveTo(5, designPoint(100, 350)), call([this] {
-             SkeletonNode* h = heroSkeleton();
-             h->clearTracks();
-             playAnimations(h, {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", true}});
-             h->setTimeScale(1);
-             stopRafting();
-             playOnce("Ch_Upset_Boy_Sfx.mp3");
-             h->runAction(bobbing(Vec2(0, -25), 2));
-           })}));
+  rideRaftIn(5, Vec2(100, 350), "Ch_Upset_Boy_Sfx.mp3", [this] {
+    SkeletonNode* h = heroSkeleton();
+    h->clearTracks();
+    playAnimations(h, {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", true}});
+    h->runAction(bobbing(Vec2(0, -25), 2));
+  });
   hero_->Character_Thinking_Popup(6);
 
   NodeGrid* bridgeStrip = addWaveStrip({10, 7, 7, 5, 5, false, true});

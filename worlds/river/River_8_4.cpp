@@ -15,7 +15,10 @@ Main_Character_Prince* Character_84 = nullptr;
 
 VTR_RIVER_SCENE(River_8_4)
 
-River_8_4::River_8_4() : RiverScene(gui_84, Character_84) { frame_.princeWithChain = true; }
+River_8_4::River_8_4() : RiverScene(gui_84, Character_84) {
+  frame_.princeWithChain = true;
+  raftingStopsOnLeave_ = true;
+}
 
 bool River_8_4::init() {
   beginSetUp();
@@ -97,7 +100,5 @@ void River_8_4::Wrong_Right_Check(bool right, int tag) {
   if (right) Audio::get().stopEffect(beeId_);
   RiverScene::Wrong_Right_Check(right, tag);
 }
-
-void River_8_4::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -15,7 +15,10 @@ Main_Character_Prince* Character_91 = nullptr;
 
 VTR_RIVER_SCENE(River_9_1)
 
-River_9_1::River_9_1() : RiverScene(gui_91, Character_91) { frame_.princeWithChain = true; }
+River_9_1::River_9_1() : RiverScene(gui_91, Character_91) {
+  frame_.princeWithChain = true;
+  raftingStopsOnLeave_ = true;
+}
 
 bool River_9_1::init() {
   beginSetUp();
@@ -42,11 +45,7 @@ bool River_9_1::init() {
   playAnimations(s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}});
   hero_->Character_SlotShow("Wood3", 1);
   hero_->Character_SlotShow("Spider/1", 1);
-  s->runAction(seq({moveTo(3, designPoint(125, 370)), call([this] {
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                      heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(3, Vec2(125, 370), "Ch_hmm.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); });
   hero_->Character_Thinking_Popup(3.3f);
 
   butterfly_ = addSprite("River_91_Butterfly_1.png", Vec2(-150, 500));
@@ -115,7 +114,5 @@ void River_9_1::Wrong_Tool(int tag) {
                           moveBy(0.15, designPoint(-60, 0))}));
   sky_->runAction(seq({delay(5), verdictStep(false, tag), delay(9), gameOverStep()}));
 }
-
-void River_9_1::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -20,13 +20,14 @@ const RiverWave kTrashWave{10, 5, 5, 4, 7, true, false};
 }
 
 River_9_2::River_9_2() : RiverScene(gui_92, Character_92) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
   frame_.verdictZ = 3;
 }
 
 bool River_9_2::init() {
   beginSetUp();
-  Audio::get().playEffect("Common_River_SFX.mp3", true, 0.8f, 0.0f, 0.8f);
+  startRiverLoop(0.8f, 0.8f);
   sky_ = addSprite("River_92_Up_Bg.png", kRiverCentre);
   addParticle("River_92_Star_Particle.plist", Vec2(444, 922));
   addParticle("River_92_Glow_Particle.plist", Vec2(444, 1050));
@@ -45,11 +46,7 @@ bool River_9_2::init() {
   playAnimations(
       s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}, {"Idle", true}});
   hero_->Character_SlotShow("Wood", 1);
-  s->runAction(seq({moveTo(3, designPoint(180, 370)), call([this] {
-                      stopRafting();
-                      playOnce("Ch_sad.mp3");
-                      heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(3, Vec2(180, 370), "Ch_sad.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); });
   hero_->Character_Thinking_Popup(4);
 
   // The planks ride on the raft, unseen until their tool.
@@ -88,7 +85,5 @@ void River_9_2::Wrong_Tool(int tag) {
   sky_->runAction(seq({delay(0.3), soundStep("Net_Trash_Sfx.mp3"), delay(2.9), soundStep("Ch_Huh_Sfx.mp3"),
                        delay(1), verdictStep(false, tag), delay(1), gameOverStep()}));
 }
-
-void River_9_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr
