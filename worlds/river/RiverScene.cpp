@@ -172,7 +172,10 @@ Sprite* RiverScene::addStepSprite(int z) {
 }
 
 NodeGrid* RiverScene::addWaveStrip(const RiverWave& w, int z, Node* parent, Rect grid) {
-  NodeGrid* g = grid.size.width > 0 ? NodeGrid::create(grid) : NodeGrid::create();
+  NodeGrid* g = grid.size.width > 0 ? NodeGrid::create(Rect(grid.origin.x * designScaleX(), grid.origin.y * designScaleY(),
+                                                             grid.size.width * designScaleX(),
+                                                             grid.size.height * designScaleY()))
+                                     : NodeGrid::create();
   (parent ? parent : this)->addChild(g, z);
   g->runAction(
       repeatForever(waves(w.duration, w.columns, w.rows, w.waves, w.amplitude, w.horizontal, w.vertical)));

@@ -108,7 +108,7 @@ class RiverScene : public LevelScene {
   // timed steps of the tools.
   eng::Sprite* addStepSprite(int z = 0);
   // A grid node running `w` forever, added to `parent` (null: the layer);
-  // `grid` is the rectangle it covers (empty: the whole screen).
+  // `grid` is the rectangle it covers in design units (empty: the whole screen).
   eng::NodeGrid* addWaveStrip(const RiverWave& w, int z = 0, eng::Node* parent = nullptr,
                               eng::Rect grid = eng::Rect());
   // The input-lock scenes' strip: content size 2000 x 1300, holding

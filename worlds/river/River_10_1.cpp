@@ -50,7 +50,7 @@ bool River_10_1::init() {
 
   NodeGrid* front = addWaveStrip(
       kCaveWave, 1, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
+      Rect(-100, -100, 1000, 1000));
   Sprite* frontWater = addSprite("River_84_Water.png", Vec2(384, 270), 0, 1, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);

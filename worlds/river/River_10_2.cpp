@@ -62,7 +62,7 @@ bool River_10_2::init() {
 
   NodeGrid* front = addWaveStrip(
       {15, 10, 10, 5, 15, true, false}, 1, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
+      Rect(-100, -100, 1000, 1000));
   addSprite("River_84_Water.png", Vec2(384, 200), 0, 1, front)->setOpacity(150);
   for (int k = 1; k <= 10; ++k) {
     Sprite* stone = placeSprite(this, "River_10_2_Stone.png", kStones[k - 1], 1, DesignScale::Plain);

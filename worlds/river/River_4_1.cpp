@@ -46,7 +46,7 @@ bool River_4_1::init() {
 
   NodeGrid* front = addWaveStrip(
       {6, 5, 5, 4, 20, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 430 * designScaleY()));
+      Rect(-100, -100, 1000, 430));
   Sprite* water = addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, front);
   water->setOpacity(160);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);

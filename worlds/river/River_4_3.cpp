@@ -14,10 +14,6 @@ Main_Character_Prince* Character_43 = nullptr;
 
 namespace {
 const RiverWave kStrip{6, 5, 5, 4, 20, true, false};
-
-Rect designRect(float x, float y, float w, float h) {
-  return Rect(x * designScaleX(), y * designScaleY(), w * designScaleX(), h * designScaleY());
-}
 }  // namespace
 
 VTR_RIVER_SCENE(River_4_3)
@@ -32,7 +28,7 @@ bool River_4_3::init() {
   runAction(seq({delay(1.0), call([this] { startRiverLoop(); })}));
   addSprite("River_43_Bg_Water.png", kRiverCentre);
   addSprite("River_43_Bg_Up.png", kRiverCentre);
-  NodeGrid* rear = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 1000));
+  NodeGrid* rear = addWaveStrip(kStrip, 0, nullptr, Rect(-100, -100, 1000, 1000));
   placeSprite(rear, "River_43_Bg_Water_Up.png", Vec2(384, 502), 0, DesignScale::Axes);
   startRafting();
 
@@ -45,7 +41,7 @@ bool River_4_3::init() {
   rideRaftIn(5.0, Vec2(300, 412), "Ch_hmm.mp3");
   hero_->Character_Thinking_Popup(6);
 
-  NodeGrid* front = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 450));
+  NodeGrid* front = addWaveStrip(kStrip, 0, nullptr, Rect(-100, -100, 1000, 450));
   Sprite* water = addSprite("River_43_Bg_Water.png", Vec2(384, 350), 0, 1, front);
   water->setOpacity(100);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 350), 0, DesignScale::Axes);

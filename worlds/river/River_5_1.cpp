@@ -36,7 +36,7 @@ bool River_5_1::init() {
   water->setScaleX(2 * designScaleX());
   NodeGrid* strip =
       addWaveStrip({6, 10, 10, 7, 22, true, false}, 0, backdrop_,
-                   Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
+                   Rect(0, -100, 1600, 1000));
   Sprite* up = placeSprite(strip, "River_43_Bg_Water_Up.png", Vec2(768, 502 - low), 0, DesignScale::Axes);
   up->setScaleX(2 * designScaleX());
   addSprite("River_51_Bg_Up.png", kRiverCentre, 0, 1, backdrop_);

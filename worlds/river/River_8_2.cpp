@@ -18,7 +18,7 @@ Main_Character_Prince* Character_82 = nullptr;
 VTR_RIVER_SCENE(River_8_2)
 
 namespace {
-Rect wideStrip() { return Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()); }
+Rect wideStrip() { return Rect(0, -100, 1600, 1000); }
 }  // namespace
 
 River_8_2::River_8_2() : RiverScene(gui_82, Character_82) {

@@ -25,7 +25,7 @@ bool River_8_4::init() {
   sky_ = addSprite("River_84_Up_Bg.png", kRiverCentre);
   addSprite("River_84_Water.png", Vec2(384, 517))->setScale(0);
   NodeGrid* back = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr,
-                                Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
+                                Rect(0, -100, 1600, 1000));
   addSprite("River_84_Water.png", Vec2(384, 520), 0, 1, back);
   NodeGrid* middle = addWaveStrip({7, 10, 10, 5, 15, true, true});
   addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, middle);
@@ -62,7 +62,7 @@ bool River_8_4::init() {
   addParticle("River_84_Leaf_Particle.plist", Vec2(273, 978))->resetSystem();
   NodeGrid* front = addWaveStrip(
       {15, 10, 10, 5, 15, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
+      Rect(-100, -100, 1000, 1000));
   Sprite* frontWater = addSprite("River_84_Water.png", Vec2(384, 310), 0, 1, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);

@@ -25,7 +25,7 @@ bool River_9_1::init() {
   sky_ = addSprite("River_91_Up_Bg.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip(
       {15, 50, 50, 7, 10, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
+      Rect(-100, -100, 1000, 2000));
   addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, rear);
   // The net ripples with the water it hangs over.
   net_ = addSprite("River_91_Spider_Net_1.png", Vec2(334, 661), 0, 1, rear);
@@ -35,7 +35,7 @@ bool River_9_1::init() {
   spiderWalkId_ = Audio::get().playEffect("Spider_Walk.mp3", true, 0.3f, 0.0f, 0.3f);
   NodeGrid* front = addWaveStrip(
       {6, 5, 5, 4, 20, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
+      Rect(-100, -100, 1000, 1000));
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
   startRaftingAt(1);
 

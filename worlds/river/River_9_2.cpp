@@ -33,7 +33,7 @@ bool River_9_2::init() {
   addParticle("River_92_Glow_Particle.plist", Vec2(444, 1050));
   NodeGrid* water = addWaveStrip(
       {15, 50, 50, 7, 10, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
+      Rect(-100, -100, 1000, 2000));
   addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, water);
   placeSprite(water, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
   NodeGrid* trash2 = addWaveStrip(kTrashWave);
