@@ -213,6 +213,23 @@ std::vector<Sprite*> RiverScene::addCloudBand(CloudWait wait, int z) {
   return out;
 }
 
+RiverScene::Fan RiverScene::addFan(Node* parent, Vec2 at, float scale) {
+  Sprite* fan = placeSprite(parent, "River_1_1_Fan_1.png", at, 0, DesignScale::Plain, scale, scale);
+  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
+  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
+  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  return {fan, air};
+}
+
+RiverScene::RainSky RiverScene::addRainSky() {
+  Sprite* dark = addSprite("River_2_2_RainDark.png", kRiverCentre);
+  dark->setOpacity(0);
+  Sprite* rain = addSprite("River_2_2_Rain_1.png", kRiverCentre);
+  rain->setScale(0);
+  Frame_Animation(rain, -1, 0, 0.1f, "River_2_2_Rain_", 3);
+  return {dark, rain};
+}
+
 void RiverScene::addTools(int z) {
   addToolButtons(row_->buttons, riverToolPositions(row_->variant, row_->tools), z);
 }

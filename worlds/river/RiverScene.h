@@ -116,6 +116,21 @@ class RiverScene : public LevelScene {
   eng::NodeGrid* addWideWaveStrip(const std::string& picture, const RiverWave& w, int z = 0);
   // The two clouds "River_1_1_Cloud_1/2.png" drifting at y 955.
   CloudPair addCloudPair(int z = 0);
+  // The fan boats' fan, "River_1_1_Fan_" turning (2 pictures, 0.1 s each)
+  // at `at` on `parent` at the plain `scale`, and its air
+  // "River_1_1_FanAnimation_" (11 pictures) blowing at (-40, 128) on it.
+  struct Fan {
+    eng::Sprite* fan;
+    eng::Sprite* air;
+  };
+  Fan addFan(eng::Node* parent, eng::Vec2 at, float scale = 1);
+  // The rain's sky at the centre: the dark sky, clear until it fades in, and
+  // the rain "River_2_2_Rain_" (3 pictures, 0.1 s each), at scale 0 until it falls.
+  struct RainSky {
+    eng::Sprite* dark;
+    eng::Sprite* rain;
+  };
+  RainSky addRainSky();
   // Seven "River_31_Cloud.png" at x -100; per cloud a height (830..1024) then
   // a crossing time (10..20 s) from the shared generator.
   std::vector<eng::Sprite*> addCloudBand(CloudWait wait, int z = 0);

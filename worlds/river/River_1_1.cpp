@@ -49,10 +49,7 @@ bool River_1_1::init() {
   fanBoat_->setScale(0);
   fanBoat_->setVisible(false);
   fanBoat_->setLocalZOrder(4);
-  Sprite* fan = placeSprite(fanBoat_, "River_1_1_Fan_1.png", Vec2(110, 128), 0, DesignScale::Plain);
-  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  addFan(fanBoat_, Vec2(110, 128));
 
   endSetUp(Delay_Duration);
   return true;

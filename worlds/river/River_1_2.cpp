@@ -35,10 +35,9 @@ bool River_1_2::init() {
   Frame_Animation(screwdriver_, -1, 0, 0.1f, "River_1_2_UseTool_1_", 2);
 
   boat_ = addSprite("River_1_1_UseTool_2.png", Vec2(-500, 469));
-  fan_ = placeSprite(boat_, "River_1_1_Fan_1.png", Vec2(110, 128), 0, DesignScale::Plain);
-  Frame_Animation(fan_, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  fanAir_ = placeSprite(fan_, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(fanAir_, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  Fan fan = addFan(boat_, Vec2(110, 128));
+  fan_ = fan.fan;
+  fanAir_ = fan.air;
   fanBlast_ = placeSprite(fan_, "River_1_2_FanBlast_1.png", Vec2(95, 200), -1, DesignScale::Plain);
   fanBlast_->setVisible(false);
   fanPuff_ = placeSprite(fan_, "River_1_2_FanShort_1.png", Vec2(55, 140), 0, DesignScale::Plain);

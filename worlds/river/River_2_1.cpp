@@ -51,11 +51,7 @@ bool River_2_1::init() {
   addHero(Vec2(-100, 476), 5);
   hero_->Character_SlotShow("Wood2", 1);
   hero_->Character_Thinking_Popup_WO_Anim(4, 2);
-  Sprite* fan = placeSprite(heroSkeleton(), "River_1_1_Fan_1.png", Vec2(-340, 158), 0, DesignScale::Plain,
-                            1.55f, 1.55f);
-  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  addFan(heroSkeleton(), Vec2(-340, 158), 1.55f);
   Sprite* battery = addSprite("River_2_1_UseTool_2.png", Vec2(452, 477));
   battery->setScale(0);
   battery->setVisible(false);

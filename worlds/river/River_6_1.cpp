@@ -48,11 +48,9 @@ bool River_6_1::init() {
   thunder_ = addSprite("River_6_1_Thunder_1.png", kRiverCentre);
   thunder_->setScale(0);
   Frame_Animation(thunder_, -1, 0, 0.1f, "River_6_1_Thunder_", 2);
-  darkSky_ = addSprite("River_2_2_RainDark.png", kRiverCentre);
-  darkSky_->setOpacity(0);
-  rain_ = addSprite("River_2_2_Rain_1.png", kRiverCentre);
-  rain_->setScale(0);
-  Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
+  RainSky sky = addRainSky();
+  darkSky_ = sky.dark;
+  rain_ = sky.rain;
   addTools();
 
   Ship_Come();

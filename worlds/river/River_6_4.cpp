@@ -35,11 +35,9 @@ bool River_6_4::init() {
   hero_->Character_SlotShow("River_View_6/E_1_", 4);
   hero_->Character_Thinking_Popup(6);
 
-  darkSky_ = addSprite("River_2_2_RainDark.png", kRiverCentre);
-  darkSky_->setOpacity(0);
-  rain_ = addSprite("River_2_2_Rain_1.png", kRiverCentre);
-  rain_->setScale(0);
-  Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
+  RainSky sky = addRainSky();
+  darkSky_ = sky.dark;
+  rain_ = sky.rain;
   spray_ = addSprite("River_6_4_UseTool_1.png", Vec2(582, 634));
   spray_->setScale(0);
   spray_->setVisible(false);

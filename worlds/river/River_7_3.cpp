@@ -48,11 +48,10 @@ bool River_7_3::init() {
   flame_ = placeSprite(s, "River_7_3_RocketAir_1.png", Vec2(-435, 68), -1);
   flame_->setScale(0);
   Frame_Animation(flame_, -1, 0, 0.2f, "River_7_3_RocketAir_", 2);
-  fan_ = placeSprite(s, "River_1_1_Fan_1.png", Vec2(-286, 108));
+  Fan fan = addFan(s, Vec2(-286, 108));
+  fan_ = fan.fan;
   fan_->setScale(0);
-  Frame_Animation(fan_, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  fanAir_ = placeSprite(fan_, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(fanAir_, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  fanAir_ = fan.air;
   fanBlast_ = placeSprite(fan_, "River_1_2_FanBlast_1.png", Vec2(95, 200), -1, DesignScale::Plain);
   fanBlast_->setVisible(false);
   fanShort_ = placeSprite(fan_, "River_1_2_FanShort_1.png", Vec2(55, 140), 0, DesignScale::Plain);
