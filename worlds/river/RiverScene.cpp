@@ -308,6 +308,12 @@ ActionPtr RiverScene::nextStep() {
 ActionPtr RiverScene::gameOverStep() {
   return call([this] { failToGameOver(); });
 }
+ActionPtr RiverScene::rightEnd(double before, int tag, double after) {
+  return seq({delay(before), verdictStep(true, tag), delay(after), nextStep()});
+}
+ActionPtr RiverScene::wrongEnd(double before, int tag, double after) {
+  return seq({delay(before), verdictStep(false, tag), delay(after), gameOverStep()});
+}
 ActionPtr RiverScene::soundStep(const std::string& file) {
   return call([file] { playOnce(file); });
 }

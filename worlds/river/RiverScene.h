@@ -150,6 +150,10 @@ class RiverScene : public LevelScene {
   eng::ActionPtr nextStep();
   eng::ActionPtr gameOverStep();
   eng::ActionPtr soundStep(const std::string& file);
+  // The two ends of a tool: after `before` s the verdict on button `tag`,
+  // after `after` s more `Next_Palace` (right) or `Game_Over` (wrong).
+  eng::ActionPtr rightEnd(double before, int tag, double after);
+  eng::ActionPtr wrongEnd(double before, int tag, double after);
 
   // After `at` s of the opening, the rafting loop of the ride in.
   void startRaftingAt(double at);

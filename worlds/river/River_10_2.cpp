@@ -126,7 +126,7 @@ void River_10_2::Wrong_Tool(int tag) {
            }),
            delay(1), moveBy(1, designPoint(0, -200)), call([this] { Audio::get().stopEffect(scareId_); })}));
   stone_[3]->runAction(seq({delay(1.33), hide()}));
-  ceiling_->runAction(seq({delay(7), verdictStep(false, tag), delay(10), gameOverStep()}));
+  ceiling_->runAction(wrongEnd(7, tag, 10));
 }
 
 void River_10_2::Water_Animation() {

@@ -95,7 +95,7 @@ void River_10_3::Wrong_Tool(int) {
   Frame_Animation(splash_, 1, 1.1f, 0.1f, "River_10_3_Splase_", 9);
   splash_->runAction(
       seq({delay(0.5), soundStep("snd_HitDoor.mp3"), delay(0.5), soundStep("snd_WaterPut.mp3")}));
-  backdrop_->runAction(seq({delay(3), verdictStep(false, 1), delay(1.5), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(3, 1, 1.5));
 }
 
 }  // namespace vtr

@@ -61,7 +61,7 @@ void River_10_4::Right_Tool(int tag) {
   door_->setScale(uniformScale());
   doorFront_->setScale(uniformScale());
   hero_->Character_Move(0, designPoint(94, 410), designPoint(1500, 410), 4);
-  backdrop_->runAction(seq({delay(2), verdictStep(true, tag), delay(3), nextStep()}));
+  backdrop_->runAction(rightEnd(2, tag, 3));
 }
 
 void River_10_4::Wrong_Tool(int tag) {
@@ -74,7 +74,7 @@ void River_10_4::Wrong_Tool(int tag) {
   ball_->runAction(seq({delay(3), show(), rotateTo(0.2, -30), moveTo(0.6, designPoint(475, 255)),
                         soundStep("snd_WaterPut.mp3"), hide()}));
   Frame_Animation(splash_, 1, 4, 0.1f, "River_10_4_Splase_", 8);
-  backdrop_->runAction(seq({delay(4), verdictStep(false, tag), delay(1.5), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(4, tag, 1.5));
 }
 
 }  // namespace vtr

@@ -80,12 +80,12 @@ void River_1_2::Ship_Out() {
   fanAir_->setScale(1);
   Frame_Animation(fan_, -1, 0, 0.1f, "River_1_1_Fan_", 2);
   boat_->runAction(moveTo(4.0, designPoint(1500, 469)));
-  backdrop_->runAction(seq({delay(2.0), verdictStep(true, 1), delay(4.0), nextStep()}));
+  backdrop_->runAction(rightEnd(2.0, 1, 4.0));
 }
 
 void River_1_2::Wrong_Tool(int) {
   hero_->Character_Animation("River_View_1_2", false);
-  backdrop_->runAction(seq({delay(2.0), verdictStep(false, 2), delay(2.0), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(2.0, 2, 2.0));
 }
 
 }  // namespace vtr

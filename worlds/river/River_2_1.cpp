@@ -91,13 +91,13 @@ void River_2_1::Right_Tool(int) {
 
 void River_2_1::Ship_Out() {
   hero_->Character_Move(0, designPoint(218, 476), designPoint(1050, 476), 3);
-  step_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(1.0), nextStep()}));
+  step_->runAction(rightEnd(2.0, 2, 1.0));
 }
 
 void River_2_1::Wrong_Tool(int) {
   hero_->Character_Animation("Piranha_Look2_Net", false);
   playOnce("snd_WaterPut.mp3");
-  step_->runAction(seq({delay(4.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
+  step_->runAction(wrongEnd(4.0, 1, 1.0));
 }
 
 }  // namespace vtr

@@ -71,7 +71,7 @@ void River_2_2::Rain_Start() {
 void River_2_2::Ship_Out() {
   hero_->Character_Animation("Happy_EB", true);
   raft_->runAction(moveTo(4.0, designPoint(1500, 469)));
-  backdrop1_->runAction(seq({delay(1.0), verdictStep(true, 2), delay(4.0), nextStep()}));
+  backdrop1_->runAction(rightEnd(1.0, 2, 4.0));
 }
 
 void River_2_2::Wrong_Tool1() {
@@ -81,7 +81,7 @@ void River_2_2::Wrong_Tool1() {
                            steam_->setScale(uniformScale());
                            hero_->Character_Animation("Tap3Sad", false);
                          })}));
-  backdrop1_->runAction(seq({delay(4.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
+  backdrop1_->runAction(wrongEnd(4.0, 1, 1.0));
 }
 
 void River_2_2::Wrong_Tool2() {

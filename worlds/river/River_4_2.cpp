@@ -115,7 +115,7 @@ void River_4_2::Wrong_Tool(int) {
   raft_->runAction(
       seq({delay(0.3333), repeat(seq({delay(0.366), soundStep("snd_HammerTap.mp3"), delay(0.366)}), 3),
            delay(0.366), soundStep("snd_wrong_2.mp3")}));
-  step_->runAction(seq({delay(4.5), verdictStep(false, 1), delay(1.5), gameOverStep()}));
+  step_->runAction(wrongEnd(4.5, 1, 1.5));
 }
 
 }  // namespace vtr

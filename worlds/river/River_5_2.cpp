@@ -102,7 +102,7 @@ void River_5_2::Ship_Out() {
   startRafting();
   hero_->Character_Animation("Paddle_Water2", true);
   hero_->Character_Move(0, designPoint(284, 391), designPoint(1300, 391), 5);
-  step_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(6.0), nextStep()}));
+  step_->runAction(rightEnd(2.0, 2, 6.0));
 }
 
 void River_5_2::Wrong_Tool(int) {
@@ -110,7 +110,7 @@ void River_5_2::Wrong_Tool(int) {
   s->setAnimation(0, "Current_Magnet1", false);
   s->addAnimation(0, "Current_Magnet2_Loop", true);
   poleCable_->runAction(seq({delay(0.7), soundStep("snd_BatterySpark.mp3")}));
-  step_->runAction(seq({delay(2.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
+  step_->runAction(wrongEnd(2.0, 1, 1.0));
 }
 
 }  // namespace vtr

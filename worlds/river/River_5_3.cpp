@@ -87,7 +87,7 @@ void River_5_3::Ship_Out() {
   frontWater_->setVisible(false);
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_Move(0, designPoint(223, 404), designPoint(1050, 404), 3);
-  backdrop1_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(1.0), nextStep()}));
+  backdrop1_->runAction(rightEnd(2.0, 2, 1.0));
 }
 
 void River_5_3::Wrong_Tool(int) {

@@ -95,7 +95,7 @@ void River_6_1::Ship_Out() {
   startRafting(1.0f);
   hero_->Character_setAnimation("Paddle_Water2", true);
   hero_->Character_Move(0, designPoint(220, 404), designPoint(1050, 404), 3);
-  step_->runAction(seq({delay(2), verdictStep(true, 1), delay(1), nextStep()}));
+  step_->runAction(rightEnd(2, 1, 1));
 }
 
 void River_6_1::Wrong_Tool(int) {

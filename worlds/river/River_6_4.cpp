@@ -75,7 +75,7 @@ void River_6_4::Ship_Out() {
   startRafting();
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_Move(0, designPoint(386, 405), designPoint(1050, 405), 3);
-  backdrop_->runAction(seq({delay(2), verdictStep(true, 2), delay(1), nextStep()}));
+  backdrop_->runAction(rightEnd(2, 2, 1));
 }
 
 void River_6_4::Wrong_Tool1() {
@@ -92,7 +92,7 @@ void River_6_4::Wrong_Tool1() {
 void River_6_4::Wrong_Tool2() {
   hero_->Character_Animation("River_View_6_4_Shop", false);
   step_->runAction(seq({soundStep("snd_Soap_Rub.mp3"), delay(3), soundStep("snd_PanelEntry.mp3")}));
-  backdrop_->runAction(seq({delay(5), verdictStep(false, 3), delay(2), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(5, 3, 2));
 }
 
 }  // namespace vtr

@@ -103,7 +103,7 @@ void River_7_3::Wrong_Tool1() {
   Frame_Animation(fanBlast_, 1, 2, 0.05f, "River_1_2_FanBlast_", 11);
   s->runAction(seq({delay(3), soundStep("Panel_Entry.mp3"), rotateTo(2, 60)}));
   hero_->Character_Move(3.6f, designPoint(350, 404), designPoint(643, 195), 2);
-  step_->runAction(seq({delay(5), verdictStep(false, 1), delay(1), gameOverStep()}));
+  step_->runAction(wrongEnd(5, 1, 1));
 }
 
 void River_7_3::Wrong_Tool2() {
@@ -114,7 +114,7 @@ void River_7_3::Wrong_Tool2() {
   playOnce("snd_Thunder_Sound.mp3");
   thunder_->setScale(2);
   hero_->Character_Animation("Whirlpool_Current_Loop", true);
-  step_->runAction(seq({delay(2), verdictStep(false, 3), delay(1), gameOverStep()}));
+  step_->runAction(wrongEnd(2, 3, 1));
 }
 
 }  // namespace vtr

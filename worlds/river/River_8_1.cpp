@@ -89,7 +89,7 @@ void River_8_1::Ship_Out() {
   startRafting();
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_Move(0, designPoint(77, 407), designPoint(1050, 405), 6);
-  backdrop_->runAction(seq({delay(2), verdictStep(true, 1), delay(6), nextStep()}));
+  backdrop_->runAction(rightEnd(2, 1, 6));
 }
 
 void River_8_1::Wrong_Tool1() {
@@ -106,7 +106,7 @@ void River_8_1::Wrong_Tool2() {
   step_->runAction(soundStep("snd_PanelEntry.mp3"));
   hero_->Character_Animation("River_View_8_1_Hippo_Wood", false);
   step_->runAction(seq({delay(2), soundStep("snd_WaterPut.mp3")}));
-  backdrop_->runAction(seq({delay(5), verdictStep(false, 3), delay(2), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(5, 3, 2));
 }
 
 }  // namespace vtr

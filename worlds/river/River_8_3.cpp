@@ -114,7 +114,7 @@ void River_8_3::Wrong_Tool(int) {
              playOnce("Ch_Upset_Boy_Sfx.mp3");
            })}));
   sawCut_->runAction(seq({delay(1.3), scaleTo(6, 0.65f)}));
-  backdrop_->runAction(seq({delay(9), verdictStep(false, 2), delay(1), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(9, 2, 1));
 }
 
 }  // namespace vtr

@@ -112,7 +112,7 @@ void River_9_1::Wrong_Tool(int tag) {
                           }),
                           delay(3), soundStep("Spider_sfx.mp3"), delay(1.65), soundStep("Ch_Huh_Sfx.mp3"),
                           moveBy(0.15, designPoint(-60, 0))}));
-  sky_->runAction(seq({delay(5), verdictStep(false, tag), delay(9), gameOverStep()}));
+  sky_->runAction(wrongEnd(5, tag, 9));
 }
 
 }  // namespace vtr

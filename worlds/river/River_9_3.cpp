@@ -92,7 +92,7 @@ void River_9_3::Ship_Out() {
   hero_->Character_setAnimation("Paddle_Water2", true);
   hero_->Character_Move(0.1f, designPoint(343, 407), designPoint(343, 507), 1);
   hero_->Character_Move(1.1f, designPoint(343, 507), designPoint(1050, 507), 3);
-  step_->runAction(seq({delay(3), verdictStep(true, 1), delay(1), nextStep()}));
+  step_->runAction(rightEnd(3, 1, 1));
 }
 
 void River_9_3::Wrong_Tool(int) {
@@ -101,7 +101,7 @@ void River_9_3::Wrong_Tool(int) {
        {"Dumbbell2_1", "Dumbbell2_2", "Dumbbell2_2", "Dumbbell_Walk1", "Dumbbell_Try_To_Break"})
     hero_->Character_addAnimation(name, false);
   hero_->Character_addAnimation("Dumbbell_Try_To_Break_Idle", true);
-  step_->runAction(seq({delay(10.41), verdictStep(false, 2), delay(1.5), gameOverStep()}));
+  step_->runAction(wrongEnd(10.41, 2, 1.5));
 }
 
 }  // namespace vtr
