@@ -53,11 +53,8 @@ bool River_10_2::init() {
                      {"Paddle_Water3", false},
                      {"Idle", true}});
   hero_->Character_SlotShow("Wood", 1);
-  s->runAction(seq({moveTo(5, designPoint(320, 370)), delay(1), call([this] {
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                      heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(
+      5, Vec2(320, 370), "Ch_hmm.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); }, 1);
   hero_->Character_Thinking_Popup(5.5f);
 
   NodeGrid* front = addWaveStrip(

@@ -84,7 +84,7 @@ void River_10_3::WaterTube_Character() {
   hero_->Character_addAnimation("Stone_Tube2", true);
   hero_->Character_Move(1.4f, point_[3], designPoint(1500, 443), 4);
   backdrop_->runAction(seq({verdictStep(true, 2), delay(5), nextStep()}));
-  runAction(seq({delay(1.4), call([this] { startRafting(); })}));
+  startRaftingAt(1.4);
 }
 
 void River_10_3::Wrong_Tool(int) {

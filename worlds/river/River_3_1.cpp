@@ -45,7 +45,7 @@ bool River_3_1::init() {
   addSprite("River_31_Water_Stone_1.png", Vec2(580, 668));
   raft_ = placeSprite(this, "River_31_Wood.png", Vec2(-200, 360), 0, DesignScale::Plain);
   raft_->runAction(moveTo(4.0, designPoint(150, 360)));
-  runAction(seq({delay(1.0), call([this] { startRafting(); })}));
+  startRaftingAt(1.0);
 
   addHero(Vec2(-150, 340));
   SkeletonNode* s = heroSkeleton();

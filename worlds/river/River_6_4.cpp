@@ -54,12 +54,9 @@ bool River_6_4::init() {
 }
 
 void River_6_4::Ship_Come() {
-  heroSkeleton()->runAction(seq({moveTo(5, designPoint(386, 405)), call([this] {
-                                   playAnimations(heroSkeleton(), {{"River_View_5_1_Arrow_Hide", false},
-                                                                   {"River_View_5_1_Arrow_Idal", false}});
-                                   playOnce("Ch_hmm.mp3");
-                                   stopRafting();
-                                 })}));
+  rideRaftIn(5, Vec2(386, 405), "Ch_hmm.mp3", [this] {
+    playAnimations(heroSkeleton(), {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", false}});
+  });
 }
 
 void River_6_4::Right_Tool(int) { Rain_Start(); }

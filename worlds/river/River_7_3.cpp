@@ -71,10 +71,7 @@ bool River_7_3::init() {
 }
 
 void River_7_3::Ship_Come() {
-  heroSkeleton()->runAction(seq({moveTo(2.8, designPoint(198, 404)), call([this] {
-                                   stopRafting();
-                                   playOnce("Ch_Upset_Boy_Sfx.mp3");
-                                 })}));
+  rideRaftIn(2.8, Vec2(198, 404), "Ch_Upset_Boy_Sfx.mp3");
 }
 
 void River_7_3::Right_Tool(int) {
