@@ -230,6 +230,16 @@ RiverScene::RainSky RiverScene::addRainSky() {
   return {dark, rain};
 }
 
+void RiverScene::addForestRiver() {
+  NodeGrid* water = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr, Rect(0, -100, 1600, 1000));
+  addSprite("River_84_Water.png", Vec2(384, 520), 0, 1, water);
+  NodeGrid* top = addWaveStrip({7, 10, 10, 5, 15, true, true});
+  addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, top);
+  addCloudBand(CloudWait::EveryCycle);
+  addSprite("River_84_Tree_Back.png", kRiverCentre);
+  addSprite("River_84_Tree.png", kRiverCentre);
+}
+
 void RiverScene::addTools(int z) {
   addToolButtons(row_->buttons, riverToolPositions(row_->variant, row_->tools), z);
 }

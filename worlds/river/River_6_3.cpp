@@ -24,14 +24,7 @@ bool River_6_3::init() {
   beginSetUp();
   startRiverLoop();
   upperBg_ = addSprite("River_84_Up_Bg.png", kRiverCentre);
-  NodeGrid* rear = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr,
-                                Rect(0, -100, 1600, 1000));
-  addSprite("River_84_Water.png", Vec2(384, 520), 0, 1, rear);
-  NodeGrid* front = addWaveStrip({7, 10, 10, 5, 15, true, true});
-  addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, front);
-  addCloudBand(CloudWait::EveryCycle);
-  addSprite("River_84_Tree_Back.png", kRiverCentre);
-  addSprite("River_84_Tree.png", kRiverCentre);
+  addForestRiver();
   addTools();
   // The mark waits here, under the trees and the characters.
   Sprite* mark = Sprite::createEmpty();

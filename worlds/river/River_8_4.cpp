@@ -24,14 +24,7 @@ bool River_8_4::init() {
   beginSetUp();
   sky_ = addSprite("River_84_Up_Bg.png", kRiverCentre);
   addSprite("River_84_Water.png", Vec2(384, 517))->setScale(0);
-  NodeGrid* back = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr,
-                                Rect(0, -100, 1600, 1000));
-  addSprite("River_84_Water.png", Vec2(384, 520), 0, 1, back);
-  NodeGrid* middle = addWaveStrip({7, 10, 10, 5, 15, true, true});
-  addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, middle);
-  addCloudBand(CloudWait::EveryCycle);
-  addSprite("River_84_Tree_Back.png", kRiverCentre);
-  addSprite("River_84_Tree.png", kRiverCentre);
+  addForestRiver();
   addSprite("River_84_Tree_Side.png", kRiverCentre);
   Sprite* hive = addSprite("River_84_Bee_Hive.png", Vec2(462, 853));
   hive->setAnchorPoint(Vec2(0.5f, 1));
