@@ -230,6 +230,12 @@ RiverScene::RainSky RiverScene::addRainSky() {
   return {dark, rain};
 }
 
+Sprite* RiverScene::addShimmer(const std::string& prefix, Vec2 at, int z) {
+  Sprite* s = addSprite(prefix + "1.png", at, z);
+  Frame_Animation(s, -1, 0, 0.3f, prefix, 4);
+  return s;
+}
+
 void RiverScene::addForestRiver() {
   NodeGrid* water = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr, Rect(0, -100, 1600, 1000));
   addSprite("River_84_Water.png", Vec2(384, 520), 0, 1, water);

@@ -134,6 +134,9 @@ class RiverScene : public LevelScene {
   // Seven "River_31_Cloud.png" at x -100; per cloud a height (830..1024) then
   // a crossing time (10..20 s) from the shared generator.
   std::vector<eng::Sprite*> addCloudBand(CloudWait wait, int z = 0);
+  // A water shimmer: the pictures "<prefix>1.png" to "<prefix>4.png", 0.3 s
+  // each, without end, at the design point `at`.
+  eng::Sprite* addShimmer(const std::string& prefix, eng::Vec2 at = kRiverCentre, int z = 0);
   // The forest's river under its sky: the water on a slow strip, the
   // water's top on a quicker one, the `Cloud_Band` waiting every cycle, and
   // the trees behind and in front of it.

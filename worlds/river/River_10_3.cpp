@@ -22,8 +22,7 @@ River_10_3::River_10_3() : RiverScene(gui_River_10_3, Character_River_10_3) {}
 bool River_10_3::init() {
   beginSetUp();
   backdrop_ = placeSprite(this, "River_10_3_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
-  Sprite* water = addSprite("River_2_1_WaterWave_1.png", kRiverCentre);
-  Frame_Animation(water, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
+  addShimmer("River_2_1_WaterWave_");
   for (int k = 2; k <= 5; ++k) addSprite("River_10_3_BG_" + std::to_string(k) + ".png", kRiverCentre);
   for (int k = 1; k <= 2; ++k) {
     Sprite* tool =

@@ -20,8 +20,7 @@ River_10_4::River_10_4() : RiverScene(gui_River_10_4, Character_River_10_4) {}
 bool River_10_4::init() {
   beginSetUp();
   backdrop_ = placeSprite(this, "River_10_4_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
-  Sprite* water = addSprite("River_2_1_WaterWave_1.png", kRiverCentre);
-  Frame_Animation(water, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
+  addShimmer("River_2_1_WaterWave_");
   addSprite("River_10_4_BG_2.png", kRiverCentre);
   addSprite("River_10_4_BG_3.png", kRiverCentre);
   // The door's frames run from the start, unseen until it grows.

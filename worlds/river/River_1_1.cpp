@@ -30,8 +30,7 @@ bool River_1_1::init() {
   addSprite("River_1_1_BG_2.png", kRiverCentre);
   addSprite("River_1_1_BG_3.png", kRiverCentre);
   addWideWaveStrip("River_1_1_BG_3.png", kStrip);
-  Sprite* backShimmer = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
-  Frame_Animation(backShimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_");
   addSprite("River_1_1_BG_6.png", kRiverCentre, 3);
 
   addHero(Vec2(-150, 480), 5);
@@ -40,8 +39,7 @@ bool River_1_1::init() {
   runAction(seq({delay(2.0), soundStep("Ch_sad.mp3")}));
 
   addWideWaveStrip("River_1_1_BG_4.png", kStrip, 2);
-  Sprite* frontShimmer = addSprite("River_1_1_WaterWave_Up_1.png", kRiverCentre, 2);
-  Frame_Animation(frontShimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Up_", 4);
+  addShimmer("River_1_1_WaterWave_Up_", kRiverCentre, 2);
   addTools(5);
 
   // The boat waits hidden from the start, its fan already turning.

@@ -23,8 +23,7 @@ bool River_1_2::init() {
   addSprite("River_1_2_BG_2.png", kRiverCentre);
   addSprite("River_1_2_BG_3.png", kRiverCentre);
   addWideWaveStrip("River_1_2_BG_3.png", {3, 3, 3, 3, 5, true, true});
-  Sprite* shimmer = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_");
   Sprite* tree = addSprite("River_1_2_Tree_1.png", Vec2(376, 915));
   Frame_Animation(tree, -1, 0, 0.2f, "River_1_2_Tree_", 4);
 

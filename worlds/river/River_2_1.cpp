@@ -43,8 +43,7 @@ bool River_2_1::init() {
   Sprite* ray = addSprite("River_2_1_ElectricRay_1.png", Vec2(384, 347));
   ray->setScale(0);
   Frame_Animation(ray, -1, 0, 0.1f, "River_2_1_ElectricRay_", 4);
-  Sprite* shimmer = addSprite("River_2_1_WaterWave_1.png", kRiverCentre);
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
+  addShimmer("River_2_1_WaterWave_");
   boatMarker_ = addSprite("River_1_1_UseTool_2.png", Vec2(-184, 471));
   boatMarker_->setVisible(false);
 

@@ -22,8 +22,7 @@ bool River_2_2::init() {
   addCloudPair();
   addSprite("River_2_2_BG_2.png", kRiverCentre);
   addWideWaveStrip("River_2_2_BG_5.png", {3, 3, 3, 3, 5, true, true});
-  Sprite* shimmer = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_");
   backdrop3_ = addSprite("River_2_2_BG_3.png", kRiverCentre);
   addSkeleton("json_Tree_1", Vec2(199, 727))->setAnimation(0, "Loop", true);
   addSkeleton("json_Tree_2", Vec2(130, 740))->setAnimation(0, "Loop", true);

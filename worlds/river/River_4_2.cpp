@@ -27,8 +27,7 @@ bool River_4_2::init() {
   addCloudPair();
   addSprite("River_4_2_BG_2.png", kRiverCentre);
   addSprite("River_4_2_BG_3.png", kRiverCentre);
-  Sprite* shimmer = addSprite("River_4_2_WaterWave_1.png", kRiverCentre);
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_4_2_WaterWave_", 4);
+  addShimmer("River_4_2_WaterWave_");
   addSprite("River_4_2_BG_4.png", kRiverCentre);
   addSprite("River_4_2_Bamboo_6.png", Vec2(565, 800));
   fullBamboo_ = placeSprite(this, "RV_4_2_Full_Bamboo.png", Vec2(443, 809), 0, DesignScale::Axes);
@@ -43,8 +42,7 @@ bool River_4_2::init() {
   hero_->Character_Move(0, designPoint(-300, 280), designPoint(124, 280), 2);
   hero_->Character_Thinking_Popup(7);
   addSprite("River_4_2_BG_5.png", kRiverCentre);
-  Sprite* front = addSprite("River_4_2_WaterWaveFront_1.png", kRiverCentre);
-  Frame_Animation(front, -1, 0, 0.3f, "River_4_2_WaterWaveFront_", 4);
+  addShimmer("River_4_2_WaterWaveFront_");
   raft_ = placeSprite(this, "River_4_2_Boat.png", Vec2(481, 487), 3, DesignScale::Plain);
   raft_->setScale(0);
   blast_ = addSprite("River_4_2_Blast_1.png", Vec2(394, 508), 3);

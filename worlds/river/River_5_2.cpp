@@ -39,8 +39,7 @@ bool River_5_2::init() {
   addSprite("River_5_2_BG_1.png", kRiverCentre);
   addCloudPair();
   addSprite("River_5_2_BG_2.png", kRiverCentre);
-  Sprite* shimmer = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_");
   addSprite("River_5_2_BG_3.png", kRiverCentre);
   for (const Tree& t : kTrees)
     addSkeleton(t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);

@@ -25,8 +25,7 @@ bool River_5_3::init() {
   backdrop1_ = addSprite("River_5_3_BG_1.png", kRiverCentre);
   addSprite("River_5_3_BG_2.png", kRiverCentre);
   addSprite("River_5_3_BG_3.png", kRiverCentre);
-  Sprite* rear = addSprite("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
-  Frame_Animation(rear, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_", Vec2(384, 412));
   plant_ = addSprite("River_5_3_Plant.png", Vec2(581, 0));
   plant_->setScale(0.5f * uniformScale());
   plant_->setAnchorPoint(Vec2(0.5f, 0));
@@ -42,8 +41,7 @@ bool River_5_3::init() {
   rideRaftIn(3.0, Vec2(223, 404), "Ch_Ouch_Boy_Sfx.mp3");
   hero_->Character_Thinking_Popup(6);
   backdrop5_ = addSprite("River_5_3_BG_5.png", kRiverCentre);
-  frontWater_ = addSprite("River_5_3_WaterWave_Front_1.png", kRiverCentre);
-  Frame_Animation(frontWater_, -1, 0, 0.3f, "River_5_3_WaterWave_Front_", 4);
+  frontWater_ = addShimmer("River_5_3_WaterWave_Front_");
   addSprite("River_5_3_BG_4.png", kRiverCentre);
   addTools();
   scheduleOnce([this] { Plant_Come(); }, 3.0, "Plant_Come");

@@ -24,8 +24,7 @@ bool River_6_1::init() {
   step_ = addStepSprite();
   addSprite("River_6_1_BG_1.png", kRiverCentre);
   addSprite("River_6_1_BG_2.png", kRiverCentre);
-  Sprite* water = addSprite("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
-  Frame_Animation(water, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_", Vec2(384, 412));
   rearBamboo_ = addSprite("River_6_1_Bamboo_3.png", Vec2(230, 664));
   rearBamboo_->setVisible(false);
 

@@ -21,8 +21,7 @@ bool River_6_4::init() {
   beginSetUp();
   step_ = addStepSprite();
   backdrop_ = addSprite("River_6_4_BG_1.png", kRiverCentre);
-  Sprite* water = addSprite("River_1_1_WaterWave_Back_1.png", kRiverCentre);
-  Frame_Animation(water, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
+  addShimmer("River_1_1_WaterWave_Back_");
   addSprite("River_6_4_BG_2.png", kRiverCentre);
   addCloudPair();
   addSprite("River_6_4_BG_3.png", kRiverCentre);

@@ -22,8 +22,7 @@ bool River_7_3::init() {
   step_ = addStepSprite();
   addSprite("River_7_3_BG_1.png", kRiverCentre);
   addSprite("River_7_3_BG_2.png", kRiverCentre);
-  Sprite* waves = addSprite("River_7_3_WaterWave_1.png", kRiverCentre);
-  Frame_Animation(waves, -1, 0, 0.3f, "River_7_3_WaterWave_", 4);
+  addShimmer("River_7_3_WaterWave_");
   Sprite* storm = addSprite("River_7_3_Storm_1.png", Vec2(628, 420));
   Frame_Animation(storm, 1, 0, 0.3f, "River_7_3_Storm_", 6);
   Sprite* stormBack = addSprite("River_7_3_Storm_Back_1.png", Vec2(628, 420));
@@ -58,8 +57,7 @@ bool River_7_3::init() {
   fanShort_->setVisible(false);
 
   addSprite("River_7_3_WaterFront.png", kRiverCentre);
-  Sprite* frontWaves = addSprite("River_7_3_WaterWaveFront_1.png", kRiverCentre);
-  Frame_Animation(frontWaves, -1, 0, 0.3f, "River_7_3_WaterWaveFront_", 4);
+  addShimmer("River_7_3_WaterWaveFront_");
   Sprite* stormFront = addSprite("River_7_3_Storm_Front_1.png", Vec2(628, 420));
   stormFront->setVisible(false);
   Frame_Animation(stormFront, -1, 1.8f, 0.3f, "River_7_3_Storm_Front_", 2);

@@ -29,8 +29,7 @@ bool River_8_1::init() {
   addSprite("River_8_1_BG_2.png", kRiverCentre);
   addSprite("River_8_1_BG_3.png", kRiverCentre);
   addSprite("River_8_1_BG_4.png", kRiverCentre);
-  Sprite* backWaves = addSprite("River_8_1_WaterWave_Back_1.png", kRiverCentre);
-  Frame_Animation(backWaves, -1, 0, 0.3f, "River_8_1_WaterWave_Back_", 4);
+  addShimmer("River_8_1_WaterWave_Back_");
   startRaftingAt(1);
 
   addHero(Vec2(-300, 407));
@@ -41,8 +40,7 @@ bool River_8_1::init() {
   hero_->OtherCharacter_Thinking_Text(6, 2, 7, heroSkeleton(), designPoint(140, 920), 2.2f);
 
   backdrop5_ = addSprite("River_8_1_BG_5.png", kRiverCentre);
-  frontWaves_ = addSprite("River_8_1_WaterWave_Front_1.png", kRiverCentre);
-  Frame_Animation(frontWaves_, -1, 0, 0.3f, "River_8_1_WaterWave_Front_", 4);
+  frontWaves_ = addShimmer("River_8_1_WaterWave_Front_");
   crow_ = addSkeleton("json_River_View_8_Crow", Vec2(83, 1200));
   crow_->setAnimation(0, "Idal", true);
   addTools();

@@ -24,8 +24,7 @@ bool River_9_3::init() {
   step_ = addStepSprite();
   addSprite("River_9_3_BG_1.png", kRiverCentre);
   addSprite("River_9_3_BG_2.png", kRiverCentre);
-  Sprite* water = addSprite("River_9_3_WaterWave_1.png", kRiverCentre);
-  Frame_Animation(water, -1, 0, 0.3f, "River_9_3_WaterWave_", 4);
+  addShimmer("River_9_3_WaterWave_");
   cage_[0] = addSprite("River_9_3_Cage_1.png", Vec2(331, 797));
   cage_[0]->setVisible(false);
   cage_[1] = addSprite("River_9_3_Cage_2.png", Vec2(331, 1500));
@@ -48,8 +47,7 @@ bool River_9_3::init() {
         addSprite("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
   stone_[4]->setVisible(false);
   addSprite("River_9_3_BG_3.png", kRiverCentre);
-  Sprite* front = addSprite("River_9_3_WaterWaveFront_1.png", kRiverCentre);
-  Frame_Animation(front, -1, 0, 0.3f, "River_9_3_WaterWaveFront_", 4);
+  addShimmer("River_9_3_WaterWaveFront_");
   splash_ = addSprite("River_9_3_Splase_2.png", Vec2(706, 361));
   splash_->setVisible(false);
   addTools();
