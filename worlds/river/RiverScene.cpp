@@ -185,7 +185,7 @@ NodeGrid* RiverScene::addWaveStrip(const RiverWave& w, int z, Node* parent, Rect
 NodeGrid* RiverScene::addWideWaveStrip(const std::string& picture, const RiverWave& w, int z) {
   NodeGrid* g = addWaveStrip(w, z);
   g->setContentSize(Size(2000, 1300));
-  g->setPosition(Vec2(0, 0));
+  g->setPosition(designPoint(0, 0));
   addSprite(picture, kRiverCentre, 0, 1, g);
   return g;
 }

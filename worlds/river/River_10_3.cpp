@@ -74,7 +74,7 @@ void River_10_3::Right_Tool(int) {
                           Frame_Animation(splash_, 1, 0, 0.1f, "River_10_3_Splase_", 9);
                           playOnce("snd_WaterPut.mp3");
                         }),
-                        jumpBy(0.5, Vec2(0, 0), 5, 1), delay(2), call([this] { WaterTube_Character(); })}));
+                        jumpBy(0.5, designPoint(0, 0), 5, 1), delay(2), call([this] { WaterTube_Character(); })}));
 }
 
 void River_10_3::WaterTube_Character() {

@@ -63,7 +63,7 @@ void River_1_1::Right_Tool(int) {
   hero_->Character_Animation("Jump", false);
   hero_->Character_Move(0.3f, designPoint(0, 480), designPoint(403, 465), 1.5f);
   for (Node* rider : {static_cast<Node*>(hero_), static_cast<Node*>(fanBoat_)})
-    rider->runAction(seq({delay(2.1), jumpBy(0.5, Vec2(0, 0), -10, 1), moveBy(3.0, designPoint(800, 0))}));
+    rider->runAction(seq({delay(2.1), jumpBy(0.5, designPoint(0, 0), -10, 1), moveBy(3.0, designPoint(800, 0))}));
   backdrop_->runAction(rightEnd(2.0, 2, 4.0));
 }
 

@@ -68,7 +68,7 @@ void River_4_1::update(float) {
   if (!Video_Show) return;
   Video_Show = false;
   tool(3)->setEnabled(true);
-  badge_->setPosition(Vec2(100000000, 100000000));
+  badge_->setPosition(designPoint(100000000, 100000000));
   unscheduleUpdate();
 }
 
