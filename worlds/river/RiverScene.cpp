@@ -1,6 +1,7 @@
 #include "worlds/river/RiverScene.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "app/scaling.h"
 #include "engine/audio.h"
@@ -48,9 +49,6 @@ const RiverRow kRows[] = {
     {"River_10_3", kInput, kPanel, 2, 2, 0, 0, "River_10_3_Icon_%d.png"},
     {"River_10_4", kInput, kLocks, 2, 2, 0, 0, "River_10_4_Icon_%d.png"},
 };
-
-// A class missing from the table still builds: two tools, tag 1 right.
-const RiverRow kUnknown{"", kInput, kLocks, 2, 1, 0, 0, "River_Icon_%d.png"};
 
 }  // namespace
 
@@ -136,16 +134,18 @@ std::vector<Vec2> riverToolPositions(RiverVariant v, int tools) {
                     : std::vector<Vec2>{{264, 183}, {504, 183}};
 }
 
-RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(cls, gui, hero) {
-  row_ = riverRow(cls);
-  if (!row_) row_ = &kUnknown;
+RiverScene::RiverScene(GUI_Panal*& gui, Main_Character_Prince*& hero) : LevelScene(gui, hero) {
+  row_ = riverRow(className());
+  // The launch check stops a registered class without a row; nothing builds on defaults.
+  if (!row_) throw std::logic_error(className() + ": no row in the river table");
   frame_.rightTags = {row_->right};
   if (row_->right2) frame_.rightTags.push_back(row_->right2);
   frame_.isWhichPrince = row_->isWhichPrince;
   frame_.keys = row_->keys;
   frame_.keyEnableAt = 2.0;
   frame_.tapSound = "button_press.mp3";
+  // River pictures take the uniform design scale unless a call says otherwise.
+  frame_.pictureScale = DesignScale::Uniform;
   if (row_->variant == kInput) {
     frame_.lock = row_->keys == kLocks ? ToolLock::InputAndKeys : ToolLock::InputOnly;
     frame_.enable = ToolEnable::AtGrowStart;
@@ -163,10 +163,6 @@ RiverScene::RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*&
   frame_.input = row_->keys == kLocks ? SetUpInput::OffThenEnable : SetUpInput::Leave;
 }
 
-Sprite* RiverScene::addPicture(std::string_view file, Vec2 at, DesignScale scale, int z, Node* parent) {
-  return placeSprite(parent ? parent : this, file, at, z, scale);
-}
-
 Sprite* RiverScene::addStepSprite(int z) {
   Sprite* s = Sprite::createEmpty();
   s->setPosition(designPoint(384, 512));
@@ -176,7 +172,10 @@ Sprite* RiverScene::addStepSprite(int z) {
 }
 
 NodeGrid* RiverScene::addWaveStrip(const RiverWave& w, int z, Node* parent, Rect grid) {
-  NodeGrid* g = grid.size.width > 0 ? NodeGrid::create(grid) : NodeGrid::create();
+  NodeGrid* g = grid.size.width > 0 ? NodeGrid::create(Rect(grid.origin.x * designScaleX(), grid.origin.y * designScaleY(),
+                                                             grid.size.width * designScaleX(),
+                                                             grid.size.height * designScaleY()))
+                                     : NodeGrid::create();
   (parent ? parent : this)->addChild(g, z);
   g->runAction(
       repeatForever(waves(w.duration, w.columns, w.rows, w.waves, w.amplitude, w.horizontal, w.vertical)));
@@ -186,8 +185,8 @@ NodeGrid* RiverScene::addWaveStrip(const RiverWave& w, int z, Node* parent, Rect
 NodeGrid* RiverScene::addWideWaveStrip(const std::string& picture, const RiverWave& w, int z) {
   NodeGrid* g = addWaveStrip(w, z);
   g->setContentSize(Size(2000, 1300));
-  g->setPosition(Vec2(0, 0));
-  placeSprite(g, picture, Vec2(384, 512), 0, DesignScale::Uniform);
+  g->setPosition(designPoint(0, 0));
+  addSprite(picture, kRiverCentre, 0, 1, g);
   return g;
 }
 
@@ -214,26 +213,92 @@ std::vector<Sprite*> RiverScene::addCloudBand(CloudWait wait, int z) {
   return out;
 }
 
+RiverScene::Fan RiverScene::addFan(Node* parent, Vec2 at, float scale) {
+  Sprite* fan = placeSprite(parent, "River_1_1_Fan_1.png", at, 0, DesignScale::Plain, scale, scale);
+  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
+  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
+  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  return {fan, air};
+}
+
+RiverScene::RainSky RiverScene::addRainSky() {
+  Sprite* dark = addSprite("River_2_2_RainDark.png", kRiverCentre);
+  dark->setOpacity(0);
+  Sprite* rain = addSprite("River_2_2_Rain_1.png", kRiverCentre);
+  rain->setScale(0);
+  Frame_Animation(rain, -1, 0, 0.1f, "River_2_2_Rain_", 3);
+  return {dark, rain};
+}
+
+Sprite* RiverScene::addShimmer(const std::string& prefix, Vec2 at, int z) {
+  Sprite* s = addSprite(prefix + "1.png", at, z);
+  Frame_Animation(s, -1, 0, 0.3f, prefix, 4);
+  return s;
+}
+
+void RiverScene::addForestRiver() {
+  NodeGrid* water = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr, Rect(0, -100, 1600, 1000));
+  addSprite("River_84_Water.png", Vec2(384, 520), 0, 1, water);
+  NodeGrid* top = addWaveStrip({7, 10, 10, 5, 15, true, true});
+  addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, top);
+  addCloudBand(CloudWait::EveryCycle);
+  addSprite("River_84_Tree_Back.png", kRiverCentre);
+  addSprite("River_84_Tree.png", kRiverCentre);
+}
+
 void RiverScene::addTools(int z) {
   addToolButtons(row_->buttons, riverToolPositions(row_->variant, row_->tools), z);
 }
 
-void RiverScene::endSetUp(double buttonsAt) {
-  LevelScene::endSetUp(buttonsAt);
-  if (verdict_) verdict_->setPosition(designPoint(312, 741));
+void RiverScene::startRiverLoop(float pitch, float gain) {
+  Audio::get().playEffect("Common_River_SFX.mp3", true, pitch, 0.0f, gain);
 }
 
-void RiverScene::startRiverLoop() { Audio::get().playEffect("Common_River_SFX.mp3", true, 1.0f, 0.0f, 1.0f); }
-
-void RiverScene::startRafting() {
+void RiverScene::startRafting(float gain) {
   Audio::get().stopEffect(raftingId_);
-  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 0.7f);
+  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, gain);
 }
 
 void RiverScene::stopRafting() { Audio::get().stopEffect(raftingId_); }
 
 void RiverScene::startRaftingAt(double at) {
   runAction(seq({delay(at), call([this] { startRafting(); })}));
+}
+
+void RiverScene::rideRaftIn(double duration, Vec2 to, const char* sound, std::function<void()> arrived,
+                            double pause) {
+  SkeletonNode* s = heroSkeleton();
+  std::vector<ActionPtr> steps{moveTo(duration, designPoint(to.x, to.y))};
+  if (pause > 0) steps.push_back(delay(pause));
+  steps.push_back(call([this, s, sound, arrived] {
+    s->setTimeScale(1);
+    stopRafting();
+    playOnce(sound);
+    if (arrived) arrived();
+  }));
+  s->runAction(seq(steps));
+}
+
+void RiverScene::queueArrowStrokes(SkeletonNode* s, int strokes, bool idleLoops) {
+  s->setAnimation(0, "River_View_5_1_Arrow", false);
+  for (int i = 1; i < strokes; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
+  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
+  s->addAnimation(0, "River_View_5_1_Arrow_Idal", idleLoops);
+}
+
+void RiverScene::Wrong_Tool(int tag) {
+  const int firstWrong = row_->right == 1 ? 2 : 1;
+  if (tag == firstWrong)
+    Wrong_Tool1();
+  else
+    Wrong_Tool2();
+}
+
+void RiverScene::Next_Palace() {
+  if (raftingStopsOnLeave_)
+    leaveScene({raftingId_});
+  else
+    LevelScene::Next_Palace();
 }
 
 void RiverScene::playAnimations(SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims) {
@@ -258,6 +323,12 @@ ActionPtr RiverScene::nextStep() {
 }
 ActionPtr RiverScene::gameOverStep() {
   return call([this] { failToGameOver(); });
+}
+ActionPtr RiverScene::rightEnd(double before, int tag, double after) {
+  return seq({delay(before), verdictStep(true, tag), delay(after), nextStep()});
+}
+ActionPtr RiverScene::wrongEnd(double before, int tag, double after) {
+  return seq({delay(before), verdictStep(false, tag), delay(after), gameOverStep()});
 }
 ActionPtr RiverScene::soundStep(const std::string& file) {
   return call([file] { playOnce(file); });

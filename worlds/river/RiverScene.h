@@ -23,6 +23,9 @@
 
 namespace vtr {
 
+// The centre of the design space, where most river pictures sit.
+inline const eng::Vec2 kRiverCentre(384, 512);
+
 enum class RiverVariant {
   InputLock,   // all input off at the tap; tools usable as they grow; a new mark per verdict
   ButtonLock,  // tools disabled after the tap; usable once grown; one mark made at set-up
@@ -89,17 +92,23 @@ class RiverScene : public LevelScene {
   virtual void Ship_Out() {}
   virtual void Prince_Go() {}
 
- protected:
-  RiverScene(const char* cls, GUI_Panal*& gui, Main_Character_Prince*& hero);
+  // The three-tool input-lock scenes: the lower wrong tag is the first
+  // wrong tool, the higher the second.
+  void Wrong_Tool(int tag) override;
+  virtual void Wrong_Tool1() {}
+  virtual void Wrong_Tool2() {}
 
-  // A picture at the design point `at` (the centre by default).
-  eng::Sprite* addPicture(std::string_view file, eng::Vec2 at = eng::Vec2(384, 512),
-                          DesignScale scale = DesignScale::Uniform, int z = 0, eng::Node* parent = nullptr);
+  // Leaving stops the rafting loop by its id first where the scene asks.
+  void Next_Palace() override;
+
+ protected:
+  RiverScene(GUI_Panal*& gui, Main_Character_Prince*& hero);
+
   // A sprite without a picture at the centre, scaled (sx, sy): it carries
   // timed steps of the tools.
   eng::Sprite* addStepSprite(int z = 0);
   // A grid node running `w` forever, added to `parent` (null: the layer);
-  // `grid` is the rectangle it covers (empty: the whole screen).
+  // `grid` is the rectangle it covers in design units (empty: the whole screen).
   eng::NodeGrid* addWaveStrip(const RiverWave& w, int z = 0, eng::Node* parent = nullptr,
                               eng::Rect grid = eng::Rect());
   // The input-lock scenes' strip: content size 2000 x 1300, holding
@@ -107,21 +116,40 @@ class RiverScene : public LevelScene {
   eng::NodeGrid* addWideWaveStrip(const std::string& picture, const RiverWave& w, int z = 0);
   // The two clouds "River_1_1_Cloud_1/2.png" drifting at y 955.
   CloudPair addCloudPair(int z = 0);
+  // The fan boats' fan, "River_1_1_Fan_" turning (2 pictures, 0.1 s each)
+  // at `at` on `parent` at the plain `scale`, and its air
+  // "River_1_1_FanAnimation_" (11 pictures) blowing at (-40, 128) on it.
+  struct Fan {
+    eng::Sprite* fan;
+    eng::Sprite* air;
+  };
+  Fan addFan(eng::Node* parent, eng::Vec2 at, float scale = 1);
+  // The rain's sky at the centre: the dark sky, clear until it fades in, and
+  // the rain "River_2_2_Rain_" (3 pictures, 0.1 s each), at scale 0 until it falls.
+  struct RainSky {
+    eng::Sprite* dark;
+    eng::Sprite* rain;
+  };
+  RainSky addRainSky();
   // Seven "River_31_Cloud.png" at x -100; per cloud a height (830..1024) then
   // a crossing time (10..20 s) from the shared generator.
   std::vector<eng::Sprite*> addCloudBand(CloudWait wait, int z = 0);
+  // A water shimmer: the pictures "<prefix>1.png" to "<prefix>4.png", 0.3 s
+  // each, without end, at the design point `at`.
+  eng::Sprite* addShimmer(const std::string& prefix, eng::Vec2 at = kRiverCentre, int z = 0);
+  // The forest's river under its sky: the water on a slow strip, the
+  // water's top on a quicker one, the `Cloud_Band` waiting every cycle, and
+  // the trees behind and in front of it.
+  void addForestRiver();
   // The tool buttons of the row's pattern at the variant's positions.
   void addTools(int z = 0);
   // Tool button `tag` (1-based).
   eng::Button* tool(int tag) const { return tools_.at(tag - 1); }
-  // Set-up close; a button-lock scene's mark waits at (312, 741).
-  void endSetUp(double buttonsAt);
-
   // "Common_River_SFX.mp3" looped; its id is not kept.
-  void startRiverLoop();
+  void startRiverLoop(float pitch = 1.0f, float gain = 1.0f);
   // The rafting loop: the kept id stopped, "Common_Rafting.mp3" looped at
-  // gain 0.7 into the kept id.
-  void startRafting();
+  // `gain` into the kept id.
+  void startRafting(float gain = 0.7f);
   void stopRafting();
 
   // Short steps for the tools' sequences.
@@ -129,15 +157,29 @@ class RiverScene : public LevelScene {
   eng::ActionPtr nextStep();
   eng::ActionPtr gameOverStep();
   eng::ActionPtr soundStep(const std::string& file);
+  // The two ends of a tool: after `before` s the verdict on button `tag`,
+  // after `after` s more `Next_Palace` (right) or `Game_Over` (wrong).
+  eng::ActionPtr rightEnd(double before, int tag, double after);
+  eng::ActionPtr wrongEnd(double before, int tag, double after);
 
   // After `at` s of the opening, the rafting loop of the ride in.
   void startRaftingAt(double at);
+  // The raft's ride in: the hero's skeleton moves to the design point `to`
+  // in `duration` s and waits `pause` s; then it rows at its own pace again,
+  // the rafting loop stops, `sound` plays and `arrived` runs.
+  void rideRaftIn(double duration, eng::Vec2 to, const char* sound, std::function<void()> arrived = {},
+                  double pause = 0);
+  // The archer's row on track 0: `strokes` arrow strokes, the bow put away,
+  // then the idle with the bow.
+  static void queueArrowStrokes(eng::SkeletonNode* s, int strokes, bool idleLoops = false);
   // Track 0 set to the first (name, loop) and the rest queued behind it.
   static void playAnimations(eng::SkeletonNode* s, const std::vector<std::pair<std::string, bool>>& anims);
   // Bobbing on the water without end: by `first` in `each` s, then back.
   static eng::ActionPtr bobbing(eng::Vec2 first, double each);
 
   uint32_t raftingId_ = 0;
+  // Set by the scenes whose rafting may still be heard as they leave.
+  bool raftingStopsOnLeave_ = false;
 
  private:
   const RiverRow* row_;

@@ -19,50 +19,42 @@ namespace {
 const RiverWave kCaveWave{15, 10, 10, 5, 14, true, false};
 }
 
-River_10_1::River_10_1() : RiverScene("River_10_1", gui_10_1, Character_10_1) {
+River_10_1::River_10_1() : RiverScene(gui_10_1, Character_10_1) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
   frame_.verdictZ = 2;
 }
 
 bool River_10_1::init() {
   beginSetUp();
-  Audio::get().playEffect("Common_River_SFX.mp3", true, 0.8f, 0.0f, 0.8f);
-  sky_ = addPicture("River_10_1_Up_Bg.png");
+  startRiverLoop(0.8f, 0.8f);
+  sky_ = addSprite("River_10_1_Up_Bg.png", kRiverCentre);
   addCloudBand(CloudWait::EveryCycle);
-  addPicture("River_84_Water.png", Vec2(384, 500), DesignScale::Axes);
-  addPicture("River_10_1_Cave_Back.png");
+  placeSprite(this, "River_84_Water.png", Vec2(384, 500), 0, DesignScale::Axes);
+  addSprite("River_10_1_Cave_Back.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip(kCaveWave);
-  addPicture("River_84_Water.png", Vec2(384, 500), DesignScale::Axes, 0, rear)->setOpacity(230);
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 250), DesignScale::Axes, 0, rear);
-  gate_ = addPicture("River_10_1_Gate_Close.png", Vec2(484, 600));
-  padlock_ = addPicture("River_10_1_Gate_Close_Lock.png", Vec2(484, 600), DesignScale::Uniform, 1);
+  placeSprite(rear, "River_84_Water.png", Vec2(384, 500), 0, DesignScale::Axes)->setOpacity(230);
+  placeSprite(rear, "River_43_Bg_Water_Up.png", Vec2(384, 250), 0, DesignScale::Axes);
+  gate_ = addSprite("River_10_1_Gate_Close.png", Vec2(484, 600));
+  padlock_ = addSprite("River_10_1_Gate_Close_Lock.png", Vec2(484, 600), 1);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350), 1);
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
   hero_->Character_SetScale(0.55f, 0.45f);
-  std::vector<std::pair<std::string, bool>> ride(6, {"River_View_5_1_Arrow", false});
-  ride.push_back({"River_View_5_1_Arrow_Hide", false});
-  ride.push_back({"River_View_5_1_Arrow_Idal", true});
-  playAnimations(s, ride);
+  queueArrowStrokes(s, 6, true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(seq({moveTo(5.8, designPoint(210, 370)), call([this] {
-                      SkeletonNode* h = heroSkeleton();
-                      h->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                      h->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(5.8, Vec2(210, 370), "Ch_hmm.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); });
   hero_->Character_Thinking_Popup(6.6f);
 
   NodeGrid* front = addWaveStrip(
       kCaveWave, 1, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
-  Sprite* frontWater = addPicture("River_84_Water.png", Vec2(384, 270), DesignScale::Uniform, 0, front);
+      Rect(-100, -100, 1000, 1000));
+  Sprite* frontWater = addSprite("River_84_Water.png", Vec2(384, 270), 0, 1, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);
-  addPicture("River_10_1_Cave_Front.png", Vec2(384, 512), DesignScale::Uniform, 1);
+  addSprite("River_10_1_Cave_Front.png", kRiverCentre, 1);
   addTools(2);
   endSetUp(Delay_Duration);
   return true;
@@ -116,7 +108,5 @@ void River_10_1::Wrong_Tool(int tag) {
                        }),
                        verdictStep(false, tag), delay(3), gameOverStep()}));
 }
-
-void River_10_1::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -12,7 +12,6 @@ class River_10_1 : public RiverScene {
   void Right_Tool(int tag) override;
   void Prince_Go() override;
   void Wrong_Tool(int tag) override;
-  void Next_Palace() override;
 
  private:
   eng::Sprite* sky_ = nullptr;

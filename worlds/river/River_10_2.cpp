@@ -20,25 +20,26 @@ const Vec2 kStones[10] = {{768, 454}, {497, 449}, {650, 395}, {471, 309}, {737, 
                           {213, 253}, {648, 186}, {40, 102},  {378, 81},  {659, 52}};
 }
 
-River_10_2::River_10_2() : RiverScene("River_10_2", gui_10_2, Character_10_2) {
+River_10_2::River_10_2() : RiverScene(gui_10_2, Character_10_2) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
   frame_.verdictZ = 2;
 }
 
 bool River_10_2::init() {
   beginSetUp();
-  ceiling_ = addPicture("River_10_2_Cave_bg_up.png");
+  ceiling_ = addSprite("River_10_2_Cave_bg_up.png", kRiverCentre);
   addCloudBand(CloudWait::Once);
-  addPicture("River_10_2_Cave_tree.png");
-  addPicture("River_84_Water.png", Vec2(384, 500), DesignScale::Axes);
+  addSprite("River_10_2_Cave_tree.png", kRiverCentre);
+  placeSprite(this, "River_84_Water.png", Vec2(384, 500), 0, DesignScale::Axes);
   NodeGrid* rear = addWaveStrip({15, 10, 10, 5, 30, true, false});
-  addPicture("River_84_Water.png", Vec2(384, 530), DesignScale::Axes, 0, rear)->setFlippedX(true);
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 250), DesignScale::Axes, 0, rear);
-  addPicture("River_10_2_Cave_Back.png");
-  raft_ = addPicture("River_10_2_Wood.png", Vec2(207, 409), DesignScale::Uniform);
+  placeSprite(rear, "River_84_Water.png", Vec2(384, 530), 0, DesignScale::Axes)->setFlippedX(true);
+  placeSprite(rear, "River_43_Bg_Water_Up.png", Vec2(384, 250), 0, DesignScale::Axes);
+  addSprite("River_10_2_Cave_Back.png", kRiverCentre);
+  raft_ = addSprite("River_10_2_Wood.png", Vec2(207, 409));
   raft_->setScale(0.85f * uniformScale());
   raft_->setVisible(false);
-  Sprite* grass = addPicture("River_82_Grass.png", Vec2(355, 460), DesignScale::Uniform, 1);
+  Sprite* grass = addSprite("River_82_Grass.png", Vec2(355, 460), 1);
   grass->runAction(bobbing(Vec2(0, -6), 1));
   startRaftingAt(1);
 
@@ -52,25 +53,22 @@ bool River_10_2::init() {
                      {"Paddle_Water3", false},
                      {"Idle", true}});
   hero_->Character_SlotShow("Wood", 1);
-  s->runAction(seq({moveTo(5, designPoint(320, 370)), delay(1), call([this] {
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                      heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(
+      5, Vec2(320, 370), "Ch_hmm.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); }, 1);
   hero_->Character_Thinking_Popup(5.5f);
 
   NodeGrid* front = addWaveStrip(
       {15, 10, 10, 5, 15, true, false}, 1, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
-  addPicture("River_84_Water.png", Vec2(384, 200), DesignScale::Uniform, 0, front)->setOpacity(150);
+      Rect(-100, -100, 1000, 1000));
+  addSprite("River_84_Water.png", Vec2(384, 200), 0, 1, front)->setOpacity(150);
   for (int k = 1; k <= 10; ++k) {
-    Sprite* stone = addPicture("River_10_2_Stone.png", kStones[k - 1], DesignScale::Plain, 1);
+    Sprite* stone = placeSprite(this, "River_10_2_Stone.png", kStones[k - 1], 1, DesignScale::Plain);
     stone->runAction(
         seq({delay(0.2 * k),
              repeat(seq({moveBy(1, designPoint(2, 4)), moveBy(1, designPoint(-2, -4))}), kRepeatForever)}));
     stone_[k - 1] = stone;
   }
-  addPicture("River_10_2_Cave_Front.png", Vec2(356, 512), DesignScale::Uniform, 1);
+  addSprite("River_10_2_Cave_Front.png", Vec2(356, 512), 1);
   addTools(2);
   endSetUp(Delay_Duration);
   return true;
@@ -125,14 +123,12 @@ void River_10_2::Wrong_Tool(int tag) {
            }),
            delay(1), moveBy(1, designPoint(0, -200)), call([this] { Audio::get().stopEffect(scareId_); })}));
   stone_[3]->runAction(seq({delay(1.33), hide()}));
-  ceiling_->runAction(seq({delay(7), verdictStep(false, tag), delay(10), gameOverStep()}));
+  ceiling_->runAction(wrongEnd(7, tag, 10));
 }
 
 void River_10_2::Water_Animation() {
-  Sprite* splash = addPicture("River_82_Water_1.png", Vec2(450, 250), DesignScale::Plain, 1);
+  Sprite* splash = placeSprite(this, "River_82_Water_1.png", Vec2(450, 250), 1, DesignScale::Plain);
   splash->runAction(seq({animate(Animation::fromPrefix("River_82_Water_", 8, 0.15)), removeSelf()}));
 }
-
-void River_10_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -13,7 +13,6 @@ class River_10_2 : public RiverScene {
   void Prince_Go() override;
   void Wrong_Tool(int tag) override;
   void Water_Animation();
-  void Next_Palace() override;
 
  private:
   // The hero steps off the raft, which stays behind.

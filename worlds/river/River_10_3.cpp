@@ -17,22 +17,21 @@ Main_Character_Prince* Character_River_10_3 = nullptr;
 
 VTR_RIVER_SCENE(River_10_3)
 
-River_10_3::River_10_3() : RiverScene("River_10_3", gui_River_10_3, Character_River_10_3) {}
+River_10_3::River_10_3() : RiverScene(gui_River_10_3, Character_River_10_3) {}
 
 bool River_10_3::init() {
   beginSetUp();
-  backdrop_ = addPicture("River_10_3_BG_1.png", Vec2(384, 512), DesignScale::Axes);
-  Sprite* water = addPicture("River_2_1_WaterWave_1.png");
-  Frame_Animation(water, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
-  for (int k = 2; k <= 5; ++k) addPicture("River_10_3_BG_" + std::to_string(k) + ".png");
+  backdrop_ = placeSprite(this, "River_10_3_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
+  addShimmer("River_2_1_WaterWave_");
+  for (int k = 2; k <= 5; ++k) addSprite("River_10_3_BG_" + std::to_string(k) + ".png", kRiverCentre);
   for (int k = 1; k <= 2; ++k) {
     Sprite* tool =
-        addPicture("River_10_3_UseTool_" + std::to_string(k) + ".png", Vec2(k == 1 ? 322 : 431, 1500));
+        addSprite("River_10_3_UseTool_" + std::to_string(k) + ".png", Vec2(k == 1 ? 322 : 431, 1500));
     tool->setScale(0);
     tool->setVisible(false);
     if (k == 2) tube_ = tool;
   }
-  splash_ = addPicture("River_10_3_Splase_4.png", Vec2(425, 410));
+  splash_ = addSprite("River_10_3_Splase_4.png", Vec2(425, 410));
   splash_->setVisible(false);
   point_[1] = designPoint(0, 457);
   point_[2] = designPoint(78, 387);
@@ -75,7 +74,7 @@ void River_10_3::Right_Tool(int) {
                           Frame_Animation(splash_, 1, 0, 0.1f, "River_10_3_Splase_", 9);
                           playOnce("snd_WaterPut.mp3");
                         }),
-                        jumpBy(0.5, Vec2(0, 0), 5, 1), delay(2), call([this] { WaterTube_Character(); })}));
+                        jumpBy(0.5, designPoint(0, 0), 5, 1), delay(2), call([this] { WaterTube_Character(); })}));
 }
 
 void River_10_3::WaterTube_Character() {
@@ -84,7 +83,7 @@ void River_10_3::WaterTube_Character() {
   hero_->Character_addAnimation("Stone_Tube2", true);
   hero_->Character_Move(1.4f, point_[3], designPoint(1500, 443), 4);
   backdrop_->runAction(seq({verdictStep(true, 2), delay(5), nextStep()}));
-  runAction(seq({delay(1.4), call([this] { startRafting(); })}));
+  startRaftingAt(1.4);
 }
 
 void River_10_3::Wrong_Tool(int) {
@@ -95,7 +94,7 @@ void River_10_3::Wrong_Tool(int) {
   Frame_Animation(splash_, 1, 1.1f, 0.1f, "River_10_3_Splase_", 9);
   splash_->runAction(
       seq({delay(0.5), soundStep("snd_HitDoor.mp3"), delay(0.5), soundStep("snd_WaterPut.mp3")}));
-  backdrop_->runAction(seq({delay(3), verdictStep(false, 1), delay(1.5), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(3, 1, 1.5));
 }
 
 }  // namespace vtr

@@ -15,17 +15,16 @@ Main_Character_Prince* Character_River_10_4 = nullptr;
 
 VTR_RIVER_SCENE(River_10_4)
 
-River_10_4::River_10_4() : RiverScene("River_10_4", gui_River_10_4, Character_River_10_4) {}
+River_10_4::River_10_4() : RiverScene(gui_River_10_4, Character_River_10_4) {}
 
 bool River_10_4::init() {
   beginSetUp();
-  backdrop_ = addPicture("River_10_4_BG_1.png", Vec2(384, 512), DesignScale::Axes);
-  Sprite* water = addPicture("River_2_1_WaterWave_1.png");
-  Frame_Animation(water, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
-  addPicture("River_10_4_BG_2.png");
-  addPicture("River_10_4_BG_3.png");
+  backdrop_ = placeSprite(this, "River_10_4_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
+  addShimmer("River_2_1_WaterWave_");
+  addSprite("River_10_4_BG_2.png", kRiverCentre);
+  addSprite("River_10_4_BG_3.png", kRiverCentre);
   // The door's frames run from the start, unseen until it grows.
-  door_ = addPicture("River_10_4_MagicDoor_1.png", Vec2(546, 555));
+  door_ = addSprite("River_10_4_MagicDoor_1.png", Vec2(546, 555));
   door_->setScale(0);
   Frame_Animation(door_, -1, 0, 0.1f, "River_10_4_MagicDoor_", 4);
   runAction(seq({delay(1), call([this] { startRafting(); }), delay(2), call([this] {
@@ -38,18 +37,18 @@ bool River_10_4::init() {
   hero_->Character_Move(0, designPoint(-300, 410), designPoint(94, 410), 3);
   hero_->Character_Thinking_Popup_WO_Anim(3.5f, 3);
 
-  addPicture("River_10_4_BG_4.png");
-  doorFront_ = addPicture("River_10_4_MagicDoorFront_1.png", Vec2(546, 555));
+  addSprite("River_10_4_BG_4.png", kRiverCentre);
+  doorFront_ = addSprite("River_10_4_MagicDoorFront_1.png", Vec2(546, 555));
   doorFront_->setScale(0);
   Frame_Animation(doorFront_, -1, 0, 0.1f, "River_10_4_MagicDoorFront_", 4);
   // It hangs from above the screen by its top-left corner.
-  chain_ = addPicture("River_10_4_ChainBall_1.png", Vec2(94, 1700));
+  chain_ = addSprite("River_10_4_ChainBall_1.png", Vec2(94, 1700));
   chain_->setAnchorPoint(Vec2(0, 1));
   chain_->setVisible(false);
-  ball_ = addPicture("River_10_4_ChainBall_4.png", Vec2(484, 778));
+  ball_ = addSprite("River_10_4_ChainBall_4.png", Vec2(484, 778));
   ball_->setRotation(-20);
   ball_->setVisible(false);
-  splash_ = addPicture("River_10_4_Splase_3.png", Vec2(481, 263));
+  splash_ = addSprite("River_10_4_Splase_3.png", Vec2(481, 263));
   splash_->setScale(0.8f * uniformScale());
   splash_->setVisible(false);
   addTools();
@@ -61,7 +60,7 @@ void River_10_4::Right_Tool(int tag) {
   door_->setScale(uniformScale());
   doorFront_->setScale(uniformScale());
   hero_->Character_Move(0, designPoint(94, 410), designPoint(1500, 410), 4);
-  backdrop_->runAction(seq({delay(2), verdictStep(true, tag), delay(3), nextStep()}));
+  backdrop_->runAction(rightEnd(2, tag, 3));
 }
 
 void River_10_4::Wrong_Tool(int tag) {
@@ -74,7 +73,7 @@ void River_10_4::Wrong_Tool(int tag) {
   ball_->runAction(seq({delay(3), show(), rotateTo(0.2, -30), moveTo(0.6, designPoint(475, 255)),
                         soundStep("snd_WaterPut.mp3"), hide()}));
   Frame_Animation(splash_, 1, 4, 0.1f, "River_10_4_Splase_", 8);
-  backdrop_->runAction(seq({delay(4), verdictStep(false, tag), delay(1.5), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(4, tag, 1.5));
 }
 
 }  // namespace vtr

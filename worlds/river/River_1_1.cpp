@@ -18,21 +18,20 @@ const RiverWave kStrip{3, 3, 3, 3, 5, true, true};
 
 VTR_RIVER_SCENE(River_1_1)
 
-River_1_1::River_1_1() : RiverScene("River_1_1", gui_River_1_1, Character_River_1_1) {
+River_1_1::River_1_1() : RiverScene(gui_River_1_1, Character_River_1_1) {
   frame_.input = SetUpInput::EnableOnly;
   frame_.verdictZ = 6;
 }
 
 bool River_1_1::init() {
   beginSetUp();
-  backdrop_ = addPicture("River_1_1_BG_1.png", Vec2(384, 512), DesignScale::Axes);
+  backdrop_ = placeSprite(this, "River_1_1_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
   addCloudPair();
-  addPicture("River_1_1_BG_2.png");
-  addPicture("River_1_1_BG_3.png");
+  addSprite("River_1_1_BG_2.png", kRiverCentre);
+  addSprite("River_1_1_BG_3.png", kRiverCentre);
   addWideWaveStrip("River_1_1_BG_3.png", kStrip);
-  Sprite* backShimmer = addPicture("River_1_1_WaterWave_Back_1.png");
-  Frame_Animation(backShimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  addPicture("River_1_1_BG_6.png", Vec2(384, 512), DesignScale::Uniform, 3);
+  addShimmer("River_1_1_WaterWave_Back_");
+  addSprite("River_1_1_BG_6.png", kRiverCentre, 3);
 
   addHero(Vec2(-150, 480), 5);
   hero_->Character_Walk(0, designPoint(-150, 480), designPoint(0, 480), 0.5f);
@@ -40,19 +39,15 @@ bool River_1_1::init() {
   runAction(seq({delay(2.0), soundStep("Ch_sad.mp3")}));
 
   addWideWaveStrip("River_1_1_BG_4.png", kStrip, 2);
-  Sprite* frontShimmer = addPicture("River_1_1_WaterWave_Up_1.png", Vec2(384, 512), DesignScale::Uniform, 2);
-  Frame_Animation(frontShimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Up_", 4);
+  addShimmer("River_1_1_WaterWave_Up_", kRiverCentre, 2);
   addTools(5);
 
   // The boat waits hidden from the start, its fan already turning.
-  fanBoat_ = addPicture("River_1_1_UseTool_2.png", Vec2(450, 471), DesignScale::Plain);
+  fanBoat_ = placeSprite(this, "River_1_1_UseTool_2.png", Vec2(450, 471), 0, DesignScale::Plain);
   fanBoat_->setScale(0);
   fanBoat_->setVisible(false);
   fanBoat_->setLocalZOrder(4);
-  Sprite* fan = placeSprite(fanBoat_, "River_1_1_Fan_1.png", Vec2(110, 128), 0, DesignScale::Plain);
-  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  addFan(fanBoat_, Vec2(110, 128));
 
   endSetUp(Delay_Duration);
   return true;
@@ -68,8 +63,8 @@ void River_1_1::Right_Tool(int) {
   hero_->Character_Animation("Jump", false);
   hero_->Character_Move(0.3f, designPoint(0, 480), designPoint(403, 465), 1.5f);
   for (Node* rider : {static_cast<Node*>(hero_), static_cast<Node*>(fanBoat_)})
-    rider->runAction(seq({delay(2.1), jumpBy(0.5, Vec2(0, 0), -10, 1), moveBy(3.0, designPoint(800, 0))}));
-  backdrop_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(4.0), nextStep()}));
+    rider->runAction(seq({delay(2.1), jumpBy(0.5, designPoint(0, 0), -10, 1), moveBy(3.0, designPoint(800, 0))}));
+  backdrop_->runAction(rightEnd(2.0, 2, 4.0));
 }
 
 void River_1_1::Wrong_Tool(int) {

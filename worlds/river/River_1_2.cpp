@@ -14,31 +14,29 @@ Main_Character_Prince* Character_River_1_2 = nullptr;
 
 VTR_RIVER_SCENE(River_1_2)
 
-River_1_2::River_1_2() : RiverScene("River_1_2", gui_River_1_2, Character_River_1_2) {}
+River_1_2::River_1_2() : RiverScene(gui_River_1_2, Character_River_1_2) {}
 
 bool River_1_2::init() {
   beginSetUp();
-  backdrop_ = addPicture("River_1_2_BG_1.png", Vec2(384, 512), DesignScale::Axes);
+  backdrop_ = placeSprite(this, "River_1_2_BG_1.png", kRiverCentre, 0, DesignScale::Axes);
   addCloudPair();
-  addPicture("River_1_2_BG_2.png");
-  addPicture("River_1_2_BG_3.png");
+  addSprite("River_1_2_BG_2.png", kRiverCentre);
+  addSprite("River_1_2_BG_3.png", kRiverCentre);
   addWideWaveStrip("River_1_2_BG_3.png", {3, 3, 3, 3, 5, true, true});
-  Sprite* shimmer = addPicture("River_1_1_WaterWave_Back_1.png");
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  Sprite* tree = addPicture("River_1_2_Tree_1.png", Vec2(376, 915));
+  addShimmer("River_1_1_WaterWave_Back_");
+  Sprite* tree = addSprite("River_1_2_Tree_1.png", Vec2(376, 915));
   Frame_Animation(tree, -1, 0, 0.2f, "River_1_2_Tree_", 4);
 
-  screwdriver_ = addPicture("River_1_2_UseTool_1_1.png", Vec2(235, 612), DesignScale::Plain);
+  screwdriver_ = placeSprite(this, "River_1_2_UseTool_1_1.png", Vec2(235, 612), 0, DesignScale::Plain);
   screwdriver_->setScale(0);
   screwdriver_->setVisible(false);
   screwdriver_->setRotation(40);
   Frame_Animation(screwdriver_, -1, 0, 0.1f, "River_1_2_UseTool_1_", 2);
 
-  boat_ = addPicture("River_1_1_UseTool_2.png", Vec2(-500, 469));
-  fan_ = placeSprite(boat_, "River_1_1_Fan_1.png", Vec2(110, 128), 0, DesignScale::Plain);
-  Frame_Animation(fan_, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  fanAir_ = placeSprite(fan_, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(fanAir_, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  boat_ = addSprite("River_1_1_UseTool_2.png", Vec2(-500, 469));
+  Fan fan = addFan(boat_, Vec2(110, 128));
+  fan_ = fan.fan;
+  fanAir_ = fan.air;
   fanBlast_ = placeSprite(fan_, "River_1_2_FanBlast_1.png", Vec2(95, 200), -1, DesignScale::Plain);
   fanBlast_->setVisible(false);
   fanPuff_ = placeSprite(fan_, "River_1_2_FanShort_1.png", Vec2(55, 140), 0, DesignScale::Plain);
@@ -81,12 +79,12 @@ void River_1_2::Ship_Out() {
   fanAir_->setScale(1);
   Frame_Animation(fan_, -1, 0, 0.1f, "River_1_1_Fan_", 2);
   boat_->runAction(moveTo(4.0, designPoint(1500, 469)));
-  backdrop_->runAction(seq({delay(2.0), verdictStep(true, 1), delay(4.0), nextStep()}));
+  backdrop_->runAction(rightEnd(2.0, 1, 4.0));
 }
 
 void River_1_2::Wrong_Tool(int) {
   hero_->Character_Animation("River_View_1_2", false);
-  backdrop_->runAction(seq({delay(2.0), verdictStep(false, 2), delay(2.0), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(2.0, 2, 2.0));
 }
 
 }  // namespace vtr

@@ -26,43 +26,37 @@ const Tree kTrees[] = {
 
 VTR_RIVER_SCENE(River_2_1)
 
-River_2_1::River_2_1() : RiverScene("River_2_1", gui_River_2_1, Character_River_2_1) {}
+River_2_1::River_2_1() : RiverScene(gui_River_2_1, Character_River_2_1) {}
 
 bool River_2_1::init() {
   beginSetUp();
   step_ = addStepSprite();
   const int backdropZ[4] = {0, 1, 1, 0};
   for (int i = 1; i <= 4; ++i)
-    addPicture("River_2_1_BG_" + std::to_string(i) + ".png", Vec2(384, 512), DesignScale::Uniform,
-               backdropZ[i - 1]);
+    addSprite("River_2_1_BG_" + std::to_string(i) + ".png", kRiverCentre, backdropZ[i - 1]);
   addCloudPair();
   for (const Tree& t : kTrees) {
-    SkeletonNode* tree = placeSkeleton(this, t.skeleton, t.at, t.scale, t.scale, 1);
+    SkeletonNode* tree = addSkeleton(t.skeleton, t.at, t.scale, t.scale, 1);
     tree->setAnimation(0, "Loop", true);
   }
   // Made at scale 0 and never grown.
-  Sprite* ray = addPicture("River_2_1_ElectricRay_1.png", Vec2(384, 347));
+  Sprite* ray = addSprite("River_2_1_ElectricRay_1.png", Vec2(384, 347));
   ray->setScale(0);
   Frame_Animation(ray, -1, 0, 0.1f, "River_2_1_ElectricRay_", 4);
-  Sprite* shimmer = addPicture("River_2_1_WaterWave_1.png");
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_2_1_WaterWave_", 4);
-  boatMarker_ = addPicture("River_1_1_UseTool_2.png", Vec2(-184, 471));
+  addShimmer("River_2_1_WaterWave_");
+  boatMarker_ = addSprite("River_1_1_UseTool_2.png", Vec2(-184, 471));
   boatMarker_->setVisible(false);
 
   addHero(Vec2(-100, 476), 5);
   hero_->Character_SlotShow("Wood2", 1);
   hero_->Character_Thinking_Popup_WO_Anim(4, 2);
-  Sprite* fan = placeSprite(heroSkeleton(), "River_1_1_Fan_1.png", Vec2(-340, 158), 0, DesignScale::Plain,
-                            1.55f, 1.55f);
-  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
-  Sprite* battery = addPicture("River_2_1_UseTool_2.png", Vec2(452, 477));
+  addFan(heroSkeleton(), Vec2(-340, 158), 1.55f);
+  Sprite* battery = addSprite("River_2_1_UseTool_2.png", Vec2(452, 477));
   battery->setScale(0);
   battery->setVisible(false);
-  Sprite* wire = addPicture("River_2_1_BettryWire_1.png", Vec2(452, 477));
+  Sprite* wire = addSprite("River_2_1_BettryWire_1.png", Vec2(452, 477));
   wire->setScale(0);
-  wireSpark_ = addPicture("River_2_1_WireSaprk_1.png", Vec2(402, 439));
+  wireSpark_ = addSprite("River_2_1_WireSaprk_1.png", Vec2(402, 439));
   wireSpark_->setScale(0);
   Frame_Animation(wireSpark_, -1, 0, 0.1f, "River_2_1_WireSaprk_", 4);
 
@@ -96,13 +90,13 @@ void River_2_1::Right_Tool(int) {
 
 void River_2_1::Ship_Out() {
   hero_->Character_Move(0, designPoint(218, 476), designPoint(1050, 476), 3);
-  step_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(1.0), nextStep()}));
+  step_->runAction(rightEnd(2.0, 2, 1.0));
 }
 
 void River_2_1::Wrong_Tool(int) {
   hero_->Character_Animation("Piranha_Look2_Net", false);
   playOnce("snd_WaterPut.mp3");
-  step_->runAction(seq({delay(4.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
+  step_->runAction(wrongEnd(4.0, 1, 1.0));
 }
 
 }  // namespace vtr

@@ -14,37 +14,31 @@ Main_Character_Prince* Character_River_2_2 = nullptr;
 
 VTR_RIVER_SCENE(River_2_2)
 
-River_2_2::River_2_2() : RiverScene("River_2_2", gui_River_2_2, Character_River_2_2) {}
+River_2_2::River_2_2() : RiverScene(gui_River_2_2, Character_River_2_2) {}
 
 bool River_2_2::init() {
   beginSetUp();
-  backdrop1_ = addPicture("River_2_2_BG_1.png");
+  backdrop1_ = addSprite("River_2_2_BG_1.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_2_2_BG_2.png");
+  addSprite("River_2_2_BG_2.png", kRiverCentre);
   addWideWaveStrip("River_2_2_BG_5.png", {3, 3, 3, 3, 5, true, true});
-  Sprite* shimmer = addPicture("River_1_1_WaterWave_Back_1.png");
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  backdrop3_ = addPicture("River_2_2_BG_3.png");
-  placeSkeleton(this, "json_Tree_1", Vec2(199, 727), 1, 1)->setAnimation(0, "Loop", true);
-  placeSkeleton(this, "json_Tree_2", Vec2(130, 740), 1, 1)->setAnimation(0, "Loop", true);
-  placeSkeleton(this, "json_Tree_2", Vec2(768, 745), 0.8f, 0.8f)->setAnimation(0, "Loop", true);
-  backdrop4_ = addPicture("River_2_2_BG_4.png");
-  stone_ = addPicture("River_2_2_Stone_1.png", Vec2(656, 493));
-  raft_ = addPicture("River_1_1_UseTool_2.png", Vec2(-500, 469));
+  addShimmer("River_1_1_WaterWave_Back_");
+  backdrop3_ = addSprite("River_2_2_BG_3.png", kRiverCentre);
+  addSkeleton("json_Tree_1", Vec2(199, 727))->setAnimation(0, "Loop", true);
+  addSkeleton("json_Tree_2", Vec2(130, 740))->setAnimation(0, "Loop", true);
+  addSkeleton("json_Tree_2", Vec2(768, 745), 0.8f, 0.8f)->setAnimation(0, "Loop", true);
+  backdrop4_ = addSprite("River_2_2_BG_4.png", kRiverCentre);
+  stone_ = addSprite("River_2_2_Stone_1.png", Vec2(656, 493));
+  raft_ = addSprite("River_1_1_UseTool_2.png", Vec2(-500, 469));
 
   addHero(Vec2(0, 0), 0, raft_);
   hero_->setPosition(designPoint(213, 68));
   hero_->Character_Thinking_Popup(5);
-  Sprite* fan = placeSprite(raft_, "River_1_1_Fan_1.png", Vec2(110, 128), 0, DesignScale::Plain);
-  Frame_Animation(fan, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  Sprite* air = placeSprite(fan, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(air, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
-  darkSky_ = addPicture("River_2_2_RainDark.png");
-  darkSky_->setOpacity(0);
-  rain_ = addPicture("River_2_2_Rain_1.png");
-  rain_->setScale(0);
-  Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
-  steam_ = addPicture("River_2_2_Steam_1.png");
+  addFan(raft_, Vec2(110, 128));
+  RainSky sky = addRainSky();
+  darkSky_ = sky.dark;
+  rain_ = sky.rain;
+  steam_ = addSprite("River_2_2_Steam_1.png", kRiverCentre);
   steam_->setScale(0);
   Frame_Animation(steam_, -1, 0, 0.1f, "River_2_2_Steam_", 4);
   addTools();
@@ -58,13 +52,6 @@ void River_2_2::Ship_Come() {
 }
 
 void River_2_2::Right_Tool(int) { Rain_Start(); }
-
-void River_2_2::Wrong_Tool(int tag) {
-  if (tag == 1)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
-}
 
 void River_2_2::Rain_Start() {
   darkSky_->runAction(seq({fadeIn(0.5), delay(4.0), fadeOut(0.5), call([this] { Ship_Out(); })}));
@@ -83,7 +70,7 @@ void River_2_2::Rain_Start() {
 void River_2_2::Ship_Out() {
   hero_->Character_Animation("Happy_EB", true);
   raft_->runAction(moveTo(4.0, designPoint(1500, 469)));
-  backdrop1_->runAction(seq({delay(1.0), verdictStep(true, 2), delay(4.0), nextStep()}));
+  backdrop1_->runAction(rightEnd(1.0, 2, 4.0));
 }
 
 void River_2_2::Wrong_Tool1() {
@@ -93,7 +80,7 @@ void River_2_2::Wrong_Tool1() {
                            steam_->setScale(uniformScale());
                            hero_->Character_Animation("Tap3Sad", false);
                          })}));
-  backdrop1_->runAction(seq({delay(4.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
+  backdrop1_->runAction(wrongEnd(4.0, 1, 1.0));
 }
 
 void River_2_2::Wrong_Tool2() {

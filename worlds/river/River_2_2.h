@@ -13,12 +13,11 @@ class River_2_2 : public RiverScene {
   void Ship_Out() override;
   // The frame's dispatch: tag 2 rains, tag 1 is the sun, tag 3 the hammer.
   void Right_Tool(int tag) override;
-  void Wrong_Tool(int tag) override;
   void Rain_Start();
   // Only forwards to the rain; nothing calls it.
   void Right_Tool() { Rain_Start(); }
-  void Wrong_Tool1();
-  void Wrong_Tool2();
+  void Wrong_Tool1() override;
+  void Wrong_Tool2() override;
 
  private:
   eng::Sprite* backdrop1_ = nullptr;

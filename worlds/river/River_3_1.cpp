@@ -20,7 +20,7 @@ const char* const kRope = "River_View_3_1 _Rope";
 
 VTR_RIVER_SCENE(River_3_1)
 
-River_3_1::River_3_1() : RiverScene("River_3_1", gui_31, Character_31) {
+River_3_1::River_3_1() : RiverScene(gui_31, Character_31) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 2;
 }
@@ -29,42 +29,34 @@ bool River_3_1::init() {
   beginSetUp();
   // Sounds from the build on, until something stops all effects.
   startRiverLoop();
-  addPicture("River_31_Bg_Sky.png");
+  addSprite("River_31_Bg_Sky.png", kRiverCentre);
   addCloudBand(CloudWait::Once);
-  bank_ = addPicture("River_31_Bg_Up.png");
-  addPicture("River_31_Bg_Water.png");
+  bank_ = addSprite("River_31_Bg_Up.png", kRiverCentre);
+  addSprite("River_31_Bg_Water.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip({7, 10, 10, 5, 13, true, true});
-  placeSprite(rear, "River_31_Wave_0.png", Vec2(384, 512), 0, DesignScale::Uniform);
+  addSprite("River_31_Wave_0.png", kRiverCentre, 0, 1, rear);
   NodeGrid* front = addWaveStrip({7, 5, 5, 3, 10, true, false});
-  frontWave_ = placeSprite(front, "River_31_Wave_1.png", Vec2(384, 512), 0, DesignScale::Uniform);
+  frontWave_ = addSprite("River_31_Wave_1.png", kRiverCentre, 0, 1, front);
   Wave_Frame_Animation();
-  addPicture("River_31_Stone_1.png", Vec2(369, 503));
-  placeSkeleton(this, "Tree_1", Vec2(57, 654), 1, 1)->setAnimation(0, "Loop", true);
-  placeSkeleton(this, "Tree_2", Vec2(768, 613), 1, 1)->setAnimation(0, "Loop", true);
-  addPicture("River_31_Tree_Stone.png", Vec2(43, 669));
-  addPicture("River_31_Water_Stone_1.png", Vec2(580, 668));
-  raft_ = addPicture("River_31_Wood.png", Vec2(-200, 360), DesignScale::Plain);
+  addSprite("River_31_Stone_1.png", Vec2(369, 503));
+  addSkeleton("Tree_1", Vec2(57, 654))->setAnimation(0, "Loop", true);
+  addSkeleton("Tree_2", Vec2(768, 613))->setAnimation(0, "Loop", true);
+  addSprite("River_31_Tree_Stone.png", Vec2(43, 669));
+  addSprite("River_31_Water_Stone_1.png", Vec2(580, 668));
+  raft_ = placeSprite(this, "River_31_Wood.png", Vec2(-200, 360), 0, DesignScale::Plain);
   raft_->runAction(moveTo(4.0, designPoint(150, 360)));
-  runAction(seq({delay(1.0), call([this] { startRafting(); })}));
+  startRaftingAt(1.0);
 
   addHero(Vec2(-150, 340));
   SkeletonNode* s = heroSkeleton();
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
+  queueArrowStrokes(s, 3);
   s->setTimeScale(1.3f);
-  s->runAction(seq({moveTo(4.0, designPoint(185, 340)), call([this, s] {
-                      s->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_sad.mp3");
-                    })}));
+  rideRaftIn(4.0, Vec2(185, 340), "Ch_sad.mp3");
   hero_->Character_Thinking_Popup(6);
-  fan_ = addPicture("River_31_Fan_1.png", Vec2(-250, 400), DesignScale::Plain);
+  fan_ = placeSprite(this, "River_31_Fan_1.png", Vec2(-250, 400), 0, DesignScale::Plain);
   fan_->runAction(moveTo(4.0, designPoint(100, 400)));
-  addPicture("River_31_Stone_2.png", Vec2(384, 512), DesignScale::Uniform, 2);
-  waterStone2_ = addPicture("River_31_Water_Stone_2.png", Vec2(559, 720));
+  addSprite("River_31_Stone_2.png", kRiverCentre, 2);
+  waterStone2_ = addSprite("River_31_Water_Stone_2.png", Vec2(559, 720));
   addTools(2);
   endSetUp(Delay_Duration);
   return true;

@@ -21,27 +21,27 @@ double arcShare() { return static_cast<double>(eng::arc4random()) / 4294967296.0
 
 VTR_RIVER_SCENE(River_3_2)
 
-River_3_2::River_3_2() : RiverScene("River_3_2", gui_32, Character_32) {
+River_3_2::River_3_2() : RiverScene(gui_32, Character_32) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 1;
 }
 
 bool River_3_2::init() {
   beginSetUp();
-  addPicture("River_32_Sky.png");
-  ParticleSystem* sky = placeParticle(this, "River_32_Sky_Particle.plist", Vec2(384, 512));
+  addSprite("River_32_Sky.png", kRiverCentre);
+  ParticleSystem* sky = addParticle("River_32_Sky_Particle.plist", Vec2(384, 512));
   sky->resetSystem();
   addSky();
-  cloudCover_ = addPicture("River_32_Cloudy.png", Vec2(384, 368 - I5Height));
+  cloudCover_ = addSprite("River_32_Cloudy.png", Vec2(384, 368 - I5Height));
 
   addHero(Vec2(-100, 1500));
   hero_->Character_SetScale(0.55f, 0.45f);
   hero_->Character_Animation("River_View_3_2_Perashoot", true);
   heroSkeleton()->runAction(seq({moveTo(10.0, designPoint(300, 300)), soundStep("Ch_hmm.mp3")}));
   hero_->Character_Thinking_Popup_WO_Anim(11, 3);
-  birds_ = placeSkeleton(this, "River_View_3_2_Birds", Vec2(1000, 200), 1, 1);
+  birds_ = addSkeleton("River_View_3_2_Birds", Vec2(1000, 200));
   birds_->setAnimation(0, "Flay", true);
-  eagle_ = placeSkeleton(this, "River_View_3_2_Eagle", Vec2(1000, 1000), 1, 1);
+  eagle_ = addSkeleton("River_View_3_2_Eagle", Vec2(1000, 1000));
   eagle_->setAnimation(0, "Flay", true);
   addTools();
   endSetUp(Delay_Duration);

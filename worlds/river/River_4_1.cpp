@@ -14,7 +14,7 @@ Main_Character_Prince* Character_41 = nullptr;
 
 VTR_RIVER_SCENE(River_4_1)
 
-River_4_1::River_4_1() : RiverScene("River_4_1", gui_41, Character_41) {
+River_4_1::River_4_1() : RiverScene(gui_41, Character_41) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 1;
   // Buttons 1 and 2 and the badge are enabled here; button 3 by the first frame.
@@ -24,11 +24,11 @@ River_4_1::River_4_1() : RiverScene("River_4_1", gui_41, Character_41) {
 bool River_4_1::init() {
   beginSetUp();
   runAction(seq({delay(1.0), call([this] { startRiverLoop(); })}));
-  addPicture("River_41_Bg_Water.png");
+  addSprite("River_41_Bg_Water.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip({7, 10, 10, 5, 13, true, true});
-  placeSprite(rear, "River_41_Bg_Water.png", Vec2(384, 512), 0, DesignScale::Uniform);
-  bank_ = addPicture("River_41_Bg_Up.png");
-  addPicture("River_41_Bg_Stone.png");
+  addSprite("River_41_Bg_Water.png", kRiverCentre, 0, 1, rear);
+  bank_ = addSprite("River_41_Bg_Up.png", kRiverCentre);
+  addSprite("River_41_Bg_Stone.png", kRiverCentre);
 
   addHero(Vec2(300, 1000));
   hero_->Character_SetScale(0.55f, 0.45f);
@@ -46,8 +46,8 @@ bool River_4_1::init() {
 
   NodeGrid* front = addWaveStrip(
       {6, 5, 5, 4, 20, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 430 * designScaleY()));
-  Sprite* water = placeSprite(front, "River_43_Bg_Water.png", Vec2(384, 300), 0, DesignScale::Uniform);
+      Rect(-100, -100, 1000, 430));
+  Sprite* water = addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, front);
   water->setOpacity(160);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
 
@@ -68,7 +68,7 @@ void River_4_1::update(float) {
   if (!Video_Show) return;
   Video_Show = false;
   tool(3)->setEnabled(true);
-  badge_->setPosition(Vec2(100000000, 100000000));
+  badge_->setPosition(designPoint(100000000, 100000000));
   unscheduleUpdate();
 }
 

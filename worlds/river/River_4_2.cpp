@@ -14,7 +14,8 @@ Main_Character_Prince* Character_River_4_2 = nullptr;
 
 VTR_RIVER_SCENE(River_4_2)
 
-River_4_2::River_4_2() : RiverScene("River_4_2", gui_River_4_2, Character_River_4_2) {
+River_4_2::River_4_2() : RiverScene(gui_River_4_2, Character_River_4_2) {
+  raftingStopsOnLeave_ = true;
   // The panel joins first, under the pictures, until the tools come.
   frame_.panelZ = 0;
 }
@@ -22,18 +23,17 @@ River_4_2::River_4_2() : RiverScene("River_4_2", gui_River_4_2, Character_River_
 bool River_4_2::init() {
   beginSetUp();
   step_ = addStepSprite(-1);
-  addPicture("River_4_2_BG_1.png");
+  addSprite("River_4_2_BG_1.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_4_2_BG_2.png");
-  addPicture("River_4_2_BG_3.png");
-  Sprite* shimmer = addPicture("River_4_2_WaterWave_1.png");
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_4_2_WaterWave_", 4);
-  addPicture("River_4_2_BG_4.png");
-  addPicture("River_4_2_Bamboo_6.png", Vec2(565, 800));
-  fullBamboo_ = addPicture("RV_4_2_Full_Bamboo.png", Vec2(443, 809), DesignScale::Axes);
+  addSprite("River_4_2_BG_2.png", kRiverCentre);
+  addSprite("River_4_2_BG_3.png", kRiverCentre);
+  addShimmer("River_4_2_WaterWave_");
+  addSprite("River_4_2_BG_4.png", kRiverCentre);
+  addSprite("River_4_2_Bamboo_6.png", Vec2(565, 800));
+  fullBamboo_ = placeSprite(this, "RV_4_2_Full_Bamboo.png", Vec2(443, 809), 0, DesignScale::Axes);
   fullBamboo_->setScaleX(1.15f * designScaleX());
   for (int i = 0; i < 4; ++i) {
-    cuts_[i] = addPicture("River_4_2_BambooDrop_" + std::to_string(i + 1) + ".png", Vec2(593, 557));
+    cuts_[i] = addSprite("River_4_2_BambooDrop_" + std::to_string(i + 1) + ".png", Vec2(593, 557));
     cuts_[i]->setVisible(false);
   }
 
@@ -41,12 +41,11 @@ bool River_4_2::init() {
   hero_->Character_Animation("Croc_Ride", true);
   hero_->Character_Move(0, designPoint(-300, 280), designPoint(124, 280), 2);
   hero_->Character_Thinking_Popup(7);
-  addPicture("River_4_2_BG_5.png");
-  Sprite* front = addPicture("River_4_2_WaterWaveFront_1.png");
-  Frame_Animation(front, -1, 0, 0.3f, "River_4_2_WaterWaveFront_", 4);
-  raft_ = addPicture("River_4_2_Boat.png", Vec2(481, 487), DesignScale::Plain, 3);
+  addSprite("River_4_2_BG_5.png", kRiverCentre);
+  addShimmer("River_4_2_WaterWaveFront_");
+  raft_ = placeSprite(this, "River_4_2_Boat.png", Vec2(481, 487), 3, DesignScale::Plain);
   raft_->setScale(0);
-  blast_ = addPicture("River_4_2_Blast_1.png", Vec2(394, 508), DesignScale::Uniform, 3);
+  blast_ = addSprite("River_4_2_Blast_1.png", Vec2(394, 508), 3);
   blast_->setVisible(false);
   addTools();
   scheduleOnce([this] { Character_RideDone(); }, 2.0, "Character_RideDone");
@@ -114,9 +113,7 @@ void River_4_2::Wrong_Tool(int) {
   raft_->runAction(
       seq({delay(0.3333), repeat(seq({delay(0.366), soundStep("snd_HammerTap.mp3"), delay(0.366)}), 3),
            delay(0.366), soundStep("snd_wrong_2.mp3")}));
-  step_->runAction(seq({delay(4.5), verdictStep(false, 1), delay(1.5), gameOverStep()}));
+  step_->runAction(wrongEnd(4.5, 1, 1.5));
 }
-
-void River_4_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -15,7 +15,6 @@ class River_4_2 : public RiverScene {
   void Boat_Make();
   void Ship_Out() override;
   void Wrong_Tool(int tag) override;
-  void Next_Palace() override;
 
  private:
   eng::Sprite* step_ = nullptr;

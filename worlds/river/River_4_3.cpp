@@ -14,15 +14,11 @@ Main_Character_Prince* Character_43 = nullptr;
 
 namespace {
 const RiverWave kStrip{6, 5, 5, 4, 20, true, false};
-
-Rect designRect(float x, float y, float w, float h) {
-  return Rect(x * designScaleX(), y * designScaleY(), w * designScaleX(), h * designScaleY());
-}
 }  // namespace
 
 VTR_RIVER_SCENE(River_4_3)
 
-River_4_3::River_4_3() : RiverScene("River_4_3", gui_43, Character_43) {
+River_4_3::River_4_3() : RiverScene(gui_43, Character_43) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 1;
 }
@@ -30,9 +26,9 @@ River_4_3::River_4_3() : RiverScene("River_4_3", gui_43, Character_43) {
 bool River_4_3::init() {
   beginSetUp();
   runAction(seq({delay(1.0), call([this] { startRiverLoop(); })}));
-  addPicture("River_43_Bg_Water.png");
-  addPicture("River_43_Bg_Up.png");
-  NodeGrid* rear = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 1000));
+  addSprite("River_43_Bg_Water.png", kRiverCentre);
+  addSprite("River_43_Bg_Up.png", kRiverCentre);
+  NodeGrid* rear = addWaveStrip(kStrip, 0, nullptr, Rect(-100, -100, 1000, 1000));
   placeSprite(rear, "River_43_Bg_Water_Up.png", Vec2(384, 502), 0, DesignScale::Axes);
   startRafting();
 
@@ -40,20 +36,13 @@ bool River_4_3::init() {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
   hero_->Character_SetScale(0.55f, 0.45f);
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  for (int i = 0; i < 4; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
+  queueArrowStrokes(s, 5);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(seq({moveTo(5.0, designPoint(300, 412)), call([this, s] {
-                      s->setTimeScale(1);
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  rideRaftIn(5.0, Vec2(300, 412), "Ch_hmm.mp3");
   hero_->Character_Thinking_Popup(6);
 
-  NodeGrid* front = addWaveStrip(kStrip, 0, nullptr, designRect(-100, -100, 1000, 450));
-  Sprite* water = placeSprite(front, "River_43_Bg_Water.png", Vec2(384, 350), 0, DesignScale::Uniform);
+  NodeGrid* front = addWaveStrip(kStrip, 0, nullptr, Rect(-100, -100, 1000, 450));
+  Sprite* water = addSprite("River_43_Bg_Water.png", Vec2(384, 350), 0, 1, front);
   water->setOpacity(100);
   placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 350), 0, DesignScale::Axes);
   addTools();

@@ -14,7 +14,7 @@ Main_Character_Prince* Character_51 = nullptr;
 
 VTR_RIVER_SCENE(River_5_1)
 
-River_5_1::River_5_1() : RiverScene("River_5_1", gui_51, Character_51) {
+River_5_1::River_5_1() : RiverScene(gui_51, Character_51) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 1;
 }
@@ -32,45 +32,38 @@ bool River_5_1::init() {
                  })}));
 
   const float low = 0.4f * I5Height;
-  Sprite* water = addPicture("River_43_Bg_Water.png", Vec2(768, 512 - low), DesignScale::Axes, 0, backdrop_);
+  Sprite* water = placeSprite(backdrop_, "River_43_Bg_Water.png", Vec2(768, 512 - low), 0, DesignScale::Axes);
   water->setScaleX(2 * designScaleX());
   NodeGrid* strip =
       addWaveStrip({6, 10, 10, 7, 22, true, false}, 0, backdrop_,
-                   Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
+                   Rect(0, -100, 1600, 1000));
   Sprite* up = placeSprite(strip, "River_43_Bg_Water_Up.png", Vec2(768, 502 - low), 0, DesignScale::Axes);
   up->setScaleX(2 * designScaleX());
-  addPicture("River_51_Bg_Up.png", Vec2(384, 512), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Garbage_Area.png", Vec2(1300, 610), DesignScale::Uniform, 0, backdrop_);
-  dust_[0] = placeParticle(backdrop_, "River_5_1_Dust_Particle.plist", Vec2(1450, 580));
+  addSprite("River_51_Bg_Up.png", kRiverCentre, 0, 1, backdrop_);
+  addSprite("River_51_Garbage_Area.png", Vec2(1300, 610), 0, 1, backdrop_);
+  dust_[0] = addParticle("River_5_1_Dust_Particle.plist", Vec2(1450, 580), 0, 1, backdrop_);
   dust_[0]->stopSystem();
-  addPicture("River_51_Bg_Up.png", Vec2(1152, 512), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Board_1.png", Vec2(508, 709), DesignScale::Uniform, 0, backdrop_)
+  addSprite("River_51_Bg_Up.png", Vec2(1152, 512), 0, 1, backdrop_);
+  addSprite("River_51_Board_1.png", Vec2(508, 709), 0, 1, backdrop_)
       ->setAnchorPoint(Vec2(0.5f, 0));
 
   addHero(Vec2(-300, 250), 0, backdrop_);
   hero_->Character_SetScale(0.55f, 0.45f);
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  for (int i = 0; i < 4; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
-  s->runAction(seq({moveTo(5.0, designPoint(145, 250)), delay(0.5), call([this, s] {
-                      stopRafting();
-                      s->setTimeScale(1);
-                      playOnce("Ch_hmm.mp3");
-                    })}));
+  queueArrowStrokes(s, 5);
+  rideRaftIn(5.0, Vec2(145, 250), "Ch_hmm.mp3", {}, 0.5);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
   hero_->Character_Thinking_Popup(7);
 
-  dust_[1] = placeParticle(backdrop_, "River_5_1_Dust_Particle.plist", Vec2(1450, 580));
+  dust_[1] = addParticle("River_5_1_Dust_Particle.plist", Vec2(1450, 580), 0, 1, backdrop_);
   dust_[1]->stopSystem();
-  addPicture("River_51_Garbage_Area1.png", Vec2(1300, 610), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Side_Land_1.png", Vec2(1280, 350), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Land.png", Vec2(720, 240), DesignScale::Uniform, 0, backdrop_);
-  addPicture("River_51_Board_2.png", Vec2(680, 170), DesignScale::Uniform, 0, backdrop_)
+  addSprite("River_51_Garbage_Area1.png", Vec2(1300, 610), 0, 1, backdrop_);
+  addSprite("River_51_Side_Land_1.png", Vec2(1280, 350), 0, 1, backdrop_);
+  addSprite("River_51_Land.png", Vec2(720, 240), 0, 1, backdrop_);
+  addSprite("River_51_Board_2.png", Vec2(680, 170), 0, 1, backdrop_)
       ->setAnchorPoint(Vec2(0.5f, 0));
-  placeParticle(backdrop_, "River_5_1_Rain.plist", Vec2(384, 1300));
+  addParticle("River_5_1_Rain.plist", Vec2(384, 1300), 0, 1, backdrop_);
 
   addTools();
   endSetUp(Delay_Duration);
@@ -96,10 +89,7 @@ void River_5_1::Wrong_Tool(int) {
   SkeletonNode* s = heroSkeleton();
   s->setTimeScale(2);
   startRafting();
-  s->setAnimation(0, "River_View_5_1_Arrow", false);
-  for (int i = 0; i < 9; ++i) s->addAnimation(0, "River_View_5_1_Arrow", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Hide", false);
-  s->addAnimation(0, "River_View_5_1_Arrow_Idal", false);
+  queueArrowStrokes(s, 10);
   backdrop_->runAction(moveTo(10.0, designPoint(-750, 0)));
   s->runAction(
       seq({moveBy(3.0, designPoint(70, 70)), moveBy(7.0, designPoint(830, 160)),

@@ -28,29 +28,29 @@ const Tree kTrees[] = {
 
 VTR_RIVER_SCENE(River_5_2)
 
-River_5_2::River_5_2() : RiverScene("River_5_2", gui_River_5_2, Character_River_5_2) {
+River_5_2::River_5_2() : RiverScene(gui_River_5_2, Character_River_5_2) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
 }
 
 bool River_5_2::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_5_2_BG_1.png");
+  addSprite("River_5_2_BG_1.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_5_2_BG_2.png");
-  Sprite* shimmer = addPicture("River_1_1_WaterWave_Back_1.png");
-  Frame_Animation(shimmer, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  addPicture("River_5_2_BG_3.png");
+  addSprite("River_5_2_BG_2.png", kRiverCentre);
+  addShimmer("River_1_1_WaterWave_Back_");
+  addSprite("River_5_2_BG_3.png", kRiverCentre);
   for (const Tree& t : kTrees)
-    placeSkeleton(this, t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);
-  cableSparks_ = addPicture("River_5_2_WireWave_Light_1.png", Vec2(610, 395));
+    addSkeleton(t.skeleton, t.at, t.scale, t.scale, t.z)->setAnimation(0, "Loop", true);
+  cableSparks_ = addSprite("River_5_2_WireWave_Light_1.png", Vec2(610, 395));
   cableSparks_->setScale(0);
   Frame_Animation(cableSparks_, -1, 0, 0.3f, "River_5_2_WireWave_Light_", 2);
-  poleCable_ = addPicture("River_5_2_Pole_Wire_1.png", Vec2(600, 626));
-  dripSparks_ = addPicture("River_5_2_WireDrop_Light_1.png", Vec2(600, 626));
+  poleCable_ = addSprite("River_5_2_Pole_Wire_1.png", Vec2(600, 626));
+  dripSparks_ = addSprite("River_5_2_WireDrop_Light_1.png", Vec2(600, 626));
   dripSparks_->setScale(0);
   Frame_Animation(dripSparks_, -1, 0, 0.3f, "River_5_2_WireDrop_Light_", 2);
-  poleLamp_ = addPicture("River_5_2_Pole_Light_1.png", Vec2(534, 914));
+  poleLamp_ = addSprite("River_5_2_Pole_Light_1.png", Vec2(534, 914));
   Frame_Animation(poleLamp_, -1, 0, 0.3f, "River_5_2_Pole_Light_", 5);
   startRafting();
 
@@ -69,15 +69,11 @@ bool River_5_2::init() {
 void River_5_2::Ship_Come() {
   // The bubble has already set when the tools come.
   scheduleButtonCome(Delay_Duration);
-  SkeletonNode* s = heroSkeleton();
-  s->runAction(seq({moveTo(3.0, designPoint(284, 391)), call([this, s] {
-                      stopRafting();
-                      s->clearTracks();
-                      s->setAnimation(0, "Paddle_Water3", false);
-                      s->addAnimation(0, "Scared1_2_Sweat", false);
-                      s->addAnimation(0, "Scared2_2_Sweat", true);
-                      playOnce("Ch_Scare.mp3");
-                    })}));
+  rideRaftIn(3.0, Vec2(284, 391), "Ch_Scare.mp3", [this] {
+    SkeletonNode* s = heroSkeleton();
+    s->clearTracks();
+    playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
+  });
 }
 
 void River_5_2::Cable_Fall() {
@@ -105,7 +101,7 @@ void River_5_2::Ship_Out() {
   startRafting();
   hero_->Character_Animation("Paddle_Water2", true);
   hero_->Character_Move(0, designPoint(284, 391), designPoint(1300, 391), 5);
-  step_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(6.0), nextStep()}));
+  step_->runAction(rightEnd(2.0, 2, 6.0));
 }
 
 void River_5_2::Wrong_Tool(int) {
@@ -113,9 +109,7 @@ void River_5_2::Wrong_Tool(int) {
   s->setAnimation(0, "Current_Magnet1", false);
   s->addAnimation(0, "Current_Magnet2_Loop", true);
   poleCable_->runAction(seq({delay(0.7), soundStep("snd_BatterySpark.mp3")}));
-  step_->runAction(seq({delay(2.0), verdictStep(false, 1), delay(1.0), gameOverStep()}));
+  step_->runAction(wrongEnd(2.0, 1, 1.0));
 }
-
-void River_5_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -14,22 +14,22 @@ Main_Character_Prince* Character_River_5_3 = nullptr;
 
 VTR_RIVER_SCENE(River_5_3)
 
-River_5_3::River_5_3() : RiverScene("River_5_3", gui_River_5_3, Character_River_5_3) {
+River_5_3::River_5_3() : RiverScene(gui_River_5_3, Character_River_5_3) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
 }
 
 bool River_5_3::init() {
   beginSetUp();
   step_ = addStepSprite();
-  backdrop1_ = addPicture("River_5_3_BG_1.png");
-  addPicture("River_5_3_BG_2.png");
-  addPicture("River_5_3_BG_3.png");
-  Sprite* rear = addPicture("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
-  Frame_Animation(rear, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  plant_ = addPicture("River_5_3_Plant.png", Vec2(581, 0), DesignScale::Uniform);
+  backdrop1_ = addSprite("River_5_3_BG_1.png", kRiverCentre);
+  addSprite("River_5_3_BG_2.png", kRiverCentre);
+  addSprite("River_5_3_BG_3.png", kRiverCentre);
+  addShimmer("River_1_1_WaterWave_Back_", Vec2(384, 412));
+  plant_ = addSprite("River_5_3_Plant.png", Vec2(581, 0));
   plant_->setScale(0.5f * uniformScale());
   plant_->setAnchorPoint(Vec2(0.5f, 0));
-  fire_ = addPicture("River_5_3_Fire_1.png", Vec2(581, 524), DesignScale::Plain);
+  fire_ = placeSprite(this, "River_5_3_Fire_1.png", Vec2(581, 524), 0, DesignScale::Plain);
   fire_->setScale(0);
   Frame_Animation(fire_, -1, 0, 0.1f, "River_5_3_Fire_", 9);
   startRafting();
@@ -38,15 +38,11 @@ bool River_5_3::init() {
   hero_->Character_SetScale(0.5f, 0.4f);
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  heroSkeleton()->runAction(seq({moveTo(3.0, designPoint(223, 404)), call([this] {
-                                   stopRafting();
-                                   playOnce("Ch_Ouch_Boy_Sfx.mp3");
-                                 })}));
+  rideRaftIn(3.0, Vec2(223, 404), "Ch_Ouch_Boy_Sfx.mp3");
   hero_->Character_Thinking_Popup(6);
-  backdrop5_ = addPicture("River_5_3_BG_5.png");
-  frontWater_ = addPicture("River_5_3_WaterWave_Front_1.png");
-  Frame_Animation(frontWater_, -1, 0, 0.3f, "River_5_3_WaterWave_Front_", 4);
-  addPicture("River_5_3_BG_4.png");
+  backdrop5_ = addSprite("River_5_3_BG_5.png", kRiverCentre);
+  frontWater_ = addShimmer("River_5_3_WaterWave_Front_");
+  addSprite("River_5_3_BG_4.png", kRiverCentre);
   addTools();
   scheduleOnce([this] { Plant_Come(); }, 3.0, "Plant_Come");
   endSetUp(Delay_Duration);
@@ -89,7 +85,7 @@ void River_5_3::Ship_Out() {
   frontWater_->setVisible(false);
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_Move(0, designPoint(223, 404), designPoint(1050, 404), 3);
-  backdrop1_->runAction(seq({delay(2.0), verdictStep(true, 2), delay(1.0), nextStep()}));
+  backdrop1_->runAction(rightEnd(2.0, 2, 1.0));
 }
 
 void River_5_3::Wrong_Tool(int) {
@@ -103,7 +99,5 @@ void River_5_3::Wrong_Tool(int) {
                         }),
                         delay(3.0), verdictStep(false, 1), gameOverStep()}));
 }
-
-void River_5_3::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

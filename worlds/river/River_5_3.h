@@ -13,7 +13,6 @@ class River_5_3 : public RiverScene {
   void Right_Tool(int tag) override;
   void Ship_Out() override;
   void Wrong_Tool(int tag) override;
-  void Next_Palace() override;
   void onTouchMoved(eng::Touch* t) override;
 
   eng::Sprite* fire() const { return fire_; }

@@ -15,16 +15,17 @@ Main_Character_Prince* Character_River_6_1 = nullptr;
 
 VTR_RIVER_SCENE(River_6_1)
 
-River_6_1::River_6_1() : RiverScene("River_6_1", gui_River_6_1, Character_River_6_1) {}
+River_6_1::River_6_1() : RiverScene(gui_River_6_1, Character_River_6_1) {
+  raftingStopsOnLeave_ = true;
+}
 
 bool River_6_1::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_6_1_BG_1.png");
-  addPicture("River_6_1_BG_2.png");
-  Sprite* water = addPicture("River_1_1_WaterWave_Back_1.png", Vec2(384, 412));
-  Frame_Animation(water, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  rearBamboo_ = addPicture("River_6_1_Bamboo_3.png", Vec2(230, 664));
+  addSprite("River_6_1_BG_1.png", kRiverCentre);
+  addSprite("River_6_1_BG_2.png", kRiverCentre);
+  addShimmer("River_1_1_WaterWave_Back_", Vec2(384, 412));
+  rearBamboo_ = addSprite("River_6_1_Bamboo_3.png", Vec2(230, 664));
   rearBamboo_->setVisible(false);
 
   addHero(Vec2(-300, 404));
@@ -32,25 +33,23 @@ bool River_6_1::init() {
   hero_->Character_Animation("Paddle_Water2", true);
   hero_->Character_SlotShow("Wood4", 1);
   // The ride in is louder than the river's other rides.
-  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 1.0f);
+  startRafting(1.0f);
   hero_->Character_Thinking_Popup_WO_Anim(4, 3);
 
-  frontBamboo_ = addPicture("River_6_1_Bamboo_1.png", Vec2(230, 664));
+  frontBamboo_ = addSprite("River_6_1_Bamboo_1.png", Vec2(230, 664));
   frontBamboo_->setVisible(false);
-  tent_ = addPicture("River_6_1_Tambu_1.png", Vec2(230, 664));
+  tent_ = addSprite("River_6_1_Tambu_1.png", Vec2(230, 664));
   tent_->setVisible(false);
-  fireUp_ = addPicture("River_6_1_FireUp_1.png", Vec2(230, 664));
+  fireUp_ = addSprite("River_6_1_FireUp_1.png", Vec2(230, 664));
   fireUp_->setVisible(false);
-  fireDown_ = addPicture("River_6_1_FireDown_1.png", Vec2(230, 664));
+  fireDown_ = addSprite("River_6_1_FireDown_1.png", Vec2(230, 664));
   fireDown_->setVisible(false);
-  thunder_ = addPicture("River_6_1_Thunder_1.png");
+  thunder_ = addSprite("River_6_1_Thunder_1.png", kRiverCentre);
   thunder_->setScale(0);
   Frame_Animation(thunder_, -1, 0, 0.1f, "River_6_1_Thunder_", 2);
-  darkSky_ = addPicture("River_2_2_RainDark.png");
-  darkSky_->setOpacity(0);
-  rain_ = addPicture("River_2_2_Rain_1.png");
-  rain_->setScale(0);
-  Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
+  RainSky sky = addRainSky();
+  darkSky_ = sky.dark;
+  rain_ = sky.rain;
   addTools();
 
   Ship_Come();
@@ -60,14 +59,14 @@ bool River_6_1::init() {
 }
 
 void River_6_1::Ship_Come() {
-  heroSkeleton()->runAction(seq(
-      {moveTo(3, designPoint(220, 404)), delay(0.5), call([this] {
-         Audio::get().stopEffect(raftingId_);
-         SkeletonNode* s = heroSkeleton();
-         s->clearTracks();
-         playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
-         playOnce("Ch_Scare.mp3");
-       })}));
+  rideRaftIn(
+      3, Vec2(220, 404), "Ch_Scare.mp3",
+      [this] {
+        SkeletonNode* s = heroSkeleton();
+        s->clearTracks();
+        playAnimations(s, {{"Paddle_Water3", false}, {"Scared1_2_Sweat", false}, {"Scared2_2_Sweat", true}});
+      },
+      0.5);
 }
 
 void River_6_1::Rain_Start() {
@@ -92,10 +91,10 @@ void River_6_1::Right_Tool(int) {
 }
 
 void River_6_1::Ship_Out() {
-  raftingId_ = Audio::get().playEffect("Common_Rafting.mp3", true, 1.0f, 0.0f, 1.0f);
+  startRafting(1.0f);
   hero_->Character_setAnimation("Paddle_Water2", true);
   hero_->Character_Move(0, designPoint(220, 404), designPoint(1050, 404), 3);
-  step_->runAction(seq({delay(2), verdictStep(true, 1), delay(1), nextStep()}));
+  step_->runAction(rightEnd(2, 1, 1));
 }
 
 void River_6_1::Wrong_Tool(int) {
@@ -111,7 +110,5 @@ void River_6_1::Wrong_Tool(int) {
   Frame_Animation(fireDown_, 3, 3, 0.1f, "River_6_1_FireDown_", 7);
   step_->runAction(seq({delay(5), verdictStep(false, 2), gameOverStep()}));
 }
-
-void River_6_1::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

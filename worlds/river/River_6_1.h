@@ -15,7 +15,6 @@ class River_6_1 : public RiverScene {
   void Ship_Out() override;
   void Right_Tool(int tag) override;
   void Wrong_Tool(int tag) override;
-  void Next_Palace() override;
 
  private:
   eng::Sprite* step_ = nullptr;

@@ -15,7 +15,7 @@ Main_Character_Prince* Character_63 = nullptr;
 
 VTR_RIVER_SCENE(River_6_3)
 
-River_6_3::River_6_3() : RiverScene("River_6_3", gui_63, Character_63) {
+River_6_3::River_6_3() : RiverScene(gui_63, Character_63) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 0;
 }
@@ -23,23 +23,16 @@ River_6_3::River_6_3() : RiverScene("River_6_3", gui_63, Character_63) {
 bool River_6_3::init() {
   beginSetUp();
   startRiverLoop();
-  upperBg_ = addPicture("River_84_Up_Bg.png");
-  NodeGrid* rear = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr,
-                                Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
-  addPicture("River_84_Water.png", Vec2(384, 520), DesignScale::Uniform, 0, rear);
-  NodeGrid* front = addWaveStrip({7, 10, 10, 5, 15, true, true});
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 270), DesignScale::Uniform, 0, front);
-  addCloudBand(CloudWait::EveryCycle);
-  addPicture("River_84_Tree_Back.png");
-  addPicture("River_84_Tree.png");
+  upperBg_ = addSprite("River_84_Up_Bg.png", kRiverCentre);
+  addForestRiver();
   addTools();
   // The mark waits here, under the trees and the characters.
   Sprite* mark = Sprite::createEmpty();
   mark->setScale(0);
-  mark->setPosition(designPoint(312, 741));
+  mark->setPosition(designPoint(kSetUpMarkX, kSetUpMarkY));
   addChild(mark, 0);
-  addPicture("River_84_Tree_Side.png");
-  addPicture("RV_63_Tree.png", Vec2(392, 514), DesignScale::Uniform, 1);
+  addSprite("River_84_Tree_Side.png", kRiverCentre);
+  addSprite("RV_63_Tree.png", Vec2(392, 514), 1);
   startRafting();
 
   addHero(Vec2(-200, 350));
@@ -57,9 +50,9 @@ bool River_6_3::init() {
   hero_->Character_SlotShow("Wood3", 1);
   hero_->Character_Thinking_Popup_WO_Anim(4, 3);
 
-  snake_ = placeSkeleton(this, "RV_63_Snake", Vec2(68, 154), 0.7f, 0.7f);
+  snake_ = addSkeleton("RV_63_Snake", Vec2(68, 154), 0.7f, 0.7f);
   snake_->setAnimation(0, "Idle_Tree", true);
-  eagle_ = placeSkeleton(this, "RV_6_3_Eagle", Vec2(-150, 1000), 1, 1);
+  eagle_ = addSkeleton("RV_6_3_Eagle", Vec2(-150, 1000));
   eagle_->setAnimation(0, "Idle", true);
   // The rat tumbles in depth when it flees.
   rat_ = makeTurnableSkeleton("Rat");
@@ -67,7 +60,7 @@ bool River_6_3::init() {
   rat_->setAnimation(0, "Run", true);
   rat_->setVisible(false);
   addChild(rat_);
-  ParticleSystem* leaves = placeParticle(this, "River_84_Leaf_Particle.plist", Vec2(273, 978));
+  ParticleSystem* leaves = addParticle("River_84_Leaf_Particle.plist", Vec2(273, 978));
   leaves->resetSystem();
 
   endSetUp(Delay_Duration);

@@ -15,17 +15,16 @@ Main_Character_Prince* Character_River_6_4 = nullptr;
 
 VTR_RIVER_SCENE(River_6_4)
 
-River_6_4::River_6_4() : RiverScene("River_6_4", gui_River_6_4, Character_River_6_4) {}
+River_6_4::River_6_4() : RiverScene(gui_River_6_4, Character_River_6_4) {}
 
 bool River_6_4::init() {
   beginSetUp();
   step_ = addStepSprite();
-  backdrop_ = addPicture("River_6_4_BG_1.png");
-  Sprite* water = addPicture("River_1_1_WaterWave_Back_1.png");
-  Frame_Animation(water, -1, 0, 0.3f, "River_1_1_WaterWave_Back_", 4);
-  addPicture("River_6_4_BG_2.png");
+  backdrop_ = addSprite("River_6_4_BG_1.png", kRiverCentre);
+  addShimmer("River_1_1_WaterWave_Back_");
+  addSprite("River_6_4_BG_2.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_6_4_BG_3.png");
+  addSprite("River_6_4_BG_3.png", kRiverCentre);
   startRafting();
 
   addHero(Vec2(-300, 406));
@@ -35,12 +34,10 @@ bool River_6_4::init() {
   hero_->Character_SlotShow("River_View_6/E_1_", 4);
   hero_->Character_Thinking_Popup(6);
 
-  darkSky_ = addPicture("River_2_2_RainDark.png");
-  darkSky_->setOpacity(0);
-  rain_ = addPicture("River_2_2_Rain_1.png");
-  rain_->setScale(0);
-  Frame_Animation(rain_, -1, 0, 0.1f, "River_2_2_Rain_", 3);
-  spray_ = addPicture("River_6_4_UseTool_1.png", Vec2(582, 634));
+  RainSky sky = addRainSky();
+  darkSky_ = sky.dark;
+  rain_ = sky.rain;
+  spray_ = addSprite("River_6_4_UseTool_1.png", Vec2(582, 634));
   spray_->setScale(0);
   spray_->setVisible(false);
   // The mist sits behind the can and moves with it.
@@ -56,12 +53,9 @@ bool River_6_4::init() {
 }
 
 void River_6_4::Ship_Come() {
-  heroSkeleton()->runAction(seq({moveTo(5, designPoint(386, 405)), call([this] {
-                                   playAnimations(heroSkeleton(), {{"River_View_5_1_Arrow_Hide", false},
-                                                                   {"River_View_5_1_Arrow_Idal", false}});
-                                   playOnce("Ch_hmm.mp3");
-                                   stopRafting();
-                                 })}));
+  rideRaftIn(5, Vec2(386, 405), "Ch_hmm.mp3", [this] {
+    playAnimations(heroSkeleton(), {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", false}});
+  });
 }
 
 void River_6_4::Right_Tool(int) { Rain_Start(); }
@@ -77,14 +71,7 @@ void River_6_4::Ship_Out() {
   startRafting();
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_Move(0, designPoint(386, 405), designPoint(1050, 405), 3);
-  backdrop_->runAction(seq({delay(2), verdictStep(true, 2), delay(1), nextStep()}));
-}
-
-void River_6_4::Wrong_Tool(int tag) {
-  if (tag == 1)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
+  backdrop_->runAction(rightEnd(2, 2, 1));
 }
 
 void River_6_4::Wrong_Tool1() {
@@ -101,7 +88,7 @@ void River_6_4::Wrong_Tool1() {
 void River_6_4::Wrong_Tool2() {
   hero_->Character_Animation("River_View_6_4_Shop", false);
   step_->runAction(seq({soundStep("snd_Soap_Rub.mp3"), delay(3), soundStep("snd_PanelEntry.mp3")}));
-  backdrop_->runAction(seq({delay(5), verdictStep(false, 3), delay(2), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(5, 3, 2));
 }
 
 }  // namespace vtr

@@ -16,9 +16,8 @@ class River_6_4 : public RiverScene {
   // Only forwards to the rain; nothing calls it.
   void Right_Tool() { Rain_Start(); }
   void Ship_Out() override;
-  void Wrong_Tool(int tag) override;
-  void Wrong_Tool1();
-  void Wrong_Tool2();
+  void Wrong_Tool1() override;
+  void Wrong_Tool2() override;
 
  private:
   eng::Sprite* step_ = nullptr;

@@ -15,21 +15,20 @@ Main_Character_Prince* Character_River_7_3 = nullptr;
 
 VTR_RIVER_SCENE(River_7_3)
 
-River_7_3::River_7_3() : RiverScene("River_7_3", gui_River_7_3, Character_River_7_3) {}
+River_7_3::River_7_3() : RiverScene(gui_River_7_3, Character_River_7_3) {}
 
 bool River_7_3::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_7_3_BG_1.png");
-  addPicture("River_7_3_BG_2.png");
-  Sprite* waves = addPicture("River_7_3_WaterWave_1.png");
-  Frame_Animation(waves, -1, 0, 0.3f, "River_7_3_WaterWave_", 4);
-  Sprite* storm = addPicture("River_7_3_Storm_1.png", Vec2(628, 420));
+  addSprite("River_7_3_BG_1.png", kRiverCentre);
+  addSprite("River_7_3_BG_2.png", kRiverCentre);
+  addShimmer("River_7_3_WaterWave_");
+  Sprite* storm = addSprite("River_7_3_Storm_1.png", Vec2(628, 420));
   Frame_Animation(storm, 1, 0, 0.3f, "River_7_3_Storm_", 6);
-  Sprite* stormBack = addPicture("River_7_3_Storm_Back_1.png", Vec2(628, 420));
+  Sprite* stormBack = addSprite("River_7_3_Storm_Back_1.png", Vec2(628, 420));
   stormBack->setVisible(false);
   Frame_Animation(stormBack, -1, 1.8f, 0.3f, "River_7_3_Storm_Back_", 2);
-  thunder_ = addPicture("River_7_3_Thunder_1.png", Vec2(246, 973));
+  thunder_ = addSprite("River_7_3_Thunder_1.png", Vec2(246, 973));
   thunder_->setScale(0);
   Frame_Animation(thunder_, -1, 0, 0.1f, "River_7_3_Thunder_", 2);
   startRaftingAt(1);
@@ -48,20 +47,18 @@ bool River_7_3::init() {
   flame_ = placeSprite(s, "River_7_3_RocketAir_1.png", Vec2(-435, 68), -1);
   flame_->setScale(0);
   Frame_Animation(flame_, -1, 0, 0.2f, "River_7_3_RocketAir_", 2);
-  fan_ = placeSprite(s, "River_1_1_Fan_1.png", Vec2(-286, 108));
+  Fan fan = addFan(s, Vec2(-286, 108));
+  fan_ = fan.fan;
   fan_->setScale(0);
-  Frame_Animation(fan_, -1, 0, 0.1f, "River_1_1_Fan_", 2);
-  fanAir_ = placeSprite(fan_, "River_1_1_FanAnimation_8.png", Vec2(-40, 128), 0, DesignScale::Plain);
-  Frame_Animation(fanAir_, -1, 0, 0.1f, "River_1_1_FanAnimation_", 11);
+  fanAir_ = fan.air;
   fanBlast_ = placeSprite(fan_, "River_1_2_FanBlast_1.png", Vec2(95, 200), -1, DesignScale::Plain);
   fanBlast_->setVisible(false);
   fanShort_ = placeSprite(fan_, "River_1_2_FanShort_1.png", Vec2(55, 140), 0, DesignScale::Plain);
   fanShort_->setVisible(false);
 
-  addPicture("River_7_3_WaterFront.png");
-  Sprite* frontWaves = addPicture("River_7_3_WaterWaveFront_1.png");
-  Frame_Animation(frontWaves, -1, 0, 0.3f, "River_7_3_WaterWaveFront_", 4);
-  Sprite* stormFront = addPicture("River_7_3_Storm_Front_1.png", Vec2(628, 420));
+  addSprite("River_7_3_WaterFront.png", kRiverCentre);
+  addShimmer("River_7_3_WaterWaveFront_");
+  Sprite* stormFront = addSprite("River_7_3_Storm_Front_1.png", Vec2(628, 420));
   stormFront->setVisible(false);
   Frame_Animation(stormFront, -1, 1.8f, 0.3f, "River_7_3_Storm_Front_", 2);
   addTools();
@@ -72,10 +69,7 @@ bool River_7_3::init() {
 }
 
 void River_7_3::Ship_Come() {
-  heroSkeleton()->runAction(seq({moveTo(2.8, designPoint(198, 404)), call([this] {
-                                   stopRafting();
-                                   playOnce("Ch_Upset_Boy_Sfx.mp3");
-                                 })}));
+  rideRaftIn(2.8, Vec2(198, 404), "Ch_Upset_Boy_Sfx.mp3");
 }
 
 void River_7_3::Right_Tool(int) {
@@ -91,13 +85,6 @@ void River_7_3::Ship_Out() {
   hero_->Character_Move(1, designPoint(198, 525), designPoint(1050, 525), 6);
 }
 
-void River_7_3::Wrong_Tool(int tag) {
-  if (tag == 1)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
-}
-
 void River_7_3::Wrong_Tool1() {
   fan_->setScale(1.55f);
   fan_->stopAllActions();
@@ -111,7 +98,7 @@ void River_7_3::Wrong_Tool1() {
   Frame_Animation(fanBlast_, 1, 2, 0.05f, "River_1_2_FanBlast_", 11);
   s->runAction(seq({delay(3), soundStep("Panel_Entry.mp3"), rotateTo(2, 60)}));
   hero_->Character_Move(3.6f, designPoint(350, 404), designPoint(643, 195), 2);
-  step_->runAction(seq({delay(5), verdictStep(false, 1), delay(1), gameOverStep()}));
+  step_->runAction(wrongEnd(5, 1, 1));
 }
 
 void River_7_3::Wrong_Tool2() {
@@ -122,7 +109,7 @@ void River_7_3::Wrong_Tool2() {
   playOnce("snd_Thunder_Sound.mp3");
   thunder_->setScale(2);
   hero_->Character_Animation("Whirlpool_Current_Loop", true);
-  step_->runAction(seq({delay(2), verdictStep(false, 3), delay(1), gameOverStep()}));
+  step_->runAction(wrongEnd(2, 3, 1));
 }
 
 }  // namespace vtr

@@ -12,9 +12,8 @@ class River_7_3 : public RiverScene {
   void Ship_Come() override;
   void Right_Tool(int tag) override;
   void Ship_Out() override;
-  void Wrong_Tool(int tag) override;
-  void Wrong_Tool1();
-  void Wrong_Tool2();
+  void Wrong_Tool1() override;
+  void Wrong_Tool2() override;
 
  private:
   eng::Sprite* step_ = nullptr;

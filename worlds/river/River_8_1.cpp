@@ -15,7 +15,7 @@ Main_Character_Prince* Character_River_8_1 = nullptr;
 
 VTR_RIVER_SCENE(River_8_1)
 
-River_8_1::River_8_1() : RiverScene("River_8_1", gui_River_8_1, Character_River_8_1) {
+River_8_1::River_8_1() : RiverScene(gui_River_8_1, Character_River_8_1) {
   // Enabled from the start; only their growth makes them reachable.
   frame_.toolsBornEnabled = true;
   frame_.enable = ToolEnable::Never;
@@ -24,13 +24,12 @@ River_8_1::River_8_1() : RiverScene("River_8_1", gui_River_8_1, Character_River_
 bool River_8_1::init() {
   beginSetUp();
   step_ = addStepSprite();
-  backdrop_ = addPicture("River_8_1_BG_1.png");
+  backdrop_ = addSprite("River_8_1_BG_1.png", kRiverCentre);
   addCloudPair();
-  addPicture("River_8_1_BG_2.png");
-  addPicture("River_8_1_BG_3.png");
-  addPicture("River_8_1_BG_4.png");
-  Sprite* backWaves = addPicture("River_8_1_WaterWave_Back_1.png");
-  Frame_Animation(backWaves, -1, 0, 0.3f, "River_8_1_WaterWave_Back_", 4);
+  addSprite("River_8_1_BG_2.png", kRiverCentre);
+  addSprite("River_8_1_BG_3.png", kRiverCentre);
+  addSprite("River_8_1_BG_4.png", kRiverCentre);
+  addShimmer("River_8_1_WaterWave_Back_");
   startRaftingAt(1);
 
   addHero(Vec2(-300, 407));
@@ -40,10 +39,9 @@ bool River_8_1::init() {
   // The cry rides with the hero.
   hero_->OtherCharacter_Thinking_Text(6, 2, 7, heroSkeleton(), designPoint(140, 920), 2.2f);
 
-  backdrop5_ = addPicture("River_8_1_BG_5.png");
-  frontWaves_ = addPicture("River_8_1_WaterWave_Front_1.png");
-  Frame_Animation(frontWaves_, -1, 0, 0.3f, "River_8_1_WaterWave_Front_", 4);
-  crow_ = placeSkeleton(this, "json_River_View_8_Crow", Vec2(83, 1200), 1, 1);
+  backdrop5_ = addSprite("River_8_1_BG_5.png", kRiverCentre);
+  frontWaves_ = addShimmer("River_8_1_WaterWave_Front_");
+  crow_ = addSkeleton("json_River_View_8_Crow", Vec2(83, 1200));
   crow_->setAnimation(0, "Idal", true);
   addTools();
 
@@ -89,14 +87,7 @@ void River_8_1::Ship_Out() {
   startRafting();
   hero_->Character_Animation("River_View_5_1_Arrow", true);
   hero_->Character_Move(0, designPoint(77, 407), designPoint(1050, 405), 6);
-  backdrop_->runAction(seq({delay(2), verdictStep(true, 1), delay(6), nextStep()}));
-}
-
-void River_8_1::Wrong_Tool(int tag) {
-  if (tag == 2)
-    Wrong_Tool1();
-  else
-    Wrong_Tool2();
+  backdrop_->runAction(rightEnd(2, 1, 6));
 }
 
 void River_8_1::Wrong_Tool1() {
@@ -113,7 +104,7 @@ void River_8_1::Wrong_Tool2() {
   step_->runAction(soundStep("snd_PanelEntry.mp3"));
   hero_->Character_Animation("River_View_8_1_Hippo_Wood", false);
   step_->runAction(seq({delay(2), soundStep("snd_WaterPut.mp3")}));
-  backdrop_->runAction(seq({delay(5), verdictStep(false, 3), delay(2), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(5, 3, 2));
 }
 
 }  // namespace vtr

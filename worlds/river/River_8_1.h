@@ -13,9 +13,8 @@ class River_8_1 : public RiverScene {
   void Right_Tool(int tag) override;
   void Crow_Out();
   void Ship_Out() override;
-  void Wrong_Tool(int tag) override;
-  void Wrong_Tool1();
-  void Wrong_Tool2();
+  void Wrong_Tool1() override;
+  void Wrong_Tool2() override;
 
  private:
   eng::Sprite* step_ = nullptr;

@@ -18,10 +18,10 @@ Main_Character_Prince* Character_82 = nullptr;
 VTR_RIVER_SCENE(River_8_2)
 
 namespace {
-Rect wideStrip() { return Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()); }
+Rect wideStrip() { return Rect(0, -100, 1600, 1000); }
 }  // namespace
 
-River_8_2::River_8_2() : RiverScene("River_8_2", gui_82, Character_82) {
+River_8_2::River_8_2() : RiverScene(gui_82, Character_82) {
   frame_.princeWithChain = true;
   frame_.verdictZ = 5;
 }
@@ -29,13 +29,13 @@ River_8_2::River_8_2() : RiverScene("River_8_2", gui_82, Character_82) {
 bool River_8_2::init() {
   beginSetUp();
   startRiverLoop();
-  bank_ = addPicture("River_82_BG_Up.png");
+  bank_ = addSprite("River_82_BG_Up.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip({10, 15, 15, 5, 20, true, false}, 0, nullptr, wideStrip());
-  addPicture("River_43_Bg_Water.png", Vec2(384, 250), DesignScale::Uniform, 0, rear);
+  addSprite("River_43_Bg_Water.png", Vec2(384, 250), 0, 1, rear);
   NodeGrid* water = addWaveStrip({10, 15, 15, 5, 20, true, true});
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 270), DesignScale::Uniform, 0, water);
+  addSprite("River_43_Bg_Water_Up.png", Vec2(384, 270), 0, 1, water);
   NodeGrid* grass = addWaveStrip({10, 7, 7, 5, 10, true, true}, 0, nullptr, wideStrip());
-  addPicture("River_82_Grass.png", Vec2(384, 470), DesignScale::Uniform, 0, grass);
+  addSprite("River_82_Grass.png", Vec2(384, 470), 0, 1, grass);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350), 1);
@@ -44,21 +44,17 @@ bool River_8_2::init() {
   hero_->Character_SetScale(0.55f, 0.45f);
   s->setAnimation(0, "River_View_5_1_Arrow", true);
   hero_->Character_SlotShow("River_View_4/Wood", 1);
-  s->runAction(
-      seq({moveTo(5, designPoint(100, 350)), call([this] {
-             SkeletonNode* h = heroSkeleton();
-             h->clearTracks();
-             playAnimations(h, {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", true}});
-             h->setTimeScale(1);
-             stopRafting();
-             playOnce("Ch_Upset_Boy_Sfx.mp3");
-             h->runAction(bobbing(Vec2(0, -25), 2));
-           })}));
+  rideRaftIn(5, Vec2(100, 350), "Ch_Upset_Boy_Sfx.mp3", [this] {
+    SkeletonNode* h = heroSkeleton();
+    h->clearTracks();
+    playAnimations(h, {{"River_View_5_1_Arrow_Hide", false}, {"River_View_5_1_Arrow_Idal", true}});
+    h->runAction(bobbing(Vec2(0, -25), 2));
+  });
   hero_->Character_Thinking_Popup(6);
 
   NodeGrid* bridgeStrip = addWaveStrip({10, 7, 7, 5, 5, false, true});
-  bridge_ = addPicture("River_82_Bridge_1.png", Vec2(490, 679), DesignScale::Uniform, 0, bridgeStrip);
-  extraBridge_ = addPicture("River_82_Extra_Bridge.png", Vec2(490, 679));
+  bridge_ = addSprite("River_82_Bridge_1.png", Vec2(490, 679), 0, 1, bridgeStrip);
+  extraBridge_ = addSprite("River_82_Extra_Bridge.png", Vec2(490, 679));
   extraBridge_->setVisible(false);
   addTools(4);
 
@@ -81,7 +77,7 @@ void River_8_2::playBridge(const char* pattern, int first, int last, double each
 }
 
 void River_8_2::oneShot(const char* prefix, int count, double each, Vec2 at) {
-  Sprite* s = addPicture(std::string(prefix) + "1.png", at);
+  Sprite* s = addSprite(std::string(prefix) + "1.png", at);
   s->runAction(seq({animate(Animation::fromPrefix(prefix, count, each)), removeSelf()}));
 }
 

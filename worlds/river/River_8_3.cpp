@@ -15,17 +15,17 @@ Main_Character_Prince* Character_83 = nullptr;
 
 VTR_RIVER_SCENE(River_8_3)
 
-River_8_3::River_8_3() : RiverScene("River_8_3", gui_83, Character_83) { frame_.princeWithChain = true; }
+River_8_3::River_8_3() : RiverScene(gui_83, Character_83) { frame_.princeWithChain = true; }
 
 bool River_8_3::init() {
   beginSetUp();
-  addPicture("River_43_Bg_Water.png");
+  addSprite("River_43_Bg_Water.png", kRiverCentre);
   NodeGrid* water = addWaveStrip({7, 10, 10, 5, 20, true, true});
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 512), DesignScale::Uniform, 0, water);
-  addPicture("River_43_Bg_Water_Up.png", Vec2(584, 312), DesignScale::Uniform, 0, water);
-  backdrop_ = addPicture("River_83_Up_Bg.png");
-  addPicture("River_83_Up_Down.png");
-  tree_ = addPicture("River_83_Wood_1.png", Vec2(524, 97));
+  addSprite("River_43_Bg_Water_Up.png", kRiverCentre, 0, 1, water);
+  addSprite("River_43_Bg_Water_Up.png", Vec2(584, 312), 0, 1, water);
+  backdrop_ = addSprite("River_83_Up_Bg.png", kRiverCentre);
+  addSprite("River_83_Up_Down.png", kRiverCentre);
+  tree_ = addSprite("River_83_Wood_1.png", Vec2(524, 97));
   tree_->setAnchorPoint(Vec2(0.5f, 0));
   tree_->runAction(
       seq({delay(1), soundStep("Tree_Fall.mp3"), repeat(seq({rotateBy(0.2, 2), rotateBy(0.2, -2)}), 7),
@@ -34,12 +34,12 @@ bool River_8_3::init() {
              tree_->setTexture("River_83_Wood.png");
              tree_->setPosition(designPoint(495, 172));
            })}));
-  sawCut_ = addPicture("River_83_HandSaw_Wood_Cut.png", Vec2(535, 494));
+  sawCut_ = addSprite("River_83_HandSaw_Wood_Cut.png", Vec2(535, 494));
   sawCut_->setScale(0);
-  cut1_ = addPicture("River_83_Wood_Cut_1.png", Vec2(407, 427));
+  cut1_ = addSprite("River_83_Wood_Cut_1.png", Vec2(407, 427));
   cut1_->setAnchorPoint(Vec2(0.5f, 0));
   cut1_->setVisible(false);
-  cut2_ = addPicture("River_83_Wood_Cut_2.png", Vec2(628, 513));
+  cut2_ = addSprite("River_83_Wood_Cut_2.png", Vec2(628, 513));
   cut2_->setAnchorPoint(Vec2(0.5f, 1));
   cut2_->setVisible(false);
   startRaftingAt(1);
@@ -55,7 +55,7 @@ bool River_8_3::init() {
   s->runAction(seq({moveBy(5, designPoint(490, 0)), call([this] { stopRafting(); })}));
   hero_->Character_Thinking_Popup(5.3f);
 
-  sawdust_ = placeParticle(this, "River_83_Cut_Wood_Particle.plist", Vec2(555, 490));
+  sawdust_ = addParticle("River_83_Cut_Wood_Particle.plist", Vec2(555, 490));
   sawdust_->stopSystem();
   addTools();
   endSetUp(Delay_Duration);
@@ -114,7 +114,7 @@ void River_8_3::Wrong_Tool(int) {
              playOnce("Ch_Upset_Boy_Sfx.mp3");
            })}));
   sawCut_->runAction(seq({delay(1.3), scaleTo(6, 0.65f)}));
-  backdrop_->runAction(seq({delay(9), verdictStep(false, 2), delay(1), gameOverStep()}));
+  backdrop_->runAction(wrongEnd(9, 2, 1));
 }
 
 }  // namespace vtr

@@ -15,26 +15,22 @@ Main_Character_Prince* Character_84 = nullptr;
 
 VTR_RIVER_SCENE(River_8_4)
 
-River_8_4::River_8_4() : RiverScene("River_8_4", gui_84, Character_84) { frame_.princeWithChain = true; }
+River_8_4::River_8_4() : RiverScene(gui_84, Character_84) {
+  frame_.princeWithChain = true;
+  raftingStopsOnLeave_ = true;
+}
 
 bool River_8_4::init() {
   beginSetUp();
-  sky_ = addPicture("River_84_Up_Bg.png");
-  addPicture("River_84_Water.png", Vec2(384, 517))->setScale(0);
-  NodeGrid* back = addWaveStrip({10, 10, 10, 5, 10, true, false}, 0, nullptr,
-                                Rect(0, -100 * designScaleY(), 1600 * designScaleX(), 1000 * designScaleY()));
-  addPicture("River_84_Water.png", Vec2(384, 520), DesignScale::Uniform, 0, back);
-  NodeGrid* middle = addWaveStrip({7, 10, 10, 5, 15, true, true});
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 270), DesignScale::Uniform, 0, middle);
-  addCloudBand(CloudWait::EveryCycle);
-  addPicture("River_84_Tree_Back.png");
-  addPicture("River_84_Tree.png");
-  addPicture("River_84_Tree_Side.png");
-  Sprite* hive = addPicture("River_84_Bee_Hive.png", Vec2(462, 853));
+  sky_ = addSprite("River_84_Up_Bg.png", kRiverCentre);
+  addSprite("River_84_Water.png", Vec2(384, 517))->setScale(0);
+  addForestRiver();
+  addSprite("River_84_Tree_Side.png", kRiverCentre);
+  Sprite* hive = addSprite("River_84_Bee_Hive.png", Vec2(462, 853));
   hive->setAnchorPoint(Vec2(0.5f, 1));
   hive->setScale(0);
   hive->runAction(repeatForever(seq({rotateTo(1, 3), rotateTo(1, -3)})));
-  SkeletonNode* bees = placeSkeleton(this, "Bees", Vec2(252, 417), 0.55f, 0.45f);
+  SkeletonNode* bees = addSkeleton("Bees", Vec2(252, 417), 0.55f, 0.45f);
   bees->setAnimation(0, "Idle", true);
   bees->runAction(seq({delay(3.75), hide()}));
   runAction(seq({delay(1), call([this] {
@@ -56,11 +52,11 @@ bool River_8_4::init() {
                     })}));
   hero_->Character_Thinking_Popup_WO_Anim(4.5f, 3);
 
-  placeParticle(this, "River_84_Leaf_Particle.plist", Vec2(273, 978))->resetSystem();
+  addParticle("River_84_Leaf_Particle.plist", Vec2(273, 978))->resetSystem();
   NodeGrid* front = addWaveStrip(
       {15, 10, 10, 5, 15, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
-  Sprite* frontWater = addPicture("River_84_Water.png", Vec2(384, 310), DesignScale::Uniform, 0, front);
+      Rect(-100, -100, 1000, 1000));
+  Sprite* frontWater = addSprite("River_84_Water.png", Vec2(384, 310), 0, 1, front);
   frontWater->setOpacity(150);
   frontWater->setFlippedX(true);
   frontWater->setRotation(-5);
@@ -97,7 +93,5 @@ void River_8_4::Wrong_Right_Check(bool right, int tag) {
   if (right) Audio::get().stopEffect(beeId_);
   RiverScene::Wrong_Right_Check(right, tag);
 }
-
-void River_8_4::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -14,7 +14,6 @@ class River_8_4 : public RiverScene {
   void Wrong_Tool(int tag) override;
   // A right verdict silences the bees first.
   void Wrong_Right_Check(bool right, int tag) override;
-  void Next_Palace() override;
 
  private:
   eng::Sprite* sky_ = nullptr;

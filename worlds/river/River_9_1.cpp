@@ -15,25 +15,28 @@ Main_Character_Prince* Character_91 = nullptr;
 
 VTR_RIVER_SCENE(River_9_1)
 
-River_9_1::River_9_1() : RiverScene("River_9_1", gui_91, Character_91) { frame_.princeWithChain = true; }
+River_9_1::River_9_1() : RiverScene(gui_91, Character_91) {
+  frame_.princeWithChain = true;
+  raftingStopsOnLeave_ = true;
+}
 
 bool River_9_1::init() {
   beginSetUp();
-  sky_ = addPicture("River_91_Up_Bg.png");
+  sky_ = addSprite("River_91_Up_Bg.png", kRiverCentre);
   NodeGrid* rear = addWaveStrip(
       {15, 50, 50, 7, 10, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
-  addPicture("River_43_Bg_Water.png", Vec2(384, 300), DesignScale::Uniform, 0, rear);
+      Rect(-100, -100, 1000, 2000));
+  addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, rear);
   // The net ripples with the water it hangs over.
-  net_ = addPicture("River_91_Spider_Net_1.png", Vec2(334, 661), DesignScale::Uniform, 0, rear);
+  net_ = addSprite("River_91_Spider_Net_1.png", Vec2(334, 661), 0, 1, rear);
   net_->setAnchorPoint(Vec2(0, 0.35f));
-  spider_ = placeSkeleton(this, "Spider", Vec2(220, 400), 0.5f, 0.5f, 5);
+  spider_ = addSkeleton("Spider", Vec2(220, 400), 0.5f, 0.5f, 5);
   playAnimations(spider_, {{"Idle_To_Net", false}, {"Idle_Net", true}});
   spiderWalkId_ = Audio::get().playEffect("Spider_Walk.mp3", true, 0.3f, 0.0f, 0.3f);
   NodeGrid* front = addWaveStrip(
       {6, 5, 5, 4, 20, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 1000 * designScaleY()));
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 300), DesignScale::Axes, 0, front);
+      Rect(-100, -100, 1000, 1000));
+  placeSprite(front, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350));
@@ -42,14 +45,10 @@ bool River_9_1::init() {
   playAnimations(s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}});
   hero_->Character_SlotShow("Wood3", 1);
   hero_->Character_SlotShow("Spider/1", 1);
-  s->runAction(seq({moveTo(3, designPoint(125, 370)), call([this] {
-                      stopRafting();
-                      playOnce("Ch_hmm.mp3");
-                      heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(3, Vec2(125, 370), "Ch_hmm.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); });
   hero_->Character_Thinking_Popup(3.3f);
 
-  butterfly_ = addPicture("River_91_Butterfly_1.png", Vec2(-150, 500));
+  butterfly_ = addSprite("River_91_Butterfly_1.png", Vec2(-150, 500));
   addTools();
   // A release on a tool silences the spider's walk before anything else.
   for (Button* b : tools_)
@@ -113,9 +112,7 @@ void River_9_1::Wrong_Tool(int tag) {
                           }),
                           delay(3), soundStep("Spider_sfx.mp3"), delay(1.65), soundStep("Ch_Huh_Sfx.mp3"),
                           moveBy(0.15, designPoint(-60, 0))}));
-  sky_->runAction(seq({delay(5), verdictStep(false, tag), delay(9), gameOverStep()}));
+  sky_->runAction(wrongEnd(5, tag, 9));
 }
-
-void River_9_1::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -19,24 +19,25 @@ namespace {
 const RiverWave kTrashWave{10, 5, 5, 4, 7, true, false};
 }
 
-River_9_2::River_9_2() : RiverScene("River_9_2", gui_92, Character_92) {
+River_9_2::River_9_2() : RiverScene(gui_92, Character_92) {
+  raftingStopsOnLeave_ = true;
   frame_.princeWithChain = true;
   frame_.verdictZ = 3;
 }
 
 bool River_9_2::init() {
   beginSetUp();
-  Audio::get().playEffect("Common_River_SFX.mp3", true, 0.8f, 0.0f, 0.8f);
-  sky_ = addPicture("River_92_Up_Bg.png");
-  placeParticle(this, "River_92_Star_Particle.plist", Vec2(444, 922));
-  placeParticle(this, "River_92_Glow_Particle.plist", Vec2(444, 1050));
+  startRiverLoop(0.8f, 0.8f);
+  sky_ = addSprite("River_92_Up_Bg.png", kRiverCentre);
+  addParticle("River_92_Star_Particle.plist", Vec2(444, 922));
+  addParticle("River_92_Glow_Particle.plist", Vec2(444, 1050));
   NodeGrid* water = addWaveStrip(
       {15, 50, 50, 7, 10, true, false}, 0, nullptr,
-      Rect(-100 * designScaleX(), -100 * designScaleY(), 1000 * designScaleX(), 2000 * designScaleY()));
-  addPicture("River_43_Bg_Water.png", Vec2(384, 300), DesignScale::Uniform, 0, water);
-  addPicture("River_43_Bg_Water_Up.png", Vec2(384, 300), DesignScale::Axes, 0, water);
+      Rect(-100, -100, 1000, 2000));
+  addSprite("River_43_Bg_Water.png", Vec2(384, 300), 0, 1, water);
+  placeSprite(water, "River_43_Bg_Water_Up.png", Vec2(384, 300), 0, DesignScale::Axes);
   NodeGrid* trash2 = addWaveStrip(kTrashWave);
-  trash2_ = addPicture("River_92_Trash_2.png", Vec2(470, 480), DesignScale::Axes, 0, trash2);
+  trash2_ = placeSprite(trash2, "River_92_Trash_2.png", Vec2(470, 480), 0, DesignScale::Axes);
   startRaftingAt(1);
 
   addHero(Vec2(-200, 350), 1);
@@ -45,11 +46,7 @@ bool River_9_2::init() {
   playAnimations(
       s, {{"Paddle_Water2", false}, {"Paddle_Water2", false}, {"Paddle_Water3", false}, {"Idle", true}});
   hero_->Character_SlotShow("Wood", 1);
-  s->runAction(seq({moveTo(3, designPoint(180, 370)), call([this] {
-                      stopRafting();
-                      playOnce("Ch_sad.mp3");
-                      heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1));
-                    })}));
+  rideRaftIn(3, Vec2(180, 370), "Ch_sad.mp3", [this] { heroSkeleton()->runAction(bobbing(Vec2(0, 10), 1)); });
   hero_->Character_Thinking_Popup(4);
 
   // The planks ride on the raft, unseen until their tool.
@@ -58,7 +55,7 @@ bool River_9_2::init() {
   plank2_ = placeSprite(s, "River_92_Wood_2.png", Vec2(350, 100), 0, DesignScale::Axes, 2.22f, 2.22f);
   plank2_->setVisible(false);
   NodeGrid* trash1 = addWaveStrip(kTrashWave, 2);
-  trash1_ = addPicture("River_92_Trash_1.png", Vec2(800, 348), DesignScale::Axes, 0, trash1);
+  trash1_ = placeSprite(trash1, "River_92_Trash_1.png", Vec2(800, 348), 0, DesignScale::Axes);
   addTools(3);
   endSetUp(Delay_Duration);
   return true;
@@ -88,7 +85,5 @@ void River_9_2::Wrong_Tool(int tag) {
   sky_->runAction(seq({delay(0.3), soundStep("Net_Trash_Sfx.mp3"), delay(2.9), soundStep("Ch_Huh_Sfx.mp3"),
                        delay(1), verdictStep(false, tag), delay(1), gameOverStep()}));
 }
-
-void River_9_2::Next_Palace() { leaveScene({raftingId_}); }
 
 }  // namespace vtr

@@ -17,18 +17,17 @@ Main_Character_Prince* Character_River_9_3 = nullptr;
 
 VTR_RIVER_SCENE(River_9_3)
 
-River_9_3::River_9_3() : RiverScene("River_9_3", gui_River_9_3, Character_River_9_3) {}
+River_9_3::River_9_3() : RiverScene(gui_River_9_3, Character_River_9_3) {}
 
 bool River_9_3::init() {
   beginSetUp();
   step_ = addStepSprite();
-  addPicture("River_9_3_BG_1.png");
-  addPicture("River_9_3_BG_2.png");
-  Sprite* water = addPicture("River_9_3_WaterWave_1.png");
-  Frame_Animation(water, -1, 0, 0.3f, "River_9_3_WaterWave_", 4);
-  cage_[0] = addPicture("River_9_3_Cage_1.png", Vec2(331, 797));
+  addSprite("River_9_3_BG_1.png", kRiverCentre);
+  addSprite("River_9_3_BG_2.png", kRiverCentre);
+  addShimmer("River_9_3_WaterWave_");
+  cage_[0] = addSprite("River_9_3_Cage_1.png", Vec2(331, 797));
   cage_[0]->setVisible(false);
-  cage_[1] = addPicture("River_9_3_Cage_2.png", Vec2(331, 1500));
+  cage_[1] = addSprite("River_9_3_Cage_2.png", Vec2(331, 1500));
   startRaftingAt(1);
 
   addHero(Vec2(-300, 407));
@@ -42,15 +41,14 @@ bool River_9_3::init() {
     if (Node* text = bubble->getChildByTag(100)) text->setGlobalZOrder(2);
   }
 
-  cage_[2] = addPicture("River_9_3_Cage_3.png", Vec2(331, 1500));
+  cage_[2] = addSprite("River_9_3_Cage_3.png", Vec2(331, 1500));
   for (int k = 1; k <= 5; ++k)
     stone_[k - 1] =
-        addPicture("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
+        addSprite("River_9_3_Stone_" + std::to_string(k) + ".png", k == 4 ? Vec2(676, 516) : Vec2(638, 795));
   stone_[4]->setVisible(false);
-  addPicture("River_9_3_BG_3.png");
-  Sprite* front = addPicture("River_9_3_WaterWaveFront_1.png");
-  Frame_Animation(front, -1, 0, 0.3f, "River_9_3_WaterWaveFront_", 4);
-  splash_ = addPicture("River_9_3_Splase_2.png", Vec2(706, 361));
+  addSprite("River_9_3_BG_3.png", kRiverCentre);
+  addShimmer("River_9_3_WaterWaveFront_");
+  splash_ = addSprite("River_9_3_Splase_2.png", Vec2(706, 361));
   splash_->setVisible(false);
   addTools();
 
@@ -92,7 +90,7 @@ void River_9_3::Ship_Out() {
   hero_->Character_setAnimation("Paddle_Water2", true);
   hero_->Character_Move(0.1f, designPoint(343, 407), designPoint(343, 507), 1);
   hero_->Character_Move(1.1f, designPoint(343, 507), designPoint(1050, 507), 3);
-  step_->runAction(seq({delay(3), verdictStep(true, 1), delay(1), nextStep()}));
+  step_->runAction(rightEnd(3, 1, 1));
 }
 
 void River_9_3::Wrong_Tool(int) {
@@ -101,7 +99,7 @@ void River_9_3::Wrong_Tool(int) {
        {"Dumbbell2_1", "Dumbbell2_2", "Dumbbell2_2", "Dumbbell_Walk1", "Dumbbell_Try_To_Break"})
     hero_->Character_addAnimation(name, false);
   hero_->Character_addAnimation("Dumbbell_Try_To_Break_Idle", true);
-  step_->runAction(seq({delay(10.41), verdictStep(false, 2), delay(1.5), gameOverStep()}));
+  step_->runAction(wrongEnd(10.41, 2, 1.5));
 }
 
 }  // namespace vtr
