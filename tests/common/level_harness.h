@@ -31,6 +31,12 @@ namespace scenetest {
 
 constexpr double kFrameSlack = 1.5 / 60;
 
+// The verdict marks and the two changes of screen most paths end on.
+constexpr const char* kRight = "CM_Right.png";
+constexpr const char* kWrong = "CM_Wrong.png";
+constexpr const char* kLost = "GameOver crossfade 0.500";
+constexpr const char* kDone = "Level_Complete_View crossfade 0.500";
+
 struct Sound {
   const char* file;
   std::vector<double> at;  // from the tap; empty: never

@@ -43,7 +43,7 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
     const std::vector<eng::Button*> tools = scene()->toolButtons();
     const eng::Vec2 at = tool(r.tag)->position();
     const int position = vtr::scenePlace(r.cls).position;
-    const bool right = std::string(r.mark) == "CM_Right.png";
+    const bool right = std::string(r.mark) == kRight;
     const double tap = useTool(r.tag);
     auto stillPlayed = [mine] {
       eng::Director& d = eng::Director::get();

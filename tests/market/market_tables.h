@@ -16,10 +16,10 @@ using scenetest::PathRow;
 using scenetest::Sound;
 using scenetest::Spot;
 
-constexpr const char* kRight = "CM_Right.png";
-constexpr const char* kWrong = "CM_Wrong.png";
-constexpr const char* kLost = "GameOver crossfade 0.500";
-constexpr const char* kDone = "Level_Complete_View crossfade 0.500";
+using scenetest::kLost;
+using scenetest::kRight;
+using scenetest::kWrong;
+using scenetest::kDone;
 
 // Typed from the scenes' paths; times from the tap. What a path shows
 // (spots, poses, draw order, frame loops, held loops) comes last in a row.

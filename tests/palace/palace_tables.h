@@ -18,10 +18,10 @@ using scenetest::Pose;
 using scenetest::Sound;
 using scenetest::Spot;
 
-constexpr const char* kRight = "CM_Right.png";
-constexpr const char* kWrong = "CM_Wrong.png";
-constexpr const char* kLost = "GameOver crossfade 0.500";
-constexpr const char* kDone = "Level_Complete_View crossfade 0.500";
+using scenetest::kLost;
+using scenetest::kRight;
+using scenetest::kWrong;
+using scenetest::kDone;
 
 // What a path shows: where nodes end, the animations set, what is drawn over
 // what, frame loops and looped sounds held.

@@ -16,7 +16,7 @@ using River_4_2 = RiverSpecial;
 using River_4_3 = RiverSpecial;
 using River_9_2 = RiverSpecial;
 
-const char* const kDone = "Level_Complete_View crossfade 0.500";
+using scenetest::kDone;
 
 TEST_F(River_4_2, ThePanelDrawsUnderThePicturesUntilTheToolsCome) {
   start("River_4_2");

@@ -17,7 +17,7 @@ using rivertest::RiverSpecial;
 using scenetest::kFrameSlack;
 using River_3_1 = RiverSpecial;
 
-const char* const kOver = "GameOver crossfade 0.500";
+using scenetest::kLost;
 
 // Writes a hero skeleton whose rope animation lasts `rope` seconds.
 eng::SkeletonDataPtr heroWithRope(double rope) {
@@ -50,7 +50,7 @@ TEST_F(River_3_1, TheRopeWaitsForItsAnimationBeforeTheTipOver) {
   ASSERT_EQ(splash.size(), 1u);
   EXPECT_NEAR(splash[0], 4.0 + 2.15, kFrameSlack);
   auto change = nextScreen();
-  EXPECT_EQ(change.first, kOver);
+  EXPECT_EQ(change.first, kLost);
   EXPECT_NEAR(change.second - tap, 4.0 + 4.15, kFrameSlack);
 }
 
@@ -63,7 +63,7 @@ TEST_F(River_3_1, AMissingRopeAnimationLogsOnceAndThePathStillEnds) {
   for (auto& d : drv.record().details(eng::RecKind::Log))
     if (d.find("River_View_3_1 _Rope") != std::string::npos && d.find("vantrelle") == 0) ++lines;
   EXPECT_EQ(lines, 1);
-  EXPECT_EQ(nextScreen().first, kOver);
+  EXPECT_EQ(nextScreen().first, kLost);
 }
 
 }  // namespace

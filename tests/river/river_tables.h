@@ -15,10 +15,10 @@ using scenetest::Shows;
 using scenetest::Sound;
 using scenetest::Spot;
 
-constexpr const char* kRight = "CM_Right.png";
-constexpr const char* kWrong = "CM_Wrong.png";
-constexpr const char* kLost = "GameOver crossfade 0.500";
-constexpr const char* kDone = "Level_Complete_View crossfade 0.500";
+using scenetest::kLost;
+using scenetest::kRight;
+using scenetest::kWrong;
+using scenetest::kDone;
 constexpr double kSlack = scenetest::kFrameSlack;
 
 // Typed from the scenes' tool timelines; times from the tap.

@@ -21,9 +21,9 @@ constexpr double kSlack = scenetest::kFrameSlack;
 // (6.0 s), the fire wood as it counts 1.5 s later, the tools 3.3 s after it.
 constexpr double kCampTools = 10.87;
 
-constexpr const char* kRight = "CM_Right.png";
-constexpr const char* kWrong = "CM_Wrong.png";
-constexpr const char* kLost = "GameOver crossfade 0.500";
+using scenetest::kLost;
+using scenetest::kRight;
+using scenetest::kWrong;
 constexpr const char* kDone = "Level_Complete_View crossfade 1.000";
 
 // Typed from the scenes' tool timelines; times from the tap that uses the

@@ -14,7 +14,7 @@ namespace {
 template <size_t N>
 const PathRow* wrongIn(const PathRow (&rows)[N], const std::string& cls) {
   for (const PathRow& p : rows)
-    if (p.cls == cls && p.mark == std::string("CM_Wrong.png")) return &p;
+    if (p.cls == cls && p.mark == std::string(kWrong)) return &p;
   return nullptr;
 }
 }  // namespace
