@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "app/globals.h"
@@ -281,13 +282,26 @@ WorldRows swapWorldRows(const std::string& world, WorldRows rows) {
   return before;
 }
 
+namespace {
+std::string rowGap(const std::string& world, const std::string& cls) {
+  return cls + ": no row in the " + world + " table";
+}
+}  // namespace
+
+void missingRow(const std::string& world, const std::string& cls) {
+  const std::string gap = rowGap(world, cls);
+  log("vantrelle", "scene table: " + gap);
+  std::fprintf(stderr, "vantrelle: scene table: %s\n", gap.c_str());
+  std::abort();
+}
+
 std::vector<std::string> sceneRowGaps() {
   std::vector<std::string> out;
   for (const std::string& cls : allSceneClasses()) {
     const std::string world = levelWorld(scenePlace(cls).level);
     auto it = worldRows().find(world);
     if (!findScene(cls) || it == worldRows().end() || !it->second) continue;
-    if (!it->second(cls)) out.push_back(cls + ": no row in the " + world + " table");
+    if (!it->second(cls)) out.push_back(rowGap(world, cls));
   }
   return out;
 }

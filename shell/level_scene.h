@@ -214,6 +214,15 @@ WorldRows swapWorldRows(const std::string& world, WorldRows rows);
 // "<class>: no row in the <world> table" for every registered scene class
 // whose world's table lacks it; empty when every one has its row.
 std::vector<std::string> sceneRowGaps();
+// A world frame's row for `cls`. A registered class its table lacks never
+// launches, so a missing row here is a scene built outside the registry:
+// said, and the process stops rather than run on made-up values.
+[[noreturn]] void missingRow(const std::string& world, const std::string& cls);
+template <class Row>
+const Row& requireRow(const Row* row, const std::string& world, const std::string& cls) {
+  if (!row) missingRow(world, cls);
+  return *row;
+}
 
 }  // namespace vtr
 

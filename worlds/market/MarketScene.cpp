@@ -1,7 +1,6 @@
 #include "worlds/market/MarketScene.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/globals.h"
 #include "app/scaling.h"
@@ -46,15 +45,7 @@ const MarketRow kRows[] = {
 
 bool hasMarketRow(const std::string& cls) { return marketRow(cls) != nullptr; }
 
-// The launch stops on a class the table lacks, so none is ever built here.
-const MarketRow& rowOf(const std::string& cls) {
-  const MarketRow* r = marketRow(cls);
-  if (!r) {
-    log("vantrelle", cls + ": no row in the market table");
-    std::abort();
-  }
-  return *r;
-}
+const MarketRow& rowOf(const std::string& cls) { return requireRow(marketRow(cls), "market", cls); }
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "worlds/palace/PalaceScene.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/globals.h"
 #include "app/scaling.h"
@@ -82,13 +80,7 @@ VTR_WORLD_ROWS("palace", hasPalaceRow)
 Vec2 palaceSpot(float x, float y) { return Vec2(x, y - static_cast<float>(i5HeightNew)); }
 
 PalaceScene::PalaceScene(GUI_Panal*& gui, Main_Character_Prince*& hero)
-    : LevelScene(gui, hero), row_(palaceRow(className())) {
-  // The launch refuses a registered class the table lacks; one built some
-  // other way must not run on made-up values either.
-  if (!row_) {
-    std::fprintf(stderr, "vantrelle: %s: no row in the palace table\n", className().c_str());
-    std::abort();
-  }
+    : LevelScene(gui, hero), row_(&requireRow(palaceRow(className()), "palace", className())) {
   frame_.rightTags = {row_->right};
   frame_.successFade = 0.5;
   // Levels 27 on put their panel lower; it is still drawn over every other node.

@@ -1,7 +1,6 @@
 #include "worlds/river/RiverScene.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/scaling.h"
 #include "engine/audio.h"
@@ -135,9 +134,7 @@ std::vector<Vec2> riverToolPositions(RiverVariant v, int tools) {
 }
 
 RiverScene::RiverScene(GUI_Panal*& gui, Main_Character_Prince*& hero) : LevelScene(gui, hero) {
-  row_ = riverRow(className());
-  // The launch check stops a registered class without a row; nothing builds on defaults.
-  if (!row_) throw std::logic_error(className() + ": no row in the river table");
+  row_ = &requireRow(riverRow(className()), "river", className());
   frame_.rightTags = {row_->right};
   if (row_->right2) frame_.rightTags.push_back(row_->right2);
   frame_.isWhichPrince = row_->isWhichPrince;

@@ -1,7 +1,5 @@
 #include "worlds/road/RoadScene.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/globals.h"
 #include "app/scaling.h"
@@ -71,15 +69,7 @@ bool hasRoadRow(const std::string& cls) { return roadRow(cls) != nullptr; }
 
 VTR_WORLD_ROWS("road", hasRoadRow)
 
-// The launch stops on a class the table lacks; nothing builds one without its row.
-const RoadRow& rowOf(const std::string& cls) {
-  const RoadRow* r = roadRow(cls);
-  if (!r) {
-    std::fprintf(stderr, "vantrelle: %s: no row in the road table\n", cls.c_str());
-    std::abort();
-  }
-  return *r;
-}
+const RoadRow& rowOf(const std::string& cls) { return requireRow(roadRow(cls), "road", cls); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "worlds/tunnel/TunnelScene.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <utility>
 
 #include "app/globals.h"
@@ -121,13 +120,7 @@ const std::vector<TunnelRow> kRows = {
 };
 // clang-format on
 
-// A class the table lacks stops the launch; one built outside the registry
-// without a row is a mistake of its own.
-const TunnelRow& rowOf(const std::string& cls) {
-  const TunnelRow* r = tunnelRow(cls);
-  if (!r) throw std::logic_error("no tunnel row for " + cls);
-  return *r;
-}
+const TunnelRow& rowOf(const std::string& cls) { return requireRow(tunnelRow(cls), "tunnel", cls); }
 
 }  // namespace
 
