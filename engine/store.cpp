@@ -215,17 +215,26 @@ void Store::setWaitForTests(std::chrono::milliseconds wait) { g_wait = wait.coun
 
 void Store::setWriteHookForTests(void (*hook)(int, int)) { g_writeHook = hook; }
 
-StoreKind Store::inspect(const std::string& path) {
+StoreKind Store::inspect(const std::string& path, std::string* found) {
+  std::string ignored;
+  std::string& said = found ? *found : ignored;
+  said.clear();
   struct stat sb;
   if (stat(path.c_str(), &sb) != 0) return StoreKind::Absent;
-  if (!S_ISREG(sb.st_mode)) return StoreKind::Foreign;
+  if (!S_ISREG(sb.st_mode)) {
+    said = "it is no regular file";
+    return StoreKind::Foreign;
+  }
   if (sb.st_size == 0) return StoreKind::Ours;  // SQLite makes its file this way
   char head[16] = {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return StoreKind::Ours;  // unreadable for now: open says why
   size_t got = std::fread(head, 1, sizeof head, f);
   std::fclose(f);
-  if (got < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) return StoreKind::Foreign;
+  if (got < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) {
+    said = "it is no SQLite database";
+    return StoreKind::Foreign;
+  }
   sqlite3* db = nullptr;
   StoreKind kind = StoreKind::Ours;
   if (sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -234,7 +243,10 @@ StoreKind Store::inspect(const std::string& path) {
     sqlite3_busy_handler(db, waitUntil, &end);
     Shape shape = Shape::Empty;
     std::string what;
-    if (shapeOf(db, shape, what) == SQLITE_OK && shape == Shape::Foreign) kind = StoreKind::Foreign;
+    if (shapeOf(db, shape, what) == SQLITE_OK && shape == Shape::Foreign) {
+      kind = StoreKind::Foreign;
+      said = what;
+    }
   }
   sqlite3_close(db);
   return kind;

@@ -43,8 +43,9 @@ class Store {
   void open(const std::string& path);
   // Looks at a file without changing it. A file held by another connection
   // is waited for 1 s at most; one still held counts as ours (open waits
-  // for it and says why it cannot open it).
-  static StoreKind inspect(const std::string& path);
+  // for it and says why it cannot open it). For a foreign file, `what`
+  // (when given) takes what was found ("it holds the index \"byValue\"").
+  static StoreKind inspect(const std::string& path, std::string* what = nullptr);
   // Retries the values a failed flush kept, then closes the file.
   void close();
   const std::string& path() const { return path_; }

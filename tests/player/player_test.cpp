@@ -165,7 +165,7 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
       {"a TMPDIR that is not there", "both", Before::Nothing, "--seed 1", 1,
        "TMPDIR $D/none: cannot make a temporary folder there (No such file or directory)", "", "", "", "$D/none"},
       {"another program's file as the store", "both", Before::Foreign, "--store $D/list.txt", 2,
-       "--store $D/list.txt: not a store of this game's; it is left as it is", ""},
+       "--store $D/list.txt: not a store of this game's (it is no SQLite database); it is left as it is", ""},
       {"a negative seed", "both", Before::Nothing, "--seed -1", 2, "--seed -1: not a whole number from 0 to 4294967295",
        ""},
       {"a seed past 32 bits", "both", Before::Nothing, "--seed 4294967296", 2,

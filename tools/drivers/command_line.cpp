@@ -46,8 +46,9 @@ void sayBadArgument(const char* program, const std::string& why) {
 }
 
 std::string checkStore(const std::string& path) {
-  if (eng::Store::inspect(path) != eng::StoreKind::Foreign) return "";
-  return "--store " + path + ": not a store of this game's; it is left as it is (give another path)";
+  std::string what;
+  if (eng::Store::inspect(path, &what) != eng::StoreKind::Foreign) return "";
+  return "--store " + path + ": not a store of this game's (" + what + "); it is left as it is (give another path)";
 }
 
 namespace {
