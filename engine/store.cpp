@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,33 +104,104 @@ int shapeOf(sqlite3* db, Shape& shape, std::string& what) {
   return SQLITE_OK;
 }
 
-// A number's whole text ("true" and "false" too); false when the text is
-// anything else.
-bool numberText(const std::string& t, double& v) {
-  if (t == "true" || t == "false") {
-    v = t == "true";
+// A decimal number's text, read exactly: a sign, digits with a point, an
+// exponent, and nothing else (no space, hex, "inf" or "nan"). Its value is
+// digits[0, point) "." digits[point, ...), leading and trailing zeros gone.
+struct Decimal {
+  bool neg = false;
+  std::string digits;   // empty for zero
+  long long point = 0;  // may lie before or past the digits
+};
+
+bool decimal(const std::string& t, Decimal& d) {
+  size_t i = 0;
+  d = Decimal{};
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) d.neg = t[i++] == '-';
+  auto digitsFrom = [&](std::string& out) {
+    const size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    out.assign(t, from, i - from);
+  };
+  std::string whole, fraction;
+  digitsFrom(whole);
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    digitsFrom(fraction);
+  }
+  if (whole.empty() && fraction.empty()) return false;
+  long long exp = 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    const bool negExp = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    std::string e;
+    digitsFrom(e);
+    if (e.empty()) return false;
+    for (char c : e) exp = std::min<long long>(exp * 10 + (c - '0'), 1000000000);
+    if (negExp) exp = -exp;
+  }
+  if (i != t.size()) return false;
+  d.digits = whole + fraction;
+  d.point = static_cast<long long>(whole.size()) + exp;
+  const size_t lead = std::min(d.digits.find_first_not_of('0'), d.digits.size());
+  d.digits.erase(0, lead);
+  d.point -= static_cast<long long>(lead);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return true;
+}
+
+// The text as an int: a whole number within the int range, exactly.
+bool wholeInt(const std::string& t, int& out) {
+  Decimal d;
+  if (!decimal(t, d)) return false;
+  if (d.digits.empty()) {
+    out = 0;
     return true;
   }
-  if (t.empty() || std::isspace(static_cast<unsigned char>(t[0]))) return false;
-  char* end = nullptr;
-  v = std::strtod(t.c_str(), &end);
-  return end && *end == '\0' && !std::isnan(v);
+  if (d.point < static_cast<long long>(d.digits.size()) || d.point > 10) return false;
+  const long long n = std::stoll(d.digits + std::string(static_cast<size_t>(d.point) - d.digits.size(), '0'));
+  const long long v = d.neg ? -n : n;
+  if (v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The text as a float: a decimal number that a float holds (the nearest one).
+bool finiteFloat(const std::string& t, float& out) {
+  Decimal d;
+  if (!decimal(t, d)) return false;
+  out = std::strtof(t.c_str(), nullptr);  // the whole text: it holds no NUL
+  return std::isfinite(out);
+}
+
+// The text as a bool: a number (true unless zero) or the store's own texts.
+bool boolText(const std::string& t, bool& out) {
+  Decimal d;
+  if (t == "true" || t == "false") {
+    out = t == "true";
+    return true;
+  }
+  if (!decimal(t, d)) return false;
+  out = !d.digits.empty();
+  return true;
 }
 
 // The text a row of this type holds when the store wrote it.
 bool wellFormed(char type, const std::string& t) {
-  double v = 0;
+  int i = 0;
   switch (type) {
     case 'b':
       return t == "0" || t == "1";
     case 'i':
       return !t.empty() && t.find_first_not_of("0123456789", t[0] == '-' ? 1 : 0) == std::string::npos &&
-             t != "-";
-    case 'f':
+             t != "-" && wholeInt(t, i);
+    case 'f': {
       // "%.9g" of a float: a number, or inf and nan.
-      return numberText(t, v) || t == "nan" || t == "-nan";
+      Decimal d;
+      return decimal(t, d) || t == "inf" || t == "-inf" || t == "nan" || t == "-nan";
+    }
     case 's':
-      return true;
+      return t.find('\0') == std::string::npos;
     default:
       return false;
   }
@@ -202,6 +274,45 @@ std::string freeName(const std::string& base) {
   return name;
 }
 
+// Moves `from` to the first free name of `base`, ".1", ".2"... without ever
+// replacing a file another process has just put under one of them. The
+// name taken goes in `to`; false, with errno, when it cannot be moved.
+bool renameToFree(const std::string& from, const std::string& base, std::string& to) {
+  for (int n = 0; n < 1000; ++n) {
+    to = n == 0 ? base : base + "." + std::to_string(n);
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot refuse to replace: the free name as it looks now.
+    to = freeName(base);
+    return std::rename(from.c_str(), to.c_str()) == 0;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// A path SQLite reads as a URI that opens the file as it is, changing
+// nothing and making nothing beside it.
+std::string immutableUri(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  // "file://" before an absolute path: an empty authority, whatever follows.
+  std::string uri = !path.empty() && path[0] == '/' ? "file://" : "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+bool endsInSlash(const std::string& path) { return !path.empty() && path.back() == '/'; }
+
+void (*g_lookHook)(const std::string&) = nullptr;
+
 }  // namespace
 
 Store& Store::get() {
@@ -215,10 +326,16 @@ void Store::setWaitForTests(std::chrono::milliseconds wait) { g_wait = wait.coun
 
 void Store::setWriteHookForTests(void (*hook)(int, int)) { g_writeHook = hook; }
 
+void Store::setLookHookForTests(void (*hook)(const std::string&)) { g_lookHook = hook; }
+
 StoreKind Store::inspect(const std::string& path, std::string* found) {
   std::string ignored;
   std::string& said = found ? *found : ignored;
   said.clear();
+  if (endsInSlash(path)) {
+    said = "a path ending in \"/\" names a folder, not a file";
+    return StoreKind::Foreign;
+  }
   struct stat sb;
   if (stat(path.c_str(), &sb) != 0) return StoreKind::Absent;
   if (!S_ISREG(sb.st_mode)) {
@@ -237,7 +354,14 @@ StoreKind Store::inspect(const std::string& path, std::string* found) {
   }
   sqlite3* db = nullptr;
   StoreKind kind = StoreKind::Ours;
-  if (sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  // A read-only connection on a file in WAL mode makes its log and
+  // shared-memory files when they are not there, and leaves them. Without
+  // them the file alone holds everything, and is read as it is.
+  const bool sides = fileExists(path + "-wal") || fileExists(path + "-shm");
+  const int rc = sides ? sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+                       : sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                         nullptr);
+  if (rc == SQLITE_OK) {
     // A short look: a file held past it is taken for ours, and open waits for it.
     Clock::time_point end = Clock::now() + std::min<std::chrono::milliseconds>(g_wait, std::chrono::seconds(1));
     sqlite3_busy_handler(db, waitUntil, &end);
@@ -256,51 +380,94 @@ void Store::open(const std::string& path) {
   close();
   path_ = path;
   problem_.clear();
-  lostWrites_ = lastFlushFailed_ = held_ = false;
+  lostWrites_ = lastFlushFailed_ = held_ = moved_ = setSinceOpen_ = false;
   if (path.empty()) return;  // memory only
+  if (endsInSlash(path)) {
+    // SQLite would open the file before the slash.
+    fail("\"" + path + "\" names a folder, not a file; values stay in memory only");
+    return;
+  }
   waitEnd_ = Clock::now() + g_wait;
-  struct stat sb;
-  const bool there = stat(path.c_str(), &sb) == 0;
-  if (there && !S_ISREG(sb.st_mode)) {
-    fail("\"" + path + "\" is not a regular file; values stay in memory only");
-    return;
-  }
-  if (!mendSides(path)) return;
   std::string why;
-  const bool fresh = !there || sb.st_size == 0;
-  int rc = openDb(path, why, fresh);
-  // Some busy answers come without the busy handler (a log being set up or
-  // recovered by another connection): they are waited out the same way,
-  // within the same bound.
-  while (isBusy(rc) && Clock::now() < waitEnd_) {
-    usleep(10000);
+  int rc = SQLITE_OK;
+  // A file found unreadable that another process has meanwhile moved aside
+  // (and maybe made anew) is looked at again.
+  for (int look = 0; look < 8; ++look) {
+    struct stat sb;
+    const bool there = stat(path.c_str(), &sb) == 0;
+    if (there && !S_ISREG(sb.st_mode)) {
+      fail("\"" + path + "\" is not a regular file; values stay in memory only");
+      return;
+    }
+    if (!mendSides(path)) return;
+    const bool fresh = !there || sb.st_size == 0;
     rc = openDb(path, why, fresh);
-  }
-  if (rc == SQLITE_OK) return;
-  if (rc == SQLITE_NOTADB && why.rfind("not a store", 0) == 0) {
-    fail("\"" + path + "\" is " + why + "; it is left as it is and values stay in memory only");
+    // Some busy answers come without the busy handler (a log being set up or
+    // recovered by another connection): they are waited out the same way,
+    // within the same bound.
+    while (isBusy(rc) && Clock::now() < waitEnd_) {
+      usleep(10000);
+      rc = openDb(path, why, fresh);
+    }
+    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_NOTADB && why.rfind("not a store", 0) == 0) {
+      fail("\"" + path + "\" is " + why + "; it is left as it is and values stay in memory only");
+      return;
+    }
+    if (isBusy(rc) || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM ||
+        rc == SQLITE_IOERR || rc == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
+      // Never a reason to give up what the file holds: it stays as it is.
+      fail("cannot open \"" + path + "\" (" + why + "); values stay in memory only");
+      return;
+    }
+    if (g_lookHook) g_lookHook(path);
+    // Unreadable as a store: kept under a name that says so, never unlinked.
+    std::string aside;
+    const Aside moved = there ? moveAside(path, sb.st_dev, sb.st_ino, aside) : Aside::Changed;
+    if (moved == Aside::Changed) continue;
+    if (moved == Aside::Failed) {
+      fail("cannot read \"" + path + "\" (" + why + ") nor move it aside; values stay in memory only");
+      return;
+    }
+    const std::string said = "cannot read \"" + path + "\" (" + why + "); moved it aside to \"" + aside +
+                             "\" and started an empty store";
+    log("store", said);
+    std::fprintf(stderr, "store: %s\n", said.c_str());
+    rc = openDb(path, why, true);
+    if (rc != SQLITE_OK) fail("cannot create \"" + path + "\" (" + why + "); values stay in memory only");
     return;
   }
-  if (isBusy(rc) || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM ||
-      rc == SQLITE_IOERR || rc == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
-    // Never a reason to give up what the file holds: it stays as it is.
-    fail("cannot open \"" + path + "\" (" + why + "); values stay in memory only");
-    return;
+  fail("cannot open \"" + path + "\" (it keeps changing under the store); values stay in memory only");
+}
+
+// Moves the unreadable file aside when it is still the one read (device and
+// inode `dev`, `ino`): every process of the store that moves one aside holds
+// a lock on it meanwhile, so two of them never both move one, and none
+// moves aside the new store another has just made in its place.
+Store::Aside Store::moveAside(const std::string& path, unsigned long long dev, unsigned long long ino,
+                              std::string& aside) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return errno == ENOENT || errno == ELOOP ? Aside::Changed : Aside::Failed;
+  // flock, not fcntl: SQLite's own locks on the file are fcntl locks, and
+  // closing this descriptor must not drop them.
+  flock(fd, LOCK_EX);
+  struct stat now, at;
+  Aside result = Aside::Changed;
+  if (fstat(fd, &now) == 0 && now.st_dev == dev && now.st_ino == ino && lstat(path.c_str(), &at) == 0 &&
+      at.st_dev == dev && at.st_ino == ino) {
+    // Its side files go with it; one made after it is gone belongs to a new store.
+    const char* const sides[3] = {"-wal", "-shm", "-journal"};
+    struct stat was[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) had[i] = lstat((path + sides[i]).c_str(), &was[i]) == 0;
+    result = renameToFree(path, path + ".unreadable", aside) ? Aside::Moved : Aside::Failed;
+    for (int i = 0; result == Aside::Moved && i < 3; ++i)
+      if (had[i] && lstat((path + sides[i]).c_str(), &at) == 0 && at.st_ino == was[i].st_ino &&
+          at.st_dev == was[i].st_dev)
+        std::rename((path + sides[i]).c_str(), (aside + sides[i]).c_str());
   }
-  // Unreadable as a store: kept under a name that says so, never unlinked.
-  const std::string aside = freeName(path + ".unreadable");
-  if (std::rename(path.c_str(), aside.c_str()) != 0) {
-    fail("cannot read \"" + path + "\" (" + why + ") nor move it aside; values stay in memory only");
-    return;
-  }
-  for (const char* side : {"-wal", "-shm", "-journal"})
-    if (fileExists(path + side)) std::rename((path + side).c_str(), (aside + side).c_str());
-  const std::string said = "cannot read \"" + path + "\" (" + why + "); moved it aside to \"" + aside +
-                           "\" and started an empty store";
-  log("store", said);
-  std::fprintf(stderr, "store: %s\n", said.c_str());
-  rc = openDb(path, why, true);
-  if (rc != SQLITE_OK) fail("cannot create \"" + path + "\" (" + why + "); values stay in memory only");
+  ::close(fd);
+  return result;
 }
 
 // A log or shared-memory file the store cannot use makes every flush fail:
@@ -316,9 +483,15 @@ bool Store::mendSides(const std::string& path) {
     const std::string file = path + side;
     struct stat sb;
     if (lstat(file.c_str(), &sb) != 0) continue;
+    if (g_lookHook) g_lookHook(file);
+    // Another process of the store makes and removes these files as it goes:
+    // one gone since it was seen needs nothing.
+    auto gone = [&] { return errno == ENOENT; };
     if (!S_ISREG(sb.st_mode)) {
       const std::string aside = freeName(file + ".unusable");
-      if (othersHaveItOpen(path) || std::rename(file.c_str(), aside.c_str()) != 0) {
+      const bool others = othersHaveItOpen(path);
+      if (others || std::rename(file.c_str(), aside.c_str()) != 0) {
+        if (!others && gone()) continue;
         fail("\"" + file + "\" beside the store is not a regular file; values stay in memory only");
         return false;
       }
@@ -329,13 +502,14 @@ bool Store::mendSides(const std::string& path) {
       continue;
     }
     // A read-only store keeps its files as they are: the open says why.
-    if (access(file.c_str(), R_OK | W_OK) == 0 || !storeThere || access(path.c_str(), R_OK | W_OK) != 0)
+    if (access(file.c_str(), R_OK | W_OK) == 0 || gone() || !storeThere || access(path.c_str(), R_OK | W_OK) != 0)
       continue;
     if (chmod(file.c_str(), db.st_mode & 07777) == 0 && access(file.c_str(), R_OK | W_OK) == 0) {
       log("store", "made \"" + file + "\" writable like the store");
       continue;
     }
     const int err = errno;
+    if (err == ENOENT) continue;
     if (std::strcmp(side, "-shm") == 0 && !othersHaveItOpen(path) && unlink(file.c_str()) == 0) {
       log("store", "removed \"" + file + "\", which could not be written");
       continue;
@@ -374,8 +548,11 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   sqlite3_busy_handler(db, waitUntil, &waitEnd_);
   // Another program's database is not made into a store: its schema is read
   // before anything is written.
+  // Looked at first, even for a file that was empty: another process may have
+  // made it meanwhile, and nothing (not the switch to the log) touches
+  // a file before it is known to be a store.
   Shape shape = Shape::Empty;
-  if (!fresh) {
+  {
     std::string what;
     rc = shapeOf(db, shape, what);
     if (rc != SQLITE_OK) return failed(rc);
@@ -414,17 +591,6 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   for (const char* sql : readOnly ? none : fresh ? made : existing) {
     rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
-    // Made by another process meanwhile: the same look as for an existing file.
-    if (fresh && sql == wal) {
-      std::string what;
-      rc = shapeOf(db, shape, what);
-      if (rc != SQLITE_OK) return failed(rc);
-      if (shape == Shape::Foreign) {
-        sqlite3_close(db);
-        why = "not a store of this game's (" + what + ")";
-        return SQLITE_NOTADB;
-      }
-    }
   }
   std::map<std::string, std::string> types, texts, damage;
   rc = readAll(db, types, texts, damage);
@@ -441,6 +607,15 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
     values_[key] = v;
   }
   db_ = db;
+  // The log and shared-memory files of this file, told apart from those of
+  // a file that may take its place.
+  const char* const sides[2] = {"-wal", "-shm"};
+  for (int i = 0; i < 2; ++i) {
+    struct stat sb;
+    const bool there = stat((path + sides[i]).c_str(), &sb) == 0;
+    sideIds_[i][0] = there ? sb.st_dev : 0;
+    sideIds_[i][1] = there ? sb.st_ino : 0;
+  }
   if (readOnly) fail("cannot write \"" + path + "\" (read-only file); values set stay in memory only");
   return SQLITE_OK;
 }
@@ -448,67 +623,124 @@ int Store::openDb(const std::string& path, std::string& why, bool fresh) {
 void Store::close() {
   // The values a failed flush kept get one more try, with the full wait.
   if (db_ && lostWrites_ && !held_) write(true);
-  for (sqlite3_stmt** st : {&begin_, &insert_, &commit_}) {
-    sqlite3_finalize(*st);  // a database with statements left open does not close
-    *st = nullptr;
+  // Whether it wrote or not: the close of a file no longer at its path
+  // must not leave its log beside the file there now.
+  if (db_ && !moved_) moved();
+  if (db_ && moved_) {
+    leaveReplacement();
+  } else {
+    for (sqlite3_stmt** st : {&begin_, &insert_, &commit_}) {
+      sqlite3_finalize(*st);  // a database with statements left open does not close
+      *st = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
   }
-  if (db_) sqlite3_close(db_);
   db_ = nullptr;
   values_.clear();
   dirty_.clear();
   path_.clear();
-  held_ = false;
+  held_ = moved_ = false;
 }
 
-// The row's value for a read, when the read can take it unambiguously: a
-// row as the store writes it always; a damaged one when its text is a
-// number (a whole one for an int) or, for a text, any text. nullptr when
-// the key is missing or the row cannot be read so.
-const Store::Value* Store::readable(const std::string& key, char want, double& n) const {
+// The file opened is no longer the one at the path (moved, replaced,
+// removed): true, said once, and nothing more is written to it.
+bool Store::moved() {
+  if (moved_) return true;
+  int has = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &has) != SQLITE_OK || !has) return false;
+  moved_ = true;
+  fail("\"" + path_ + "\" is no longer the file the store opened (moved or replaced); it is left as it is and " +
+       "values stay in memory only");
+  if (setSinceOpen_) lostWrites_ = true;
+  return true;
+}
+
+// Closes a file that another has taken the place of. Its log is first
+// emptied into it (so wherever it went it holds its newest commits), then
+// its log and shared-memory files, which SQLite leaves beside the path
+// for a moved file, are removed, unless another process of the store has
+// the new file open: a log of another file beside it would damage it at
+// the next open.
+void Store::leaveReplacement() {
+  sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  for (sqlite3_stmt** st : {&begin_, &insert_, &commit_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
+  }
+  sqlite3_close(db_);
+  const bool others = othersHaveItOpen(path_);
+  const char* const sides[2] = {"-wal", "-shm"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string file = path_ + sides[i];
+    struct stat sb;
+    if (sideIds_[i][1] == 0 || lstat(file.c_str(), &sb) != 0 || sb.st_dev != sideIds_[i][0] ||
+        sb.st_ino != sideIds_[i][1])
+      continue;
+    if (others)
+      fail("cannot remove \"" + file + "\", the log of the file that was there, while another process has \"" +
+           path_ + "\" open");
+    else
+      unlink(file.c_str());
+  }
+}
+
+const Store::Value* Store::row(const std::string& key) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return nullptr;
-  const Value& v = it->second;
-  if (v.damage.empty()) return &v;
-  if (v.hasText && (want == 's' || (numberText(v.text, n) && (want != 'i' || n == std::floor(n))))) return &v;
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void Store::hold(const std::string& key, const Value& v, const char* as) const {
   // A default in place of a stored value: whatever the game makes of it must
   // not land over what the file holds.
-  if (!held_)
-    fail("row \"" + key + "\" of \"" + path_ + "\" cannot be read (" + v.damage +
-         "); it is kept as it is and nothing more is written to the store");
+  if (!held_) {
+    const std::string row = !v.damage.empty() ? v.damage
+                                              : "type \"" + std::string(1, v.type) + "\", value \"" + shown(v.text) + "\"";
+    fail("row \"" + key + "\" of \"" + path_ + "\" (" + row + ") cannot be read as " + as +
+         "; it is kept as it is and nothing more is written to the store");
+  }
   held_ = true;
-  return nullptr;
 }
 
-// Numbers read from the stored text whatever its type; a missing key reads
-// the default.
+// Each read takes the row's text when it answers the read exactly, whatever
+// the row's type (the rule in the header); a missing key reads the default.
 bool Store::getBool(const std::string& key, bool def) const {
-  double n = 0;
-  const Value* v = readable(key, 'f', n);
-  if (!v) return def;
-  return v->damage.empty() ? std::strtod(v->text.c_str(), nullptr) != 0 : n != 0;
+  const Value* v = row(key);
+  bool b = def;
+  if (v && !(v->hasText && boolText(v->text, b))) {
+    hold(key, *v, "true or false");
+    return def;
+  }
+  return b;
 }
 
 int Store::getInt(const std::string& key, int def) const {
-  double n = 0;
-  const Value* v = readable(key, 'i', n);
-  if (!v) return def;
-  // A stored number beyond the int range reads as the nearest int.
-  if (!v->damage.empty()) return static_cast<int>(std::min<double>(std::max<double>(n, INT_MIN), INT_MAX));
-  long long l = std::strtoll(v->text.c_str(), nullptr, 10);
-  return static_cast<int>(std::min<long long>(std::max<long long>(l, INT_MIN), INT_MAX));
+  const Value* v = row(key);
+  int n = def;
+  if (v && !(v->hasText && wholeInt(v->text, n))) {
+    hold(key, *v, "a whole number within the int range");
+    return def;
+  }
+  return n;
 }
 
 float Store::getFloat(const std::string& key, float def) const {
-  double n = 0;
-  const Value* v = readable(key, 'f', n);
-  if (!v) return def;
-  return v->damage.empty() ? std::strtof(v->text.c_str(), nullptr) : static_cast<float>(n);
+  const Value* v = row(key);
+  float f = def;
+  if (v && !(v->hasText && finiteFloat(v->text, f))) {
+    hold(key, *v, "a finite number");
+    return def;
+  }
+  return f;
 }
 
 std::string Store::getString(const std::string& key, const std::string& def) const {
-  double n = 0;
-  const Value* v = readable(key, 's', n);
-  return v ? v->text : def;
+  const Value* v = row(key);
+  if (!v) return def;
+  if (!v->hasText || v->text.find('\0') != std::string::npos) {
+    hold(key, *v, "text without a NUL");
+    return def;
+  }
+  return v->text;
 }
 
 void Store::setBool(const std::string& key, bool v) { set(key, 'b', v ? "1" : "0", v ? "true" : "false"); }
@@ -529,6 +761,7 @@ void Store::setString(const std::string& key, const std::string& v) { set(key, '
 
 void Store::set(const std::string& key, char type, const std::string& text, const std::string& shown) {
   values_[key] = Value{type, text};
+  setSinceOpen_ = true;
   // A store with a path keeps what it has not made durable, file or not.
   if (!path_.empty()) dirty_[key] = Value{type, text};
   Record::get().add(RecKind::Store, key + " " + shown);
@@ -549,6 +782,7 @@ bool Store::step(sqlite3_stmt*& st, const char* sql, std::string& why) {
 // One transaction of every dirty value; true when it committed. A failure
 // rolls back, keeps the values dirty and is said once until a commit.
 bool Store::write(bool wait) {
+  if (moved()) return false;
   waitEnd_ = Clock::now() + (wait ? g_wait : std::chrono::milliseconds(0));
   std::string why;
   // The statements are made once per open: a flush is a few steps, not
@@ -596,7 +830,7 @@ void Store::flush() {
   if (!dirty_.empty()) {
     // No file, or a row read as its default: nothing reaches the file, and
     // the problem already says why.
-    if (!db_ || held_)
+    if (!db_ || held_ || moved_)
       lostWrites_ = true;
     else
       write(!lastFlushFailed_);

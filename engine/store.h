@@ -35,16 +35,33 @@ class Store {
   // ".unreadable.N" when taken), said on standard error, and an empty store
   // takes its place. Each failure is logged and kept in `problem`.
   //
-  // A row of an unexpected type or value is kept as it is: a read that can
-  // take it unambiguously (a number's text for a number, any text for a
-  // text) takes it; a read that cannot answers its default and is said, and
-  // from then on the store writes nothing to the file, so that no value
-  // the game made from that default lands over what is stored.
+  // Every read answers from the row's stored text, whatever its type, when
+  // the text answers it without doubt:
+  //   int    a decimal whole number within the int range ("650", "1.5e+06",
+  //          "650.0"; not "650.5", "1e10", "0x10", "nan" or " 650");
+  //   float  a decimal number that is a finite float (not "inf", "nan", "1e39");
+  //   bool   a decimal number (true when it is not zero), or the store's
+  //          own bool texts "true" and "false";
+  //   text   any text without a NUL byte (not a value that is no text).
+  // So a row of another type, or one the store did not write, is read when
+  // its text answers the read ("isFirst" stored as the text "true" reads
+  // true). When it does not, the read answers its default and is said once,
+  // and from then on the store writes nothing to the file, so that no
+  // value the game made from that default lands over what is stored. The
+  // rows the store writes always answer their own type's read.
+  //
+  // A path ending in "/" names a folder, never a file: it is refused. A
+  // file met unreadable is moved aside only while it is still the file at
+  // the path (another process may have moved it and made a new store
+  // there); a side file that comes or goes between two looks is another
+  // process at work, no fault.
   void open(const std::string& path);
   // Looks at a file without changing it. A file held by another connection
   // is waited for 1 s at most; one still held counts as ours (open waits
   // for it and says why it cannot open it). For a foreign file, `what`
   // (when given) takes what was found ("it holds the index \"byValue\"").
+  // The look makes no log or shared-memory file beside a file that has
+  // none; a path ending in "/" is foreign.
   static StoreKind inspect(const std::string& path, std::string* what = nullptr);
   // Retries the values a failed flush kept, then closes the file.
   void close();
@@ -63,7 +80,12 @@ class Store {
   // Makes every value set since the last flush durable in one transaction;
   // a flush that fails (the file held past the wait, a full disk, an I/O
   // error) keeps them for the next one and for `close`, and is kept in
-  // `problem`. After a failed flush the next ones try without waiting.
+  // `problem`. After a failed flush the next ones try without waiting
+  // until one commits, so a held store stalls play once; `close` waits
+  // once more. A store whose file is no longer the one at its path (moved,
+  // replaced, removed) writes nothing more, says so once and keeps its
+  // values in memory; its close leaves no log of the old file beside the
+  // new one.
   void flush();
   // A file is open and takes the flushes.
   bool persistent() const { return db_ != nullptr; }
@@ -72,7 +94,8 @@ class Store {
   const std::string& problem() const { return problem_; }
   // Some value set since `open` could not be made durable and still is not:
   // a flush failed, the store has no file to flush to, or it holds its file
-  // as it is after a read of a damaged row. A later flush or
+  // as it is after a read of a row that cannot answer it, or its file is no
+  // longer the one at its path. A later flush or
   // `close` that commits them makes it false; after `close` it says whether
   // anything set was left unsaved.
   bool lostWrites() const { return lostWrites_; }
@@ -83,6 +106,11 @@ class Store {
   // `rows` rows are written and not yet committed (n from 0), (-1, rows)
   // once it has committed. nullptr removes it.
   static void setWriteHookForTests(void (*hook)(int written, int rows));
+  // Tests only. Called between two looks of the open at one file, where
+  // another process may change it: `file` is a side file the open has just
+  // seen, or the store itself once it was found unreadable and before it is
+  // moved aside. nullptr removes it.
+  static void setLookHookForTests(void (*hook)(const std::string& file));
 
   ~Store();
 
@@ -96,10 +124,17 @@ class Store {
   void set(const std::string& key, char type, const std::string& text, const std::string& shown);
   int openDb(const std::string& path, std::string& why, bool fresh);
   bool mendSides(const std::string& path);
+  enum class Aside { Moved, Changed, Failed };
+  Aside moveAside(const std::string& path, unsigned long long dev, unsigned long long ino, std::string& aside);
+  bool moved();
+  void leaveReplacement();
   void fail(const std::string& what) const;
   bool step(sqlite3_stmt*& st, const char* sql, std::string& why);
   bool write(bool wait);
-  const Value* readable(const std::string& key, char want, double& n) const;
+  // The row under `key` when there is one; nullptr for a missing key.
+  const Value* row(const std::string& key) const;
+  // Says once that a read of `as` cannot take `v`, and holds the file.
+  void hold(const std::string& key, const Value& v, const char* as) const;
   mutable std::string problem_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> dirty_;
@@ -108,6 +143,12 @@ class Store {
   bool lastFlushFailed_ = false;
   // A read answered its default for a damaged row: nothing more is written.
   mutable bool held_ = false;
+  // The file at the path is no longer the one opened: nothing more is written.
+  bool moved_ = false;
+  // Something was set since `open`.
+  bool setSinceOpen_ = false;
+  // The log and shared-memory files of the file opened (device, inode; 0 when none).
+  unsigned long long sideIds_[2][2] = {};
   // Where the waits of the open or flush under way end.
   std::chrono::steady_clock::time_point waitEnd_;
   sqlite3* db_ = nullptr;
