@@ -356,9 +356,11 @@ StoreKind Store::inspect(const std::string& path, std::string* found) {
   StoreKind kind = StoreKind::Ours;
   // A read-only connection on a file in WAL mode makes its log and
   // shared-memory files when they are not there, and leaves them. Without
-  // them the file alone holds everything, and is read as it is.
-  const bool sides = fileExists(path + "-wal") || fileExists(path + "-shm");
-  const int rc = sides ? sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+  // a shared-memory file no process has the file open, and it is read as it
+  // is (a log left by a process killed is seen by open, which looks again
+  // before it writes anything).
+  const bool shared = fileExists(path + "-shm");
+  const int rc = shared ? sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
                        : sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                          nullptr);
   if (rc == SQLITE_OK) {

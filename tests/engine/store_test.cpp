@@ -78,6 +78,7 @@ class StoreTest : public ::testing::Test {
   void TearDown() override {
     eng::Store::setWaitForTests(std::chrono::milliseconds(0));
     eng::Store::setWriteHookForTests(nullptr);
+    eng::Store::setLookHookForTests(nullptr);
     clearDir();
     rmdir(dir_.c_str());
   }
@@ -334,7 +335,8 @@ class Holder {
 };
 
 // What the file holds under `key`, read on a connection of its own:
-// "<type> <value>", or "none" for no such row.
+// "<type> <value>" (a NUL byte in the value shown as "\\0"), or "none" for
+// no such row.
 std::string stored(const std::string& path, const std::string& key) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -349,8 +351,9 @@ std::string stored(const std::string& path, const std::string& key) {
     if (rc == SQLITE_ROW) {
       auto t = sqlite3_column_text(st, 0);
       auto v = sqlite3_column_text(st, 1);
-      out = std::string(t ? reinterpret_cast<const char*>(t) : "null") + " " +
-            (v ? reinterpret_cast<const char*>(v) : "null");
+      std::string value = v ? std::string(reinterpret_cast<const char*>(v), sqlite3_column_bytes(st, 1)) : "null";
+      for (size_t nul; (nul = value.find('\0')) != std::string::npos;) value.replace(nul, 1, "\\0");
+      out = std::string(t ? reinterpret_cast<const char*>(t) : "null") + " " + value;
     } else if (rc == SQLITE_DONE) {
       out = "none";
     }
@@ -359,7 +362,6 @@ std::string stored(const std::string& path, const std::string& key) {
   sqlite3_close(db);
   return out;
 }
-
 
 bool run(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
@@ -400,6 +402,16 @@ void seedStore(const std::string& path) {
   s.flush();
 }
 
+// Another player's store: 300 coins, level 3 open.
+void seedOther(const std::string& path) {
+  eng::Store s;
+  s.open(path);
+  s.setBool("isFirst", true);
+  s.setInt("Coin", 300);
+  s.setInt("Open_Level", 3);
+  s.flush();
+}
+
 // A child process whose store stops (SIGSTOP) inside a flush, holding the
 // file's write lock; its pid once it is stopped.
 pid_t stoppedInAFlush(const std::string& path) {
@@ -430,12 +442,14 @@ TEST_F(StoreTest, StoreHeldByAnotherProcessIsWaitedForWithinTheBound) {
     eng::Store::setWaitForTests(Ms(3000));
     Holder other(path_, exclusive);
     ASSERT_TRUE(other.held());
+    eng::Record::get().clear();
+    // The clock starts before the thread that releases the file 400 ms on:
+    // the open cannot have waited less.
+    const auto t0 = WallClock::now();
     std::thread release([&other] {
       std::this_thread::sleep_for(Ms(400));
       other.release();
     });
-    eng::Record::get().clear();
-    const auto t0 = WallClock::now();
     eng::Store s;
     s.open(path_);
     const long long waited = msSince(t0);
@@ -481,7 +495,24 @@ struct StoreCase {
   std::function<void(std::unique_ptr<Holder>& holder)> beforeClose = {};
   // The path, relative to the test's directory (the run starts in it).
   const char* name_ = "store.db";
+  // Done once the run's first flush has committed, given the file's path.
+  std::function<void(const std::string& path)> afterFirstFlush = {};
 };
+
+// What a table case does after the first commit of its run.
+std::function<void()> g_afterFirstCommit;
+
+void afterFirstCommit(int written, int) {
+  if (written != -1 || !g_afterFirstCommit) return;
+  auto step = std::move(g_afterFirstCommit);
+  g_afterFirstCommit = nullptr;
+  step();
+}
+
+// Which of a store file's log and shared-memory files are there.
+std::string sidesOf(const std::string& file) {
+  return std::string(fileExists(file + "-wal") ? "wal " : "") + (fileExists(file + "-shm") ? "shm" : "");
+}
 
 // Every way the store is held, damaged or crossed that the game has met:
 // nothing stored is lost, nothing is reported as kept that was not, and
@@ -559,6 +590,70 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
       {"a damaged row the run never reads is kept, and the run's writes go on",
        seededWith("INSERT INTO kv VALUES('Level_Complete_9', 'i', x'00ff')"), "i 700", "i 7", false, nullptr,
        nullptr},
+      // Each read takes a row of any type when its text answers the read
+      // exactly, and holds the file when it does not.
+      {"a first-run flag stored as the text \"true\": the game goes on, not over",
+       seededWith("UPDATE kv SET type = 's', value = 'true' WHERE key = 'isFirst'"), "i 700", "i 7", false,
+       nullptr, nullptr},
+      {"a first-run flag stored as the int 2: true, the game goes on",
+       seededWith("UPDATE kv SET type = 'i', value = '2' WHERE key = 'isFirst'"), "i 700", "i 7", false, nullptr,
+       nullptr},
+      {"a first-run flag stored as the float nan: kept, and the first run's values not written",
+       seededWith("UPDATE kv SET type = 'f', value = 'nan' WHERE key = 'isFirst'"), "i 650", "i 7", true,
+       "row \"isFirst\"", nullptr},
+      {"a first-run flag stored as the text \"True\": no text of the store's, kept",
+       seededWith("UPDATE kv SET type = 's', value = 'True' WHERE key = 'isFirst'"), "i 650", "i 7", true,
+       "row \"isFirst\"", nullptr},
+      {"coins stored as the float 1.5e+06: a whole number of coins, read",
+       seededWith("UPDATE kv SET type = 'f', value = '1.5e+06' WHERE key = 'Coin'"), "i 1500050", "i 7", false,
+       nullptr, nullptr},
+      {"coins stored as the float nan: no number of coins, kept",
+       seededWith("UPDATE kv SET type = 'f', value = 'nan' WHERE key = 'Coin'"), "f nan", "i 7", true,
+       "row \"Coin\"", nullptr},
+      {"coins stored as the text 650: read",
+       seededWith("UPDATE kv SET type = 's', value = '650' WHERE key = 'Coin'"), "i 700", "i 7", false, nullptr,
+       nullptr},
+      {"coins stored as the text 600A: kept",
+       seededWith("UPDATE kv SET type = 's', value = '600A' WHERE key = 'Coin'"), "s 600A", "i 7", true,
+       "row \"Coin\"", nullptr},
+      {"coins stored as text holding a NUL after 600: kept",
+       seededWith("UPDATE kv SET type = 's', value = CAST(x'3630300041' AS TEXT) WHERE key = 'Coin'"),
+       "s 600\\0A", "i 7", true, "row \"Coin\"", nullptr},
+      {"coins stored as a lone NUL: kept",
+       seededWith("UPDATE kv SET type = 's', value = CAST(x'00' AS TEXT) WHERE key = 'Coin'"), "s \\0", "i 7",
+       true, "row \"Coin\"", nullptr},
+      {"coins beyond the int range: kept",
+       seededWith("UPDATE kv SET value = '2147483648' WHERE key = 'Coin'"), "i 2147483648", "i 7", true,
+       "row \"Coin\"", nullptr},
+      {"coins in hex: no decimal number, kept", seededWith("UPDATE kv SET value = '0x28A' WHERE key = 'Coin'"),
+       "i 0x28A", "i 7", true, "row \"Coin\"", nullptr},
+      {"coins stored as a blob: no text, kept", seededWith("UPDATE kv SET value = x'363530' WHERE key = 'Coin'"),
+       "i 650", "i 7", true, "row \"Coin\"", nullptr},
+      // A path ending in "/" names no file: whatever is before the slash is
+      // refused and left as it was.
+      {"a path ending in \"/\" after another program's database: left as it was, its journal too",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         ASSERT_TRUE(run(p, "CREATE TABLE songs(title TEXT); INSERT INTO songs VALUES('x')"));
+       },
+       nullptr, nullptr, true, "names a folder", nullptr, {}, "store.db/"},
+      {"a path ending in \"/\" after a store: left as it was", [](const std::string& p,
+                                                                std::unique_ptr<Holder>&) { seedStore(p); },
+       nullptr, nullptr, true, "names a folder", nullptr, {}, "store.db/"},
+      {"a path ending in \"/\" after nothing: nothing made", nullptr, nullptr, nullptr, true, "names a folder",
+       nullptr, {}, "store.db/"},
+      // A store file replaced between flushes by another store: said, the
+      // values kept in memory, and the new file read as it is afterwards.
+      {"a store replaced between flushes of a first run",
+       [](const std::string& p, std::unique_ptr<Holder>&) { seedOther(p + ".other"); }, "i 300", "i 3", true,
+       "is no longer the file the store opened", nullptr, {}, "store.db",
+       [](const std::string& p) { ASSERT_EQ(std::rename((p + ".other").c_str(), p.c_str()), 0); }},
+      {"a store replaced after the flush of a later run",
+       [](const std::string& p, std::unique_ptr<Holder>&) {
+         seedStore(p);
+         seedOther(p + ".other");
+       },
+       "i 300", "i 3", true, "is no longer the file the store opened", nullptr, {}, "store.db",
+       [](const std::string& p) { ASSERT_EQ(std::rename((p + ".other").c_str(), p.c_str()), 0); }},
       {"a shared-memory file that is a directory: moved aside and said",
        [](const std::string& p, std::unique_ptr<Holder>&) {
          seedStore(p);
@@ -589,10 +684,16 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
     clearDir();
     eng::Record::get().clear();
     const std::string path = dir_ + "/" + c.name_;
+    // The file a path ending in "/" would name without it.
+    const std::string file = path.back() == '/' ? path.substr(0, path.size() - 1) : path;
     std::unique_ptr<Holder> holder;
-    if (c.before) c.before(path, holder);
+    if (c.before) c.before(file, holder);
     if (HasFatalFailure()) return;
-    const std::string bytes = fileBytes(path);
+    const std::string bytes = fileBytes(file);
+    const bool there = fileExists(file);
+    const std::string sides = sidesOf(file);
+    if (c.afterFirstFlush) g_afterFirstCommit = [&c, file] { c.afterFirstFlush(file); };
+    eng::Store::setWriteHookForTests(c.afterFirstFlush ? afterFirstCommit : nullptr);
     StderrCapture err(dir_ + "/../" + dir_.substr(dir_.rfind('/') + 1) + ".stderr");
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     const auto t0 = WallClock::now();
@@ -605,6 +706,9 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
     ASSERT_EQ(chdir(cwd), 0);
     const std::string said = err.take();
     holder.reset();
+    eng::Store::setWriteHookForTests(nullptr);
+    EXPECT_FALSE(g_afterFirstCommit) << "the run made no first flush";
+    g_afterFirstCommit = nullptr;
 
     EXPECT_EQ(s.lostWrites(), c.lost);
     if (c.problem) {
@@ -621,16 +725,197 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
       EXPECT_EQ(said, "");
     }
     if (c.coin) {
-      EXPECT_EQ(stored(path, "Coin"), c.coin);
-      EXPECT_EQ(stored(path, "Open_Level"), c.openLevel);
+      // The look at a store it takes leaves beside it no file it did not find.
+      const std::string sidesAfter = sidesOf(file);
+      EXPECT_EQ(eng::Store::inspect(path), eng::StoreKind::Ours);
+      EXPECT_EQ(sidesOf(file), sidesAfter);
+      EXPECT_EQ(stored(file, "Coin"), c.coin);
+      EXPECT_EQ(stored(file, "Open_Level"), c.openLevel);
     } else {
-      EXPECT_EQ(fileBytes(path), bytes);
-      EXPECT_EQ(eng::Store::inspect(path), eng::StoreKind::Foreign);
+      // Refused, by the run and by the look: left byte for byte, with no
+      // log or shared-memory file made beside it.
+      std::string what;
+      EXPECT_EQ(eng::Store::inspect(path, &what), eng::StoreKind::Foreign);
+      EXPECT_FALSE(what.empty());
+      EXPECT_EQ(fileExists(file), there);
+      EXPECT_EQ(fileBytes(file), bytes);
+      EXPECT_EQ(sidesOf(file), sides);
     }
     // Each wait ends at the bound: the open's, a flush's, the close's (well
     // short of one usual 10 s wait, with room for a busy host).
     EXPECT_LT(took, 5000);
   }
+}
+
+// A write lock held past the first flush's wait stalls play once: the later
+// flushes try without waiting until one commits, and the close waits once
+// more and commits what they kept when the lock is gone by then.
+TEST_F(StoreTest, StoreHeldByAnotherProcessStallsPlayOnlyOnce) {
+  seedStore(path_);
+  eng::Store::setWaitForTests(Ms(400));
+  Holder other(path_, "BEGIN IMMEDIATE");
+  ASSERT_TRUE(other.held());
+  eng::Store s;
+  s.open(path_);
+  s.setInt("Coin", 700);
+  auto t0 = WallClock::now();
+  s.flush();
+  EXPECT_GE(msSince(t0), 400);
+  EXPECT_TRUE(s.lostWrites());
+  t0 = WallClock::now();
+  for (int n = 1; n <= 5; ++n) {
+    s.setInt("Coin", 700 + n);
+    s.flush();
+  }
+  // Five more waits would take 2 s.
+  EXPECT_LT(msSince(t0), 200);
+  EXPECT_TRUE(s.lostWrites());
+  EXPECT_EQ(stored(path_, "Coin"), "i 650");
+  std::thread release([&other] {
+    std::this_thread::sleep_for(Ms(150));
+    other.release();
+  });
+  t0 = WallClock::now();
+  s.close();
+  const long long closing = msSince(t0);
+  release.join();
+  EXPECT_GE(closing, 150);
+  EXPECT_FALSE(s.lostWrites());
+  EXPECT_NE(s.problem().find("cannot write \"" + path_ + "\""), std::string::npos) << s.problem();
+  EXPECT_EQ(stored(path_, "Coin"), "i 705");
+}
+
+// A child process that runs `step` when it is told to, and then exits with
+// the status `step` gives; forked before the test's own store opens, so it
+// shares none of its connections.
+class OnCue {
+ public:
+  explicit OnCue(const std::function<int()>& step) {
+    int go[2];
+    if (pipe(go) != 0) return;
+    std::fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(go[1]);
+      eng::Record::get().setEnabled(false);
+      eng::Store::setLookHookForTests(nullptr);
+      char c;
+      _exit(read(go[0], &c, 1) == 1 ? step() : 3);
+    }
+    close(go[0]);
+    go_ = go[1];
+  }
+  // Runs the step and waits for its end; its exit status, or -1.
+  int run() {
+    if (go_ < 0 || pid_ <= 0) return -1;
+    char c = 1;
+    (void)!write(go_, &c, 1);
+    close(go_);
+    go_ = -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  ~OnCue() {
+    if (go_ >= 0) close(go_);
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1;
+};
+
+// What the look hook is told, and what it runs there once.
+std::vector<std::string> g_looks;
+std::function<void(const std::string& file)> g_betweenLooks;
+
+void betweenLooks(const std::string& file) {
+  g_looks.push_back(file);
+  if (!g_betweenLooks) return;
+  auto step = std::move(g_betweenLooks);
+  g_betweenLooks = nullptr;
+  step(file);
+}
+
+// Another player makes the store while this one opens it: the log it keeps
+// while it makes the file ("-journal") is seen by this open's first look and
+// gone by its next. That is a normal event: the open goes on, and both
+// players' writes are kept.
+TEST_F(StoreTest, StoreSideFileGoneBetweenTwoLooksOfTheOpenIsNoFault) {
+  Holder other(path_,
+               "BEGIN; CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL); "
+               "INSERT INTO kv VALUES('Player0', 'i', '1')");
+  ASSERT_TRUE(other.held());
+  ASSERT_TRUE(fileExists(path_ + "-journal"));
+  g_looks.clear();
+  g_betweenLooks = [&other, this](const std::string& file) {
+    if (file == path_ + "-journal") other.release();  // it commits: the journal goes
+  };
+  eng::Store::setLookHookForTests(betweenLooks);
+  eng::Store s;
+  s.open(path_);
+  eng::Store::setLookHookForTests(nullptr);
+  EXPECT_EQ(g_looks, std::vector<std::string>{path_ + "-journal"});
+  EXPECT_FALSE(fileExists(path_ + "-journal"));
+  EXPECT_EQ(s.problem(), "");
+  EXPECT_TRUE(s.persistent());
+  EXPECT_EQ(s.getInt("Player0"), 1);
+  s.setInt("Player1", 2);
+  s.flush();
+  s.close();
+  EXPECT_FALSE(s.lostWrites());
+  EXPECT_EQ(stored(path_, "Player0"), "i 1");
+  EXPECT_EQ(stored(path_, "Player1"), "i 2");
+}
+
+// Two players open one truncated store. This one finds it unreadable; before
+// it moves the file aside, the other moves it aside itself, makes a new
+// store in its place and flushes. This one then moves nothing (the file at
+// the path is not the one it read), opens the new store and keeps its write
+// beside the other's; the truncated file is kept aside once.
+TEST_F(StoreTest, StoreFoundUnreadableAndMovedAsideByAnotherPlayerFirstKeepsTheOthersNewStore) {
+  seedStore(path_);
+  ASSERT_EQ(truncate(path_.c_str(), 1500), 0);
+  const std::string truncated = fileBytes(path_);
+  const std::string path = path_;
+  OnCue other([path] {
+    // What it says of the file it moves aside is its own, not this test's.
+    if (!std::freopen("/dev/null", "w", stderr)) return 2;
+    eng::Store s;
+    s.open(path);
+    s.setInt("Player0", 1);
+    s.flush();
+    s.close();
+    return s.problem().empty() && !s.lostWrites() ? 0 : 1;
+  });
+  int otherRan = -1;
+  g_looks.clear();
+  g_betweenLooks = [&](const std::string& file) {
+    if (file == path_) otherRan = other.run();
+  };
+  eng::Store::setLookHookForTests(betweenLooks);
+  StderrCapture err(dir_ + ".stderr");
+  eng::Store s;
+  s.open(path_);
+  eng::Store::setLookHookForTests(nullptr);
+  const std::string said = err.take();
+  EXPECT_EQ(otherRan, 0);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(s.problem(), "");
+  EXPECT_EQ(s.getInt("Player0"), 1);
+  s.setInt("Player1", 2);
+  s.flush();
+  s.close();
+  EXPECT_FALSE(s.lostWrites());
+  EXPECT_EQ(stored(path_, "Player0"), "i 1");
+  EXPECT_EQ(stored(path_, "Player1"), "i 2");
+  EXPECT_EQ(fileBytes(path_ + ".unreadable"), truncated);
+  EXPECT_FALSE(fileExists(path_ + ".unreadable.1"));
 }
 
 // Runs `body` in a child process and returns what it wrote to the fd it is
