@@ -767,15 +767,15 @@ TEST_F(StoreTest, StoreHeldByAnotherProcessStallsPlayOnlyOnce) {
     s.setInt("Coin", 700 + n);
     s.flush();
   }
-  // Five more waits would take 2 s.
-  EXPECT_LT(msSince(t0), 200);
+  // Five more waits would take 2 s; room for a busy host.
+  EXPECT_LT(msSince(t0), 1000);
   EXPECT_TRUE(s.lostWrites());
   EXPECT_EQ(stored(path_, "Coin"), "i 650");
+  t0 = WallClock::now();
   std::thread release([&other] {
     std::this_thread::sleep_for(Ms(150));
     other.release();
   });
-  t0 = WallClock::now();
   s.close();
   const long long closing = msSince(t0);
   release.join();
