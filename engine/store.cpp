@@ -186,6 +186,13 @@ bool boolText(const std::string& t, bool& out) {
   return true;
 }
 
+// The text as text: any without a NUL byte.
+bool textWithoutNul(const std::string& t, std::string& out) {
+  if (t.find('\0') != std::string::npos) return false;
+  out = t;
+  return true;
+}
+
 // The text a row of this type holds when the store wrote it.
 bool wellFormed(char type, const std::string& t) {
   int i = 0;
@@ -200,8 +207,10 @@ bool wellFormed(char type, const std::string& t) {
       Decimal d;
       return decimal(t, d) || t == "inf" || t == "-inf" || t == "nan" || t == "-nan";
     }
-    case 's':
-      return t.find('\0') == std::string::npos;
+    case 's': {
+      std::string same;
+      return textWithoutNul(t, same);
+    }
     default:
       return false;
   }
@@ -705,44 +714,29 @@ void Store::hold(const std::string& key, const Value& v, const char* as) const {
 
 // Each read takes the row's text when it answers the read exactly, whatever
 // the row's type (the rule in the header); a missing key reads the default.
-bool Store::getBool(const std::string& key, bool def) const {
+template <typename T>
+T Store::read(const std::string& key, T def, bool (*take)(const std::string&, T&), const char* as) const {
   const Value* v = row(key);
-  bool b = def;
-  if (v && !(v->hasText && boolText(v->text, b))) {
-    hold(key, *v, "true or false");
+  T out = def;
+  if (v && !(v->hasText && take(v->text, out))) {
+    hold(key, *v, as);
     return def;
   }
-  return b;
+  return out;
 }
 
+bool Store::getBool(const std::string& key, bool def) const { return read(key, def, boolText, "true or false"); }
+
 int Store::getInt(const std::string& key, int def) const {
-  const Value* v = row(key);
-  int n = def;
-  if (v && !(v->hasText && wholeInt(v->text, n))) {
-    hold(key, *v, "a whole number within the int range");
-    return def;
-  }
-  return n;
+  return read(key, def, wholeInt, "a whole number within the int range");
 }
 
 float Store::getFloat(const std::string& key, float def) const {
-  const Value* v = row(key);
-  float f = def;
-  if (v && !(v->hasText && finiteFloat(v->text, f))) {
-    hold(key, *v, "a finite number");
-    return def;
-  }
-  return f;
+  return read(key, def, finiteFloat, "a finite number");
 }
 
 std::string Store::getString(const std::string& key, const std::string& def) const {
-  const Value* v = row(key);
-  if (!v) return def;
-  if (!v->hasText || v->text.find('\0') != std::string::npos) {
-    hold(key, *v, "text without a NUL");
-    return def;
-  }
-  return v->text;
+  return read(key, def, textWithoutNul, "text without a NUL");
 }
 
 void Store::setBool(const std::string& key, bool v) { set(key, 'b', v ? "1" : "0", v ? "true" : "false"); }

@@ -133,6 +133,9 @@ class Store {
   bool write(bool wait);
   // The row under `key` when there is one; nullptr for a missing key.
   const Value* row(const std::string& key) const;
+  // The row's value as `take` reads its text; `def`, said and held, when it cannot.
+  template <typename T>
+  T read(const std::string& key, T def, bool (*take)(const std::string&, T&), const char* as) const;
   // Says once that a read of `as` cannot take `v`, and holds the file.
   void hold(const std::string& key, const Value& v, const char* as) const;
   mutable std::string problem_;
