@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -744,6 +745,51 @@ TEST_F(StoreTest, StoreUnderContentionAndDamageLosesNothingAndSaysWhatItCouldNot
     // Each wait ends at the bound: the open's, a flush's, the close's (well
     // short of one usual 10 s wait, with room for a busy host).
     EXPECT_LT(took, 5000);
+  }
+}
+
+// The float and text reads, which the game's own play above does not make,
+// against rows of every type: the answer, or the default with the row held.
+TEST_F(StoreTest, StoreReadsAFloatOrATextFromAnyRowWhoseTextAnswersIt) {
+  struct Case {
+    const char* type;
+    const char* value;  // SQL for the stored value
+    char read;          // 'f' float, 's' text
+    const char* answer; // what the read gives, as text; null when it is held
+  };
+  const Case cases[] = {
+      {"f", "'0.200000003'", 'f', "0.2"},  {"i", "'650'", 'f', "650"},     {"b", "'1'", 'f', "1"},
+      {"s", "'-2.5e3'", 'f', "-2500"},     {"f", "'nan'", 'f', nullptr},  {"f", "'inf'", 'f', nullptr},
+      {"f", "'1e39'", 'f', nullptr},       {"s", "'2.5 '", 'f', nullptr}, {"s", "'0x10'", 'f', nullptr},
+      {"i", "'650'", 's', "650"},          {"b", "'0'", 's', "0"},        {"s", "''", 's', ""},
+      {"s", "CAST(x'6100' AS TEXT)", 's', nullptr},                       {"s", "x'61'", 's', nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.value + " read as " + c.read);
+    removeStore();
+    seedStore(path_);
+    ASSERT_TRUE(run(path_, ("INSERT INTO kv VALUES('Row', '" + std::string(c.type) + "', " + c.value + ")").c_str()));
+    eng::Store s;
+    s.open(path_);
+    std::string got;
+    if (c.read == 'f') {
+      std::ostringstream out;
+      out << s.getFloat("Row", -7.0f);
+      got = out.str();
+    } else {
+      got = s.getString("Row", "default");
+    }
+    EXPECT_EQ(got, c.answer ? c.answer : c.read == 'f' ? "-7" : "default");
+    if (c.answer) {
+      EXPECT_EQ(s.problem(), "");
+    } else {
+      EXPECT_NE(s.problem().find("row \"Row\""), std::string::npos) << s.problem();
+    }
+    s.setInt("Coin", 651);
+    s.flush();
+    s.close();
+    EXPECT_EQ(s.lostWrites(), c.answer == nullptr);
+    EXPECT_EQ(stored(path_, "Coin"), c.answer ? "i 651" : "i 650");
   }
 }
 
