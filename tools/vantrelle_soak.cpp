@@ -78,23 +78,41 @@ std::string copyStore(const std::string& path) {
   std::string copy = path + ".soak-start";
   struct stat sb;
   for (int n = 1; lstat(copy.c_str(), &sb) == 0; ++n) copy = path + ".soak-start." + std::to_string(n);
-  // Made here, empty, so that nothing of anyone else's is written over.
-  const int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd < 0) return "";
-  close(fd);
-  sqlite3* from = nullptr;
-  sqlite3* to = nullptr;
-  bool ok = sqlite3_open_v2(vtr::sqliteName(path).c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_open_v2(vtr::sqliteName(copy).c_str(), &to, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-    ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
-    ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+  // Made here, so that nothing of anyone else's is written over.
+  int to = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (to < 0) return "";
+  close(to);
+  bool ok = false;
+  if (stat((path + "-wal").c_str(), &sb) == 0) {
+    // A log to fold in: SQLite reads the file with it.
+    sqlite3* from = nullptr;
+    sqlite3* db = nullptr;
+    ok = sqlite3_open_v2(vtr::sqliteName(path).c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+         sqlite3_open_v2(vtr::sqliteName(copy).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ok) {
+      sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
+      ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+      ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+    }
+    // The copy is a plain file, without a log beside it.
+    ok = ok && sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(from);
+    sqlite3_close(db);
   }
-  // The copy is a plain file, without a log beside it.
-  ok = ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(from);
-  sqlite3_close(to);
+  if (!ok) {
+    // No log, or a file SQLite cannot read (the launch moves it aside):
+    // its bytes are the store as it is, and no SQLite open leaves a log
+    // or an index beside it.
+    const int from = open(path.c_str(), O_RDONLY);
+    to = open(copy.c_str(), O_WRONLY | O_TRUNC);
+    char buf[65536];
+    ssize_t n = 0;
+    ok = from >= 0 && to >= 0;
+    while (ok && (n = read(from, buf, sizeof buf)) > 0) ok = write(to, buf, static_cast<size_t>(n)) == n;
+    ok = ok && n == 0 && fsync(to) == 0;
+    if (from >= 0) close(from);
+    if (to >= 0) ok = close(to) == 0 && ok;
+  }
   if (!ok) std::remove(copy.c_str());
   return ok ? copy : "";
 }
