@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <random>
@@ -72,15 +73,18 @@ struct Options {
 // A copy of the store file as it was before the run, with what its log
 // held folded in (a copy beside the file, so that the replay line can put
 // it back), under "<store>.soak-start" or, when a file of that name is
-// there already, the first free "<store>.soak-start.N". Empty when it
-// cannot be made.
-std::string copyStore(const std::string& path) {
+// there already, the first free "<store>.soak-start.N". Empty, with the
+// reason in `why`, when it cannot be made.
+std::string copyStore(const std::string& path, std::string& why) {
   std::string copy = path + ".soak-start";
   struct stat sb;
   for (int n = 1; lstat(copy.c_str(), &sb) == 0; ++n) copy = path + ".soak-start." + std::to_string(n);
   // Made here, so that nothing of anyone else's is written over.
   int to = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (to < 0) return "";
+  if (to < 0) {
+    why = std::strerror(errno);
+    return "";
+  }
   close(to);
   bool ok = false;
   if (stat((path + "-wal").c_str(), &sb) == 0) {
@@ -108,8 +112,10 @@ std::string copyStore(const std::string& path) {
     char buf[65536];
     ssize_t n = 0;
     ok = from >= 0 && to >= 0;
-    while (ok && (n = read(from, buf, sizeof buf)) > 0) ok = write(to, buf, static_cast<size_t>(n)) == n;
+    while (ok && (n = read(from, buf, sizeof buf)) > 0)
+      for (ssize_t done = 0, w = 0; ok && done < n; done += w) ok = (w = write(to, buf + done, n - done)) > 0;
     ok = ok && n == 0 && fsync(to) == 0;
+    if (!ok) why = std::strerror(errno);
     if (from >= 0) close(from);
     if (to >= 0) ok = close(to) == 0 && ok;
   }
@@ -770,10 +776,11 @@ int main(int argc, char** argv) {
     opt.temporary = true;
   } else if (access(opt.store.c_str(), F_OK) == 0) {
     opt.storeExisted = true;
-    opt.storeCopy = copyStore(opt.store);
+    std::string why;
+    opt.storeCopy = copyStore(opt.store, why);
     if (opt.storeCopy.empty()) {
-      std::fprintf(stderr, "vantrelle-soak: --store %s: cannot copy it beside itself as it is, for a replay\n",
-                   opt.store.c_str());
+      std::fprintf(stderr, "vantrelle-soak: --store %s: cannot copy it beside itself as it is, for a replay (%s)\n",
+                   opt.store.c_str(), why.c_str());
       return 1;
     }
   }
