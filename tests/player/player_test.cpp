@@ -72,8 +72,10 @@ struct PlayerTest : ::testing::Test {
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir + "/out"), slurp(dir + "/err")};
   }
   // Starts `cmd` (its standard output a pipe), waits for `shown` and its
-  // store under `prefix`-*, stops it with SIGTERM.
-  void stopOnce(const std::string& cmd, const std::string& shown, const std::string& prefix) const;
+  // store under `prefix`-*, stops it with SIGTERM; when `hangUpIgnored`,
+  // sends a SIGHUP first, which must not stop it.
+  void stopOnce(const std::string& cmd, const std::string& shown, const std::string& prefix,
+                bool hangUpIgnored) const;
   // `text` with $D as the test's folder.
   std::string in(std::string text) const {
     for (size_t at; (at = text.find("$D")) != std::string::npos;) text.replace(at, 2, dir);
@@ -420,6 +422,41 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
   }
 }
 
+// A soak on the user's store that another program writes meanwhile finds
+// a broken rule; its replay line puts the store back from its own copy (the
+// user's file of that name is left as it is) and runs the soak by the path
+// it was called by.
+TEST_F(PlayerTest, ASoakReplayLineRunsAgainFromTheStoreAsItWas) {
+  const std::string store = dir + "/store.db", mine = store + ".soak-start";
+  ASSERT_EQ(run("--store " + store + " --level 1").status, 0);
+  std::ofstream(mine) << "the user's notes\n";
+  Outcome r;
+  std::thread soak([&] { r = run("vantrelle-soak", "--long --store " + store, dir, "", ""); });
+  for (int i = 0; i < 500 && std::system(("test -e " + mine + ".1").c_str()) != 0; ++i) usleep(10000);
+  usleep(200000);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('Stranger', 's', 'x')", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  soak.join();
+
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("vantrelle-soak: broken after event"), std::string::npos) << r.err;
+  const size_t at = r.err.find("replay: ");
+  ASSERT_NE(at, std::string::npos) << r.err;
+  const std::string replay = r.err.substr(at + 8, r.err.find('\n', at) - at - 8);
+  const std::string head = "cp " + mine + ".1 " + store + " && rm -f " + store + "-wal " + store + "-shm && " VTR_BIN_DIR
+                           "/vantrelle-soak --seed 1 --events ";
+  EXPECT_EQ(replay.rfind(head, 0), 0u) << replay;
+  EXPECT_NE(replay.find(" --store " + store + " --verbose"), std::string::npos) << replay;
+  EXPECT_EQ(std::system(("cd / && (" + replay + ") >/dev/null 2>&1").c_str()), 0) << replay;
+  vtr::StoreState after;
+  ASSERT_TRUE(vtr::readStoreFile(store, after));
+  EXPECT_EQ(after.count("Stranger"), 0u) << "the store was not put back";
+  EXPECT_EQ(slurp(mine), "the user's notes\n");
+}
+
 TEST_F(PlayerTest, ASnapshotThatCannotBeWrittenFailsTheRun) {
   Outcome r = run("--snapshot " + dir + "/no/such/dir/s.svg --at 1");
   EXPECT_EQ(r.status, 1);
@@ -437,20 +474,28 @@ TEST_F(PlayerTest, AFifoAmongTheAssetsIsPassedOver) {
 // Stopped by a signal, the player and the soak leave no temporary store
 // behind. The player's trace goes to a pipe that is read only until the
 // title shows: it then blocks on a full pipe mid-run, and is stopped there;
-// the soak is stopped in a long run.
+// the soak is stopped in a long run. Started with hang-ups ignored (as
+// under nohup), neither is stopped by one.
 TEST_F(PlayerTest, AStoppedPlayerLeavesNoTemporaryStore) {
   struct Case {
     const char* command;
     const char* shown;  // on standard output before the stop
-  } cases[] = {{"vantrelle-play --trace --all", " scene VTR_MainScreen"}, {"vantrelle-soak --long", "soak: seed"}};
+    bool hangUpIgnored;
+  } cases[] = {{"vantrelle-play --trace --all", " scene VTR_MainScreen", false},
+               {"vantrelle-soak --long", "soak: seed", false},
+               {"vantrelle-play --trace --all", " scene VTR_MainScreen", true},
+               {"vantrelle-soak --long", "soak: seed", true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
+    SCOPED_TRACE(std::string(c.command) + (c.hangUpIgnored ? ", hang-ups ignored" : ""));
     const std::string prefix = dir + "/" + std::string(c.command).substr(0, std::string(c.command).find(' '));
-    stopOnce(std::string("TMPDIR=") + dir + " exec " VTR_BIN_DIR "/" + c.command, c.shown, prefix);
+    stopOnce(std::string(c.hangUpIgnored ? "trap '' HUP; " : "") + "TMPDIR=" + dir + " exec " VTR_BIN_DIR "/" +
+                 c.command,
+             c.shown, prefix, c.hangUpIgnored);
   }
 }
 
-void PlayerTest::stopOnce(const std::string& cmd, const std::string& shown, const std::string& prefix) const {
+void PlayerTest::stopOnce(const std::string& cmd, const std::string& shown, const std::string& prefix,
+                          bool hangUpIgnored) const {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   pid_t pid = fork();
@@ -473,8 +518,13 @@ void PlayerTest::stopOnce(const std::string& cmd, const std::string& shown, cons
   bool made = seen.find(shown) != std::string::npos;
   for (int i = 0; made && i < 100 && std::system(there.c_str()) != 0; ++i) usleep(20000);
   made = made && std::system(there.c_str()) == 0;
-  kill(pid, SIGTERM);
   int status = 0;
+  if (made && hangUpIgnored) {
+    kill(pid, SIGHUP);
+    usleep(200000);
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "a hang-up stopped it";
+  }
+  kill(pid, SIGTERM);
   waitpid(pid, &status, 0);
   close(fds[0]);
   ASSERT_TRUE(made) << seen;
