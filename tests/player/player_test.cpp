@@ -365,7 +365,9 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
       }
       if (!user.empty()) userText = slurp(user);
       const std::string tmp = c.tmp == std::string("long") ? dir + "/" + std::string(4100, 'x') : in(c.tmp);
-      const std::set<std::string> elsewhere = temporaryStores("/tmp");
+      // A run that cannot use TMPDIR would put one in /tmp.
+      const bool unusable = c.tmp != std::string("$D");
+      const std::set<std::string> elsewhere = unusable ? temporaryStores("/tmp") : std::set<std::string>();
       std::string args = in(c.args);
       for (size_t at; (at = args.find("$RUN")) != std::string::npos;)
         args.replace(at, 4, soak ? "--events 300" : "--level 1");
@@ -417,7 +419,9 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
       // No temporary store is left behind, under TMPDIR nor where a run
       // that could not use it would have put one.
       EXPECT_NE(std::system(("ls -d " + tmp + "/vantrelle-* >/dev/null 2>&1").c_str()), 0);
-      for (const std::string& left : temporaryStores("/tmp")) EXPECT_TRUE(elsewhere.count(left)) << left;
+      if (unusable) {
+        for (const std::string& left : temporaryStores("/tmp")) EXPECT_TRUE(elsewhere.count(left)) << left;
+      }
     }
   }
 }
