@@ -182,7 +182,9 @@ void BM_SceneFrame(benchmark::State& state, SceneInfo s) {
   eng::Driver drv;
   int frames = 0;
   const int tag = longestTool(drv, s, frames);
-  if (tag == 0 || frames <= 0) {
+  // A scene whose tools leave at once (Road_10_2) has no timeline: its
+  // frames are the idle ones, and the tap's frame starts the change.
+  if (tag == 0 || frames < 0) {
     state.SkipWithError("the tool buttons never came or no tool timeline ran");
     eng::resetLayer();
     return;
@@ -204,7 +206,7 @@ void BM_SceneFrame(benchmark::State& state, SceneInfo s) {
       run.add(n, us, allocations);
       total += us;
     }
-    state.SetIterationTime(n ? total / n * 1e-6 : 0);
+    state.SetIterationTime((n ? total / n : idle.total / idle.frames) * 1e-6);
   }
   setCounters(state, run, idle);
   state.counters["tool"] = tag;

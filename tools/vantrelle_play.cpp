@@ -101,8 +101,8 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
                             a == "--seed" || a == "--at" || a == "--seconds" || a == "--level" ||
                             a == "--fail" || a == "--resume";
     if (!takesValue) return a + ": no such option";
-    if (i + 1 >= argc) return a + ": needs a value";
-    const std::string v = argv[++i];
+    std::string v;
+    if (std::string missing = vtr::takeValue(argc, argv, i, v); !missing.empty()) return missing;
     char* end = nullptr;
     auto seconds = [&](double& out) -> std::string {
       double d = std::strtod(v.c_str(), &end);
@@ -114,7 +114,10 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
     auto whole = [&](uint64_t lo, uint64_t hi, uint64_t& out) { return vtr::readWhole(a, v, lo, hi, out).empty(); };
     std::string err;
     uint64_t n = 0;
-    if (a == "--store") o.store = v;
+    if (a == "--store") {
+      err = vtr::checkStorePath(v);
+      o.store = v;
+    }
     if (a == "--assets") o.assets = v;
     if (a == "--snapshot") o.snapshot = v;
     if (a == "--screen") {
@@ -175,7 +178,6 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
   return "";
 }
 
-// Some value set since the store opened was not made durable.
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,14 +209,9 @@ int main(int argc, char** argv) {
   boot.store = opt.store;
   boot.assets = opt.assets;
   vtr::bootGame(p.drv, boot);
-  bool storeSaid = false;
-  auto sayStoreProblem = [&] {
-    const std::string& why = eng::Store::get().problem();
-    if (storeSaid || why.empty()) return;
-    storeSaid = true;
-    std::fprintf(stderr, "vantrelle-play: store: %s; progress will not be kept\n", why.c_str());
-  };
-  sayStoreProblem();
+  // A store that did not open is a failure even if nothing was set; one
+  // that failed a flush is judged at the close, which tries again.
+  const bool opened = eng::Store::get().persistent();
 
   bool ok = true;
   if (!opt.screen.empty()) {
@@ -233,21 +230,24 @@ int main(int argc, char** argv) {
         vtr::printLine("level " + std::to_string(level) + " not built");
         continue;
       }
-      auto [line, good] = p.play.playLevel(level);
-      ok = ok && good;
-      vtr::printLine(line, true);
-      sayStoreProblem();
+      const vtr::LevelOutcome out = p.play.playLevel(level);
+      ok = ok && out.asked;
+      vtr::printLine(out.line, true);
+      if (!out.why.empty()) std::fprintf(stderr, "vantrelle-play: %s: %s\n", out.line.c_str(), out.why.c_str());
     }
     if (opt.at > Director::get().time()) p.step(opt.at - Director::get().time());
   }
   if (!p.snapshotWritten()) ok = false;
   eng::Record::get().setSink({});
   eng::resetLayer();
-  eng::Store::get().close();
-  sayStoreProblem();
-  if (eng::Store::get().lostWrites()) {
+  eng::Store& store = eng::Store::get();
+  store.close();
+  // The outcome, once: a problem the close's retry mended lost nothing.
+  if (store.lostWrites() || !opened) {
     ok = false;
-    if (!storeSaid)
+    if (!store.problem().empty())
+      std::fprintf(stderr, "vantrelle-play: store: %s; some progress was not kept\n", store.problem().c_str());
+    else
       std::fprintf(stderr, "vantrelle-play: store \"%s\": some progress was not kept\n", opt.store.c_str());
   }
   vtr::removeTemporaryStore();

@@ -7,6 +7,8 @@
 // the events that led there.
 #include <pthread.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +17,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <random>
@@ -64,26 +67,58 @@ struct Options {
   bool temporary = false;     // the store is the soak's own, fresh
   bool storeExisted = false;  // the store file was there before the run
   std::string storeCopy;      // then: the file as it was, kept for a replay
+  std::string program;        // the soak as it was called, for the replay line
 };
 
 // A copy of the store file as it was before the run, with what its log
 // held folded in (a copy beside the file, so that the replay line can put
-// it back). Empty when it cannot be made.
-std::string copyStore(const std::string& path) {
-  const std::string copy = path + ".soak-start";
-  sqlite3* from = nullptr;
-  sqlite3* to = nullptr;
-  bool ok = sqlite3_open_v2(path.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_open(copy.c_str(), &to) == SQLITE_OK;
-  if (ok) {
-    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-    ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
-    ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+// it back), under "<store>.soak-start" or, when a file of that name is
+// there already, the first free "<store>.soak-start.N". Empty, with the
+// reason in `why`, when it cannot be made.
+std::string copyStore(const std::string& path, std::string& why) {
+  std::string copy = path + ".soak-start";
+  struct stat sb;
+  for (int n = 1; lstat(copy.c_str(), &sb) == 0; ++n) copy = path + ".soak-start." + std::to_string(n);
+  // Made here, so that nothing of anyone else's is written over.
+  int to = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (to < 0) {
+    why = std::strerror(errno);
+    return "";
   }
-  // The copy is a plain file, without a log beside it.
-  ok = ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(from);
-  sqlite3_close(to);
+  close(to);
+  bool ok = false;
+  if (stat((path + "-wal").c_str(), &sb) == 0) {
+    // A log to fold in: SQLite reads the file with it.
+    sqlite3* from = nullptr;
+    sqlite3* db = nullptr;
+    ok = sqlite3_open_v2(vtr::sqliteName(path).c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+         sqlite3_open_v2(vtr::sqliteName(copy).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ok) {
+      sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
+      ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+      ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+    }
+    // The copy is a plain file, without a log beside it.
+    ok = ok && sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(from);
+    sqlite3_close(db);
+  }
+  if (!ok) {
+    // No log, or a file SQLite cannot read (the launch moves it aside):
+    // its bytes are the store as it is, and no SQLite open leaves a log
+    // or an index beside it.
+    const int from = open(path.c_str(), O_RDONLY);
+    to = open(copy.c_str(), O_WRONLY | O_TRUNC);
+    char buf[65536];
+    ssize_t n = 0;
+    ok = from >= 0 && to >= 0;
+    while (ok && (n = read(from, buf, sizeof buf)) > 0)
+      for (ssize_t done = 0, w = 0; ok && done < n; done += w) ok = (w = write(to, buf + done, n - done)) > 0;
+    ok = ok && n == 0 && fsync(to) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (from >= 0) close(from);
+    if (to >= 0) ok = close(to) == 0 && ok;
+  }
   if (!ok) std::remove(copy.c_str());
   return ok ? copy : "";
 }
@@ -118,15 +153,18 @@ std::string parse(int argc, char** argv, Options& o, bool& help) {
       continue;
     }
     if (a != "--seed" && a != "--events" && a != "--store") return a + ": no such option";
-    if (i + 1 >= argc) return a + ": needs a value";
-    const std::string v = argv[++i];
+    std::string v;
+    if (std::string missing = vtr::takeValue(argc, argv, i, v); !missing.empty()) return missing;
     std::string err;
     if (a == "--seed") err = vtr::readSeed(a, v, o.seed);
     if (a == "--events") {
       err = vtr::readWhole(a, v, 1, kMostEvents, o.events);
       events = true;
     }
-    if (a == "--store") o.store = v;
+    if (a == "--store") {
+      err = vtr::checkStorePath(v);
+      o.store = v;
+    }
     if (!err.empty()) return err;
   }
   if (events && longRun) return "--events and --long: give one or the other";
@@ -242,6 +280,9 @@ class Soak {
     built_ = vtr::builtLevels();
   }
 
+  // A rule of the game broke: the run ended with a replay line.
+  bool broken() const { return !failure_.empty(); }
+
   int run() {
     // First, so that a sanitizer that stops the run leaves the seed behind.
     std::printf("soak: seed %u, %llu events, store %s\n", opt_.seed,
@@ -250,15 +291,9 @@ class Soak {
     eng::seedRandom(opt_.seed);
     auto wall0 = std::chrono::steady_clock::now();
     launch();
-    if (!unusable_.empty()) {
-      eng::resetLayer();
-      eng::Store::get().close();
-      std::fprintf(stderr, "vantrelle-soak: store: %s; the soak needs a store it can write\n", unusable_.c_str());
-      return 1;
-    }
     // A long run says how far it is every tenth, on standard error.
     const uint64_t tenth = opt_.events >= 100000 ? opt_.events / 10 : 0;
-    for (uint64_t i = 0; i < opt_.events && failure_.empty(); ++i) {
+    for (uint64_t i = 0; i < opt_.events && going(); ++i) {
       event(i);
       if (tenth && (i + 1) % tenth == 0) {
         std::fprintf(stderr, "soak: %llu of %llu events, %.0f s of wall time\n",
@@ -270,6 +305,11 @@ class Soak {
     totalFrames_ += Director::get().frames();
     eng::resetLayer();
     eng::Store::get().close();
+    // The user's store, not the game, stopped the run: said once, no replay.
+    if (!unusable_.empty()) {
+      std::fprintf(stderr, "vantrelle-soak: store: %s; the soak needs a store it can write\n", unusable_.c_str());
+      return 1;
+    }
     if (!failure_.empty()) {
       report();
       return 1;
@@ -333,7 +373,7 @@ class Soak {
         note(buf, where);
         drv_.touchBegan(x0, y);
         frames(1);
-        for (int k = 1; k <= 10 && failure_.empty(); ++k) {
+        for (int k = 1; k <= 10 && going(); ++k) {
           drv_.touchMoved(x0 + (x1 - x0) * k / 10, y);
           frames(1);
         }
@@ -415,7 +455,7 @@ class Soak {
     }
     recent_.push_back(current_);
     if (recent_.size() > kShownEvents) recent_.pop_front();
-    if (failure_.empty() && Director::get().time() - lastChange_ > kStuckSeconds) {
+    if (going() && Director::get().time() - lastChange_ > kStuckSeconds) {
       Event stuck{i, Director::get().frames(), ""};
       current_ = stuck;
       note("relaunch: no change of screen for 300 s", sceneClass());
@@ -452,7 +492,7 @@ class Soak {
   }
 
   void frames(int n) {
-    for (int k = 0; k < n && failure_.empty(); ++k) {
+    for (int k = 0; k < n && going(); ++k) {
       drv_.advanceFrames(1);
       afterFrame();
       if (posted_ && k == 0) {
@@ -488,8 +528,12 @@ class Soak {
     vtr::BootOptions o;
     o.store = store_;
     vtr::bootGame(drv_, o);
-    if (!launched_ && !store_.empty() && !eng::Store::get().persistent()) unusable_ = eng::Store::get().problem();
     launched_ = true;
+    if (!store_.empty() && !eng::Store::get().persistent()) {
+      const std::string& why = eng::Store::get().problem();
+      stopOnStore(why.empty() ? "\"" + store_ + "\" did not open" : why);
+      return;
+    }
     prevOutgoing_ = false;
     lastChange_ = Director::get().time();
     afterFrame();
@@ -526,7 +570,7 @@ class Soak {
       callbacks_.waitIdle();
       late_ = false;
     }
-    if (!failure_.empty()) return;
+    if (!going()) return;
     Director& d = Director::get();
     eng::Record& rec = eng::Record::get();
     int changes = 0;
@@ -544,6 +588,12 @@ class Soak {
     }
     watch_.follow(rec.events());
     rec.clear();
+    // A flush that did not commit, a row the store cannot read: the file
+    // lags behind the game through no fault of the game's.
+    if (!store_.empty() && !eng::Store::get().problem().empty()) {
+      stopOnStore(eng::Store::get().problem());
+      return;
+    }
     if (changes > 1) fail(std::to_string(changes) + " changes of screen started in one frame");
     if (changes > 0 && prevOutgoing_) fail("a change of screen started while another one still ran");
     if (changes > 0) lastChange_ = d.time();
@@ -612,8 +662,16 @@ class Soak {
     return s ? s->className() : "(none)";
   }
 
+  bool going() const { return failure_.empty() && unusable_.empty(); }
+
+  void stopOnStore(const std::string& why) {
+    if (!going()) return;
+    unusable_ = why;
+    play_.halt();
+  }
+
   void fail(const std::string& why) {
-    if (!failure_.empty()) return;
+    if (!going()) return;
     char at[96];
     std::snprintf(at, sizeof at, " (frame %llu, %.3f s, in %s)",
                   static_cast<unsigned long long>(Director::get().frames()), Director::get().time(),
@@ -640,8 +698,8 @@ class Soak {
     if (!opt_.temporary && !opt_.storeExisted)
       restore = "rm -f " + shellWord(store_) + " " + shellWord(store_ + "-wal") + " " + shellWord(store_ + "-shm") +
                 " && ";
-    std::fprintf(stderr, "replay: %svantrelle-soak --seed %u --events %llu%s --verbose\n", restore.c_str(),
-                 opt_.seed, static_cast<unsigned long long>(current_.index + 1), store.c_str());
+    std::fprintf(stderr, "replay: %s%s --seed %u --events %llu%s --verbose\n", restore.c_str(),
+                 shellWord(opt_.program).c_str(), opt_.seed, static_cast<unsigned long long>(current_.index + 1), store.c_str());
   }
 
   void summary(double wall) const {
@@ -698,6 +756,7 @@ class Soak {
 int main(int argc, char** argv) {
   vtr::startCommand();
   Options opt;
+  opt.program = argv[0];
   bool help = false;
   const std::string bad = parse(argc, argv, opt, help);
   if (help) {
@@ -717,20 +776,23 @@ int main(int argc, char** argv) {
     opt.temporary = true;
   } else if (access(opt.store.c_str(), F_OK) == 0) {
     opt.storeExisted = true;
-    opt.storeCopy = copyStore(opt.store);
+    std::string why;
+    opt.storeCopy = copyStore(opt.store, why);
     if (opt.storeCopy.empty()) {
-      std::fprintf(stderr, "vantrelle-soak: --store %s: cannot copy it as it is for a replay (%s.soak-start)\n",
-                   opt.store.c_str(), opt.store.c_str());
+      std::fprintf(stderr, "vantrelle-soak: --store %s: cannot copy it beside itself as it is, for a replay (%s)\n",
+                   opt.store.c_str(), why.c_str());
       return 1;
     }
   }
   int rc;
+  bool replay;
   {
     Soak soak(opt);
     rc = soak.run();
+    replay = soak.broken();
   }
-  // The copy is for a replay of a broken run.
-  if (rc == 0 && !opt.storeCopy.empty()) std::remove(opt.storeCopy.c_str());
+  // The copy is for the replay line of a broken run.
+  if (!replay && !opt.storeCopy.empty()) std::remove(opt.storeCopy.c_str());
   vtr::removeTemporaryStore();
   if (!vtr::finishOutput("vantrelle-soak") && rc == 0) rc = 1;
   return rc;

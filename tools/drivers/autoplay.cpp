@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/globals.h"
 #include "app/jni_callbacks.h"
 #include "app/level_table.h"
 #include "app/screen_names.h"
@@ -109,7 +110,11 @@ LevelOutcome Autoplay::playLevel(int level) {
   if (!left) {
     bool built = isSceneBuilt(firstSceneOfLevel(level));
     std::snprintf(line, sizeof line, built ? "level %d did not start" : "level %d not built", level);
-    return {line, false};
+    // The level select said "Level is lock".
+    std::string why;
+    if (built && level > current_level)
+      why = "it is not open yet (the store opens levels up to " + std::to_string(current_level) + ")";
+    return {line, false, why};
   }
   int position = 1;
   bool failed = false, resumed = false;

@@ -18,7 +18,8 @@ enum class Resume { None, Coins, Video };
 
 struct LevelOutcome {
   std::string line;    // what the player prints for the level
-  bool asked = false;  // the level ended as the options asked
+  bool asked = false;    // the level ended as the options asked
+  std::string why = {};  // when it did not, and the game says why
 };
 
 class Autoplay {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -38,6 +39,19 @@ std::string readSeed(const std::string& option, const std::string& value, uint32
   std::string err = readWhole(option, value, 0, UINT32_MAX, n);
   if (err.empty()) out = static_cast<uint32_t>(n);
   return err;
+}
+
+std::string takeValue(int argc, char** argv, int& i, std::string& value) {
+  const std::string option = argv[i];
+  if (i + 1 >= argc || std::string(argv[i + 1]).compare(0, 2, "--") == 0) return option + ": needs a value";
+  value = argv[++i];
+  return "";
+}
+
+std::string checkStorePath(const std::string& path) {
+  if (path.empty()) return "--store '': needs a file's path (leave --store out for a temporary store)";
+  if (path.back() == '/') return "--store " + path + ": a folder's path, not a file's (give a file's path)";
+  return "";
 }
 
 void sayBadArgument(const char* program, const std::string& why) {
@@ -132,6 +146,8 @@ void startCommand() {
     }
   }
   std::signal(SIGXFSZ, SIG_IGN);
+  if (const char* wait = std::getenv("VTR_TESTS_STORE_WAIT_MS"))
+    eng::Store::setWaitForTests(std::chrono::milliseconds(std::atol(wait)));
 }
 
 std::string makeTemporaryStore(const char* prefix, std::string& path) {
@@ -147,7 +163,12 @@ std::string makeTemporaryStore(const char* prefix, std::string& path) {
   path = tmpl + "/store.db";
   std::snprintf(g_dir, sizeof g_dir, "%s", tmpl.c_str());
   for (size_t i = 0; i < kFiles; ++i) std::snprintf(g_files[i], sizeof g_files[i], "%s%s", path.c_str(), kTemporaryFiles[i]);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(sig, onSignal);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    // A signal ignored by whoever started the process stays ignored.
+    struct sigaction was;
+    if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+    std::signal(sig, onSignal);
+  }
   return "";
 }
 

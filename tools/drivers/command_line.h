@@ -12,6 +12,14 @@ namespace vtr {
 std::string readWhole(const std::string& option, const std::string& value, uint64_t lo, uint64_t hi,
                       uint64_t& out);
 std::string readSeed(const std::string& option, const std::string& value, uint32_t& out);
+// The value of the option at argv[i], which is moved on to it. Empty when
+// there is one, else what is wrong: none left, or the next word is itself
+// an option ("--store --level 3" gives --store no value; a file whose name
+// begins with "--" is given as "./--name").
+std::string takeValue(int argc, char** argv, int& i, std::string& value);
+// Empty when `path` may name a store file, else why not: empty, or a
+// folder's path (ending in "/").
+std::string checkStorePath(const std::string& path);
 // Says on standard error that an argument is bad and why, and where the
 // usage is (unless `why` already says what to do, in brackets at its end).
 void sayBadArgument(const char* program, const std::string& why);
@@ -25,11 +33,14 @@ bool isStoreFile(const std::string& path, const std::string& store);
 // The first steps of a command: file descriptors 0 to 2 that are closed get
 // /dev/null, so that no file opened later takes their place (a closed
 // standard output is still reported at the end); a write past a file-size
-// limit fails with EFBIG instead of killing the process.
+// limit fails with EFBIG instead of killing the process. Tests only: the
+// store's waits for a held file are VTR_TESTS_STORE_WAIT_MS milliseconds
+// when that is set, so that the player's tests need not wait 10 s.
 void startCommand();
 
 // A fresh store under $TMPDIR (else /tmp), its files and folder removed by
-// `remove`, at the latest on SIGINT, SIGTERM, SIGHUP or SIGPIPE.
+// `remove`, at the latest on SIGINT, SIGTERM, SIGHUP or SIGPIPE (one the
+// process was started with ignored, as under nohup, stays ignored).
 // Empty when made; else what is wrong, naming TMPDIR.
 std::string makeTemporaryStore(const char* prefix, std::string& path);
 void removeTemporaryStore();
