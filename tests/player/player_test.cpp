@@ -142,6 +142,7 @@ enum class Before {
   Unreadable,   // $D/<store>, a file with SQLite's header and nothing readable after it
   Foreign,      // $D/list.txt, a file of another program's
   ForeignDb,    // $D/f.db, another program's database: a table and an index
+  ForeignWal,   // that, kept in write-ahead-log mode (a look could leave a log beside it)
   SoakStart,    // Played, and $D/<store>.soak-start, a file of the user's
 };
 
@@ -267,6 +268,9 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
        "--store $D/list.txt: not a store of this game's (it is no SQLite database); it is left as it is", ""},
       {"another program's database as the store", "both", Before::ForeignDb, "--store $D/f.db $RUN", 2,
        "--store $D/f.db: not a store of this game's (it holds the table \"things\"); it is left as it is", ""},
+      {"another program's database in write-ahead-log mode as the store", "both", Before::ForeignWal,
+       "--store $D/f.db $RUN", 2,
+       "--store $D/f.db: not a store of this game's (it holds the table \"things\"); it is left as it is", ""},
       {"another program's database as a folder", "both", Before::ForeignDb, "--store $D/f.db/ $RUN", 2,
        "--store $D/f.db/: a folder's path, not a file's (give a file's path)", ""},
       {"an empty store path", "both", Before::Nothing, "--store '' $RUN", 2,
@@ -355,9 +359,10 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
         user = dir + "/list.txt";
         std::ofstream(user) << "a shopping list\n";
       }
-      if (c.before == Before::ForeignDb) {
+      if (c.before == Before::ForeignDb || c.before == Before::ForeignWal) {
         user = dir + "/f.db";
-        sql(user, "CREATE TABLE things(name TEXT); CREATE INDEX byName ON things(name); INSERT INTO things VALUES('x')");
+        sql(user, (std::string(c.before == Before::ForeignWal ? "PRAGMA journal_mode=WAL; " : "") +
+                      "CREATE TABLE things(name TEXT); CREATE INDEX byName ON things(name); INSERT INTO things VALUES('x')").c_str());
       }
       if (c.before == Before::SoakStart) {
         user = store + ".soak-start";
