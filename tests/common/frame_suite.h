@@ -10,61 +10,10 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "tests/common/frame_rows.h"
 #include "tests/common/level_harness.h"
 
 namespace scenetest {
-
-// What locks further choices once a tool is tapped.
-enum class Lock {
-  InputAndKeys,  // all input and the scene's key listener off: nothing answers, the back key included
-  Input,         // all input off: the same to the player, the scene's key listener left on
-  Buttons,       // every tool disabled; the back key still leaves through the panel
-};
-
-// What the scene's own back-key handler does.
-enum class Keys {
-  BackLocksInput,   // switches all input and the scene's keys off (the panel leaves the level)
-  BackToPanelOnly,  // nothing (the panel alone leaves the level)
-};
-
-// When a tool takes its first tap.
-enum class Enable {
-  Born,         // made enabled: taps count as soon as it has any size
-  AtGrowStart,  // enabled as its growth starts: taps count while it grows
-  AfterGrow,    // enabled once grown: taps count 0.2 s after the tools come
-};
-
-// A touch on the scenery a scene waits for before its tools can come, at a
-// scene time and a design point.
-struct SceneryTouch {
-  double at;
-  float x, y;
-};
-
-struct FrameRow {
-  const char* cls;
-  int level, position, length;  // the chain: level, place k of n
-  double buttons;               // scene time the tools start to grow
-  std::vector<int> right;       // right tags; every other tag of the tools is wrong
-  int tools;
-  Lock lock;
-  Keys keys;
-  Enable enable;
-  bool markAtSetUp;  // one hidden verdict mark made at set-up and moved onto the verdict
-  int panelZ;        // the HUD panel's draw order at set-up
-  int prince;        // `isWhichPrince`: 1 the princess, any other value the prince
-  bool entrySound = true;  // "Button_Scale.mp3" as the tools come
-  double entryLead = 0;    // the entry sound this long before the growth
-  int panelZAtTools = -1;  // the panel's draw order once the tools come (-1: unchanged)
-  bool rightMark = true;   // the right tool's verdict shows in this visit
-  double keysAt = 0;       // the scene's own keys come on (0: at 1.0 s when the back key locks input, else 2.0 s)
-  std::vector<SceneryTouch> touches = {};
-};
-
-inline void PrintTo(const FrameRow& r, std::ostream* os) { *os << r.cls; }
-
-// Row names are the class, so `ctest -R <Class>` finds them.
-inline std::string frameName(const ::testing::TestParamInfo<FrameRow>& i) { return i.param.cls; }
 
 // The layer is scaled to 0.8 in height about the screen's middle.
 inline eng::Vec2 onScreen(float x, float y) { return {x, 512 + (y - 512) * 0.8f}; }

@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "tests/common/frame_suite.h"
+#include "tests/common/frame_rows.h"
 
 namespace markettest {
 

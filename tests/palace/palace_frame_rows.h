@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/frame_suite.h"
+#include "tests/common/frame_rows.h"
 
 namespace palacetest {
 
