@@ -55,11 +55,6 @@ struct FrameSuite : SceneFixture, ::testing::WithParamInterface<FrameRow> {
         out.push_back(c);
     return out;
   }
-  // Waits up to `limit` s for the first change of screen.
-  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
-    return nextScreen();
-  }
 };
 
 }  // namespace scenetest

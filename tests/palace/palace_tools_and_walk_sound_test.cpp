@@ -53,12 +53,7 @@ const Row kRows[] = {
     {"Palace_10_4", "Palace_10_4_Icon_%d.png", {139, 185}, {634, 185}, 2, 7.6, 2.0},
 };
 
-struct PalaceTools : palacetest::PalaceSpecial, ::testing::WithParamInterface<Row> {
-  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
-    return nextScreen();
-  }
-};
+struct PalaceTools : palacetest::PalaceSpecial, ::testing::WithParamInterface<Row> {};
 
 TEST_P(PalaceTools, StandInTheirPlacesWithTheirPictures) {
   const Row& r = GetParam();

@@ -23,11 +23,6 @@ struct RoadBlocks : scenetest::SceneFixture {
     drv.tap(q.x, q.y);
     drv.advanceFrames(1);
   }
-  // Waits for the first change of screen, at most `limit` s.
-  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
-    return nextScreen();
-  }
 };
 
 // ---------------------------------------------------------------- the locks
