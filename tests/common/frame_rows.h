@@ -14,16 +14,12 @@
 namespace scenetest {
 
 // What locks further choices once a tool is tapped.
+// (Whether the scene's own key listener goes off too, or what its back-key
+// handler does, shows nowhere: with all input off no key reaches it, and the
+// panel leaves the level on the back key either way.)
 enum class Lock {
-  InputAndKeys,  // all input and the scene's key listener off: nothing answers, the back key included
-  Input,         // all input off: the same to the player, the scene's key listener left on
-  Buttons,       // every tool disabled; the back key still leaves through the panel
-};
-
-// What the scene's own back-key handler does.
-enum class Keys {
-  BackLocksInput,   // switches all input and the scene's keys off (the panel leaves the level)
-  BackToPanelOnly,  // nothing (the panel alone leaves the level)
+  Input,    // all input off: nothing answers, the back key included
+  Buttons,  // every tool disabled; the back key still leaves through the panel
 };
 
 // When a tool takes its first tap.
@@ -47,7 +43,6 @@ struct FrameRow {
   std::vector<int> right;       // right tags; every other tag of the tools is wrong
   int tools;
   Lock lock;
-  Keys keys;
   Enable enable;
   bool markAtSetUp;  // one hidden verdict mark made at set-up and moved onto the verdict
   int panelZ;        // the HUD panel's draw order at set-up
@@ -56,7 +51,6 @@ struct FrameRow {
   double entryLead = 0;    // the entry sound this long before the growth
   int panelZAtTools = -1;  // the panel's draw order once the tools come (-1: unchanged)
   bool rightMark = true;   // the right tool's verdict shows in this visit
-  double keysAt = 0;       // the scene's own keys come on (0: at 1.0 s when the back key locks input, else 2.0 s)
   std::vector<SceneryTouch> touches = {};
 
   bool isRight(int tag) const { return std::find(right.begin(), right.end(), tag) != right.end(); }

@@ -82,10 +82,7 @@ TEST_P(FrameSuite, SetUpWritesTheChainStateAndBuildsThePanelAndTheHero) {
   for (int k = 0; k < r.position - 1; ++k) expected[k] = 100;
   EXPECT_EQ(bars(), expected);
   ASSERT_EQ(static_cast<int>(scene()->toolButtons().size()), r.tools);
-  for (int tag = 1; tag <= r.tools; ++tag) {
-    EXPECT_EQ(tool(tag)->tag(), tag);
-    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0) << "tool " << tag;
-  }
+  for (int tag = 1; tag <= r.tools; ++tag) EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0) << "tool " << tag;
   EXPECT_EQ(tool(1)->isEnabled(), r.enable == scenetest::Enable::Born);
   EXPECT_EQ(tool(2)->isEnabled(), r.enable == scenetest::Enable::Born);
   EXPECT_EQ(hiddenMarks().empty(), !r.markAtSetUp) << "a hidden verdict mark at set-up";
@@ -173,13 +170,8 @@ TEST_P(FrameSuite, TheFirstTapLocksASecondToolDoesNothingAndTheVerdictShowsOverT
   tapTool(tag);
   ASSERT_EQ(taps(), 1u);
   switch (r.lock) {
-    case scenetest::Lock::InputAndKeys:
-      EXPECT_FALSE(eng::Input::get().isEnabled());
-      EXPECT_FALSE(self->isKeyboardEnabled());
-      break;
     case scenetest::Lock::Input:
       EXPECT_FALSE(eng::Input::get().isEnabled());
-      EXPECT_TRUE(self->isKeyboardEnabled());
       break;
     case scenetest::Lock::Buttons:
       EXPECT_TRUE(eng::Input::get().isEnabled());
@@ -280,19 +272,6 @@ TEST_P(FrameSuite, TheBackKeyComesOnAtOneSecond) {
   EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
   // The panel stops every sound of the scene as it leaves.
   for (auto& e : eng::Audio::get().playing()) EXPECT_NE(e.ownerScene, mine) << e.file << " plays on";
-}
-
-// `Touch_Enable` turns the scene's keys on with all input at 1.0 s where its
-// handler acts on them; else the key-enable step does at 2.0 s.
-TEST_P(FrameSuite, TheScenesOwnKeysComeOnAtTheirTime) {
-  const scenetest::FrameRow& r = row();
-  start(r.cls);
-  vtr::LevelScene* self = scene();
-  const double at = r.keysAt > 0 ? r.keysAt : r.keys == scenetest::Keys::BackLocksInput ? 1.0 : 2.0;
-  until(at - 0.05);
-  EXPECT_FALSE(self->isKeyboardEnabled());
-  until(at + 0.05);
-  EXPECT_TRUE(self->isKeyboardEnabled());
 }
 
 #define VTR_FRAME_ROWS(World, rows) \

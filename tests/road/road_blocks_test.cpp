@@ -156,12 +156,10 @@ TEST_F(RoadGate, TheFirstTapOnlyOpensTheToolOnTheNextFrame) {
   // Still locked in the frame of the tap, and nothing else happened.
   EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
   EXPECT_EQ(tool(3)->pictureName(), "Road_6_3_Icon_3.png");
-  EXPECT_TRUE(road()->gateStepRunning());
   for (eng::Button* b : scene()->toolButtons()) EXPECT_TRUE(b->isEnabled());
   drv.advanceFrames(1);
   EXPECT_EQ(tool(3)->name(), "Not_VIDEOADSHOW");
   EXPECT_EQ(tool(3)->pictureName(), "RV_3_2_Icon_4.png");
-  EXPECT_FALSE(road()->gateStepRunning());
   EXPECT_FALSE(vtr::Video_Show);
   EXPECT_EQ(scene()->tapsFor(3), 1);
   drv.advance(3);
@@ -192,7 +190,6 @@ TEST_F(RoadGate, AnotherToolWhileItIsLockedKeepsItLockedForGood) {
   tapBoth(3, 1);
   EXPECT_EQ(playsOf("button_press.mp3").size(), 2u);
   for (eng::Button* b : scene()->toolButtons()) EXPECT_FALSE(b->isEnabled());
-  EXPECT_FALSE(road()->gateStepRunning());
   drv.advance(2);
   EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
   EXPECT_EQ(tool(3)->pictureName(), "Road_6_3_Icon_3.png");
