@@ -201,19 +201,29 @@ TEST_P(FrameSuite, TheFirstTapLocksASecondToolDoesNothingAndTheVerdictShowsOverT
   EXPECT_EQ(madeAtSetUp, r.markAtSetUp);
 }
 
-// Every tag of the row's tools, one visit each: a right one leads on with
-// the right verdict, a wrong one ends on the game-over screen with the wrong
-// verdict, over the tapped tool either way.
-TEST_P(FrameSuite, EachToolEndsAsItsTagSays) {
+// Every tag of the row's tools, one visit each: once it is used no tap
+// counts, on it or any other tool; a right one leads on with the right
+// verdict, a wrong one ends on the game-over screen with the wrong verdict,
+// over the tapped tool either way.
+TEST_P(FrameSuite, EachToolEndsAsItsTagSaysAndTakesNoTapAfterIt) {
   const scenetest::FrameRow& r = row();
   for (int tag = 1; tag <= r.tools; ++tag) {
     SCOPED_TRACE("tool " + std::to_string(tag));
-    const bool right = std::find(r.right.begin(), r.right.end(), tag) != r.right.end();
+    const bool right = r.isRight(tag);
     startRow();
     until(r.buttons + 0.3);
     const eng::Vec2 at = tool(tag)->position();
+    std::vector<eng::Vec2> onScreen;
+    for (eng::Button* b : scene()->toolButtons()) onScreen.push_back(drv.screenCentre(b));
     const eng::RefPtr<eng::Node> mine = eng::Director::get().runningScene();
     useTool(tag);
+    const size_t heard = taps();
+    for (eng::Vec2 p : onScreen) {
+      drv.tap(p);
+      drv.advanceFrames(1);
+    }
+    drv.advanceFrames(1);
+    EXPECT_EQ(taps(), heard) << "a tap after the tool counted";
     auto [screen, when] = awaitNextScreen(40);
     ASSERT_NE(screen, "");
     EXPECT_EQ(screen == "GameOver crossfade 0.500", !right) << screen;
@@ -230,13 +240,81 @@ TEST_P(FrameSuite, EachToolEndsAsItsTagSays) {
   }
 }
 
+// Two fingers lifted from two tools in one frame: the first takes the tap
+// and the lock drops the second, so only the first runs to its end.
+TEST_P(FrameSuite, TwoToolsTappedInOneFrameStartTheFirstOnly) {
+  const scenetest::FrameRow& r = row();
+  const int right = r.right[0], other = otherThan(right);
+  for (auto [first, second] : {std::pair<int, int>{right, other}, std::pair<int, int>{other, right}}) {
+    SCOPED_TRACE("tools " + std::to_string(first) + " and " + std::to_string(second));
+    startRow();
+    until(r.buttons + 0.3);
+    const eng::Vec2 a = drv.screenCentre(tool(first)), b = drv.screenCentre(tool(second));
+    eng::Input::get().queueTouchBegan(1, a);
+    eng::Input::get().queueTouchEnded(1, a);
+    eng::Input::get().queueTouchBegan(2, b);
+    eng::Input::get().queueTouchEnded(2, b);
+    drv.advanceFrames(1);
+    EXPECT_EQ(taps(), 1u);
+    auto [screen, when] = awaitNextScreen(40);
+    EXPECT_EQ(screen == scenetest::kLost, !r.isRight(first)) << screen;
+    EXPECT_EQ(taps(), 1u);
+    eng::resetLayer();
+  }
+}
+
+// (frames since the growth began, scale), the same in every scene: the tools
+// ease out at rate 0.15 (t to the power 1 / 0.15) over 0.2 s, the verdict
+// mark backs out (overshoot 1.70158) over 0.2 s.
+inline const std::pair<int, float> kToolGrow[] = {{6, 0.00984f}, {9, 0.14692f}, {11, 0.55986f}, {12, 1}, {20, 1}};
+inline const std::pair<int, float> kMarkGrow[] = {{3, 0.81741f}, {6, 1.08770f}, {9, 1.06414f}, {12, 1}, {20, 1}};
+
+TEST_P(FrameSuite, TheToolsAndTheVerdictGrowInAtTheirEase) {
+  const scenetest::FrameRow& r = row();
+  startRow();
+  until(r.buttons - 0.05);
+  // The growth's first frame is the first with the tools above scale 0.
+  for (int f = 0; f < 30 && tool(1)->scaleX() == 0; ++f) drv.advanceFrames(1);
+  ASSERT_GT(tool(1)->scaleX(), 0) << "the tools never grew";
+  int done = 1;
+  for (auto [frames, scale] : kToolGrow) {
+    drv.advanceFrames(frames - done);
+    done = frames;
+    for (int tag = 1; tag <= r.tools; ++tag) {
+      EXPECT_NEAR(tool(tag)->scaleX(), scale, 1e-3) << "tool " << tag << " frame " << frames;
+      EXPECT_NEAR(tool(tag)->scaleY(), scale, 1e-3) << "tool " << tag << " frame " << frames;
+    }
+  }
+  if (!r.rightMark) return;
+  useTool(r.right[0]);
+  eng::Node* verdict = nullptr;
+  for (int i = 0; i < 1500 && !(verdict = mark(scenetest::kRight)); ++i) drv.advanceFrames(1);
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_FLOAT_EQ(verdict->scaleX(), 0);
+  done = 0;
+  for (auto [frames, scale] : kMarkGrow) {
+    drv.advanceFrames(frames - done);
+    done = frames;
+    EXPECT_NEAR(verdict->scaleX(), scale, 1e-3) << "frame " << frames;
+    EXPECT_NEAR(verdict->scaleY(), scale, 1e-3) << "frame " << frames;
+  }
+}
+
 TEST_P(FrameSuite, TheBackKeyAfterTheLockLeavesOnlyWhereTheToolsAreLocked) {
   const scenetest::FrameRow& r = row();
   startRow();
   until(r.buttons + 0.3);
+  const uint64_t mine = eng::Director::get().runningScene()->id();
   const double tap = tapTool(r.right[0]);
   until(tap + 0.5);
+  const std::vector<eng::Audio::Effect> before = eng::Audio::get().playing();
   drv.backKey();
+  drv.advanceFrames(1);
+  if (r.lock == scenetest::Lock::Buttons) {
+    // The panel stops every sound the scene was playing as it leaves.
+    for (const eng::Audio::Effect& e : before)
+      if (e.ownerScene == mine) EXPECT_FALSE(eng::Audio::get().isPlaying(e.id)) << e.file << " plays on";
+  }
   drv.advance(0.1);
   auto changes = screens();
   if (r.lock == scenetest::Lock::Buttons) {
