@@ -40,29 +40,25 @@ const Elsewhere kElsewhere[] = {
      "Palace_7_1, TheDigHandsOverToANewInstanceInWhichSheRisesAndIsJudged"},
 };
 
-template <class Rows>
-void count(const Rows& rows, std::map<std::string, int>& n) {
-  for (const auto& r : rows) ++n[r.cls];
+// Rows per class over the worlds' tables of one kind.
+template <class... Tables>
+std::map<std::string, int> rowsPerClass(const Tables&... tables) {
+  std::map<std::string, int> n;
+  auto add = [&](const auto& rows) {
+    for (const auto& r : rows) ++n[r.cls];
+  };
+  (add(tables), ...);
+  return n;
 }
 
 std::map<std::string, int> frameRows() {
-  std::map<std::string, int> n;
-  count(markettest::kFrameRows, n);
-  count(rivertest::kFrameRows, n);
-  count(palacetest::kFrameRows, n);
-  count(tunneltest::kFrameRows, n);
-  count(roadtest::kFrameRows, n);
-  return n;
+  return rowsPerClass(markettest::kFrameRows, rivertest::kFrameRows, palacetest::kFrameRows,
+                      tunneltest::kFrameRows, roadtest::kFrameRows);
 }
 
 std::map<std::string, int> openingRows() {
-  std::map<std::string, int> n;
-  count(markettest::kOpenings, n);
-  count(rivertest::kOpenings, n);
-  count(palacetest::kOpenings, n);
-  count(tunneltest::kOpenings, n);
-  count(roadtest::kOpenings, n);
-  return n;
+  return rowsPerClass(markettest::kOpenings, rivertest::kOpenings, palacetest::kOpenings, tunneltest::kOpenings,
+                      roadtest::kOpenings);
 }
 
 // Path rows by class and tag.
