@@ -13,7 +13,6 @@ class GameLayer : public eng::Layer, private eng::TouchTarget {
   void listenTouches();
   // Turns the layer's key input on or off (made on first use).
   void setKeyboardEnabled(bool on);
-  bool isKeyboardEnabled() const { return keys_ && keys_->enabled; }
 
   virtual bool onTouchBegan(eng::Touch*) { return true; }
   virtual void onTouchMoved(eng::Touch*) {}

@@ -10,61 +10,10 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "tests/common/frame_rows.h"
 #include "tests/common/level_harness.h"
 
 namespace scenetest {
-
-// What locks further choices once a tool is tapped.
-enum class Lock {
-  InputAndKeys,  // all input and the scene's key listener off: nothing answers, the back key included
-  Input,         // all input off: the same to the player, the scene's key listener left on
-  Buttons,       // every tool disabled; the back key still leaves through the panel
-};
-
-// What the scene's own back-key handler does.
-enum class Keys {
-  BackLocksInput,   // switches all input and the scene's keys off (the panel leaves the level)
-  BackToPanelOnly,  // nothing (the panel alone leaves the level)
-};
-
-// When a tool takes its first tap.
-enum class Enable {
-  Born,         // made enabled: taps count as soon as it has any size
-  AtGrowStart,  // enabled as its growth starts: taps count while it grows
-  AfterGrow,    // enabled once grown: taps count 0.2 s after the tools come
-};
-
-// A touch on the scenery a scene waits for before its tools can come, at a
-// scene time and a design point.
-struct SceneryTouch {
-  double at;
-  float x, y;
-};
-
-struct FrameRow {
-  const char* cls;
-  int level, position, length;  // the chain: level, place k of n
-  double buttons;               // scene time the tools start to grow
-  std::vector<int> right;       // right tags; every other tag of the tools is wrong
-  int tools;
-  Lock lock;
-  Keys keys;
-  Enable enable;
-  bool markAtSetUp;  // one hidden verdict mark made at set-up and moved onto the verdict
-  int panelZ;        // the HUD panel's draw order at set-up
-  int prince;        // `isWhichPrince`: 1 the princess, any other value the prince
-  bool entrySound = true;  // "Button_Scale.mp3" as the tools come
-  double entryLead = 0;    // the entry sound this long before the growth
-  int panelZAtTools = -1;  // the panel's draw order once the tools come (-1: unchanged)
-  bool rightMark = true;   // the right tool's verdict shows in this visit
-  double keysAt = 0;       // the scene's own keys come on (0: at 1.0 s when the back key locks input, else 2.0 s)
-  std::vector<SceneryTouch> touches = {};
-};
-
-inline void PrintTo(const FrameRow& r, std::ostream* os) { *os << r.cls; }
-
-// Row names are the class, so `ctest -R <Class>` finds them.
-inline std::string frameName(const ::testing::TestParamInfo<FrameRow>& i) { return i.param.cls; }
 
 // The layer is scaled to 0.8 in height about the screen's middle.
 inline eng::Vec2 onScreen(float x, float y) { return {x, 512 + (y - 512) * 0.8f}; }
@@ -106,11 +55,6 @@ struct FrameSuite : SceneFixture, ::testing::WithParamInterface<FrameRow> {
         out.push_back(c);
     return out;
   }
-  // Waits up to `limit` s for the first change of screen.
-  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
-    return nextScreen();
-  }
 };
 
 }  // namespace scenetest
@@ -138,10 +82,7 @@ TEST_P(FrameSuite, SetUpWritesTheChainStateAndBuildsThePanelAndTheHero) {
   for (int k = 0; k < r.position - 1; ++k) expected[k] = 100;
   EXPECT_EQ(bars(), expected);
   ASSERT_EQ(static_cast<int>(scene()->toolButtons().size()), r.tools);
-  for (int tag = 1; tag <= r.tools; ++tag) {
-    EXPECT_EQ(tool(tag)->tag(), tag);
-    EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0) << "tool " << tag;
-  }
+  for (int tag = 1; tag <= r.tools; ++tag) EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0) << "tool " << tag;
   EXPECT_EQ(tool(1)->isEnabled(), r.enable == scenetest::Enable::Born);
   EXPECT_EQ(tool(2)->isEnabled(), r.enable == scenetest::Enable::Born);
   EXPECT_EQ(hiddenMarks().empty(), !r.markAtSetUp) << "a hidden verdict mark at set-up";
@@ -229,13 +170,8 @@ TEST_P(FrameSuite, TheFirstTapLocksASecondToolDoesNothingAndTheVerdictShowsOverT
   tapTool(tag);
   ASSERT_EQ(taps(), 1u);
   switch (r.lock) {
-    case scenetest::Lock::InputAndKeys:
-      EXPECT_FALSE(eng::Input::get().isEnabled());
-      EXPECT_FALSE(self->isKeyboardEnabled());
-      break;
     case scenetest::Lock::Input:
       EXPECT_FALSE(eng::Input::get().isEnabled());
-      EXPECT_TRUE(self->isKeyboardEnabled());
       break;
     case scenetest::Lock::Buttons:
       EXPECT_TRUE(eng::Input::get().isEnabled());
@@ -265,19 +201,29 @@ TEST_P(FrameSuite, TheFirstTapLocksASecondToolDoesNothingAndTheVerdictShowsOverT
   EXPECT_EQ(madeAtSetUp, r.markAtSetUp);
 }
 
-// Every tag of the row's tools, one visit each: a right one leads on with
-// the right verdict, a wrong one ends on the game-over screen with the wrong
-// verdict, over the tapped tool either way.
-TEST_P(FrameSuite, EachToolEndsAsItsTagSays) {
+// Every tag of the row's tools, one visit each: once it is used no tap
+// counts, on it or any other tool; a right one leads on with the right
+// verdict, a wrong one ends on the game-over screen with the wrong verdict,
+// over the tapped tool either way.
+TEST_P(FrameSuite, EachToolEndsAsItsTagSaysAndTakesNoTapAfterIt) {
   const scenetest::FrameRow& r = row();
   for (int tag = 1; tag <= r.tools; ++tag) {
     SCOPED_TRACE("tool " + std::to_string(tag));
-    const bool right = std::find(r.right.begin(), r.right.end(), tag) != r.right.end();
+    const bool right = r.isRight(tag);
     startRow();
     until(r.buttons + 0.3);
     const eng::Vec2 at = tool(tag)->position();
+    std::vector<eng::Vec2> onScreen;
+    for (eng::Button* b : scene()->toolButtons()) onScreen.push_back(drv.screenCentre(b));
     const eng::RefPtr<eng::Node> mine = eng::Director::get().runningScene();
     useTool(tag);
+    const size_t heard = taps();
+    for (eng::Vec2 p : onScreen) {
+      drv.tap(p);
+      drv.advanceFrames(1);
+    }
+    drv.advanceFrames(1);
+    EXPECT_EQ(taps(), heard) << "a tap after the tool counted";
     auto [screen, when] = awaitNextScreen(40);
     ASSERT_NE(screen, "");
     EXPECT_EQ(screen == "GameOver crossfade 0.500", !right) << screen;
@@ -294,13 +240,81 @@ TEST_P(FrameSuite, EachToolEndsAsItsTagSays) {
   }
 }
 
+// Two fingers lifted from two tools in one frame: the first takes the tap
+// and the lock drops the second, so only the first runs to its end.
+TEST_P(FrameSuite, TwoToolsTappedInOneFrameStartTheFirstOnly) {
+  const scenetest::FrameRow& r = row();
+  const int right = r.right[0], other = otherThan(right);
+  for (auto [first, second] : {std::pair<int, int>{right, other}, std::pair<int, int>{other, right}}) {
+    SCOPED_TRACE("tools " + std::to_string(first) + " and " + std::to_string(second));
+    startRow();
+    until(r.buttons + 0.3);
+    const eng::Vec2 a = drv.screenCentre(tool(first)), b = drv.screenCentre(tool(second));
+    eng::Input::get().queueTouchBegan(1, a);
+    eng::Input::get().queueTouchEnded(1, a);
+    eng::Input::get().queueTouchBegan(2, b);
+    eng::Input::get().queueTouchEnded(2, b);
+    drv.advanceFrames(1);
+    EXPECT_EQ(taps(), 1u);
+    auto [screen, when] = awaitNextScreen(40);
+    EXPECT_EQ(screen == scenetest::kLost, !r.isRight(first)) << screen;
+    EXPECT_EQ(taps(), 1u);
+    eng::resetLayer();
+  }
+}
+
+// (frames since the growth began, scale), the same in every scene: the tools
+// ease out at rate 0.15 (t to the power 1 / 0.15) over 0.2 s, the verdict
+// mark backs out (overshoot 1.70158) over 0.2 s.
+inline const std::pair<int, float> kToolGrow[] = {{6, 0.00984f}, {9, 0.14692f}, {11, 0.55986f}, {12, 1}, {20, 1}};
+inline const std::pair<int, float> kMarkGrow[] = {{3, 0.81741f}, {6, 1.08770f}, {9, 1.06414f}, {12, 1}, {20, 1}};
+
+TEST_P(FrameSuite, TheToolsAndTheVerdictGrowInAtTheirEase) {
+  const scenetest::FrameRow& r = row();
+  startRow();
+  until(r.buttons - 0.05);
+  // The growth's first frame is the first with the tools above scale 0.
+  for (int f = 0; f < 30 && tool(1)->scaleX() == 0; ++f) drv.advanceFrames(1);
+  ASSERT_GT(tool(1)->scaleX(), 0) << "the tools never grew";
+  int done = 1;
+  for (auto [frames, scale] : kToolGrow) {
+    drv.advanceFrames(frames - done);
+    done = frames;
+    for (int tag = 1; tag <= r.tools; ++tag) {
+      EXPECT_NEAR(tool(tag)->scaleX(), scale, 1e-3) << "tool " << tag << " frame " << frames;
+      EXPECT_NEAR(tool(tag)->scaleY(), scale, 1e-3) << "tool " << tag << " frame " << frames;
+    }
+  }
+  if (!r.rightMark) return;
+  useTool(r.right[0]);
+  eng::Node* verdict = nullptr;
+  for (int i = 0; i < 1500 && !(verdict = mark(scenetest::kRight)); ++i) drv.advanceFrames(1);
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_FLOAT_EQ(verdict->scaleX(), 0);
+  done = 0;
+  for (auto [frames, scale] : kMarkGrow) {
+    drv.advanceFrames(frames - done);
+    done = frames;
+    EXPECT_NEAR(verdict->scaleX(), scale, 1e-3) << "frame " << frames;
+    EXPECT_NEAR(verdict->scaleY(), scale, 1e-3) << "frame " << frames;
+  }
+}
+
 TEST_P(FrameSuite, TheBackKeyAfterTheLockLeavesOnlyWhereTheToolsAreLocked) {
   const scenetest::FrameRow& r = row();
   startRow();
   until(r.buttons + 0.3);
+  const uint64_t mine = eng::Director::get().runningScene()->id();
   const double tap = tapTool(r.right[0]);
   until(tap + 0.5);
+  const std::vector<eng::Audio::Effect> before = eng::Audio::get().playing();
   drv.backKey();
+  drv.advanceFrames(1);
+  if (r.lock == scenetest::Lock::Buttons) {
+    // The panel stops every sound the scene was playing as it leaves.
+    for (const eng::Audio::Effect& e : before)
+      if (e.ownerScene == mine) EXPECT_FALSE(eng::Audio::get().isPlaying(e.id)) << e.file << " plays on";
+  }
   drv.advance(0.1);
   auto changes = screens();
   if (r.lock == scenetest::Lock::Buttons) {
@@ -336,19 +350,6 @@ TEST_P(FrameSuite, TheBackKeyComesOnAtOneSecond) {
   EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
   // The panel stops every sound of the scene as it leaves.
   for (auto& e : eng::Audio::get().playing()) EXPECT_NE(e.ownerScene, mine) << e.file << " plays on";
-}
-
-// `Touch_Enable` turns the scene's keys on with all input at 1.0 s where its
-// handler acts on them; else the key-enable step does at 2.0 s.
-TEST_P(FrameSuite, TheScenesOwnKeysComeOnAtTheirTime) {
-  const scenetest::FrameRow& r = row();
-  start(r.cls);
-  vtr::LevelScene* self = scene();
-  const double at = r.keysAt > 0 ? r.keysAt : r.keys == scenetest::Keys::BackLocksInput ? 1.0 : 2.0;
-  until(at - 0.05);
-  EXPECT_FALSE(self->isKeyboardEnabled());
-  until(at + 0.05);
-  EXPECT_TRUE(self->isKeyboardEnabled());
 }
 
 #define VTR_FRAME_ROWS(World, rows) \

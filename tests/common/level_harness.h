@@ -25,6 +25,7 @@
 #include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
+#include "tests/common/node_checks.h"
 #include "tests/common/shows.h"
 
 namespace scenetest {
@@ -210,40 +211,6 @@ struct SceneFixture : ::testing::Test {
     };
     for (int f = 0; f < 90 && !arrived(); ++f) drv.advanceFrames(1);
     followTo(again);
-  }
-
-  // Starts the row's scene, taps its tool and checks the verdict mark comes
-  // over that tool at its time, not before; returns the tap's scene time.
-  double tapAndAwaitVerdict(const PathRow& r) {
-    start(r.cls);
-    until(r.buttons + 0.5);
-    const double tap = tapTool(r.tag);
-    // Held: a verdict that comes with the end shows on the scene fading out.
-    vtr::LevelScene* self = scene();
-    until(tap + r.verdict - 0.05);
-    EXPECT_EQ(drv.findByPicture(r.mark, self), nullptr) << "verdict too early";
-    until(tap + r.verdict + 0.05);
-    eng::Node* mark = drv.findByPicture(r.mark, self);
-    EXPECT_NE(mark, nullptr) << "no verdict by " << r.verdict;
-    if (mark) {
-      EXPECT_EQ(mark->position(), self->toolButtons().at(r.tag - 1)->position());
-    }
-    return tap;
-  }
-  // Then: every sound of the path at its times, and one change of screen to
-  // the row's screen at its time.
-  void expectSoundsAndEnd(const PathRow& r, double tap) {
-    until(tap + r.end + 1.0);
-    for (const Sound& s : r.sounds) {
-      std::vector<double> got = playsSince(s.file, tap);
-      ASSERT_EQ(got.size(), s.at.size()) << s.file;
-      for (size_t i = 0; i < got.size(); ++i)
-        EXPECT_NEAR(got[i], s.at[i], r.soundSlack) << s.file << " #" << i;
-    }
-    auto changes = screens();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].first, r.screen);
-    EXPECT_NEAR(changes[0].second - tap, r.end, kFrameSlack);
   }
 
   // The skeletons of the running scene built from `data` ("Hen", "Pig" ...), in the order they were added.
@@ -480,6 +447,25 @@ struct SceneFixture : ::testing::Test {
     for (auto& d : drv.record().details(eng::RecKind::Skeleton))
       if (d.find(what) != std::string::npos) out.push_back(d);
     return out;
+  }
+
+  // ---- lookups the worlds' own tests share
+
+  // Waits up to `limit` s for the first change of screen, and returns it.
+  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
+    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
+    return nextScreen();
+  }
+  // The verdict mark showing `picture`, on the running scene or on the one fading out.
+  eng::Node* mark(const std::string& picture) const {
+    if (eng::Node* n = drv.findByPicture(picture)) return n;
+    eng::Scene* out = eng::Director::get().outgoingScene();
+    return out ? drv.findByPicture(picture, out) : nullptr;
+  }
+  // Back-to-front index in what the running screen draws; -1 when not drawn.
+  int drawIndex(const eng::Node* n) const { return scenetest::drawIndex(eng::Director::get().runningScene(), n); }
+  int drawIndex(const std::string& picture) const {
+    return scenetest::drawIndex(eng::Director::get().runningScene(), picture);
   }
 };
 

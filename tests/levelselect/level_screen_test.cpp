@@ -15,8 +15,10 @@
 #include "engine/particle.h"
 #include "engine/store.h"
 #include "shell/scene_change.h"
+#include "tests/common/node_checks.h"
 
 using namespace eng;
+using scenetest::expectAt;
 
 namespace {
 
@@ -103,18 +105,7 @@ struct LevelSelect : ::testing::Test {
     for (auto& x : v) n += x == s;
     return n;
   }
-  // Where `n` comes in the screen's draw order, back to front; -1: not drawn.
-  int drawIndex(Node* n) {
-    std::vector<Node*> drawn = drv.scene()->drawList();
-    for (size_t i = 0; i < drawn.size(); ++i)
-      if (drawn[i] == n) return static_cast<int>(i);
-    return -1;
-  }
-  static void expectAt(Node* n, float x, float y, const char* what) {
-    ASSERT_NE(n, nullptr) << what;
-    EXPECT_NEAR(n->position().x, x, 0.01) << what;
-    EXPECT_NEAR(n->position().y, y, 0.01) << what;
-  }
+  int drawIndex(Node* n) const { return scenetest::drawIndex(drv.scene(), n); }
   std::vector<std::string> scenes() { return drv.record().details(RecKind::Scene); }
 };
 

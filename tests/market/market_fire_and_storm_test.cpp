@@ -236,7 +236,7 @@ TEST_F(MarketView_20_Fire, RainPutsTheFlamesOutOneSecondApart) {
   }
   until(tap + 6.1);
   EXPECT_FALSE(rain->isActive());
-  awaitScreen();
+  awaitNextScreen(20);
   for (int i = 3; i < 10; ++i) EXPECT_FALSE(flames.nodes[i]->isVisible()) << "fire " << i + 1;
 }
 

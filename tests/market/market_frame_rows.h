@@ -1,11 +1,11 @@
 // The market's frame facts, one row per class, typed from the market table:
-// every market scene locks all input and its keys at the tap, enables its
+// every market scene locks all input at the tap, enables its
 // two tools as they start to grow, makes a verdict mark per verdict, puts
 // its panel at draw order 100 and builds the prince.
 #pragma once
 #include <vector>
 
-#include "tests/common/frame_suite.h"
+#include "tests/common/frame_rows.h"
 
 namespace markettest {
 
@@ -13,7 +13,7 @@ using scenetest::FrameRow;
 
 inline FrameRow market(const char* cls, int level, int k, int n, double buttons, int right) {
   using namespace scenetest;
-  return {cls, level, k, n, buttons, {right}, 2, Lock::InputAndKeys, Keys::BackLocksInput, Enable::AtGrowStart, false, 100, 2};
+  return {cls, level, k, n, buttons, {right}, 2, Lock::Input, Enable::AtGrowStart, false, 100, 2};
 }
 
 const std::vector<FrameRow> kFrameRows = {

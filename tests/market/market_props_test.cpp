@@ -95,16 +95,14 @@ TEST_F(MarketView_6_soldier_security, TheDrumStandsInForTheHeroAndBothDrawOverTh
   eng::SkeletonNode* soldier = skeleton("Soldier");
   ASSERT_NE(drum, nullptr);
   EXPECT_FALSE(drum->isVisible());
-  for (int tag = 1; tag <= 2; ++tag) {
-    EXPECT_GT(drawIndex(drum), drawIndex(tool(tag)));
-    EXPECT_GT(drawIndex(soldier), drawIndex(tool(tag)));
-  }
-  EXPECT_GT(drawIndex(drum), drawIndex(hero()));
+  for (int tag = 1; tag <= 2; ++tag) EXPECT_GT(drawIndex(soldier), drawIndex(tool(tag)));
   until(6.0);
   tapTool(2);
   EXPECT_FALSE(heroSkeleton()->isVisible());
   EXPECT_TRUE(drum->isVisible());
   EXPECT_EQ(drum->position(), eng::Vec2(109.2f, 357.86f));
+  // Shown, it draws over the tools as the hero did.
+  for (int tag = 1; tag <= 2; ++tag) EXPECT_GT(drawIndex(drum), drawIndex(tool(tag)));
 }
 
 // ---- the thief ----

@@ -178,7 +178,7 @@ TEST_P(SetUpSounds, HeardDuringTheFadeInAndGoneAfterTheEnd) {
   ASSERT_EQ(stops.size(), 1u);
   EXPECT_NEAR(stops[0], tap + r.stopAfterTap, 1.5 * kFrame);
 
-  awaitScreen();
+  awaitNextScreen(20);
   EXPECT_EQ(nextScreen().first, r.next);
   drv.advance(0.6);
   EXPECT_FALSE(playingFile(r.file));

@@ -32,14 +32,6 @@ struct MarketSpecial : scenetest::SceneFixture {
     auto all = skeletons(data);
     return all.empty() ? nullptr : all.front();
   }
-  // Back to front, as the scene draws them.
-  int drawIndex(eng::Node* n) const {
-    std::vector<eng::Node*> all;
-    scene()->collectTree(all);
-    for (size_t i = 0; i < all.size(); ++i)
-      if (all[i] == n) return static_cast<int>(i);
-    return -1;
-  }
   // The node showing `file` nearest to design x `x` (a scene with pairs).
   eng::Node* at(const std::string& file, float x) const {
     eng::Node* best = nullptr;
@@ -92,19 +84,9 @@ struct MarketSpecial : scenetest::SceneFixture {
     }
     return false;
   }
-  void awaitScreen(double limit = 20) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += kFrame) drv.advanceFrames(1);
-  }
 };
 
-inline void expectAt(eng::Node* n, float x, float y) {
-  EXPECT_NEAR(n->position().x, x, 0.01);
-  EXPECT_NEAR(n->position().y, y, 0.01);
-}
-inline void expectAt(eng::Node* n, eng::Vec2 p, const std::string& what) {
-  EXPECT_NEAR(n->position().x, p.x, 0.01) << what;
-  EXPECT_NEAR(n->position().y, p.y, 0.01) << what;
-}
+using scenetest::expectAt;
 
 // Seen: a particle system that emits, any other node that is visible.
 inline bool shown(eng::Node* n) {

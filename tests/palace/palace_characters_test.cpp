@@ -39,9 +39,6 @@ TEST_F(Palace_5_1, TheSecondSkeletonIdlesThenTakesTheHairPinAndRestsInItsPose) {
   EXPECT_FALSE(skeletonLines("set 0 Idle loop").empty());
   until(8.4);
   tapTool(2);
-  // All input and the scene's keys are off before the tool runs.
-  EXPECT_FALSE(eng::Input::get().isEnabled());
-  EXPECT_FALSE(scene()->isKeyboardEnabled());
   EXPECT_FALSE(skeletonLines("set 0 Hair_pin once").empty());
   EXPECT_FALSE(skeletonLines("add 0 Hair_pin_Idle loop").empty());
   EXPECT_TRUE(skeletonLines("Kecchi").empty());

@@ -1,13 +1,13 @@
 // The palace's frame facts, one row per class, typed from the palace's two
-// tables: the princess everywhere; the lock of all input and the keys at the
-// tap; the tools born enabled, or enabled as they start to grow in the two
-// scenes born disabled; a verdict mark per verdict; the panel at draw order
-// 100 up to level 26 and 20 from level 27.
+// tables: the princess everywhere; the lock of all input at the tap; the
+// tools born enabled, or enabled as they start to grow in the two scenes
+// born disabled; a verdict mark per verdict; the panel at draw order 100 up
+// to level 26 and 20 from level 27.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "tests/common/frame_suite.h"
+#include "tests/common/frame_rows.h"
 
 namespace palacetest {
 
@@ -16,7 +16,7 @@ using scenetest::FrameRow;
 
 inline FrameRow palace(const char* cls, int level, int k, int n, int right, bool born, double buttons) {
   using namespace scenetest;
-  return {cls, level, k, n, buttons, {right}, 2, Lock::InputAndKeys, Keys::BackLocksInput,
+  return {cls, level, k, n, buttons, {right}, 2, Lock::Input,
           born ? Enable::Born : Enable::AtGrowStart, false, level >= 27 ? 20 : 100, 1};
 }
 
@@ -52,8 +52,6 @@ inline std::vector<FrameRow> palaceRows() {
     const std::string cls = r.cls;
     // Its first pass reloads it; the right verdict shows in the second.
     if (cls == "Palace_7_1") r.rightMark = false;
-    // Its key handler does nothing, and its tap locks all input only.
-    if (cls == "Palace_9_2") r.keys = scenetest::Keys::BackToPanelOnly, r.lock = scenetest::Lock::Input;
   }
   return v;
 }

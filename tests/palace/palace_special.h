@@ -23,20 +23,6 @@ struct PalaceSpecial : scenetest::SceneFixture {
       if (n->isVisibleInTree() && n->scaleX() != 0 && n->scaleY() != 0) return true;
     return false;
   }
-  // Back-to-front index of `n` in what the running screen draws; -1 when not drawn.
-  int drawIndex(const eng::Node* n) const {
-    std::vector<eng::Node*> list = eng::Director::get().runningScene()->drawList();
-    for (size_t i = 0; i < list.size(); ++i)
-      if (list[i] == n) return static_cast<int>(i);
-    return -1;
-  }
-  // Back-to-front index of the first drawn node showing `picture`; -1 when none.
-  int drawIndex(const std::string& picture) const {
-    std::vector<eng::Node*> list = eng::Director::get().runningScene()->drawList();
-    for (size_t i = 0; i < list.size(); ++i)
-      if (list[i]->pictureName() == picture) return static_cast<int>(i);
-    return -1;
-  }
   // Record lines of one kind after scene time `from`, in order.
   std::vector<std::string> details(eng::RecKind kind, double from) const {
     std::vector<std::string> out;

@@ -1,12 +1,12 @@
 // Every palace scene, one row each, for what the frame rows leave out: where
-// its two tools stand and what they show, the walk sound stopped by its own
-// id at the reaction, and two fingers lifted from both tools in one frame.
+// its two tools stand and what they show, and the walk sound stopped by its
+// own id at the reaction. The tools' time is the frame row's.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "engine/input.h"
+#include "tests/palace/palace_frame_rows.h"
 #include "tests/palace/palace_special.h"
 
 namespace {
@@ -17,8 +17,6 @@ struct Row {
   const char* cls;
   const char* icons;  // the tools' pictures, formatted with the tag
   eng::Vec2 tool1, tool2;
-  int right;
-  double buttons;
   double reactionAt;  // the walk sound stops (0: she hangs and walks no walk-in)
 };
 
@@ -28,36 +26,33 @@ const eng::Vec2 kLeft{301, 185}, kRight183{467, 183}, kRight185{467, 185};
 
 // Typed from the palace's set-up table and each scene's walk sounds.
 const Row kRows[] = {
-    {"S1_Palace_1", "S1_P1_Icon_1_%d.png", kLeft, kRight183, 2, 3.5, 0},
-    {"S1_Palace_2", "S1_P2_Icon_1_%d.png", kLeft, kRight183, 1, 9.6, 4.0},
-    {"S1_Palace_3", "S1_P3_Icon_1_%d.png", kLeft, kRight183, 2, 8.1, 2.5},
-    {"S1_Palace_3_2", "S1_Palace_3_2_Icon_%d.png", kLeft, kRight183, 1, 5.5, 2.5},
-    {"Palace_4_1", "Palace_4_1_Icon_%d.png", kLeft, kRight183, 1, 8.1, 2.5},
-    {"Palace_4_2", "Palace_4_2_Icon_%d.png", kLeft, kRight183, 1, 8.1, 2.5},
-    {"Palace_5_1", "Palace_5_1_Icon_%d.png", kLeft, kRight183, 2, 8.1, 2.5},
-    {"Palace_5_2", "Palace_5_2_Icon_%d.png", kLeft, kRight183, 2, 8.8, 3.2},
-    {"Palace_6_1", "Palace_6_1_Icon_%d.png", kLeft, kRight183, 2, 9.1, 3.5},
-    {"Palace_6_2", "Palace_6_2_Icon_%d.png", kLeft, kRight183, 2, 8.1, 2.5},
-    {"Palace_7_1", "Palace_7_1_Icon_%d.png", kLeft, kRight183, 2, 7.6, 2.0},
-    {"Palace_7_2", "Palace_7_2_Icon_%d.png", kLeft, kRight185, 2, 7.6, 2.0},
-    {"Palace_7_3", "Palace_7_3_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_8_1", "Palace_8_1_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_8_2", "Palace_8_2_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_8_3", "Palace_8_3_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_9_1", "Palace_9_1_Icon_%d.png", kLeft, kRight185, 2, 7.6, 2.0},
-    {"Palace_9_2", "Palace_9_2_Icon_%d.png", kLeft, kRight185, 2, 7.6, 2.0},
-    {"Palace_9_3", "Palace_9_3_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_10_1", "Palace_10_1_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_10_2", "Palace_10_2_Icon_%d.png", kLeft, kRight185, 2, 7.6, 2.0},
-    {"Palace_10_3", "Palace_10_3_Icon_%d.png", kLeft, kRight185, 1, 7.6, 2.0},
-    {"Palace_10_4", "Palace_10_4_Icon_%d.png", {139, 185}, {634, 185}, 2, 7.6, 2.0},
+    {"S1_Palace_1", "S1_P1_Icon_1_%d.png", kLeft, kRight183, 0},
+    {"S1_Palace_2", "S1_P2_Icon_1_%d.png", kLeft, kRight183, 4.0},
+    {"S1_Palace_3", "S1_P3_Icon_1_%d.png", kLeft, kRight183, 2.5},
+    {"S1_Palace_3_2", "S1_Palace_3_2_Icon_%d.png", kLeft, kRight183, 2.5},
+    {"Palace_4_1", "Palace_4_1_Icon_%d.png", kLeft, kRight183, 2.5},
+    {"Palace_4_2", "Palace_4_2_Icon_%d.png", kLeft, kRight183, 2.5},
+    {"Palace_5_1", "Palace_5_1_Icon_%d.png", kLeft, kRight183, 2.5},
+    {"Palace_5_2", "Palace_5_2_Icon_%d.png", kLeft, kRight183, 3.2},
+    {"Palace_6_1", "Palace_6_1_Icon_%d.png", kLeft, kRight183, 3.5},
+    {"Palace_6_2", "Palace_6_2_Icon_%d.png", kLeft, kRight183, 2.5},
+    {"Palace_7_1", "Palace_7_1_Icon_%d.png", kLeft, kRight183, 2.0},
+    {"Palace_7_2", "Palace_7_2_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_7_3", "Palace_7_3_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_8_1", "Palace_8_1_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_8_2", "Palace_8_2_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_8_3", "Palace_8_3_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_9_1", "Palace_9_1_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_9_2", "Palace_9_2_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_9_3", "Palace_9_3_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_10_1", "Palace_10_1_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_10_2", "Palace_10_2_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_10_3", "Palace_10_3_Icon_%d.png", kLeft, kRight185, 2.0},
+    {"Palace_10_4", "Palace_10_4_Icon_%d.png", {139, 185}, {634, 185}, 2.0},
 };
 
 struct PalaceTools : palacetest::PalaceSpecial, ::testing::WithParamInterface<Row> {
-  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
-    return nextScreen();
-  }
+  double buttons() const { return scenetest::frameRowOf(palacetest::kFrameRows, GetParam().cls).buttons; }
 };
 
 TEST_P(PalaceTools, StandInTheirPlacesWithTheirPictures) {
@@ -72,7 +67,7 @@ TEST_P(PalaceTools, StandInTheirPlacesWithTheirPictures) {
     EXPECT_EQ(tool(tag)->pictureName(), picture) << "tool " << tag;
   }
   // Grown, they show there.
-  until(r.buttons + 0.3);
+  until(buttons() + 0.3);
   EXPECT_TRUE(shows(tool(1)->pictureName()));
   EXPECT_TRUE(shows(tool(2)->pictureName()));
 }
@@ -82,7 +77,7 @@ TEST_P(PalaceTools, StandInTheirPlacesWithTheirPictures) {
 TEST_P(PalaceTools, TheWalkSoundIsStoppedByItsIdAtTheReaction) {
   const Row& r = GetParam();
   start(r.cls);
-  until(r.buttons - 0.1);
+  until(buttons() - 0.1);
   int stops = 0;
   for (auto& e : drv.record().events()) {
     if (e.time < sceneStart) continue;
@@ -94,25 +89,6 @@ TEST_P(PalaceTools, TheWalkSoundIsStoppedByItsIdAtTheReaction) {
   }
   EXPECT_EQ(stops, r.reactionAt > 0 ? 1 : 0);
   EXPECT_FALSE(playingFile("Ch_Walk.mp3"));
-}
-
-// Both touches reach the engine in one frame: the first tool released takes
-// the tap and the lock drops the second, so one tool runs to its end.
-TEST_P(PalaceTools, TwoFingersReleasedOnBothToolsInOneFrameStartOneTool) {
-  const Row& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.3);
-  const eng::Vec2 a = drv.screenCentre(tool(1)), b = drv.screenCentre(tool(2));
-  eng::Input::get().queueTouchBegan(1, a);
-  eng::Input::get().queueTouchEnded(1, a);
-  eng::Input::get().queueTouchBegan(2, b);
-  eng::Input::get().queueTouchEnded(2, b);
-  drv.advanceFrames(1);
-  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
-  auto [screen, at] = awaitNextScreen();
-  EXPECT_EQ(screen == "GameOver crossfade 0.500", r.right != 1) << screen;
-  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
-  EXPECT_EQ(screens().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalaceTools, ::testing::ValuesIn(kRows),

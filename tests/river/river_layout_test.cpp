@@ -1,5 +1,5 @@
 // Where each river scene's tools stand and what they show (by build variant
-// and number of tools, from the river table), and the river's cloud band.
+// and number of tools, the frame rows'), and the river's cloud band.
 // The frame's facts of every river scene are the frame rows'.
 #include <gtest/gtest.h>
 
@@ -10,15 +10,12 @@
 #include "engine/director.h"
 #include "engine/platform.h"
 #include "tests/common/level_harness.h"
+#include "tests/river/river_frame_rows.h"
 
 namespace {
 
-enum Variant { kInput, kButton };
-
 struct Row {
   const char* cls;
-  Variant variant;
-  int tools;
   const char* pattern;
 };
 
@@ -26,25 +23,27 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.cls; }
 
 // Typed from the river table.
 const Row kRows[] = {
-    {"River_1_1", kInput, 2, "River_1_1_Icon_%d.png"},   {"River_1_2", kInput, 2, "River_1_2_Icon_%d.png"},
-    {"River_2_1", kInput, 2, "River_2_1_Icon_%d.png"},   {"River_2_2", kInput, 3, "River_2_2_Icon_%d.png"},
-    {"River_3_1", kButton, 3, "River_31_Icon_%d.png"},   {"River_3_2", kButton, 3, "River_32_Icon_%d.png"},
-    {"River_4_1", kButton, 3, "River_41_Icon_%d.png"},   {"River_4_2", kInput, 2, "River_4_2_Icon_%d.png"},
-    {"River_4_3", kButton, 2, "River_43_Icon_%d.png"},   {"River_5_1", kButton, 2, "River_51_Icon_%d.png"},
-    {"River_5_2", kInput, 2, "River_5_2_Icon_%d.png"},   {"River_5_3", kInput, 2, "River_5_3_Icon_%d.png"},
-    {"River_6_1", kInput, 2, "River_6_1_Icon_%d.png"},   {"River_6_3", kButton, 3, "River_63_Icon_%d.png"},
-    {"River_6_4", kInput, 3, "River_6_4_Icon_%d.png"},   {"River_7_3", kInput, 3, "River_7_3_Icon_%d.png"},
-    {"River_8_1", kInput, 3, "River_8_1_Icon_%d.png"},   {"River_8_2", kButton, 2, "River_82_Icon_%d.png"},
-    {"River_8_3", kButton, 2, "River_83_Icon_%d.png"},   {"River_8_4", kButton, 2, "River_84_Icon_%d.png"},
-    {"River_9_1", kButton, 2, "River_91_Icon_%d.png"},   {"River_9_2", kButton, 2, "River_92_Icon_%d.png"},
-    {"River_9_3", kInput, 2, "River_9_3_Icon_%d.png"},   {"River_10_1", kButton, 2, "River_10_1_Icon_%d.png"},
-    {"River_10_2", kButton, 2, "River_10_2_Icon_%d.png"}, {"River_10_3", kInput, 2, "River_10_3_Icon_%d.png"},
-    {"River_10_4", kInput, 2, "River_10_4_Icon_%d.png"},
+    {"River_1_1", "River_1_1_Icon_%d.png"},   {"River_1_2", "River_1_2_Icon_%d.png"},
+    {"River_2_1", "River_2_1_Icon_%d.png"},   {"River_2_2", "River_2_2_Icon_%d.png"},
+    {"River_3_1", "River_31_Icon_%d.png"},   {"River_3_2", "River_32_Icon_%d.png"},
+    {"River_4_1", "River_41_Icon_%d.png"},   {"River_4_2", "River_4_2_Icon_%d.png"},
+    {"River_4_3", "River_43_Icon_%d.png"},   {"River_5_1", "River_51_Icon_%d.png"},
+    {"River_5_2", "River_5_2_Icon_%d.png"},   {"River_5_3", "River_5_3_Icon_%d.png"},
+    {"River_6_1", "River_6_1_Icon_%d.png"},   {"River_6_3", "River_63_Icon_%d.png"},
+    {"River_6_4", "River_6_4_Icon_%d.png"},   {"River_7_3", "River_7_3_Icon_%d.png"},
+    {"River_8_1", "River_8_1_Icon_%d.png"},   {"River_8_2", "River_82_Icon_%d.png"},
+    {"River_8_3", "River_83_Icon_%d.png"},   {"River_8_4", "River_84_Icon_%d.png"},
+    {"River_9_1", "River_91_Icon_%d.png"},   {"River_9_2", "River_92_Icon_%d.png"},
+    {"River_9_3", "River_9_3_Icon_%d.png"},   {"River_10_1", "River_10_1_Icon_%d.png"},
+    {"River_10_2", "River_10_2_Icon_%d.png"}, {"River_10_3", "River_10_3_Icon_%d.png"},
+    {"River_10_4", "River_10_4_Icon_%d.png"},
 };
 
-// Tool positions by variant and number of tools.
-std::vector<eng::Vec2> positions(Variant v, int tools) {
-  if (v == kInput)
+// Tool positions by build variant (an input-lock scene or a button-lock
+// one, as its frame row says) and number of tools.
+std::vector<eng::Vec2> positions(const scenetest::FrameRow& f) {
+  const int tools = f.tools;
+  if (f.lock == scenetest::Lock::Input)
     return tools == 3 ? std::vector<eng::Vec2>{{224, 186}, {391, 186}, {553, 186}}
                       : std::vector<eng::Vec2>{{301, 185}, {467, 183}};
   return tools == 3 ? std::vector<eng::Vec2>{{189, 183}, {378, 183}, {567, 183}}
@@ -56,9 +55,10 @@ struct RiverTools : scenetest::SceneFixture, ::testing::WithParamInterface<Row> 
 TEST_P(RiverTools, StandInTheirPlacesWithTheirPictures) {
   const Row& r = GetParam();
   start(r.cls);
-  ASSERT_EQ(static_cast<int>(scene()->toolButtons().size()), r.tools);
-  auto at = positions(r.variant, r.tools);
-  for (int tag = 1; tag <= r.tools; ++tag) {
+  const scenetest::FrameRow& f = scenetest::frameRowOf(rivertest::kFrameRows, r.cls);
+  ASSERT_EQ(static_cast<int>(scene()->toolButtons().size()), f.tools);
+  auto at = positions(f);
+  for (int tag = 1; tag <= f.tools; ++tag) {
     char picture[48];
     std::snprintf(picture, sizeof picture, r.pattern, tag);
     EXPECT_EQ(tool(tag)->pictureName(), picture);

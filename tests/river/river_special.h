@@ -19,12 +19,6 @@ struct RiverSpecial : scenetest::SceneFixture {
   std::vector<eng::Node*> framesOf(const std::string& prefix) const {
     return drv.findAll([&](eng::Node* n) { return n->pictureName().rfind(prefix, 0) == 0; });
   }
-  // The verdict mark, on the running scene or on the one fading out.
-  eng::Node* mark(const std::string& p) const {
-    if (eng::Node* n = drv.findByPicture(p)) return n;
-    eng::Scene* out = eng::Director::get().outgoingScene();
-    return out ? drv.findByPicture(p, out) : nullptr;
-  }
   // The HUD bars of the running scene, which must be `cls`.
   std::vector<float> barsOf(const std::string& cls) {
     EXPECT_EQ(eng::Director::get().runningScene()->className(), cls);

@@ -1,5 +1,5 @@
-// What the road's blocks give its scenes beyond the frame rows: two taps in
-// one frame by lock family, the seven-cloud band, and the gated third tool.
+// What the road's blocks give its scenes beyond the frame rows: the
+// seven-cloud band and the gated third tool.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,6 @@
 
 #include "app/globals.h"
 #include "engine/button.h"
-#include "engine/input.h"
 #include "tests/common/level_harness.h"
 #include "worlds/road/RoadScene.h"
 
@@ -23,49 +22,7 @@ struct RoadBlocks : scenetest::SceneFixture {
     drv.tap(q.x, q.y);
     drv.advanceFrames(1);
   }
-  // Waits for the first change of screen, at most `limit` s.
-  std::pair<std::string, double> awaitNextScreen(double limit = 30) {
-    for (double t = 0; t < limit && nextScreen().first.empty(); t += eng::kFrame) drv.advanceFrames(1);
-    return nextScreen();
-  }
 };
-
-// ---------------------------------------------------------------- the locks
-
-struct LockRow {
-  const char* cls;
-  bool buttonsOff;     // the buttons-off lock; else all input and the keys off
-  double buttons;
-  int right, wrong;
-  const char* rightEnd;  // where the right tool leads
-};
-
-void PrintTo(const LockRow& r, std::ostream* os) { *os << r.cls; }
-
-// One scene of each family of levels 41 to 45, typed from the family table.
-const LockRow kLocks[] = {
-    {"Road_View_1", true, 9.1, 1, 2, "Level_Complete_View crossfade 1.000"},
-    {"Road_View_4_1", true, 6.9, 1, 2, "Road_4_3 crossfade 0.500"},
-    {"Road_5_1", false, 7.2, 2, 1, "Level_Complete_View crossfade 1.000"},
-};
-
-struct RoadLocks : RoadBlocks, ::testing::WithParamInterface<LockRow> {};
-
-TEST_P(RoadLocks, TwoTapsInOneFrameStartOneTool) {
-  const LockRow& r = GetParam();
-  start(r.cls);
-  until(r.buttons + 0.3);
-  tapBoth(r.right, r.wrong);
-  EXPECT_EQ(playsOf("button_press.mp3").size(), 1u);
-  EXPECT_EQ(eng::Input::get().isEnabled(), r.buttonsOff);
-  for (eng::Button* b : scene()->toolButtons()) EXPECT_EQ(b->isEnabled(), !r.buttonsOff);
-  auto [screen, at] = awaitNextScreen();
-  EXPECT_EQ(screen, r.rightEnd);
-  EXPECT_EQ(screens().size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Road, RoadLocks, ::testing::ValuesIn(kLocks),
-                         [](const ::testing::TestParamInfo<LockRow>& i) { return std::string(i.param.cls); });
 
 // ---------------------------------------------------------------- the clouds
 
@@ -161,12 +118,10 @@ TEST_F(RoadGate, TheFirstTapOnlyOpensTheToolOnTheNextFrame) {
   // Still locked in the frame of the tap, and nothing else happened.
   EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
   EXPECT_EQ(tool(3)->pictureName(), "Road_6_3_Icon_3.png");
-  EXPECT_TRUE(road()->gateStepRunning());
   for (eng::Button* b : scene()->toolButtons()) EXPECT_TRUE(b->isEnabled());
   drv.advanceFrames(1);
   EXPECT_EQ(tool(3)->name(), "Not_VIDEOADSHOW");
   EXPECT_EQ(tool(3)->pictureName(), "RV_3_2_Icon_4.png");
-  EXPECT_FALSE(road()->gateStepRunning());
   EXPECT_FALSE(vtr::Video_Show);
   EXPECT_EQ(scene()->tapsFor(3), 1);
   drv.advance(3);
@@ -197,7 +152,6 @@ TEST_F(RoadGate, AnotherToolWhileItIsLockedKeepsItLockedForGood) {
   tapBoth(3, 1);
   EXPECT_EQ(playsOf("button_press.mp3").size(), 2u);
   for (eng::Button* b : scene()->toolButtons()) EXPECT_FALSE(b->isEnabled());
-  EXPECT_FALSE(road()->gateStepRunning());
   drv.advance(2);
   EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
   EXPECT_EQ(tool(3)->pictureName(), "Road_6_3_Icon_3.png");

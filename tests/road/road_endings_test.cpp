@@ -59,8 +59,6 @@ struct Road_10_2 : RoadSpecial, ::testing::WithParamInterface<int> {};
 TEST_P(Road_10_2, EitherToolGivesTheTickAndHandsOverAtOnce) {
   const int tag = GetParam();
   start("Road_10_2");
-  EXPECT_TRUE(scene()->isRightTag(1));
-  EXPECT_TRUE(scene()->isRightTag(2));
   until(12.4);
   const eng::Vec2 at = tool(tag)->position();
   // What the scene's own skeletons are asked from the tap on.

@@ -1,16 +1,15 @@
 // The road's frame facts, one row per class, typed from the road's members
 // table and its families: A, tools born disabled and enabled once grown, the
 // tools disabled after the tap, one mark made at set-up; B and E, tools born
-// enabled, the tools disabled after the tap; C and D, tools born enabled, all
-// input and the keys locked at the tap; F, tools born enabled, all input
-// locked at the tap and a key handler that does nothing (Road_10_4 disables
-// its tools instead). B to F make a mark per verdict. The prince and the
+// enabled, the tools disabled after the tap; C, D and F, tools born enabled,
+// all input locked at the tap (Road_10_4 disables its tools instead). B to F
+// make a mark per verdict. The prince and the
 // panel at draw order 100 everywhere.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "tests/common/frame_suite.h"
+#include "tests/common/frame_rows.h"
 
 namespace roadtest {
 
@@ -21,9 +20,9 @@ enum Family { A, B, C, D, E, F };
 inline FrameRow road(const char* cls, Family f, int level, int k, int n, int tools, std::vector<int> right,
                      double buttons) {
   using namespace scenetest;
-  const Lock lock = f == C || f == D ? Lock::InputAndKeys : f == F ? Lock::Input : Lock::Buttons;
+  const Lock lock = f == C || f == D || f == F ? Lock::Input : Lock::Buttons;
   const int prince = f == A || f == B || f == E ? 0 : 2;
-  return {cls, level, k, n, buttons, right, tools, lock, f == F ? Keys::BackToPanelOnly : Keys::BackLocksInput,
+  return {cls, level, k, n, buttons, right, tools, lock,
           f == A ? Enable::AfterGrow : Enable::Born, f == A, 100, prince};
 }
 
@@ -66,8 +65,6 @@ inline std::vector<FrameRow> roadRows() {
     if (cls == "Road_10_4") r.lock = scenetest::Lock::Buttons;
     // The fire waits for the stick, then the fire wood; the tools come 3.3 s after it.
     if (cls == "Road_5_3") r.touches = {{6.2, 313, 442}, {8.0, 517, 478}};
-    // Its opening step calls `Touch_Enable` at 6.0 s; the key-enable step comes first.
-    if (cls == "Road_5_3") r.keysAt = 2.0;
     // Its entry sound comes a second before the tools grow.
     if (cls == "Road_6_3") r.entryLead = 1.0;
   }

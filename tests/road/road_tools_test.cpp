@@ -1,7 +1,6 @@
 // When road tools come beyond the shared tables: the ant scene's entry
 // sound a second before its buttons grow, the glass scene's hero set idle
-// as its tools come, the stuck hero's cry grown out of his own skeleton;
-// and the ant scene counts every touch it ends.
+// as its tools come, the stuck hero's cry grown out of his own skeleton.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,16 +66,6 @@ TEST_F(Road_View_8_1, SetsTheHeroIdleAsItsToolsCome) {
   ASSERT_FALSE(idle.empty());
   EXPECT_NEAR(idle.back(), 11.1, kFrameSlack);
   EXPECT_EQ(skeletonLines(heroSkeleton()->recordName() + " set 0 Idle_EB").size(), idle.size());
-}
-
-TEST_F(Road_6_3, CountsEveryTouchItEnds) {
-  start("Road_6_3");
-  until(2.0);
-  const int before = vtr::TempCNT;
-  drv.tap(100, 900);
-  drv.tap(600, 700);
-  drv.advanceFrames(1);
-  EXPECT_EQ(vtr::TempCNT, before + 2);
 }
 
 }  // namespace

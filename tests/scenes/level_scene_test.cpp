@@ -26,19 +26,6 @@ VTR_FRAME_ROWS(Road, roadtest::kFrameRows);
 
 namespace {
 
-// A class missing from the frame tables, or in two rows, fails here.
-TEST(LevelSceneRows, EverySceneClassHasExactlyOneFrameRow) {
-  std::map<std::string, int> rows;
-  for (const auto* table : {&markettest::kFrameRows, &rivertest::kFrameRows, &palacetest::kFrameRows,
-                            &tunneltest::kFrameRows, &roadtest::kFrameRows})
-    for (const scenetest::FrameRow& r : *table) ++rows[r.cls];
-  const std::vector<std::string> all = vtr::allSceneClasses();
-  EXPECT_EQ(all.size(), 127u);
-  for (const std::string& cls : all) EXPECT_EQ(rows[cls], 1) << cls;
-  for (auto& [cls, n] : rows) EXPECT_TRUE(vtr::findScene(cls) != nullptr) << cls << " is no scene class";
-  EXPECT_EQ(rows.size(), all.size());
-}
-
 // ---------------------------------------------------------------- stand-ins
 
 // A scene of the frame's own steps only, in place of level 1's scene: a

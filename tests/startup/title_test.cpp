@@ -14,8 +14,10 @@
 #include "engine/skeleton.h"
 #include "screens/More_Game.h"
 #include "tools/drivers/boot.h"
+#include "tests/common/node_checks.h"
 
 using namespace eng;
+using scenetest::expectAt;
 
 namespace {
 
@@ -72,11 +74,6 @@ struct VTR_MainScreen : ::testing::Test {
       out.push_back(rest.substr(0, end));
     }
     return out;
-  }
-  static void expectAt(Node* n, float x, float y, const char* what) {
-    ASSERT_NE(n, nullptr) << what;
-    EXPECT_NEAR(n->position().x, x, 0.01) << what;
-    EXPECT_NEAR(n->position().y, y, 0.01) << what;
   }
 
  private:

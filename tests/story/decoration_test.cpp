@@ -5,6 +5,7 @@
 
 namespace {
 
+using scenetest::expectAt;
 using story::StoryTest;
 
 std::string itemFile(int c, int i) {

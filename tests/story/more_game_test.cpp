@@ -5,6 +5,7 @@
 
 namespace {
 
+using scenetest::expectAt;
 using story::StoryTest;
 
 class MoreGameTest : public StoryTest {

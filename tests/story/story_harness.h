@@ -21,6 +21,7 @@
 #include "tools/drivers/driver.h"
 
 #include "app/level_table.h"
+#include "tests/common/node_checks.h"
 #include "tests/common/temp_dir.h"
 
 namespace story {
@@ -51,10 +52,6 @@ class StoryTest : public ::testing::Test {
     newProcess();
   }
 
-  static void expectAt(const eng::Node* n, float x, float y) {
-    EXPECT_NEAR(n->position().x, x, 0.01f);
-    EXPECT_NEAR(n->position().y, y, 0.01f);
-  }
 
   // Launches on the test's store file, into the title screen.
   void boot() { vtr::bootGame(drv, vtr::BootOptions{storeFile, "", true}); }

@@ -73,15 +73,6 @@ struct StandIns : scenetest::SceneFixture {
     vtr::swapScene("TreeSand_19_View", old[1]);
     SceneFixture::TearDown();
   }
-  void expectNoLoopLeftBehind() {
-    drv.advance(1.2);
-    uint64_t showing = eng::Director::get().runningScene()->id();
-    for (auto& e : eng::Audio::get().playing()) {
-      if (e.loop) {
-        EXPECT_EQ(e.ownerScene, showing) << e.file << " left playing";
-      }
-    }
-  }
 };
 
 struct FrameForms : StandIns, ::testing::WithParamInterface<Variant> {
@@ -133,6 +124,7 @@ TEST_F(FrameFormB, ALoopStartedAfterTheBackKeyEndsWithTheScene) {
   EXPECT_EQ(changes[0].first, "Level_Screen crossfade 1.000");
   EXPECT_EQ(playsSince("StandIn_Loop.mp3", tap).size(), 1u);
   EXPECT_FALSE(playingFile("StandIn_Loop.mp3"));
+  drv.advance(1.2);  // past the level list's fade
   expectNoLoopLeftBehind();
 }
 

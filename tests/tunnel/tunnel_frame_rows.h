@@ -1,6 +1,6 @@
 // The tunnel's frame facts, one row per class, typed from the tunnel's
 // tables. Form A (levels 31 to 37 and level 38's first scene): tools born
-// enabled, all input and the keys locked at the tap, a verdict mark per
+// enabled, all input locked at the tap, a verdict mark per
 // verdict (Snake_1_View's made at set-up). Form B: tools born disabled and
 // enabled once grown, the tools disabled after the tap, one mark made at
 // set-up. The princess and the panel at draw order 100 everywhere.
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/frame_suite.h"
+#include "tests/common/frame_rows.h"
 
 namespace tunneltest {
 
@@ -18,7 +18,7 @@ enum Form { kA, kB };
 
 inline FrameRow tunnel(const char* cls, Form f, int level, int k, int n, int right, double buttons) {
   using namespace scenetest;
-  return {cls, level, k, n, buttons, {right}, 2, f == kA ? Lock::InputAndKeys : Lock::Buttons, Keys::BackLocksInput,
+  return {cls, level, k, n, buttons, {right}, 2, f == kA ? Lock::Input : Lock::Buttons,
           f == kA ? Enable::Born : Enable::AfterGrow, f == kB, 100, 1};
 }
 

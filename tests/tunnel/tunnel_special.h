@@ -13,18 +13,6 @@
 namespace tunneltest {
 
 struct TunnelSpecial : scenetest::SceneFixture {
-  // Where `n` comes in the running scene's draw list (-1: not drawn).
-  int drawIndex(eng::Node* n) const {
-    std::vector<eng::Node*> list = drv.scene()->drawList();
-    auto it = std::find(list.begin(), list.end(), n);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-  }
-  // The verdict mark, in the running scene or in the one fading out.
-  eng::Node* mark(const std::string& picture) const {
-    if (eng::Node* m = drv.findByPicture(picture)) return m;
-    eng::Scene* out = eng::Director::get().outgoingScene();
-    return out ? drv.findByPicture(picture, out) : nullptr;
-  }
   std::vector<eng::Node*> pictures(const std::string& file) const {
     return drv.findAll([&](eng::Node* n) { return n->pictureName() == file; });
   }
@@ -46,11 +34,7 @@ struct TunnelSpecial : scenetest::SceneFixture {
   }
 };
 
-// Positions come out of moves in single precision.
-inline void expectAt(eng::Node* n, float x, float y) {
-  EXPECT_NEAR(n->position().x, x, 0.05f);
-  EXPECT_NEAR(n->position().y, y, 0.05f);
-}
+using scenetest::expectAt;
 
 // One name per class, so that `ctest -R <Class>` finds its specials.
 using Snake_1_View = TunnelSpecial;

@@ -29,8 +29,6 @@ class Palace_7_1 : public PalaceScene {
   // The rising pass: a new instance of this class.
   void Replace_HoleCharCome();
 
-  bool isRisingPass() const { return rising_; }
-
  private:
   void holdStill(eng::Ref* sender, eng::TouchType type);
 

@@ -77,7 +77,6 @@ class RoadScene : public LevelScene {
   static constexpr const char* kGateOpen = "Not_VIDEOADSHOW";
   static constexpr const char* kGateUsed = "Not_VIDEOADSHOW_1";
   int gatedTag() const { return gateTag_; }
-  bool gateStepRunning() const { return gateRunning_; }
 
   eng::Sprite* cloud(int k) const { return clouds_[k - 1]; }
 
