@@ -347,8 +347,17 @@ struct SceneFixture : ::testing::Test {
   // The probes of what a row shows, its times from scene time `origin`.
   std::vector<Probe> showProbes(const Shows& s, double origin, double tolerance) {
     std::vector<Probe> out;
-    for (const Spot& spot : s.spots)
+    for (const Spot& spot : s.spots) {
       out.push_back({origin + spot.at, [this, spot, tolerance] { expectSpot(spot, tolerance); }});
+      if (!spot.gone) continue;
+      // Gone: it was there at some frame before, with that name.
+      auto seen = std::make_shared<bool>(false);
+      for (double t = 0; t < spot.at - 0.5 / 60; t += 1.0 / 60)
+        out.push_back({origin + t, [this, spot, seen] { *seen = *seen || find(spot.what, spot.index); }});
+      out.push_back({origin + spot.at, [spot, seen] {
+                       EXPECT_TRUE(*seen) << spot.what << " #" << spot.index << " was never there to go by " << spot.at;
+                     }});
+    }
     for (const Pose& pose : s.poses)
       out.push_back({origin + pose.at + 1.0 / 60, [this, pose, origin] { expectPose(pose, origin + pose.at); }});
     for (const Over& o : s.overs) out.push_back({origin + o.at, [this, o] { expectOver(o); }});
@@ -399,7 +408,10 @@ struct SceneFixture : ::testing::Test {
   void expectSpot(const Spot& s, double tolerance) const {
     const std::string what = std::string(s.what) + " #" + std::to_string(s.index) + " at " + std::to_string(s.at);
     eng::Node* n = find(s.what, s.index);
-    if (!s.shown && !n) return;
+    if (s.gone) {
+      EXPECT_EQ(n, nullptr) << what << " is still there";
+      return;
+    }
     ASSERT_NE(n, nullptr) << what;
     EXPECT_NEAR(n->position().x, s.x, tolerance) << what;
     EXPECT_NEAR(n->position().y, s.y, tolerance) << what;
@@ -407,7 +419,7 @@ struct SceneFixture : ::testing::Test {
       EXPECT_FLOAT_EQ(n->scaleX(), s.sx) << what;
       EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
     }
-    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
+    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0 && n->scaleX() != 0 && n->scaleY() != 0, s.shown) << what;
   }
   // The alpha last given to the character's slot, whenever that was.
   void expectSlot(const SlotAlpha& a) const {

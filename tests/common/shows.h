@@ -22,8 +22,9 @@ struct Spot {
   const char* what;
   float x, y;
   float sx = kAny, sy = kAny;
-  bool shown = true;  // visible and not transparent; false also holds for a node that is gone
+  bool shown = true;  // visible, not transparent, at a scale other than 0
   int index = 0;      // among the scene's nodes of that name, in tree order
+  bool gone = false;  // hidden by its removal: no node of that name there, though there was one at the start
 };
 
 // The animation showing on a character at `at`, on any of its tracks, as
