@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -311,10 +314,19 @@ struct SceneFixture : ::testing::Test {
   // The probes of what a row shows, its times from scene time `origin`.
   std::vector<Probe> showProbes(const Shows& s, double origin, double tolerance) {
     std::vector<Probe> out;
-    for (const Spot& spot : s.spots)
+    for (const Spot& spot : s.spots) {
       out.push_back({origin + spot.at, [this, spot, tolerance] { expectSpot(spot, tolerance); }});
+      if (!spot.gone) continue;
+      // Gone: it was there at some frame before, with that name.
+      auto seen = std::make_shared<bool>(false);
+      for (double t = 0; t < spot.at - 0.5 / 60; t += 1.0 / 60)
+        out.push_back({origin + t, [this, spot, seen] { *seen = *seen || find(spot.what, spot.index); }});
+      out.push_back({origin + spot.at, [spot, seen] {
+                       EXPECT_TRUE(*seen) << spot.what << " #" << spot.index << " was never there to go by " << spot.at;
+                     }});
+    }
     for (const Pose& pose : s.poses)
-      out.push_back({origin + pose.at, [this, pose, origin] { expectPose(pose, origin); }});
+      out.push_back({origin + pose.at + 1.0 / 60, [this, pose, origin] { expectPose(pose, origin + pose.at); }});
     for (const Over& o : s.overs) out.push_back({origin + o.at, [this, o] { expectOver(o); }});
     for (const FrameLoop& l : s.loops) {
       auto held = std::make_shared<eng::RefPtr<eng::Node>>();
@@ -363,7 +375,10 @@ struct SceneFixture : ::testing::Test {
   void expectSpot(const Spot& s, double tolerance) const {
     const std::string what = std::string(s.what) + " #" + std::to_string(s.index) + " at " + std::to_string(s.at);
     eng::Node* n = find(s.what, s.index);
-    if (!s.shown && !n) return;
+    if (s.gone) {
+      EXPECT_EQ(n, nullptr) << what << " is still there";
+      return;
+    }
     ASSERT_NE(n, nullptr) << what;
     EXPECT_NEAR(n->position().x, s.x, tolerance) << what;
     EXPECT_NEAR(n->position().y, s.y, tolerance) << what;
@@ -371,7 +386,7 @@ struct SceneFixture : ::testing::Test {
       EXPECT_FLOAT_EQ(n->scaleX(), s.sx) << what;
       EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
     }
-    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0, s.shown) << what;
+    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0 && n->scaleX() != 0 && n->scaleY() != 0, s.shown) << what;
   }
   // The alpha last given to the character's slot, whenever that was.
   void expectSlot(const SlotAlpha& a) const {
@@ -393,8 +408,149 @@ struct SceneFixture : ::testing::Test {
     in >> r >> g >> b >> alpha;
     EXPECT_FLOAT_EQ(alpha, a.alpha) << a.who << " slot " << a.slot << " at " << a.at;
   }
-  // Some set or queue of `anim` on the character since `origin`, up to now.
-  void expectPose(const Pose& p, double origin) const {
+  // What each track of a character shows at scene time `t`, replayed from
+  // the record's sets, queues, clears and time scales as the skeleton
+  // runtime times them (see `Pose`).
+  struct Showing {
+    std::string anim;
+    bool loop;
+    int run;  // entries of the animation in the run this one belongs to
+  };
+  std::vector<Showing> showingAt(const eng::SkeletonNode& s, double t) const {
+    struct Entry {
+      std::string anim;
+      bool loop;
+      double length, delay;
+      double begin;  // director time; planned when the entry is next in line
+      int runBefore = 0;  // entries of the same animation just before it
+    };
+    const double eps = 0.5 / 60;
+    std::map<int, std::vector<Entry>> tracks;
+    double scale = 1;
+    auto plan = [&](std::vector<Entry>& q, double nextInLine) {
+      if (q.size() < 2) return;
+      const Entry& cur = q[0];
+      double end;
+      if (cur.loop && cur.length > 0) {
+        const double cycle = cur.length / scale;
+        end = cur.begin + (std::floor(std::max(0.0, nextInLine - cur.begin) / cycle + 1e-6) + 1) * cycle;
+      } else {
+        end = std::max(cur.begin + cur.length / scale, nextInLine);
+      }
+      q[1].begin = end + q[1].delay / scale;
+    };
+    // Entries passed over at the moment the front began (0 s long), by track.
+    std::map<int, std::vector<Entry>> passed;
+    auto advance = [&](double to) {
+      for (auto& [track, q] : tracks)
+        while (q.size() > 1 && q[1].begin <= to + eps) {
+          const bool same = q[1].anim == q[0].anim && q[1].loop == q[0].loop;
+          q[1].runBefore = same ? q[0].runBefore + 1 : 0;
+          std::vector<Entry>& p = passed[track];
+          if (q[1].begin > q[0].begin + eps)
+            p.clear();
+          else
+            p.push_back(q[0]);
+          q.erase(q.begin());
+          plan(q, q[0].begin);
+        }
+    };
+    const std::string who = s.recordName() + " ";
+    const double until = sceneStart + t;
+    for (auto& e : drv.record().events()) {
+      if (e.kind != eng::RecKind::Skeleton || e.time > until + 1e-9) continue;
+      std::string_view d = e.detail;
+      if (d.substr(0, who.size()) != who) continue;
+      d.remove_prefix(who.size());
+      std::istringstream in{std::string(d)};
+      std::string verb;
+      in >> verb;
+      advance(e.time);
+      if (verb == "timescale") {
+        in >> scale;
+        if (scale <= 0) scale = 1e-9;
+      } else if (verb == "clear") {
+        int track;
+        if (in >> track) {
+          tracks.erase(track);
+          passed.erase(track);
+        } else {
+          tracks.clear();
+          passed.clear();
+        }
+      } else if (verb == "set" || verb == "add") {
+        // "<track> <name> loop|once[ <delay>][ missing]": a name may hold blanks.
+        int track;
+        in >> track;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        if (rest.size() > 8 && rest.compare(rest.size() - 8, 8, " missing") == 0) rest.resize(rest.size() - 8);
+        double delay = 0;
+        if (verb == "add") {
+          const size_t blank = rest.rfind(' ');
+          delay = std::atof(rest.c_str() + blank + 1);
+          rest.resize(blank);
+        }
+        const size_t blank = rest.rfind(' ');
+        const std::string anim = rest.substr(0, blank);
+        const bool loops = rest.compare(blank + 1, std::string::npos, "loop") == 0;
+        Entry n{anim, loops, s.data().duration(anim), std::max(0.0, delay), e.time};
+        std::vector<Entry>& q = tracks[track];
+        if (verb == "set") q.clear();
+        if (q.empty()) passed[track].clear();
+        if (q.empty()) {
+          n.begin = e.time + n.delay / scale;
+          q.push_back(n);
+        } else {
+          const Entry& last = q.back();
+          if (last.anim == n.anim && last.loop == n.loop) n.runBefore = last.runBefore + 1;
+          q.push_back(n);
+          if (q.size() == 2) plan(q, e.time);
+        }
+      }
+    }
+    advance(until);
+    std::vector<Showing> out;
+    for (auto& [track, q] : tracks) {
+      if (q.empty() || q[0].begin > until + eps) continue;
+      // The entries of this moment, each with the length of the run it is in.
+      std::vector<Entry> now = passed[track];
+      now.insert(now.end(), q.begin(), q.end());
+      const size_t front = passed[track].size();
+      for (size_t i = 0; i <= front; ++i) {
+        if (i > 0 && now[i].anim == now[i - 1].anim && now[i].loop == now[i - 1].loop) continue;
+        int run = now[i].runBefore + 1;
+        for (size_t j = i + 1; j < now.size() && now[j].anim == now[i].anim && now[j].loop == now[i].loop; ++j)
+          ++run;
+        out.push_back({now[i].anim, now[i].loop, run});
+      }
+    }
+    return out;
+  }
+  // The character shows `anim` at scene time `at`, to a frame either way (a
+  // step may land a frame late; an animation the data lacks shows for a
+  // frame before the hero's return to idle), on one of its tracks, in a run
+  // of `times`. Run no earlier than a frame after `at`.
+  void expectPose(const Pose& p, double at) const {
+    eng::Node* n = find(p.who, p.index);
+    ASSERT_NE(n, nullptr) << p.who;
+    auto* s = dynamic_cast<eng::SkeletonNode*>(n);
+    ASSERT_NE(s, nullptr) << p.who << " is no character";
+    std::string shown;
+    for (double t : {at, at - 1.0 / 60, at + 1.0 / 60})
+      for (const Showing& w : showingAt(*s, t)) {
+        if (w.anim == p.anim && w.loop == p.loop) {
+          EXPECT_EQ(w.run, p.times) << p.who << " " << p.anim << " at " << p.at << ": how many times";
+          return;
+        }
+        if (t == at) shown += " " + w.anim + (w.loop ? " loop" : " once");
+      }
+    ADD_FAILURE() << p.who << " shows" << (shown.empty() ? " nothing" : shown) << " at " << p.at << ", not "
+                  << p.anim << (p.loop ? " loop" : " once");
+  }
+  // Some set or queue of `anim` on the character since `origin`, up to now,
+  // whatever shows now.
+  void expectSetSince(const Pose& p, double origin) const {
     eng::Node* n = find(p.who, p.index);
     ASSERT_NE(n, nullptr) << p.who;
     auto* s = dynamic_cast<eng::SkeletonNode*>(n);

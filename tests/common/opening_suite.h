@@ -105,9 +105,15 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
   EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
   EXPECT_EQ(vtr::_whichStoryPart, place.position);
   EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(place.level));
+  // Every spot of the opening again, from the rebuilt scene's start.
+  scenetest::OpeningRow early = r, late = r;
+  early.spots.clear();
+  late.spots.clear();
+  for (const scenetest::Spot& s : r.spots) (s.at < r.buttons - 0.05 ? early : late).spots.push_back(s);
+  expectSpotsFromNow(early);
   playUntil(r.buttons - 0.05);
   EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";
-  expectSpotsFromNow(r);  // where the opening leaves them
+  expectSpotsFromNow(late);
   expectSounds(r);
   playUntil(r.buttons + 0.3);
   EXPECT_TRUE(scene()->toolsReady());

@@ -8,6 +8,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,13 +72,24 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
                                                                                          : eng::Color3(255, 255, 255))
                               << "tool " << i + 1;
                       }});
-    if (right)
-      probes.push_back({tap + r.verdict + 0.55, [&] {
-                          if (!stillPlayed()) return;
-                          std::vector<float> bars = barsOf(mine);
-                          ASSERT_GE(static_cast<int>(bars.size()), position);
-                          EXPECT_FLOAT_EQ(bars[position - 1], 100) << "a right verdict fills the scene's bar";
+    // A right verdict fills the scene's bar in 0.5 s: full by then, or, on a
+    // scene that goes sooner, filling on pace up to its last frame.
+    auto bar = std::make_shared<std::pair<double, float>>(-1, -1);  // the last time seen, and the value
+    if (right) {
+      for (double t = r.verdict + 1.0 / 60; t < r.verdict + 0.55; t += 1.0 / 60)
+        probes.push_back({tap + t, [&, t, bar] {
+                            if (!stillPlayed()) return;
+                            std::vector<float> bars = barsOf(mine);
+                            if (static_cast<int>(bars.size()) >= position) *bar = {t - r.verdict, bars[position - 1]};
+                          }});
+      probes.push_back({tap + r.verdict + 0.55, [&, bar] {
+                          ASSERT_GE(bar->first, 0) << "no bar seen after the verdict";
+                          const float pace = static_cast<float>(std::min(1.0, (bar->first - 2.0 / 60) / 0.5) * 100);
+                          EXPECT_GE(bar->second, pace) << "a right verdict fills the scene's bar (at "
+                                                       << bar->first << " s after it)";
+                          if (bar->first > 0.5 + 1.0 / 60) EXPECT_FLOAT_EQ(bar->second, 100);
                         }});
+    }
     runProbes(std::move(probes));
     until(tap + r.end + 1.2);
 

@@ -22,17 +22,32 @@ struct Spot {
   const char* what;
   float x, y;
   float sx = kAny, sy = kAny;
-  bool shown = true;  // visible and not transparent; false also holds for a node that is gone
+  bool shown = true;  // visible, not transparent, at a scale other than 0
   int index = 0;      // among the scene's nodes of that name, in tree order
+  bool gone = false;  // hidden by its removal: no node of that name there, though there was one at the start
 };
 
-// An animation set or queued on a character since the tap, up to `at`.
+// The animation showing on a character at `at`, on any of its tracks, as
+// the skeleton runtime times what it was set to and queued:
+// - a set plays from its frame and clears what waited behind it;
+// - a queued entry begins its delay after the entry before it ends: a
+//   non-looping one at its length (or at the queueing, if it had already
+//   ended), a looping one at the end of the cycle that runs when the entry
+//   comes next in line; on an empty track it begins its delay after the add;
+// - the lengths are the skeleton data's; an animation the data lacks (every
+//   animation of a skeleton whose file is missing, as in the scene suites)
+//   is 0 s long, so the entry after it begins at once and the last of a
+//   chain of such entries is the one that shows;
+// - lengths and delays run at the skeleton's time scale.
+// `times`: the entry is one of a run of that many entries of the animation
+// (set and queued one behind another), counted over the run it is in.
 struct Pose {
   double at;
   const char* who;   // "hero" or a skeleton's data
   const char* anim;  // as the record names it
   bool loop;
   int index = 0;
+  int times = 1;
 };
 
 // At `at`, `over` is drawn after (over) `under`.

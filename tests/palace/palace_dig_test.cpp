@@ -101,7 +101,7 @@ TEST_F(Palace_7_1, TheFirstPassDigsAndSinksHerBehindTheFrontLayerAndTheSecondRai
                                   {5.0, "hero", 62, 287},
                                   {6.3, "hero", 292, 287},
                                   {8.65, "hero", 292, -500}},
-                                 {{0.1, "hero", "Dig", false}, {6.7, "hero", "FallDown", false}},
+                                 {{0.1, "hero", "Dig", false}, {6.6, "hero", "FallDown", false}},
                                  {{7.0, "Palace_7_1_BG_Up.png", "hero"}},
                                  {},
                                  {}};

@@ -72,7 +72,7 @@ TEST_P(PalaceIdle, PlaysWhatItsSetUpGivesItFromTheFirstFrame) {
   std::vector<Probe> probes = showProbes(Shows{{}, {}, {}, r.loops, {}}, 0, 0.01);
   // The set-up runs a frame before scene time 0: its animations are looked
   // for from before the scene's start.
-  for (const Pose& p : r.poses) probes.push_back({p.at, [this, p] { expectPose(p, -1); }});
+  for (const Pose& p : r.poses) probes.push_back({p.at, [this, p] { expectSetSince(p, -1); }});
   runProbes(std::move(probes));
 }
 
@@ -145,7 +145,7 @@ TEST_P(PalaceWalkIn, TheHeroineWalksInAndThinksWithHerAnimations) {
   const WalkIn& r = GetParam();
   start(r.cls);
   std::vector<Probe> probes;
-  for (const Step& s : r.steps) probes.push_back({s.pose.at, [this, s] { expectPose(s.pose, s.since); }});
+  for (const Step& s : r.steps) probes.push_back({s.pose.at, [this, s] { expectSetSince(s.pose, s.since); }});
   runProbes(std::move(probes));
 }
 

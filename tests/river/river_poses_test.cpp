@@ -158,7 +158,7 @@ TEST_P(RiverOpeningPoses, SetsItsCharactersAnimationsByTheirTimes) {
   // From the set-up on: it runs a frame before scene time 0.
   for (const Pose& p : r.poses) {
     EXPECT_LE(p.at, r.buttons) << p.anim << " is no part of the opening";
-    probes.push_back({p.at, [this, p] { expectPose(p, -0.1); }});
+    probes.push_back({p.at, [this, p] { expectSetSince(p, -0.1); }});
   }
   runProbes(std::move(probes));
 }
