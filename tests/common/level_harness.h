@@ -388,9 +388,11 @@ struct SceneFixture : ::testing::Test {
   // The probes of a frame loop (see `FrameLoop`).
   void loopProbes(const FrameLoop& l, double origin, std::vector<Probe>& out) {
     auto held = std::make_shared<eng::RefPtr<eng::Node>>();
-    out.push_back({origin + l.from, [this, l, held] {
+    // A loop judged inside is found in the middle of its first picture.
+    const double found = l.from + l.each / 2;
+    out.push_back({origin + found, [this, l, held, found] {
                      eng::Node* n = find(l.first, l.index);
-                     EXPECT_NE(n, nullptr) << "no " << l.first << " at " << l.from;
+                     EXPECT_NE(n, nullptr) << "no " << l.first << " at " << found;
                      *held = n;
                    }});
     if (l.each > 0) {
