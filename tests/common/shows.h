@@ -75,9 +75,10 @@ constexpr int kForEver = -1;  // the rounds of a loop that never ends
 // Where `each` is given the loop is judged inside instead: from `from`, the
 // time it starts (its node is found in the middle of its first picture, so
 // `first` may name that picture), each of its pictures is looked at in the
-// middle of its time, round after round, so that a loop of other rounds, pace or pictures
-// shows another picture somewhere; its pictures are "<stem>1.png" ..
-// "<stem><pictures>.png", the stem being `first` up to its '*' or its number.
+// middle of its time, round after round, so that a loop of other rounds,
+// pace or pictures shows another picture somewhere; its pictures are
+// "<stem>1.png" .. "<stem><pictures>.png", the stem being `first` up to its
+// '*' or its number. The differences are told in one failure.
 struct FrameLoop {
   double from;
   const char* first;
