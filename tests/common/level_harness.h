@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "app/level_table.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/progress.h"
 #include "engine/record.h"
 #include "engine/skeleton.h"
@@ -73,6 +75,7 @@ struct OpeningRow {
   std::vector<Spot> spots;         // scene times
   std::vector<Sound> sounds;       // every play from the build to the tools, scene times
   std::vector<std::pair<double, int>> walkLoops;  // looped "Ch_Walk.mp3" playing at a scene time
+  Shows shows = {};  // what else it shows on the way (its bubbles, loops, poses), scene times
 };
 
 inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
@@ -304,10 +307,14 @@ struct SceneFixture : ::testing::Test {
     double at;
     std::function<void()> check;
   };
-  void runProbes(std::vector<Probe> probes) {
+  // `touching`: on the way as a player would (see `playUntil`).
+  void runProbes(std::vector<Probe> probes, bool touching = false) {
     std::stable_sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) { return a.at < b.at; });
     for (Probe& p : probes) {
-      until(p.at);
+      if (touching)
+        playUntil(p.at);
+      else
+        until(p.at);
       p.check();
     }
   }
@@ -328,30 +335,8 @@ struct SceneFixture : ::testing::Test {
     for (const Pose& pose : s.poses)
       out.push_back({origin + pose.at + 1.0 / 60, [this, pose, origin] { expectPose(pose, origin + pose.at); }});
     for (const Over& o : s.overs) out.push_back({origin + o.at, [this, o] { expectOver(o); }});
-    for (const FrameLoop& l : s.loops) {
-      auto held = std::make_shared<eng::RefPtr<eng::Node>>();
-      out.push_back({origin + l.from, [this, l, held] {
-                       eng::Node* n = find(l.first, l.index);
-                       EXPECT_NE(n, nullptr) << "no " << l.first << " at " << l.from;
-                       *held = n;
-                     }});
-      if (l.last) {
-        out.push_back({origin + l.at, [l, held] {
-                         if (*held) {
-                           EXPECT_EQ((*held)->pictureName(), l.last) << l.first << " at " << l.at;
-                         }
-                       }});
-      } else {
-        auto seen = std::make_shared<std::set<std::string>>();
-        for (int f = 0; f <= 36; ++f)
-          out.push_back({origin + l.at + f / 60.0, [held, seen] {
-                           if (*held) seen->insert((*held)->pictureName());
-                         }});
-        out.push_back({origin + l.at + 0.61, [l, seen] {
-                         EXPECT_GT(seen->size(), 1u) << l.first << " stopped turning by " << l.at;
-                       }});
-      }
-    }
+    for (const FrameLoop& l : s.loops) loopProbes(l, origin, out);
+    for (const Bubble& b : s.bubbles) bubbleProbes(b, origin, out);
     for (const SlotAlpha& a : s.slots) out.push_back({origin + a.at, [this, a] { expectSlot(a); }});
     for (const Held& h : s.held) {
       const double quietTo = h.quietTo > 0 ? h.quietTo : h.to + 0.5;
@@ -387,6 +372,136 @@ struct SceneFixture : ::testing::Test {
       EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
     }
     EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0 && n->scaleX() != 0 && n->scaleY() != 0, s.shown) << what;
+    if (s.anchor.x != kAny) {
+      EXPECT_FLOAT_EQ(n->anchorPoint().x, s.anchor.x) << what << ": anchor";
+    }
+    if (s.anchor.y != kAny) {
+      EXPECT_FLOAT_EQ(n->anchorPoint().y, s.anchor.y) << what << ": anchor";
+    }
+  }
+  // The first few of what a probe that looks many times saw wrong, a line each.
+  static std::string firstFew(const std::vector<std::string>& wrong) {
+    std::string told;
+    for (size_t i = 0; i < wrong.size() && i < 3; ++i) told += "\n  " + wrong[i];
+    return told;
+  }
+  // The probes of a frame loop (see `FrameLoop`).
+  void loopProbes(const FrameLoop& l, double origin, std::vector<Probe>& out) {
+    auto held = std::make_shared<eng::RefPtr<eng::Node>>();
+    // A loop judged inside is found in the middle of its first picture.
+    const double found = l.from + l.each / 2;
+    out.push_back({origin + found, [this, l, held, found] {
+                     eng::Node* n = find(l.first, l.index);
+                     EXPECT_NE(n, nullptr) << "no " << l.first << " at " << found;
+                     *held = n;
+                   }});
+    if (l.each > 0) {
+      // Each picture in the middle of its time, up to the end of the rounds,
+      // then the last one it sits on; the first few differences are told once.
+      std::string stem = l.first;
+      if (!stem.empty() && stem.back() == '*') {
+        stem.pop_back();
+      } else {
+        if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
+        while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
+      }
+      std::vector<int> round = l.order;
+      if (round.empty())
+        for (int k = 1; k <= l.pictures; ++k) round.push_back(k);
+      if (round.empty()) {
+        ADD_FAILURE() << l.first << ": a loop judged inside needs its pictures";
+        return;
+      }
+      auto picture = [stem](int number) { return stem + std::to_string(number) + ".png"; };
+      const double span = l.each * static_cast<double>(round.size());
+      const double end = l.rounds > 0 ? l.from + l.rounds * span : (l.at > l.from ? l.at : l.from + 2 * span);
+      auto wrong = std::make_shared<std::vector<std::string>>();
+      double t = l.from + l.each / 2;
+      for (size_t k = 0; t < end; ++k, t = l.from + (static_cast<double>(k) + 0.5) * l.each) {
+        const std::string want = picture(round[k % round.size()]);
+        out.push_back({origin + t, [held, want, t, wrong] {
+                         if (*held && (*held)->pictureName() != want)
+                           wrong->push_back((*held)->pictureName() + " at " + std::to_string(t) + ", not " + want);
+                       }});
+      }
+      if (l.rounds > 0) {
+        const std::string want = l.last ? std::string(l.last) : picture(round.back());
+        for (t = end + l.each / 2; t < l.at; t += l.each)
+          out.push_back({origin + t, [held, want, t, wrong] {
+                           if (*held && (*held)->pictureName() != want)
+                             wrong->push_back((*held)->pictureName() + " at " + std::to_string(t) +
+                                              " after its rounds, not " + want);
+                         }});
+      }
+      out.push_back({origin + std::max(end, l.at), [l, wrong] {
+                       if (wrong->empty()) return;
+                       ADD_FAILURE() << l.first << " #" << l.index << " shows another picture " << wrong->size()
+                                     << " times:" << firstFew(*wrong);
+                     }});
+      return;
+    }
+    if (l.last) {
+      out.push_back({origin + l.at, [l, held] {
+                       if (*held) {
+                         EXPECT_EQ((*held)->pictureName(), l.last) << l.first << " at " << l.at;
+                       }
+                     }});
+      return;
+    }
+    auto seen = std::make_shared<std::set<std::string>>();
+    for (int f = 0; f <= 36; ++f)
+      out.push_back({origin + l.at + f / 60.0, [held, seen] {
+                       if (*held) seen->insert((*held)->pictureName());
+                     }});
+    out.push_back({origin + l.at + 0.61, [l, seen] {
+                     EXPECT_GT(seen->size(), 1u) << l.first << " stopped turning by " << l.at;
+                   }});
+  }
+  // The thought bubbles of the scene being played that show what `b` shows.
+  std::vector<eng::Node*> bubblesLike(const Bubble& b) const {
+    return drv.findAll(
+        [&](eng::Node* n) {
+          if (n->pictureName() != "Common_Thinking_Popup.png") return false;
+          bool emoji = !b.emoji, second = !b.second, text = !b.text;
+          for (eng::Node* c : n->children()) {
+            emoji = emoji || c->pictureName() == b.emoji;
+            second = second || c->pictureName() == b.second;
+            if (auto* label = dynamic_cast<eng::Label*>(c)) text = text || label->string() == b.text;
+            // A text bubble shows no picture.
+            if (!b.emoji && !c->pictureName().empty()) return false;
+          }
+          return emoji && second && text;
+        },
+        watched());
+  }
+  // The probes of a thought bubble (see `Bubble`), every frame from half a
+  // second before it to half a second after it, but for a frame either side
+  // of its pop-in, its full size and its removal.
+  void bubbleProbes(const Bubble& b, double origin, std::vector<Probe>& out) {
+    const std::string what = std::string(b.emoji ? b.emoji : "a text bubble") + (b.text ? std::string(" \"") + b.text + "\"" : "");
+    auto wrong = std::make_shared<std::vector<std::string>>();
+    const double slack = 1.5 / 60, grown = b.from + 0.15;
+    for (double t = std::max(0.0, b.from - 0.5); t < b.to + 0.5; t += 1.0 / 60) {
+      if (std::abs(t - b.from) < slack || std::abs(t - b.to) < slack) continue;
+      out.push_back({origin + t, [this, b, t, grown, slack, wrong] {
+                       const bool inside = t > b.from && t < b.to;
+                       bool shown = false, full = false;
+                       for (eng::Node* n : bubblesLike(b))
+                         if (n->isVisibleInTree() && n->scaleX() > 0) {
+                           shown = true;
+                           full = full || n->scaleX() == b.scale;
+                         }
+                       if (shown != inside)
+                         wrong->push_back((inside ? "not shown at " : "shown at ") + std::to_string(t));
+                       else if (inside && t > grown + slack && t < b.to - 0.15 - slack && !full)
+                         wrong->push_back("not at its full size at " + std::to_string(t));
+                     }});
+    }
+    out.push_back({origin + b.to + 0.5, [what, wrong] {
+                     if (wrong->empty()) return;
+                     ADD_FAILURE() << "the bubble of " << what << " is " << wrong->size()
+                                   << " frames wrong:" << firstFew(*wrong);
+                   }});
   }
   // The alpha last given to the character's slot, whenever that was.
   void expectSlot(const SlotAlpha& a) const {

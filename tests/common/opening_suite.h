@@ -1,6 +1,7 @@
 // One test body for every scene's opening. An opening row says what the
 // player sees from the first frame to the tools (who and what stands where,
-// at what scale, shown or not, drawn in what order) and hears (the walk
+// at what scale, shown or not, drawn in what order, and what else it shows:
+// its thought bubbles, frame loops, poses) and hears (the walk
 // loops and the opening's sounds at their times), and the body checks it
 // again after a coin resume from the scene's game-over screen.
 #pragma once
@@ -73,8 +74,11 @@ TEST_P(OpeningSuite, DrawsItsNodesInOrder) {
 }
 
 TEST_P(OpeningSuite, ShowsItsNodesWhereAndAsTheOpeningPutsThem) {
-  start(GetParam().cls);
-  expectSpotsFromNow(GetParam());
+  const scenetest::OpeningRow& r = GetParam();
+  start(r.cls);
+  std::vector<Probe> probes = showProbes(r.shows, 0, 0.01);
+  for (const scenetest::Spot& s : r.spots) probes.push_back({s.at, [this, s] { expectSpot(s, 0.01); }});
+  runProbes(std::move(probes), true);
 }
 
 TEST_P(OpeningSuite, SoundsAtItsTimesUpToTheTools) {

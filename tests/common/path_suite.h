@@ -4,7 +4,8 @@
 // the scene's bar of the HUD filled; exactly one change of screen, to the
 // row's screen at its time; no looped sound left behind once it has come in;
 // and what the path shows on the way (where props and characters end, the
-// animations set on them, what is drawn over what, frame loops, held loops).
+// animations set on them, what is drawn over what, frame loops, held loops,
+// thought bubbles).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
 
     std::vector<Probe> probes = showProbes(r.shows, tap, kPathTolerance);
     for (const Spot& s : r.shows.spots) EXPECT_LT(s.at, r.end + 0.5) << "a spot after the scene has gone";
+    for (const Bubble& b : r.shows.bubbles) EXPECT_LT(b.to, r.end + 0.5) << "a bubble after the scene has gone";
     if (r.verdict > 0.1)
       probes.push_back({tap + r.verdict - 0.05, [&] {
                           EXPECT_EQ(drv.findByPicture(r.mark, mine), nullptr) << "verdict too early";

@@ -1,7 +1,7 @@
 // What a scene shows at a moment, as rows a table can hold: where a node
 // stands, which animation a character was set to, what is drawn over what,
 // the frame a frame loop shows, a looped sound held over a span, a slot of a
-// character shown or hidden. The path and opening suites sample them at
+// character shown or hidden, a thought bubble. The path and opening suites sample them at
 // their times; a row names a node as the player knows it: "hero", a skeleton
 // by its data ("Hen"), or a picture or particle file, with an index among the
 // scene's nodes of that name; a name ending in '*' is a frame loop's node by
@@ -15,6 +15,13 @@ namespace scenetest {
 
 constexpr float kAny = 99;  // a scale not looked at
 
+// The point of a node that stands at its position and that it scales and
+// turns about, as a fraction of its size ({0.5f, 0}: a flame that grows from
+// the ground); kAny: not looked at.
+struct Anchor {
+  float x = kAny, y = kAny;
+};
+
 // Where a node stands (in its parent's space, as its moves name it), at what
 // scale, and whether it is seen.
 struct Spot {
@@ -25,6 +32,8 @@ struct Spot {
   bool shown = true;  // visible, not transparent, at a scale other than 0
   int index = 0;      // among the scene's nodes of that name, in tree order
   bool gone = false;  // hidden by its removal: no node of that name there, though there was one at the start
+  // Where given, the node's anchor is that (see `Anchor`).
+  Anchor anchor = {};
 };
 
 // The animation showing on a character at `at`, on any of its tracks, as
@@ -58,15 +67,49 @@ struct Over {
   int overIndex = 0, underIndex = 0;
 };
 
+constexpr int kForEver = -1;  // the rounds of a loop that never ends
+
 // A frame loop: the node that shows `first` at `from`, looked at again at
 // `at`: it shows `last` there (a loop that has ended), or, with `last` null,
 // it still turns (shows more than one picture over the next 0.6 s).
+// Where `each` is given the loop is judged inside instead: from `from`, the
+// time it starts (its node is found in the middle of its first picture, so
+// `first` may name that picture), each of its pictures is looked at in the
+// middle of its time, round after round, so that a loop of other rounds,
+// pace or pictures shows another picture somewhere; its pictures are
+// "<stem>1.png" .. "<stem><pictures>.png", the stem being `first` up to its
+// '*' or its number. The differences are told in one failure.
 struct FrameLoop {
   double from;
   const char* first;
   double at;
   const char* last;
   int index = 0;
+  // How many pictures one round shows, counted from 1.
+  int pictures = 0;
+  // The seconds each picture shows (0: the loop is judged by `at` and `last`).
+  double each = 0;
+  // Its rounds: after the last it sits on its last picture (`last`, where
+  // given) up to `at`, when `at` is later. kForEver: it turns up to `at`
+  // (or, with `at` not after `from`, for two rounds).
+  int rounds = 1;
+  // The pictures' numbers in turn, where a round does not count 1 up to
+  // `pictures`: its first to its last ({3, 4, 5, 6}), or a way back
+  // ({1, 2, 3, 2}). Given, it is the round and `pictures` is not read.
+  std::vector<int> order = {};
+};
+
+// The hero's thought bubble (or another character's): on screen from its
+// pop-in at `from` up to its removal at `to`, at its full size once it has
+// grown, showing the emoji picture `emoji` (and `second` beside it), or for
+// a text bubble (`emoji` null) the text `text`; not there before `from`,
+// gone after `to`. A row's bubble is told from the others by what it shows.
+struct Bubble {
+  double from, to;
+  const char* emoji;           // "Emoji_7.png"; null: a text bubble
+  const char* text = nullptr;  // a text bubble's text; null: any text
+  const char* second = nullptr;  // the second emoji picture, where it has two
+  float scale = 2;             // the size it grows to (the hero's: 2)
 };
 
 // A looped sound heard from `from` to `to` and silent after it up to `quietTo`
@@ -96,8 +139,10 @@ struct Shows {
   std::vector<FrameLoop> loops;
   std::vector<Held> held;
   std::vector<SlotAlpha> slots = {};
+  std::vector<Bubble> bubbles = {};
   bool empty() const {
-    return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty() && slots.empty();
+    return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty() && slots.empty() &&
+           bubbles.empty();
   }
 };
 
