@@ -76,9 +76,11 @@ TEST_P(OpeningSuite, DrawsItsNodesInOrder) {
 TEST_P(OpeningSuite, ShowsItsNodesWhereAndAsTheOpeningPutsThem) {
   const scenetest::OpeningRow& r = GetParam();
   start(r.cls);
-  std::vector<Probe> probes = showProbes(r.shows, 0, 0.01);
-  for (const scenetest::Spot& s : r.spots) probes.push_back({s.at, [this, s] { expectSpot(s, 0.01); }});
-  runProbes(std::move(probes), true);
+  // The row's spots go through the same probes as its other shows, so a spot
+  // gone by its time is one that was there before.
+  scenetest::Shows all = r.shows;
+  all.spots.insert(all.spots.end(), r.spots.begin(), r.spots.end());
+  runProbes(showProbes(all, 0, 0.01), true);
 }
 
 TEST_P(OpeningSuite, SoundsAtItsTimesUpToTheTools) {
