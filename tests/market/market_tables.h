@@ -81,6 +81,7 @@ inline const PathRow kPaths[] = {
        {5.5, "Hen", 896.4f, 385, 1, 1},
        {10.65, "hero", 722.9f, 350, 0.55f, 0.45f}},
       {{0.0, "hero", "LookAt_Hen_Throw_Grass_Hopper", false},
+       {0.2, "hero", "Idle_EB", true},  // back to idle once the throw has played
        {2.1, "Grass_Hopper", "Jump", true},
        {3.6, "Hen", "Run2", true},
        {5.7, "hero", "Walk2_1", false},
@@ -221,7 +222,7 @@ inline const PathRow kPaths[] = {
        {0.1, "Octopus", "Cut_Idle", false},
        {2.62 + 1.0 / 60, "hero", "Walk2_1", false},  // the walk starts a frame after its step
        {2.7, "hero", "Walk2_2", true}},
-      {{0.1, "hero", "MV_bg_5_1.png"}},
+      {{0.1, "hero", "MV_bg_5_1.png"}, {0.1, "hero", "Octopus"}},
       {},
       {{"Ch_Walk.mp3", 2.62, 8.62}}}},
     {"CastleWrong",
@@ -510,7 +511,7 @@ inline const PathRow kPaths[] = {
       {{0.1, "hero", "Rain_Umbrella1", false},
        {1.1, "hero", "Rain_Umbrella2_Walk2", true}},
       {},
-      {},
+      {{0.1, "River_6_1_Thunder_*", 6.0, nullptr}},
       {{"Ch_Walk.mp3", 1, 7}}}},
     {"RainWalkOn",
      "MarketView_11_Rain",
@@ -544,7 +545,7 @@ inline const PathRow kPaths[] = {
        {3.1, "hero", "Rain_Scared_After_Fire_Tree1", false},
        {3.1, "hero", "Rain_Scared_After_Fire_Tree2_Loop", true}},
       {},
-      {},
+      {{0.1, "River_6_1_Thunder_*", 8.0, nullptr}},
       {{"Ch_Walk.mp3", 0.05, 3, 9}}}},
     {"HomelessBanana",  // bubble: Emoji_12.png
      "MarketView_12_Homeless",
@@ -1007,7 +1008,7 @@ inline const PathRow kPaths[] = {
        {4.1, "hero", "Fire_Fuel3_Scared1", false},
        {4.1, "hero", "Fire_Fuel3_Scared2", true}},
       {},
-      {},
+      {{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3}, {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9}},
       {}}},
     {"CatTrampoline",  // bubble: Emoji_3.png
      "MarketView_21_Cat",
@@ -1067,7 +1068,7 @@ inline const PathRow kPaths[] = {
        {6.2, "Bee21", "Down", false},
        {6.2, "Bee21", "Bee_Out", false},
        {6.2, "Bee21", "Fly_Around_Prince", true}},
-      {},
+      {{6.2, "Bee21", "hero"}},
       {},
       {{"Ch_Walk.mp3", 0.05, 4.5, 14.5}}}},
     {"DogGramophone",
