@@ -665,7 +665,10 @@ inline const PathRow kPaths[] = {
      3.7,
      kLost,
      kFrameSlack,
-     shows({{2.2, "hero", 400, 306, 0.50f, 0.40f}, {3.6, "hero", 400, 306, 0.50f, 0.40f}},
+     // She shrinks by 0.05 in 2 s while she walks to (400, 306) in 2.2 s.
+     shows({{2.0, "hero", 367.6f, 304.3f, 0.50f, 0.40f},
+            {2.2, "hero", 400, 306, 0.50f, 0.40f},
+            {3.6, "hero", 400, 306, 0.50f, 0.40f}},
            {{0.0, "hero", "Phase_8_2_FruitsWalk1", false},
             {0.0, "hero", "Phase_8_2_FruitsWalk2", false},
             {0.0, "hero", "Phase_8_2_FruitsWalk3", false},
@@ -1113,6 +1116,7 @@ inline const OpeningRow kOpenings[] = {
       {8.3, "S1_P3_Icon_1_2.png", 467, 183, 1, 1}},
      {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}},
      walk(0.5, 2.5)},
+    // The plants sway from set-up on, so their scale is not looked at.
     {"S1_Palace_3_2",
      5.5,
      {"S1_Palace_3_2_BG.png", "S1_Palace_3_2_Plant_1.png", "S1_Palace_3_2_Plant_2.png",
