@@ -412,7 +412,9 @@ class Ease : public Action {
     Action::startWithTarget(t);
     inner_->startWithTarget(t);
   }
-  void update(double t) override { inner_->update(curve_(t, rate_)); }
+  // The end is the end whatever the curve's rounding (back-in gives
+  // 1 + 2e-16 there): a shrink to 0 ends at 0.
+  void update(double t) override { inner_->update(t >= 1 ? 1.0 : curve_(t, rate_)); }
   void stop() override { inner_->stop(); }
   ActionPtr clone() const override { return makeAction<Ease>(inner_->clone(), curve_, rate_); }
 

@@ -76,6 +76,29 @@ TEST_F(ActionsTest, BackOutOvershootsOnTheNode) {
   EXPECT_FALSE(node->isRunningActions());
 }
 
+// A prop shrunk away under any ease ends at scale 0 exactly, so it is gone
+// from sight, not left a speck at 1e-16.
+TEST_F(ActionsTest, EveryEaseEndsExactlyOnItsTarget) {
+  struct Case {
+    const char* name;
+    ActionPtr (*make)(ActionPtr);
+  } cases[] = {
+      {"ease-out 0.15", [](ActionPtr a) { return easeOut(std::move(a), 0.15); }},
+      {"ease-in 2", [](ActionPtr a) { return easeIn(std::move(a), 2); }},
+      {"ease-in-out 2", [](ActionPtr a) { return easeInOut(std::move(a), 2); }},
+      {"back-out", [](ActionPtr a) { return easeBackOut(std::move(a)); }},
+      {"back-in", [](ActionPtr a) { return easeBackIn(std::move(a)); }},
+      {"bounce-out", [](ActionPtr a) { return easeBounceOut(std::move(a)); }},
+  };
+  for (const Case& c : cases) {
+    node->setScale(0.9f);
+    node->runAction(c.make(scaleTo(0.7, 0.0f)));
+    drv.advance(1.0);
+    EXPECT_EQ(node->scaleX(), 0.0f) << c.name;
+    EXPECT_EQ(node->scaleY(), 0.0f) << c.name;
+  }
+}
+
 TEST_F(ActionsTest, ZeroDurationCompletesOnTheNextStep) {
   node->runAction(moveTo(0, Vec2(10, 20)));
   EXPECT_TRUE(node->isRunningActions());

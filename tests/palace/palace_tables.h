@@ -60,6 +60,8 @@ inline const PathRow kPaths[] = {
             {3.2, "S1_P1_UseTool_1_2.png", 281, 805, 1, 1},
             {3.3, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1, false},
             {3.3, "hero", 436, 269, 0.55f, 0.45f},
+            // Shrunk away with the fall.
+            {3.45, "S1_P1_UseTool_1_2.png", 281, 805, 0, 0, false},
             {7.2, "hero", 436, 269, 0.55f, 0.45f},
             // The walk-off is cut by the change of screen, 4 s into its 5.
             {11.2, "hero", 1236, 269, 0.55f, 0.45f}},
