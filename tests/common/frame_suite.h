@@ -313,7 +313,9 @@ TEST_P(FrameSuite, TheBackKeyAfterTheLockLeavesOnlyWhereTheToolsAreLocked) {
   if (r.lock == scenetest::Lock::Buttons) {
     // The panel stops every sound the scene was playing as it leaves.
     for (const eng::Audio::Effect& e : before)
-      if (e.ownerScene == mine) EXPECT_FALSE(eng::Audio::get().isPlaying(e.id)) << e.file << " plays on";
+      if (e.ownerScene == mine) {
+        EXPECT_FALSE(eng::Audio::get().isPlaying(e.id)) << e.file << " plays on";
+      }
   }
   drv.advance(0.1);
   auto changes = screens();

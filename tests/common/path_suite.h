@@ -89,7 +89,9 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
                           const float pace = static_cast<float>(std::min(1.0, (bar->first - 2.0 / 60) / 0.5) * 100);
                           EXPECT_GE(bar->second, pace) << "a right verdict fills the scene's bar (at "
                                                        << bar->first << " s after it)";
-                          if (bar->first > 0.5 + 1.0 / 60) EXPECT_FLOAT_EQ(bar->second, 100);
+                          if (bar->first > 0.5 + 1.0 / 60) {
+                            EXPECT_FLOAT_EQ(bar->second, 100);
+                          }
                         }});
     }
     runProbes(std::move(probes));
