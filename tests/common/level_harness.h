@@ -357,6 +357,14 @@ struct SceneFixture : ::testing::Test {
     }
     return out;
   }
+  // The player sees a node that is visible, not transparent, and neither it
+  // nor any node it hangs from is at scale 0.
+  static bool seen(const eng::Node* n) {
+    if (n->opacity() <= 0) return false;
+    for (; n; n = n->parent())
+      if (!n->isVisible() || n->scaleX() == 0 || n->scaleY() == 0) return false;
+    return true;
+  }
   void expectSpot(const Spot& s, double tolerance) const {
     const std::string what = std::string(s.what) + " #" + std::to_string(s.index) + " at " + std::to_string(s.at);
     eng::Node* n = find(s.what, s.index);
@@ -371,7 +379,7 @@ struct SceneFixture : ::testing::Test {
       EXPECT_FLOAT_EQ(n->scaleX(), s.sx) << what;
       EXPECT_FLOAT_EQ(n->scaleY(), s.sy) << what;
     }
-    EXPECT_EQ(n->isVisibleInTree() && n->opacity() > 0 && n->scaleX() != 0 && n->scaleY() != 0, s.shown) << what;
+    EXPECT_EQ(seen(n), s.shown) << what;
     if (s.anchor.x != kAny) {
       EXPECT_FLOAT_EQ(n->anchorPoint().x, s.anchor.x) << what << ": anchor";
     }

@@ -29,7 +29,7 @@ struct Spot {
   const char* what;
   float x, y;
   float sx = kAny, sy = kAny;
-  bool shown = true;  // visible, not transparent, at a scale other than 0
+  bool shown = true;  // visible, not transparent, and neither it nor a node it hangs from at scale 0
   int index = 0;      // among the scene's nodes of that name, in tree order
   bool gone = false;  // hidden by its removal: no node of that name there, though there was one at the start
   // Where given, the node's anchor is that (see `Anchor`).

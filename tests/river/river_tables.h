@@ -1741,7 +1741,8 @@ inline const OpeningRow kOpenings[] = {
       {0, "River_7_3_Storm_Front_1.png", 628, 420, 1, 1, false},
       {0, "River_7_3_WaterFront.png", 384, 512, 1, 1},
       {0, "River_7_3_WaterWaveFront_1.png", 384, 512, 1, 1},
-      {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1},
+      // Its own scale 1, unseen on the fan at scale 0.
+      {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1, false},
       {0, "River_7_3_Icon_1.png", 224, 186, 0, 0, false},
       {0, "River_7_3_Icon_2.png", 391, 186, 0, 0, false},
       {0, "River_7_3_Icon_3.png", 553, 186, 0, 0, false},
