@@ -41,7 +41,7 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
   }
   // Every play of the row's sounds since the scene was built, up to the tools.
   void expectSounds(const OpeningRow& r) {
-    playUntil(r.buttons + 0.1);
+    playUntil(r.toolTime() + 0.1);
     for (const Sound& s : r.sounds) {
       std::vector<double> got;
       for (double t : playsOf(s.file))
@@ -98,7 +98,7 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
     return;
   }
   const vtr::ScenePlace place = vtr::scenePlace(r.cls);
-  failAndResumeForCoins(r.cls, wrong->buttons, wrong->tag, wrong->end);
+  failAndResumeForCoins(r.cls, wrong->tapAt(), wrong->tag, wrong->end);
   std::vector<float> bars(vtr::chainLength(place.level), 0);
   for (int i = 0; i + 1 < place.position; ++i) bars[i] = 100;
   EXPECT_EQ(this->bars(), bars);
@@ -109,13 +109,13 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
   scenetest::OpeningRow early = r, late = r;
   early.spots.clear();
   late.spots.clear();
-  for (const scenetest::Spot& s : r.spots) (s.at < r.buttons - 0.05 ? early : late).spots.push_back(s);
+  for (const scenetest::Spot& s : r.spots) (s.at < r.toolTime() - 0.05 ? early : late).spots.push_back(s);
   expectSpotsFromNow(early);
-  playUntil(r.buttons - 0.05);
+  playUntil(r.toolTime() - 0.05);
   EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";
   expectSpotsFromNow(late);
   expectSounds(r);
-  playUntil(r.buttons + 0.3);
+  playUntil(r.toolTime() + 0.3);
   EXPECT_TRUE(scene()->toolsReady());
 }
 

@@ -14,6 +14,7 @@ using scenetest::kAny;
 using scenetest::kFrameSlack;
 using scenetest::Over;
 using scenetest::PathRow;
+using scenetest::path;
 using scenetest::Pose;
 using scenetest::Sound;
 using scenetest::Spot;
@@ -23,1216 +24,995 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 
-// What a path shows: where nodes end, the animations set, what is drawn over
-// what, frame loops and looped sounds held.
-inline scenetest::Shows shows(std::vector<Spot> spots, std::vector<Pose> poses = {},
-                              std::vector<Over> overs = {}, std::vector<FrameLoop> loops = {},
-                              std::vector<Held> held = {}) {
-  return {std::move(spots), std::move(poses), std::move(overs), std::move(loops), std::move(held)};
-}
-
 // Typed from the scenes' tool timelines; times from the tap. The digging
 // pass of Palace_7_1's right road has no verdict of its own: its special
 // test follows it into the rising pass.
 inline const PathRow kPaths[] = {
     // ------------------------------------------------------------ level 21
-    {"Knife",
-     "S1_Palace_1",
-     3.5,
-     2,
-     {{"snd_knife_select.mp3", {0.2, 0.8, 1.4, 2.0, 2.6}}, {"Ch_Yay.mp3", {4.2}}, {"Ch_Walk.mp3", {7.2}}},
-     4.2,
-     kRight,
-     11.2,
-     kDone,
-     kFrameSlack,
-     shows({{3.5, "S1_P1_UseTool_1_2.png", 281, 805},
-            {3.5, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1, false},
-            {3.5, "hero", 436, 269, 0.55f, 0.45f}},
-           {{3.3, "hero", "Rope_Cut", false}, {3.3, "hero", "Walk_1", false}, {3.3, "hero", "Walk_2", true}},
-           {{1.0, "S1_P1_UseTool_1_2.png", "hero"}, {1.0, "S1_P1_Rope_Prince_Hanging.png", "hero"}}, {},
-           {{"Ch_Walk.mp3", 7.2, 11.2}})},
-    {"Lighter",
-     "S1_Palace_1",
-     3.5,
-     1,
-     {{"snd_Lighter.mp3", {0}}, {"snd_Fire.mp3", {0}}, {"Ch_Stuck_1.mp3", {0.2}}},
-     2.4,
-     kWrong,
-     3.4,
-     kLost,
-     kFrameSlack,
-     shows({{0.5, "S1_P1_UseTool_1_1.png", 334, 578, 1, 1}, {3.0, "S1_P1_UseTool_1_1.png", 334, 578, 1, 1}},
-           {{0.5, "hero", "RopeFire", true}}, {{0.5, "S1_P1_UseTool_1_1.png", "hero"}},
-           {{0.1, "CM_Fire_1_Animation_1.png", 1.5, nullptr}})},
+    path("Knife", "S1_Palace_1")
+        .tool(2)
+        .sounds({{"snd_knife_select.mp3", {0.2, 0.8, 1.4, 2.0, 2.6}},
+                 {"Ch_Yay.mp3", {4.2}},
+                 {"Ch_Walk.mp3", {7.2}}})
+        .verdict(4.2, kRight)
+        .ends(11.2, kDone)
+        .spots({{3.5, "S1_P1_UseTool_1_2.png", 281, 805},
+                {3.5, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1, false},
+                {3.5, "hero", 436, 269, 0.55f, 0.45f}})
+        .poses(
+            {{3.3, "hero", "Rope_Cut", false}, {3.3, "hero", "Walk_1", false}, {3.3, "hero", "Walk_2", true}})
+        .overs({{1.0, "S1_P1_UseTool_1_2.png", "hero"}, {1.0, "S1_P1_Rope_Prince_Hanging.png", "hero"}})
+        .held({{"Ch_Walk.mp3", 7.2, 11.2}}),
+    path("Lighter", "S1_Palace_1")
+        .tool(1)
+        .sounds({{"snd_Lighter.mp3", {0}}, {"snd_Fire.mp3", {0}}, {"Ch_Stuck_1.mp3", {0.2}}})
+        .verdict(2.4, kWrong)
+        .ends(3.4, kLost)
+        .spots(
+            {{0.5, "S1_P1_UseTool_1_1.png", 334, 578, 1, 1}, {3.0, "S1_P1_UseTool_1_1.png", 334, 578, 1, 1}})
+        .poses({{0.5, "hero", "RopeFire", true}})
+        .overs({{0.5, "S1_P1_UseTool_1_1.png", "hero"}})
+        .loops({{0.1, "CM_Fire_1_Animation_1.png", 1.5, nullptr}}),
     // ------------------------------------------------------------ level 22
-    {"Wood",
-     "S1_Palace_2",
-     9.6,
-     1,
-     {{"snd_HammerTap.mp3", {0.5, 1.1, 1.7, 2.3, 2.9, 3.5}}, {"Ch_Walk.mp3", {5}}},
-     5,
-     kRight,
-     8,
-     kDone,
-     kFrameSlack,
-     shows({{4.5, "hero", 350, 305}, {7.5, "hero", 750, 305}},
-           {{0.1, "hero", "Wood", true}, {4.5, "hero", "Idle_EB", true}, {5.5, "hero", "Walk_2", true}}, {},
-           {{0.05, "S1_P2_DoorAni_1.png", 4.5, "S1_P2_DoorAni_4.png"}}, {{"Ch_Walk.mp3", 5, 8}})},
-    {"Dynamite",
-     "S1_Palace_2",
-     9.6,
-     2,
-     {{"snd_Bomb_Blast.mp3", {0.4}}},
-     0.2,
-     kWrong,
-     1.8,
-     kLost,
-     kFrameSlack,
-     shows({{0.3, "S1_P1_UseTool_2_2.png", 430, 440, 1, 1},
-            {0.6, "S1_P1_UseTool_2_2.png", 430, 440, 1, 1, false}},
-           {{0.3, "hero", "Tap4Bomeblast", false}},
-           {{0.3, "S1_P1_UseTool_2_2.png", "hero"}, {1.5, "TNTDynamic_Bomb_Ani_7.png", "hero"}},
-           {{0.1, "TNTDynamic_Bomb_Ani_1.png", 1.5, "TNTDynamic_Bomb_Ani_7.png"}})},
+    path("Wood", "S1_Palace_2")
+        .tool(1)
+        .sounds({{"snd_HammerTap.mp3", {0.5, 1.1, 1.7, 2.3, 2.9, 3.5}}, {"Ch_Walk.mp3", {5}}})
+        .verdict(5, kRight)
+        .ends(8, kDone)
+        .spots({{4.5, "hero", 350, 305}, {7.5, "hero", 750, 305}})
+        .poses({{0.1, "hero", "Wood", true}, {4.5, "hero", "Idle_EB", true}, {5.5, "hero", "Walk_2", true}})
+        .loops({{0.05, "S1_P2_DoorAni_1.png", 4.5, "S1_P2_DoorAni_4.png"}})
+        .held({{"Ch_Walk.mp3", 5, 8}}),
+    path("Dynamite", "S1_Palace_2")
+        .tool(2)
+        .sounds({{"snd_Bomb_Blast.mp3", {0.4}}})
+        .verdict(0.2, kWrong)
+        .ends(1.8, kLost)
+        .spots({{0.3, "S1_P1_UseTool_2_2.png", 430, 440, 1, 1},
+                {0.6, "S1_P1_UseTool_2_2.png", 430, 440, 1, 1, false}})
+        .poses({{0.3, "hero", "Tap4Bomeblast", false}})
+        .overs({{0.3, "S1_P1_UseTool_2_2.png", "hero"}, {1.5, "TNTDynamic_Bomb_Ani_7.png", "hero"}})
+        .loops({{0.1, "TNTDynamic_Bomb_Ani_1.png", 1.5, "TNTDynamic_Bomb_Ani_7.png"}}),
     // ------------------------------------------------------------ level 23
-    {"Fire",
-     "S1_Palace_3",
-     8.1,
-     2,
-     {{"Small_Fire.mp3", {0.5}}, {"Ch_Walk.mp3", {3}}},
-     3,
-     kRight,
-     9,
-     "S1_Palace_3_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{1.9, "S1_P3_IronStick.png", 598, 372, 1, 1},
-            {3.5, "S1_P3_IronStick.png", 598, -628, 1, 1},
-            {2.9, "S1_P3_UpBG.png", 384, 512, 1, 1},
-            {3.5, "S1_P3_UpBG.png", 384, 512, 1, 1, false},
-            {8.0, "hero", 750, 282}},
-           {{0.0, "hero", "Fire", false}, {3.5, "hero", "Walk_2", true}}, {{2.0, "S1_P3_UpBG.png", "hero"}},
-           {{0.5, "S1_P3_Wall_Mashal_Fire_1.png", 2.0, nullptr}}, {{"Ch_Walk.mp3", 3, 9}})},
-    {"Lever",
-     "S1_Palace_3",
-     8.1,
-     1,
-     {{"snd_pullHandle.mp3", {0}}, {"Ch_Stuck_1.mp3", {0.5}}},
-     1.5,
-     kWrong,
-     2.7,
-     kLost,
-     kFrameSlack,
-     shows({{0.4, "S1_P3_Puling_Use_Effect_On_Floor.png", 156, 306, 1, 1, false},
-            {0.6, "S1_P3_Puling_Use_Effect_On_Floor.png", 156, 306, 1, 1},
-            {2.6, "hero", 83, -500}},
-           {{0.0, "hero", "FallDown", false}},
-           {{1.0, "hero", "S1_P3_Puling_Use_4.png"}, {1.0, "hero", "S1_P3_Puling_Use_Effect_On_Floor.png"}},
-           {{0.05, "S1_P3_Puling_Use_1.png", 1.0, "S1_P3_Puling_Use_4.png"}})},
-    {"Shower",
-     "S1_Palace_3_2",
-     5.5,
-     1,
-     {{"snd_Shower.mp3", {0.2}}, {"Ch_Walk.mp3", {4}}},
-     2,
-     kRight,
-     6,
-     kDone,
-     kFrameSlack,
-     shows({{1.0, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1},
-            {2.4, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1, false},
-            {1.9, "S1_Palace_3_2_Plant_1.png", 545, 305},
-            {2.1, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
-            {2.1, "S1_Palace_3_2_Plant_2.png", 545, 306},
-            {3.9, "hero", 120, 285}},
-           {{4.5, "hero", "Walk_2", true}}, {{1.0, "S1_Palace_3_2_UseTool_1.png", "hero"}}, {},
-           {{"snd_Shower.mp3", 0.2, 2.2, 3.9}, {"Ch_Walk.mp3", 4, 6}})},
-    {"Spray",
-     "S1_Palace_3_2",
-     5.5,
-     2,
-     {{"snd_spray.mp3", {0.2}}, {"Ch_Scare.mp3", {2}}},
-     2,
-     kWrong,
-     3,
-     kLost,
-     kFrameSlack,
-     shows({{1.0, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1},
-            {2.4, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1, false},
-            {2.1, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
-            {2.1, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
-            {2.1, "S1_Palace_3_2_Plant_3.png", 558, 292}},
-           {{2.0, "hero", "Tap8Cry", false}}, {{1.0, "S1_Palace_3_2_UseTool_2.png", "hero"}}, {},
-           {{"snd_spray.mp3", 0.2, 2.2}})},
+    path("Fire", "S1_Palace_3")
+        .tool(2)
+        .sounds({{"Small_Fire.mp3", {0.5}}, {"Ch_Walk.mp3", {3}}})
+        .verdict(3, kRight)
+        .ends(9, "S1_Palace_3_2 crossfade 0.500")
+        .spots({{1.9, "S1_P3_IronStick.png", 598, 372, 1, 1},
+                {3.5, "S1_P3_IronStick.png", 598, -628, 1, 1},
+                {2.9, "S1_P3_UpBG.png", 384, 512, 1, 1},
+                {3.5, "S1_P3_UpBG.png", 384, 512, 1, 1, false},
+                {8.0, "hero", 750, 282}})
+        .poses({{0.0, "hero", "Fire", false}, {3.5, "hero", "Walk_2", true}})
+        .overs({{2.0, "S1_P3_UpBG.png", "hero"}})
+        .loops({{0.5, "S1_P3_Wall_Mashal_Fire_1.png", 2.0, nullptr}})
+        .held({{"Ch_Walk.mp3", 3, 9}}),
+    path("Lever", "S1_Palace_3")
+        .tool(1)
+        .sounds({{"snd_pullHandle.mp3", {0}}, {"Ch_Stuck_1.mp3", {0.5}}})
+        .verdict(1.5, kWrong)
+        .ends(2.7, kLost)
+        .spots({{0.4, "S1_P3_Puling_Use_Effect_On_Floor.png", 156, 306, 1, 1, false},
+                {0.6, "S1_P3_Puling_Use_Effect_On_Floor.png", 156, 306, 1, 1},
+                {2.6, "hero", 83, -500}})
+        .poses({{0.0, "hero", "FallDown", false}})
+        .overs(
+            {{1.0, "hero", "S1_P3_Puling_Use_4.png"}, {1.0, "hero", "S1_P3_Puling_Use_Effect_On_Floor.png"}})
+        .loops({{0.05, "S1_P3_Puling_Use_1.png", 1.0, "S1_P3_Puling_Use_4.png"}}),
+    path("Shower", "S1_Palace_3_2")
+        .tool(1)
+        .sounds({{"snd_Shower.mp3", {0.2}}, {"Ch_Walk.mp3", {4}}})
+        .verdict(2, kRight)
+        .ends(6, kDone)
+        .spots({{1.0, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1},
+                {2.4, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1, false},
+                {1.9, "S1_Palace_3_2_Plant_1.png", 545, 305},
+                {2.1, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
+                {2.1, "S1_Palace_3_2_Plant_2.png", 545, 306},
+                {3.9, "hero", 120, 285}})
+        .poses({{4.5, "hero", "Walk_2", true}})
+        .overs({{1.0, "S1_Palace_3_2_UseTool_1.png", "hero"}})
+        .held({{"snd_Shower.mp3", 0.2, 2.2, 3.9}, {"Ch_Walk.mp3", 4, 6}}),
+    path("Spray", "S1_Palace_3_2")
+        .tool(2)
+        .sounds({{"snd_spray.mp3", {0.2}}, {"Ch_Scare.mp3", {2}}})
+        .verdict(2, kWrong)
+        .ends(3, kLost)
+        .spots({{1.0, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1},
+                {2.4, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1, false},
+                {2.1, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
+                {2.1, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
+                {2.1, "S1_Palace_3_2_Plant_3.png", 558, 292}})
+        .poses({{2.0, "hero", "Tap8Cry", false}})
+        .overs({{1.0, "S1_Palace_3_2_UseTool_2.png", "hero"}})
+        .held({{"snd_spray.mp3", 0.2, 2.2}}),
     // ------------------------------------------------------------ level 24
-    {"Cement",
-     "Palace_4_1",
-     8.1,
-     1,
-     {{"snd_oil_idle.mp3", {0.4}}, {"Ch_Walk.mp3", {4}}},
-     3,
-     kRight,
-     7,
-     "Palace_4_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{2.5, "Palace_4_1_CementFall_2.png", 456, 342, 0, 0, false},
-            {1.0, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1},
-            {2.8, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1, false},
-            {3.9, "hero", 110, 285}},
-           {{4.5, "hero", "Walk_2", true}},
-           {{1.0, "hero", "Palace_4_1_UseTool_1.png"}, {5.0, "Palace_4_1_BGUP.png", "hero"}},
-           {{0.2, "Palace_4_1_CementFall_1.png", 2.3, "Palace_4_1_CementFall_2.png"}},
-           {{"Ch_Walk.mp3", 4, 7}})},
-    {"Board",
-     "Palace_4_1",
-     8.1,
-     2,
-     {{"Ch_Walk.mp3", {0.4}},
-      {"snd_woodCrack.mp3", {3}},
-      {"Ch_Ouch_Boy_Sfx.mp3", {3}},
-      {"Ch_Stuck_1.mp3", {4}}},
-     3.5,
-     kWrong,
-     4.5,
-     kLost,
-     kFrameSlack,
-     shows({{1.0, "Palace_4_1_UseTool_2.png", 457, 317, 1, 1},
-            {2.6, "hero", 367, 310},
-            {3.9, "hero", 367, 310}},
-           {{3.5, "hero", "FallDown", false}},
-           {{2.6, "hero", "Palace_4_1_UseTool_2.png"}, {2.6, "Palace_4_1_BGUP.png", "hero"}},
-           {{1.0, "Palace_4_1_UseTool_2.png", 3.5, "Palace_4_1_UseTool_2_3.png"}})},
-    {"Helmet",
-     "Palace_4_2",
-     8.1,
-     1,
-     {{"Ch_Walk.mp3", {1}}},
-     2,
-     kRight,
-     5.5,
-     kDone,
-     kFrameSlack,
-     shows({{5.2, "hero", 850, 285}, {5.2, "Palace_4_2_Sepoy_1.png", 487, 552}},
-           {{1.5, "hero", "Walk_2", true}}, {}, {}, {{"Ch_Walk.mp3", 1, 5.5}})},
-    {"Sword",
-     "Palace_4_2",
-     8.1,
-     2,
-     {{"Ch_Walk.mp3", {0}}, {"snd_sward.mp3", {1.7}}, {"Ch_Huh_Sfx.mp3", {2.5}}},
-     2,
-     kWrong,
-     3,
-     kLost,
-     kFrameSlack,
-     shows({{1.7, "hero", 280, 285}}, {{2.0, "hero", "Dizziness", false}}, {},
-           {{1.0, "Palace_4_2_Sepoy_1.png", 2.6, "Palace_4_2_Sepoy_2.png"}}, {{"Ch_Walk.mp3", 0, 1.5, 2.9}})},
+    path("Cement", "Palace_4_1")
+        .tool(1)
+        .sounds({{"snd_oil_idle.mp3", {0.4}}, {"Ch_Walk.mp3", {4}}})
+        .verdict(3, kRight)
+        .ends(7, "Palace_4_2 crossfade 0.500")
+        .spots({{2.5, "Palace_4_1_CementFall_2.png", 456, 342, 0, 0, false},
+                {1.0, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1},
+                {2.8, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1, false},
+                {3.9, "hero", 110, 285}})
+        .poses({{4.5, "hero", "Walk_2", true}})
+        .overs({{1.0, "hero", "Palace_4_1_UseTool_1.png"}, {5.0, "Palace_4_1_BGUP.png", "hero"}})
+        .loops({{0.2, "Palace_4_1_CementFall_1.png", 2.3, "Palace_4_1_CementFall_2.png"}})
+        .held({{"Ch_Walk.mp3", 4, 7}}),
+    path("Board", "Palace_4_1")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {0.4}},
+                 {"snd_woodCrack.mp3", {3}},
+                 {"Ch_Ouch_Boy_Sfx.mp3", {3}},
+                 {"Ch_Stuck_1.mp3", {4}}})
+        .verdict(3.5, kWrong)
+        .ends(4.5, kLost)
+        .spots({{1.0, "Palace_4_1_UseTool_2.png", 457, 317, 1, 1},
+                {2.6, "hero", 367, 310},
+                {3.9, "hero", 367, 310}})
+        .poses({{3.5, "hero", "FallDown", false}})
+        .overs({{2.6, "hero", "Palace_4_1_UseTool_2.png"}, {2.6, "Palace_4_1_BGUP.png", "hero"}})
+        .loops({{1.0, "Palace_4_1_UseTool_2.png", 3.5, "Palace_4_1_UseTool_2_3.png"}}),
+    path("Helmet", "Palace_4_2")
+        .tool(1)
+        .sounds({{"Ch_Walk.mp3", {1}}})
+        .verdict(2, kRight)
+        .ends(5.5, kDone)
+        .spots({{5.2, "hero", 850, 285}, {5.2, "Palace_4_2_Sepoy_1.png", 487, 552}})
+        .poses({{1.5, "hero", "Walk_2", true}})
+        .held({{"Ch_Walk.mp3", 1, 5.5}}),
+    path("Sword", "Palace_4_2")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {0}}, {"snd_sward.mp3", {1.7}}, {"Ch_Huh_Sfx.mp3", {2.5}}})
+        .verdict(2, kWrong)
+        .ends(3, kLost)
+        .spots({{1.7, "hero", 280, 285}})
+        .poses({{2.0, "hero", "Dizziness", false}})
+        .loops({{1.0, "Palace_4_2_Sepoy_1.png", 2.6, "Palace_4_2_Sepoy_2.png"}})
+        .held({{"Ch_Walk.mp3", 0, 1.5, 2.9}}),
     // ------------------------------------------------------------ level 25
-    {"HairPin",
-     "Palace_5_1",
-     8.1,
-     2,
-     {{"Ch_Walk.mp3", {3}}},
-     3,
-     kRight,
-     8,
-     "Palace_5_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{2.9, "hero", 23, 325}, {7.7, "hero", 750, 325}, {7.7, "prince_Phase_5", 173, 235, 1, 1}},
-           {{0.1, "prince_Phase_5", "Hair_pin", false},
-            {0.1, "prince_Phase_5", "Hair_pin_Idle", true},
-            {3.5, "hero", "Walk_2", true}},
-           {}, {}, {{"Ch_Walk.mp3", 3, 8}})},
-    {"Scissors",
-     "Palace_5_1",
-     8.1,
-     1,
-     {{"snd_Scissors.mp3", {0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1}}},
-     3,
-     kWrong,
-     5,
-     kLost,
-     kFrameSlack,
-     shows({{4.0, "hero", 23, 325}, {4.0, "prince_Phase_5", 173, 235, 1, 1}},
-           {{0.1, "prince_Phase_5", "Kecchi", true}})},
-    {"Right",
-     "Palace_5_2",
-     8.8,
-     2,
-     {{"snd_doorclose.mp3", {0.4}}, {"Ch_Walk.mp3", {0.5}}},
-     0.4,
-     kRight,
-     3.4,
-     kDone,
-     kFrameSlack,
-     shows({{0.2, "Palace_5_2_UseTool_2.png", 176, 476, 1, 1},
-            {1.0, "Palace_5_2_UseTool_2.png", 136, 476, 1, 1, false},
-            {0.3, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1, false},
-            {1.0, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1},
-            {1.0, "Palace_5_2_Door_2.png", 739, 558, 1, 1}},
-           {{1.0, "hero", "Walk_2", true}},
-           {{1.0, "hero", "Palace_5_2_UseTool_2_1.png"}, {1.0, "Palace_5_2_DoorFront.png", "hero"}}, {},
-           {{"Ch_Walk.mp3", 0.5, 3.4}})},
-    {"Key",
-     "Palace_5_2",
-     8.8,
-     1,
-     {{"snd_Key.mp3", {0.2}}, {"Ch_sad.mp3", {2}}},
-     2,
-     kWrong,
-     3,
-     kLost,
-     kFrameSlack,
-     shows({{0.2, "Palace_5_2_UseTool_1.png", 488, 506, 1, 1},
-            {2.5, "Palace_5_2_UseTool_1.png", 528, 506, 1, 1},
-            {2.5, "Palace_5_2_Door_1.png", 739, 558, 1, 1},
-            {2.5, "hero", 269, 314}},
-           {{2.0, "hero", "Tap3Sad", false}}, {{1.0, "hero", "Palace_5_2_UseTool_1.png"}})},
+    path("HairPin", "Palace_5_1")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {3}}})
+        .verdict(3, kRight)
+        .ends(8, "Palace_5_2 crossfade 0.500")
+        .spots({{2.9, "hero", 23, 325}, {7.7, "hero", 750, 325}, {7.7, "prince_Phase_5", 173, 235, 1, 1}})
+        .poses({{0.1, "prince_Phase_5", "Hair_pin", false},
+                {0.1, "prince_Phase_5", "Hair_pin_Idle", true},
+                {3.5, "hero", "Walk_2", true}})
+        .held({{"Ch_Walk.mp3", 3, 8}}),
+    path("Scissors", "Palace_5_1")
+        .tool(1)
+        .sounds({{"snd_Scissors.mp3", {0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1}}})
+        .verdict(3, kWrong)
+        .ends(5, kLost)
+        .spots({{4.0, "hero", 23, 325}, {4.0, "prince_Phase_5", 173, 235, 1, 1}})
+        .poses({{0.1, "prince_Phase_5", "Kecchi", true}}),
+    path("Right", "Palace_5_2")
+        .tool(2)
+        .sounds({{"snd_doorclose.mp3", {0.4}}, {"Ch_Walk.mp3", {0.5}}})
+        .verdict(0.4, kRight)
+        .ends(3.4, kDone)
+        .spots({{0.2, "Palace_5_2_UseTool_2.png", 176, 476, 1, 1},
+                {1.0, "Palace_5_2_UseTool_2.png", 136, 476, 1, 1, false},
+                {0.3, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1, false},
+                {1.0, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1},
+                {1.0, "Palace_5_2_Door_2.png", 739, 558, 1, 1}})
+        .poses({{1.0, "hero", "Walk_2", true}})
+        .overs({{1.0, "hero", "Palace_5_2_UseTool_2_1.png"}, {1.0, "Palace_5_2_DoorFront.png", "hero"}})
+        .held({{"Ch_Walk.mp3", 0.5, 3.4}}),
+    path("Key", "Palace_5_2")
+        .tool(1)
+        .sounds({{"snd_Key.mp3", {0.2}}, {"Ch_sad.mp3", {2}}})
+        .verdict(2, kWrong)
+        .ends(3, kLost)
+        .spots({{0.2, "Palace_5_2_UseTool_1.png", 488, 506, 1, 1},
+                {2.5, "Palace_5_2_UseTool_1.png", 528, 506, 1, 1},
+                {2.5, "Palace_5_2_Door_1.png", 739, 558, 1, 1},
+                {2.5, "hero", 269, 314}})
+        .poses({{2.0, "hero", "Tap3Sad", false}})
+        .overs({{1.0, "hero", "Palace_5_2_UseTool_1.png"}}),
     // ------------------------------------------------------------ level 26
-    {"Right",
-     "Palace_6_1",
-     9.1,
-     2,
-     {{"Ch_Walk.mp3", {1.5, 4.0}}},
-     1.5,
-     kRight,
-     8.5,
-     "Palace_6_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{0.6, "Palace_6_1_UseTool_2.png", 544, 475, 1, 1},
-            {1.45, "Palace_6_1_UseTool_2.png", 544, 475, 0, 0, false},
-            {1.4, "json_Shipai", 541, 293, 1, 1},
-            {5.0, "json_Shipai", 1000, 293, -1, 1},
-            {8.2, "hero", 750, 285}},
-           {{1.6, "json_Shipai", "Walk_1", false},
-            {1.6, "json_Shipai", "Walk_2", true},
-            {4.5, "hero", "Walk_2", true}},
-           {{0.6, "Palace_6_1_UseTool_2.png", "json_Shipai"}, {0.6, "json_Shipai", "hero"}}, {},
-           {{"Ch_Walk.mp3", 1.5, 8.5}})},
-    {"Sword",
-     "Palace_6_1",
-     9.1,
-     1,
-     {{"Ch_Walk.mp3", {0}}, {"snd_sward.mp3", {2.0}}, {"Ch_Stuck_1.mp3", {3.0}}},
-     2.0,
-     kWrong,
-     5.0,
-     kLost,
-     kFrameSlack,
-     shows({{2.5, "json_Shipai", 330, 294, 1, 1}, {2.5, "hero", 110, 285}},
-           {{0.1, "json_Shipai", "Walk_1", false},
-            {0.1, "json_Shipai", "Walk_2", true},
-            {2.1, "json_Shipai", "Tap", false},
-            {2.0, "hero", "Sword_Fight", false},
-            {3.0, "hero", "Dizziness", false}})},
-    {"Lantern",
-     "Palace_6_2",
-     8.1,
-     2,
-     {{"Ch_Walk.mp3", {2.0}}},
-     2.0,
-     kRight,
-     5.0,
-     kDone,
-     kFrameSlack,
-     shows({{0.1, "CM_Black_Screen.png", 384, 512, 1, 1, false},
-            {4.5, "CM_Black_Screen.png", 384, 512, 1, 1, false},
-            {1.9, "hero", 110, 285}},
-           {{0.1, "hero", "Lantern", false},
-            {0.1, "hero", "Lantern_Walk1", false},
-            {0.1, "hero", "Lantern_Walk2", true}},
-           {}, {}, {{"Ch_Walk.mp3", 2, 5}})},
-    {"Candle",
-     "Palace_6_2",
-     8.1,
-     1,
-     {{"snd_wind.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {0}}, {"Ch_Upset_Boy_Sfx.mp3", {0.8}}},
-     2.3,
-     kWrong,
-     4.3,
-     kLost,
-     kFrameSlack,
-     shows({{0.1, "CM_Black_Screen.png", 384, 512, 1, 1, false},
-            {1.9, "CM_Black_Screen.png", 384, 512, 1, 1, false},
-            {2.1, "CM_Black_Screen.png", 384, 512, 1, 1}},
-           {{0.0, "hero", "Candle", false}})},
+    path("Right", "Palace_6_1")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {1.5, 4.0}}})
+        .verdict(1.5, kRight)
+        .ends(8.5, "Palace_6_2 crossfade 0.500")
+        .spots({{0.6, "Palace_6_1_UseTool_2.png", 544, 475, 1, 1},
+                {1.45, "Palace_6_1_UseTool_2.png", 544, 475, 0, 0, false},
+                {1.4, "json_Shipai", 541, 293, 1, 1},
+                {5.0, "json_Shipai", 1000, 293, -1, 1},
+                {8.2, "hero", 750, 285}})
+        .poses({{1.6, "json_Shipai", "Walk_1", false},
+                {1.6, "json_Shipai", "Walk_2", true},
+                {4.5, "hero", "Walk_2", true}})
+        .overs({{0.6, "Palace_6_1_UseTool_2.png", "json_Shipai"}, {0.6, "json_Shipai", "hero"}})
+        .held({{"Ch_Walk.mp3", 1.5, 8.5}}),
+    path("Sword", "Palace_6_1")
+        .tool(1)
+        .sounds({{"Ch_Walk.mp3", {0}}, {"snd_sward.mp3", {2.0}}, {"Ch_Stuck_1.mp3", {3.0}}})
+        .verdict(2.0, kWrong)
+        .ends(5.0, kLost)
+        .spots({{2.5, "json_Shipai", 330, 294, 1, 1}, {2.5, "hero", 110, 285}})
+        .poses({{0.1, "json_Shipai", "Walk_1", false},
+                {0.1, "json_Shipai", "Walk_2", true},
+                {2.1, "json_Shipai", "Tap", false},
+                {2.0, "hero", "Sword_Fight", false},
+                {3.0, "hero", "Dizziness", false}}),
+    path("Lantern", "Palace_6_2")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {2.0}}})
+        .verdict(2.0, kRight)
+        .ends(5.0, kDone)
+        .spots({{0.1, "CM_Black_Screen.png", 384, 512, 1, 1, false},
+                {4.5, "CM_Black_Screen.png", 384, 512, 1, 1, false},
+                {1.9, "hero", 110, 285}})
+        .poses({{0.1, "hero", "Lantern", false},
+                {0.1, "hero", "Lantern_Walk1", false},
+                {0.1, "hero", "Lantern_Walk2", true}})
+        .held({{"Ch_Walk.mp3", 2, 5}}),
+    path("Candle", "Palace_6_2")
+        .tool(1)
+        .sounds({{"snd_wind.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {0}}, {"Ch_Upset_Boy_Sfx.mp3", {0.8}}})
+        .verdict(2.3, kWrong)
+        .ends(4.3, kLost)
+        .spots({{0.1, "CM_Black_Screen.png", 384, 512, 1, 1, false},
+                {1.9, "CM_Black_Screen.png", 384, 512, 1, 1, false},
+                {2.1, "CM_Black_Screen.png", 384, 512, 1, 1}})
+        .poses({{0.0, "hero", "Candle", false}}),
     // ------------------------------------------------------------ level 27
-    {"Door",
-     "Palace_7_1",
-     7.6,
-     1,
-     {{"snd_doorclose.mp3", {0.7}}, {"Ch_Scare.mp3", {2.0}}, {"snd_shovel.mp3", {}}},
-     2.0,
-     kWrong,
-     3.0,
-     kLost,
-     kFrameSlack,
-     shows({{0.5, "Palace_7_1_UseTool_1.png", 550, 525, 0.9f, 0.9f},
-            {1.5, "Palace_7_1_UseTool_1.png", 650, 525, 1, 1},
-            {2.5, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}},
-           {{2.1, "hero", "Tap3Sad", true}}, {{1.0, "Palace_7_1_UseTool_1.png", "hero"}})},
-    {"Oil",
-     "Palace_7_2",
-     7.6,
-     2,
-     {{"snd_oil_idle.mp3", {0.2}}, {"Ch_Walk.mp3", {4.0, 7.0}}},
-     4.0,
-     kRight,
-     11.0,
-     "Palace_7_3 crossfade 0.500",
-     kFrameSlack,
-     shows({{0.8, "Palace_7_2_UseTool_2.png", 410, 760, 1, 1},
-            {1.6, "Palace_7_2_UseTool_2.png", 410, 760, 1, 1, false},
-            {1.3, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false},
-            {2.6, "Palace_7_2_BGDoor.png", 384, 636, 1, 1},
-            {3.9, "json_Shipai", 475, 283, 1, 1},
-            {7.3, "json_Shipai", 1000, 283, -1, 1},
-            {6.9, "hero", 38, 282}},
-           {{0.1, "json_Shipai", "Fire_Oil", false},
-            {0.1, "json_Shipai", "Fire_Walk_1", false},
-            {0.1, "json_Shipai", "Fire_Walk_2", false},
-            {7.5, "hero", "Walk_2", true}},
-           {{0.8, "Palace_7_2_UseTool_2.png", "json_Shipai"}, {2.6, "hero", "Palace_7_2_BGDoor.png"}}, {},
-           {{"Ch_Walk.mp3", 7, 11}})},
-    {"Fan",
-     "Palace_7_2",
-     7.6,
-     1,
-     {{"fan_start_sfx.mp3", {0}}, {"Small_Fire.mp3", {1.4}}, {"Ch_Scare.mp3", {1.4}}},
-     5.0,
-     kWrong,
-     6.0,
-     kLost,
-     kFrameSlack,
-     shows({{1.1, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false},
-            {2.4, "Palace_7_2_BGDoor.png", 384, 636, 1, 1},
-            {5.5, "json_Shipai", 475, 283, 1, 1}},
-           {{1.4, "hero", "Phase_7_2", false}}, {{2.4, "hero", "Palace_7_2_BGDoor.png"}},
-           {{0.05, "Palace_7_2_UseTool_1.png", 0.5, nullptr}})},
-    {"PillowSteps",
-     "Palace_7_3",
-     7.6,
-     1,
-     {{"Ch_Walk.mp3", {0}}},
-     2.0,
-     kRight,
-     10.0,
-     kDone,
-     kFrameSlack,
-     shows({{4.5, "hero", 900, 306}, {5.0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}},
-           {{0.1, "hero", "Pillow_Step1_walk", false}, {0.1, "hero", "Pillow_Step2_walk", true}}, {}, {},
-           {{"Ch_Walk.mp3", 0, 10}})},
-    {"Horn",
-     "Palace_7_3",
-     7.6,
-     2,
-     {{"snd_airHone.mp3", {0}}, {"Ch_Scare.mp3", {3.8}}},
-     3.8,
-     kWrong,
-     4.8,
-     kLost,
-     kFrameSlack,
-     shows({{3.9, "Palace_7_3_KIng_1.png", 379, 573, 1, 1},
-            {4.2, "Palace_7_3_KIng_2.png", 379, 573, 1, 1}},
-           {{0.1, "hero", "Horn", true}, {3.8, "hero", "scared", false}})},
+    path("Door", "Palace_7_1")
+        .tool(1)
+        .sounds({{"snd_doorclose.mp3", {0.7}}, {"Ch_Scare.mp3", {2.0}}, {"snd_shovel.mp3", {}}})
+        .verdict(2.0, kWrong)
+        .ends(3.0, kLost)
+        .spots({{0.5, "Palace_7_1_UseTool_1.png", 550, 525, 0.9f, 0.9f},
+                {1.5, "Palace_7_1_UseTool_1.png", 650, 525, 1, 1},
+                {2.5, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}})
+        .poses({{2.1, "hero", "Tap3Sad", true}})
+        .overs({{1.0, "Palace_7_1_UseTool_1.png", "hero"}}),
+    path("Oil", "Palace_7_2")
+        .tool(2)
+        .sounds({{"snd_oil_idle.mp3", {0.2}}, {"Ch_Walk.mp3", {4.0, 7.0}}})
+        .verdict(4.0, kRight)
+        .ends(11.0, "Palace_7_3 crossfade 0.500")
+        .spots({{0.8, "Palace_7_2_UseTool_2.png", 410, 760, 1, 1},
+                {1.6, "Palace_7_2_UseTool_2.png", 410, 760, 1, 1, false},
+                {1.3, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false},
+                {2.6, "Palace_7_2_BGDoor.png", 384, 636, 1, 1},
+                {3.9, "json_Shipai", 475, 283, 1, 1},
+                {7.3, "json_Shipai", 1000, 283, -1, 1},
+                {6.9, "hero", 38, 282}})
+        .poses({{0.1, "json_Shipai", "Fire_Oil", false},
+                {0.1, "json_Shipai", "Fire_Walk_1", false},
+                {0.1, "json_Shipai", "Fire_Walk_2", false},
+                {7.5, "hero", "Walk_2", true}})
+        .overs({{0.8, "Palace_7_2_UseTool_2.png", "json_Shipai"}, {2.6, "hero", "Palace_7_2_BGDoor.png"}})
+        .held({{"Ch_Walk.mp3", 7, 11}}),
+    path("Fan", "Palace_7_2")
+        .tool(1)
+        .sounds({{"fan_start_sfx.mp3", {0}}, {"Small_Fire.mp3", {1.4}}, {"Ch_Scare.mp3", {1.4}}})
+        .verdict(5.0, kWrong)
+        .ends(6.0, kLost)
+        .spots({{1.1, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false},
+                {2.4, "Palace_7_2_BGDoor.png", 384, 636, 1, 1},
+                {5.5, "json_Shipai", 475, 283, 1, 1}})
+        .poses({{1.4, "hero", "Phase_7_2", false}})
+        .overs({{2.4, "hero", "Palace_7_2_BGDoor.png"}})
+        .loops({{0.05, "Palace_7_2_UseTool_1.png", 0.5, nullptr}}),
+    path("PillowSteps", "Palace_7_3")
+        .tool(1)
+        .sounds({{"Ch_Walk.mp3", {0}}})
+        .verdict(2.0, kRight)
+        .ends(10.0, kDone)
+        .spots({{4.5, "hero", 900, 306}, {5.0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}})
+        .poses({{0.1, "hero", "Pillow_Step1_walk", false}, {0.1, "hero", "Pillow_Step2_walk", true}})
+        .held({{"Ch_Walk.mp3", 0, 10}}),
+    path("Horn", "Palace_7_3")
+        .tool(2)
+        .sounds({{"snd_airHone.mp3", {0}}, {"Ch_Scare.mp3", {3.8}}})
+        .verdict(3.8, kWrong)
+        .ends(4.8, kLost)
+        .spots(
+            {{3.9, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}, {4.2, "Palace_7_3_KIng_2.png", 379, 573, 1, 1}})
+        .poses({{0.1, "hero", "Horn", true}, {3.8, "hero", "scared", false}}),
     // ------------------------------------------------------------ level 28
-    {"Pill",
-     "Palace_8_1",
-     7.6,
-     1,
-     {{"door_open.mp3", {0.2}},
-      {"Pill_Eat.mp3", {1.0}},
-      {"Ch_Walk.mp3", {4.0, 9.5}},
-      {"snd_Punching.mp3", {6.8, 7.4, 8.0, 8.6}},
-      {"Ch_Huh_Sfx.mp3", {6.8, 7.4, 8.0, 8.6}}},
-     9.2,
-     kRight,
-     12.2,
-     "Palace_8_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{3.9, "hero", 16, 316},
-            {6.5, "hero", 245, 316},
-            {7.0, "Palace_8_1_Crack_1.png", 472, 562, 1, 1},
-            {7.0, "Palace_8_1_Crack_2.png", 472, 562, 1, 1, false},
-            {8.7, "Palace_8_1_Crack_4.png", 472, 562, 1, 1},
-            {9.6, "Palace_8_1_Crack_4.png", 472, 562, 1, 1, false},
-            {9.6, "Palace_8_1_Wall.png", 472, 562, 1, 1, false},
-            {9.6, "Palace_8_1_Stone_1.png", 289, 374, 1, 1},
-            {9.6, "Palace_8_1_Stone_2.png", 644, 321, 1, 1}},
-           {{0.1, "hero", "Phase_8_1Eat", false},
-            {0.1, "hero", "Phase_8_1_Walk1", false},
-            {0.1, "hero", "Phase_8_1_Walk2", false},
-            {0.1, "hero", "Phase_8_1_Walk3", false},
-            {0.1, "hero", "Phase_8_1_Fight", true},
-            {9.3, "hero", "Idle_EB", true},
-            {9.9, "hero", "Walk_2", true}},
-           {{9.6, "hero", "Palace_8_1_Stone_1.png"}, {9.6, "Palace_8_1_Stone_2.png", "hero"}}, {},
-           {{"Ch_Walk.mp3", 4, 12.2}})},
-    {"Bomb",
-     "Palace_8_1",
-     7.6,
-     2,
-     {{"snd_Bomb_Blast.mp3", {0.6}}, {"Ch_Scare.mp3", {0.9}}},
-     2.0,
-     kWrong,
-     3.0,
-     kLost,
-     kFrameSlack,
-     shows({{0.6, "Palace_8_1_Wall.png", 472, 562, 1, 1},
-            {1.5, "Palace_8_1_Wall1.png", 472, 562, 1, 1},
-            {0.75, "Palace_8_1_BigStone_1.png", 499, 365, 1, 1},
-            {0.75, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, false, 4},
-            // Stones 6 to 2 fade in one after another.
-            {0.87, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, true, 4},
-            {0.87, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, false, 1},
-            {0.97, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, true, 1},
-            {0.97, "Palace_8_1_BigStone_2.png", 121, 390, 1, 1, false, 0},
-            {1.5, "Palace_8_1_BigStone_2.png", 121, 390, 1, 1, true, 0},
-            {1.5, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, true, 1},
-            {1.5, "Palace_8_1_BigStone_2.png", 90, 359, 1, 1, true, 2},
-            {1.5, "Palace_8_1_BigStone_2.png", 55, 326, 1, 1, true, 3},
-            {1.5, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, true, 4},
-            {2.5, "Palace_8_1_Crack_1.png", 472, 562, 1, 1, false}},
-           {{0.7, "hero", "Phase_8_1_Bomeblast", false}},
-           {{1.5, "Palace_8_1_Bomb_Blast_9.png", "hero"}, {1.5, "Palace_8_1_BigStone_1.png", "hero"}},
-           {{0.1, "Palace_8_1_UseTool_2.png", 1.5, "Palace_8_1_Bomb_Blast_9.png"}})},
-    {"Box",
-     "Palace_8_2",
-     7.6,
-     1,
-     {{"Ch_Walk.mp3", {0}}},
-     2.0,
-     kRight,
-     4.0,
-     "Palace_8_3 crossfade 0.500",
-     kFrameSlack,
-     shows({}, {{0.1, "hero", "Phase_8_2_BoxWalk", true}}, {}, {}, {{"Ch_Walk.mp3", 0, 4}})},
-    {"Fruits",
-     "Palace_8_2",
-     7.6,
-     2,
-     {{"Ch_Walk.mp3", {2.2}}},
-     1.2,
-     kWrong,
-     3.7,
-     kLost,
-     kFrameSlack,
-     shows({{2.5, "hero", 400, 306, 0.50f, 0.40f}, {3.5, "hero", 400, 306, 0.50f, 0.40f}},
-           {{0.1, "hero", "Phase_8_2_FruitsWalk1", false},
-            {0.1, "hero", "Phase_8_2_FruitsWalk2", false},
-            {0.1, "hero", "Phase_8_2_FruitsWalk3", false},
-            {0.1, "hero", "Phase_8_2_Idle_Fruits", true}})},
-    {"Cheese",
-     "Palace_8_3",
-     7.6,
-     1,
-     {{"snd_eatting.mp3", {1.1}}},
-     1.0,
-     kRight,
-     3.1,
-     kDone,
-     kFrameSlack,
-     shows({{0.5, "Palace_8_3_Chees.png", 287, 361, 1, 1, true, 0},
-            {0.5, "Palace_8_3_Chees.png", 325, 331, 1, 1, true, 1},
-            {0.5, "Palace_8_3_Chees.png", 428, 304, 1, 1, true, 2},
-            {1.05, "json_Mouse", 406, 369, -0.8f, 0.8f, false, 0},
-            {1.05, "json_Mouse", 698, 279, -0.8f, 0.8f, false, 7},
-            {1.5, "json_Mouse", 360, 350, -0.8f, 0.8f, true, 0},
-            {1.5, "json_Mouse", 211, 343, 0.8f, 0.8f, true, 1},
-            {1.5, "json_Mouse", 401, 314, -0.8f, 0.8f, true, 2},
-            {1.5, "json_Mouse", 382, 296, -0.8f, 0.8f, true, 3},
-            {1.5, "json_Mouse", 506, 279, -0.8f, 0.8f, true, 4},
-            {1.5, "json_Mouse", 251, 303, 0.8f, 0.8f, true, 5},
-            {1.5, "json_Mouse", 361, 277, 0.8f, 0.8f, true, 6},
-            {1.5, "json_Mouse", 485, 265, -0.8f, 0.8f, true, 7},
-            {2.5, "json_Cat", 0, -130, 1, 1, false}},
-           {{1.2, "json_Mouse", "Setting_Eating", false, 0}, {1.2, "json_Mouse", "Setting_Eating", false, 7}},
-           {{0.5, "Palace_8_3_Chees.png", "hero"}})},
-    {"Cat",
-     "Palace_8_3",
-     7.6,
-     2,
-     {{"Cat_SFX.mp3", {0}}, {"Ch_Stuck_1.mp3", {1.0}}, {"Ch_Stuck_2.mp3", {2.72}}},
-     2.72,
-     kWrong,
-     4.22,
-     kLost,
-     kFrameSlack,
-     shows({{0.5, "json_Cat", 0, -130, 1, 1}, {3.0, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0}},
-           {{0.1, "json_Cat", "Attaca", false}, {1.0, "hero", "scared", false}},
-           {{0.5, "json_Cat", "hero"}})},
+    path("Pill", "Palace_8_1")
+        .tool(1)
+        .sounds({{"door_open.mp3", {0.2}},
+                 {"Pill_Eat.mp3", {1.0}},
+                 {"Ch_Walk.mp3", {4.0, 9.5}},
+                 {"snd_Punching.mp3", {6.8, 7.4, 8.0, 8.6}},
+                 {"Ch_Huh_Sfx.mp3", {6.8, 7.4, 8.0, 8.6}}})
+        .verdict(9.2, kRight)
+        .ends(12.2, "Palace_8_2 crossfade 0.500")
+        .spots({{3.9, "hero", 16, 316},
+                {6.5, "hero", 245, 316},
+                {7.0, "Palace_8_1_Crack_1.png", 472, 562, 1, 1},
+                {7.0, "Palace_8_1_Crack_2.png", 472, 562, 1, 1, false},
+                {8.7, "Palace_8_1_Crack_4.png", 472, 562, 1, 1},
+                {9.6, "Palace_8_1_Crack_4.png", 472, 562, 1, 1, false},
+                {9.6, "Palace_8_1_Wall.png", 472, 562, 1, 1, false},
+                {9.6, "Palace_8_1_Stone_1.png", 289, 374, 1, 1},
+                {9.6, "Palace_8_1_Stone_2.png", 644, 321, 1, 1}})
+        .poses({{0.1, "hero", "Phase_8_1Eat", false},
+                {0.1, "hero", "Phase_8_1_Walk1", false},
+                {0.1, "hero", "Phase_8_1_Walk2", false},
+                {0.1, "hero", "Phase_8_1_Walk3", false},
+                {0.1, "hero", "Phase_8_1_Fight", true},
+                {9.3, "hero", "Idle_EB", true},
+                {9.9, "hero", "Walk_2", true}})
+        .overs({{9.6, "hero", "Palace_8_1_Stone_1.png"}, {9.6, "Palace_8_1_Stone_2.png", "hero"}})
+        .held({{"Ch_Walk.mp3", 4, 12.2}}),
+    // Stones 6 to 2 fade in one after another.
+    path("Bomb", "Palace_8_1")
+        .tool(2)
+        .sounds({{"snd_Bomb_Blast.mp3", {0.6}}, {"Ch_Scare.mp3", {0.9}}})
+        .verdict(2.0, kWrong)
+        .ends(3.0, kLost)
+        .spots({{0.6, "Palace_8_1_Wall.png", 472, 562, 1, 1},
+                {1.5, "Palace_8_1_Wall1.png", 472, 562, 1, 1},
+                {0.75, "Palace_8_1_BigStone_1.png", 499, 365, 1, 1},
+                {0.75, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, false, 4},
+                {0.87, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, true, 4},
+                {0.87, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, false, 1},
+                {0.97, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, true, 1},
+                {0.97, "Palace_8_1_BigStone_2.png", 121, 390, 1, 1, false, 0},
+                {1.5, "Palace_8_1_BigStone_2.png", 121, 390, 1, 1, true, 0},
+                {1.5, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, true, 1},
+                {1.5, "Palace_8_1_BigStone_2.png", 90, 359, 1, 1, true, 2},
+                {1.5, "Palace_8_1_BigStone_2.png", 55, 326, 1, 1, true, 3},
+                {1.5, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, true, 4},
+                {2.5, "Palace_8_1_Crack_1.png", 472, 562, 1, 1, false}})
+        .poses({{0.7, "hero", "Phase_8_1_Bomeblast", false}})
+        .overs({{1.5, "Palace_8_1_Bomb_Blast_9.png", "hero"}, {1.5, "Palace_8_1_BigStone_1.png", "hero"}})
+        .loops({{0.1, "Palace_8_1_UseTool_2.png", 1.5, "Palace_8_1_Bomb_Blast_9.png"}}),
+    path("Box", "Palace_8_2")
+        .tool(1)
+        .sounds({{"Ch_Walk.mp3", {0}}})
+        .verdict(2.0, kRight)
+        .ends(4.0, "Palace_8_3 crossfade 0.500")
+        .poses({{0.1, "hero", "Phase_8_2_BoxWalk", true}})
+        .held({{"Ch_Walk.mp3", 0, 4}}),
+    path("Fruits", "Palace_8_2")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {2.2}}})
+        .verdict(1.2, kWrong)
+        .ends(3.7, kLost)
+        .spots({{2.5, "hero", 400, 306, 0.50f, 0.40f}, {3.5, "hero", 400, 306, 0.50f, 0.40f}})
+        .poses({{0.1, "hero", "Phase_8_2_FruitsWalk1", false},
+                {0.1, "hero", "Phase_8_2_FruitsWalk2", false},
+                {0.1, "hero", "Phase_8_2_FruitsWalk3", false},
+                {0.1, "hero", "Phase_8_2_Idle_Fruits", true}}),
+    path("Cheese", "Palace_8_3")
+        .tool(1)
+        .sounds({{"snd_eatting.mp3", {1.1}}})
+        .verdict(1.0, kRight)
+        .ends(3.1, kDone)
+        .spots({{0.5, "Palace_8_3_Chees.png", 287, 361, 1, 1, true, 0},
+                {0.5, "Palace_8_3_Chees.png", 325, 331, 1, 1, true, 1},
+                {0.5, "Palace_8_3_Chees.png", 428, 304, 1, 1, true, 2},
+                {1.05, "json_Mouse", 406, 369, -0.8f, 0.8f, false, 0},
+                {1.05, "json_Mouse", 698, 279, -0.8f, 0.8f, false, 7},
+                {1.5, "json_Mouse", 360, 350, -0.8f, 0.8f, true, 0},
+                {1.5, "json_Mouse", 211, 343, 0.8f, 0.8f, true, 1},
+                {1.5, "json_Mouse", 401, 314, -0.8f, 0.8f, true, 2},
+                {1.5, "json_Mouse", 382, 296, -0.8f, 0.8f, true, 3},
+                {1.5, "json_Mouse", 506, 279, -0.8f, 0.8f, true, 4},
+                {1.5, "json_Mouse", 251, 303, 0.8f, 0.8f, true, 5},
+                {1.5, "json_Mouse", 361, 277, 0.8f, 0.8f, true, 6},
+                {1.5, "json_Mouse", 485, 265, -0.8f, 0.8f, true, 7},
+                {2.5, "json_Cat", 0, -130, 1, 1, false}})
+        .poses({{1.2, "json_Mouse", "Setting_Eating", false, 0},
+                {1.2, "json_Mouse", "Setting_Eating", false, 7}})
+        .overs({{0.5, "Palace_8_3_Chees.png", "hero"}}),
+    path("Cat", "Palace_8_3")
+        .tool(2)
+        .sounds({{"Cat_SFX.mp3", {0}}, {"Ch_Stuck_1.mp3", {1.0}}, {"Ch_Stuck_2.mp3", {2.72}}})
+        .verdict(2.72, kWrong)
+        .ends(4.22, kLost)
+        .spots({{0.5, "json_Cat", 0, -130, 1, 1}, {3.0, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0}})
+        .poses({{0.1, "json_Cat", "Attaca", false}, {1.0, "hero", "scared", false}})
+        .overs({{0.5, "json_Cat", "hero"}}),
     // ------------------------------------------------------------ level 29
-    {"FireStones",
-     "Palace_9_1",
-     7.6,
-     2,
-     {{"Ch_Walk.mp3", {2.0}},
-      {"Stone_mortar.mp3", {5.0, 6.0}},
-      {"Small_Fire.mp3", {6.0}},
-      {"Ch_Yay.mp3", {7.5}}},
-     6.2,
-     kRight,
-     11.2,
-     "Palace_9_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{1.9, "hero", 12, 330},
-            {4.5, "hero", 167, 347},
-            {5.9, "Palace_9_1_Black.png", 384, 512, 1, 1},
-            {6.7, "Palace_9_1_Black.png", 384, 512, 1, 1, false},
-            {10.5, "Palace_9_1_Black.png", 384, 512, 1, 1, false}},
-           {{0.1, "hero", "Phase_9_1_Stone", false},
-            {0.1, "hero", "Phase_9_1_Stone_Walk1", false},
-            {0.1, "hero", "Phase_9_1_Stone_Walk2", false, 0, 2},
-            {0.1, "hero", "Phase_9_1_Stone_Fire", false},
-            {0.1, "hero", "Idle_EB", true},
-            {7.6, "hero", "Happy_EB", true}},
-           {{5.9, "Palace_9_1_Black.png", "hero"}}, {{5.0, "Palace_9_1_Fire_Stick_1.png", 10.0, nullptr}},
-           {{"Ch_Walk.mp3", 2, 4, 4.9}, {"Small_Fire.mp3", 6, 11.2}})},
-    {"Torch",
-     "Palace_9_1",
-     7.6,
-     1,
-     {{"snd_TourchOn.mp3", {0}}, {"Ch_sad.mp3", {4.0}}},
-     4.0,
-     kWrong,
-     7.0,
-     kLost,
-     kFrameSlack,
-     shows({{0.6, "Palace_9_1_Black.png", 384, 512, 1, 1, false},
-            {3.9, "Palace_9_1_Black.png", 384, 512, 1, 1, false},
-            {4.6, "Palace_9_1_Black.png", 384, 512, 1, 1},
-            {6.0, "hero", 12, 330},
-            {6.0, "Palace_9_1_Fire_Stick_1.png", 384, 456, 1, 1, false}},
-           {{0.0, "hero", "Phase_9_1_Tourch", false}, {4.1, "hero", "Sad_EB", true}},
-           {{4.6, "Palace_9_1_Black.png", "hero"}})},
-    {"Magic",
-     "Palace_9_2",
-     7.6,
-     2,
-     {{"snd_particle.mp3", {0, 7.0}},
-      {"ButterFly_Sfx.mp3", {2.0}},
-      {"Ch_AHHAN.mp3", {8.0}},
-      {"Ch_Walk.mp3", {10.0}},
-      {"Ch_Yay.mp3", {}}},
-     6.2,
-     kRight,
-     11.2,
-     "Palace_9_3 crossfade 0.500",
-     kFrameSlack,
-     shows({{1.9, "hero", 0, 310}, {6.5, "hero", 502, 297}, {9.9, "hero", 502, 297}},
-           {{0.0, "hero", "Phase_9_2_Magic", false}, {10.5, "hero", "Walk_2", true}}, {}, {},
-           {{"ButterFly_Sfx.mp3", 2, 7}, {"Ch_Walk.mp3", 10, 11.2}})},
-    {"Stick",
-     "Palace_9_2",
-     7.6,
-     1,
-     {{"Ch_Yay.mp3", {0}}, {"snd_cablejoint.mp3", {1.0}}, {"Ch_Scare.mp3", {1.8}}, {"Ch_sad.mp3", {3.8}}},
-     6.0,
-     kWrong,
-     7.0,
-     kLost,
-     kFrameSlack,
-     shows({{5.0, "hero", 0, 310}}, {{0.0, "hero", "Phase_9_2_Stick", false}})},
-    {"Shampoo",
-     "Palace_9_3",
-     7.6,
-     1,
-     {{"snd_BubblePop.mp3", {0.4, 0.9, 1.4, 1.9}}},
-     2.5,
-     kRight,
-     5.0,
-     kDone,
-     kFrameSlack,
-     shows({{0.3, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1},
-            {2.7, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false},
-            {2.5, "json_Sampoo", 0, -150, 1, 1, false},
-            {2.8, "json_Sampoo", 0, -150, 1, 1},
-            {2.4, "hero", 16, 306}},
-           {{2.7, "hero", "Phase_9_3_Sleep_DownA", false}, {2.7, "hero", "Phase_9_3_Sleep_DownB", true}},
-           {{1.0, "Palace_9_3_UseTool_1.png", "hero"}, {2.8, "hero", "json_Sampoo"}}, {},
-           {{"snd_Shower.mp3", 0, 5}})},
+    path("FireStones", "Palace_9_1")
+        .tool(2)
+        .sounds({{"Ch_Walk.mp3", {2.0}},
+                 {"Stone_mortar.mp3", {5.0, 6.0}},
+                 {"Small_Fire.mp3", {6.0}},
+                 {"Ch_Yay.mp3", {7.5}}})
+        .verdict(6.2, kRight)
+        .ends(11.2, "Palace_9_2 crossfade 0.500")
+        .spots({{1.9, "hero", 12, 330},
+                {4.5, "hero", 167, 347},
+                {5.9, "Palace_9_1_Black.png", 384, 512, 1, 1},
+                {6.7, "Palace_9_1_Black.png", 384, 512, 1, 1, false},
+                {10.5, "Palace_9_1_Black.png", 384, 512, 1, 1, false}})
+        .poses({{0.1, "hero", "Phase_9_1_Stone", false},
+                {0.1, "hero", "Phase_9_1_Stone_Walk1", false},
+                {0.1, "hero", "Phase_9_1_Stone_Walk2", false, 0, 2},
+                {0.1, "hero", "Phase_9_1_Stone_Fire", false},
+                {0.1, "hero", "Idle_EB", true},
+                {7.6, "hero", "Happy_EB", true}})
+        .overs({{5.9, "Palace_9_1_Black.png", "hero"}})
+        .loops({{5.0, "Palace_9_1_Fire_Stick_1.png", 10.0, nullptr}})
+        .held({{"Ch_Walk.mp3", 2, 4, 4.9}, {"Small_Fire.mp3", 6, 11.2}}),
+    path("Torch", "Palace_9_1")
+        .tool(1)
+        .sounds({{"snd_TourchOn.mp3", {0}}, {"Ch_sad.mp3", {4.0}}})
+        .verdict(4.0, kWrong)
+        .ends(7.0, kLost)
+        .spots({{0.6, "Palace_9_1_Black.png", 384, 512, 1, 1, false},
+                {3.9, "Palace_9_1_Black.png", 384, 512, 1, 1, false},
+                {4.6, "Palace_9_1_Black.png", 384, 512, 1, 1},
+                {6.0, "hero", 12, 330},
+                {6.0, "Palace_9_1_Fire_Stick_1.png", 384, 456, 1, 1, false}})
+        .poses({{0.0, "hero", "Phase_9_1_Tourch", false}, {4.1, "hero", "Sad_EB", true}})
+        .overs({{4.6, "Palace_9_1_Black.png", "hero"}}),
+    path("Magic", "Palace_9_2")
+        .tool(2)
+        .sounds({{"snd_particle.mp3", {0, 7.0}},
+                 {"ButterFly_Sfx.mp3", {2.0}},
+                 {"Ch_AHHAN.mp3", {8.0}},
+                 {"Ch_Walk.mp3", {10.0}},
+                 {"Ch_Yay.mp3", {}}})
+        .verdict(6.2, kRight)
+        .ends(11.2, "Palace_9_3 crossfade 0.500")
+        .spots({{1.9, "hero", 0, 310}, {6.5, "hero", 502, 297}, {9.9, "hero", 502, 297}})
+        .poses({{0.0, "hero", "Phase_9_2_Magic", false}, {10.5, "hero", "Walk_2", true}})
+        .held({{"ButterFly_Sfx.mp3", 2, 7}, {"Ch_Walk.mp3", 10, 11.2}}),
+    path("Stick", "Palace_9_2")
+        .tool(1)
+        .sounds({{"Ch_Yay.mp3", {0}},
+                 {"snd_cablejoint.mp3", {1.0}},
+                 {"Ch_Scare.mp3", {1.8}},
+                 {"Ch_sad.mp3", {3.8}}})
+        .verdict(6.0, kWrong)
+        .ends(7.0, kLost)
+        .spots({{5.0, "hero", 0, 310}})
+        .poses({{0.0, "hero", "Phase_9_2_Stick", false}}),
+    path("Shampoo", "Palace_9_3")
+        .tool(1)
+        .sounds({{"snd_BubblePop.mp3", {0.4, 0.9, 1.4, 1.9}}})
+        .verdict(2.5, kRight)
+        .ends(5.0, kDone)
+        .spots({{0.3, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1},
+                {2.7, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false},
+                {2.5, "json_Sampoo", 0, -150, 1, 1, false},
+                {2.8, "json_Sampoo", 0, -150, 1, 1},
+                {2.4, "hero", 16, 306}})
+        .poses({{2.7, "hero", "Phase_9_3_Sleep_DownA", false}, {2.7, "hero", "Phase_9_3_Sleep_DownB", true}})
+        .overs({{1.0, "Palace_9_3_UseTool_1.png", "hero"}, {2.8, "hero", "json_Sampoo"}})
+        .held({{"snd_Shower.mp3", 0, 5}}),
     // The tenth screw turn sounds in the frame of the change of screen: its
     // special test counts it.
-    {"Screw",
-     "Palace_9_3",
-     7.6,
-     2,
-     {{"Ch_Scare.mp3", {0.2}},
-      {"snd_Screw.mp3", {0.4, 0.8, 1.2, 1.6, 2.0, 2.4, 2.8, 3.2, 3.6}},
-      {"ch_Cry.mp3", {2.0}}},
-     2.0,
-     kWrong,
-     4.0,
-     kLost,
-     kFrameSlack,
-     shows({{0.5, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1},
-            {3.4, "Palace_9_3_WaterFill.png", 384, 535, 1, 1}},
-           {{0.3, "hero", "Sad_EB", false}, {0.3, "hero", "Tap7Cry", false}},
-           {{3.4, "Palace_9_3_WaterFill.png", "hero"}, {3.4, kWrong, "Palace_9_3_WaterFill.png"}}, {},
-           {{"snd_Shower.mp3", 0, 4}})},
+    path("Screw", "Palace_9_3")
+        .tool(2)
+        .sounds({{"Ch_Scare.mp3", {0.2}},
+                 {"snd_Screw.mp3", {0.4, 0.8, 1.2, 1.6, 2.0, 2.4, 2.8, 3.2, 3.6}},
+                 {"ch_Cry.mp3", {2.0}}})
+        .verdict(2.0, kWrong)
+        .ends(4.0, kLost)
+        .spots({{0.5, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1},
+                {3.4, "Palace_9_3_WaterFill.png", 384, 535, 1, 1}})
+        .poses({{0.3, "hero", "Sad_EB", false}, {0.3, "hero", "Tap7Cry", false}})
+        .overs({{3.4, "Palace_9_3_WaterFill.png", "hero"}, {3.4, kWrong, "Palace_9_3_WaterFill.png"}})
+        .held({{"snd_Shower.mp3", 0, 4}}),
     // ------------------------------------------------------------ level 30
-    {"Light",
-     "Palace_10_1",
-     7.6,
-     1,
-     {{"Ch_Walk.mp3", {0, 5.2}}, {"Ch_AHHAN.mp3", {0.9}}, {"Ch_Yay.mp3", {4.1}}},
-     5.6,
-     kRight,
-     7.1,
-     "Palace_10_2 crossfade 0.500",
-     kFrameSlack,
-     shows({{0.1, "Palace_10_1_UseTool_1.png", 384, 512, 1, 1},
-            {7.0, "Palace_10_1_UseTool_1.png", 384, 512, 1, 1},
-            {0.1, "Palace_10_1_MagicHole.png", 384, 512, 1, 1},
-            {7.0, "Palace_10_1_MagicHole.png", 384, 512, 1, 1},
-            {0.25, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false},
-            {0.6, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1},
-            {3.0, "Palace_10_1_Icon_Light.png", 649, 389, 1, 1},
-            {5.5, "Palace_10_1_Icon_Light.png", 649, 389, 1, 1, false},
-            {0.5, "hero", 40, 291},
-            {3.0, "hero", 40, -500},
-            {5.15, "hero", 557, 283}},
-           {{0.4, "hero", "FallDown", false}, {5.5, "hero", "Walk_2", true}},
-           {{0.2, "Palace_10_1_MagicHole.png", "hero"},
-            {0.6, "Palace_10_1_Icon_Light.png", "hero"},
-            {0.6, "Palace_4_1_BGUP.png", "hero"}},
-           {}, {{"Ch_Walk.mp3", 0, 0.2, 5.1}, {"Ch_Walk.mp3", 5.2, 7.1}})},
-    {"Vessel",
-     "Palace_10_1",
-     7.6,
-     2,
-     {{"snd_oil_idle.mp3", {0.4}}, {"Ch_Scare.mp3", {4.5}}},
-     4.0,
-     kWrong,
-     6.0,
-     kLost,
-     kFrameSlack,
-     shows({{2.5, "Palace_10_1_WaterFall_2.png", 384, 348, 0, 0, false},
-            {1.0, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1},
-            {2.8, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1, false},
-            {2.0, "hero", 17, 291},
-            {4.4, "hero", 304, 291}},
-           {{4.2, "hero", "FallDown", false}},
-           {{2.3, "Palace_10_1_WaterFall_2.png", "hero"}, {1.0, "hero", "Palace_10_1_UseTool_2.png"}},
-           {{0.2, "Palace_10_1_WaterFall_1.png", 2.3, "Palace_10_1_WaterFall_2.png"}})},
-    {"Camera",
-     "Palace_10_2",
-     7.6,
-     2,
-     {{"snd_camera_sfx.mp3", {1.0}}, {"Ch_Yay.mp3", {2.3}}},
-     2.0,
-     kRight,
-     6.3,
-     "Palace_10_3 crossfade 0.500",
-     kFrameSlack,
-     shows({{5.0, "json_Dragen", 538, 308, 1, 1}, {5.0, "hero", 17, 291}},
-           {{0.0, "hero", "Phase_10_2_Camera", false}, {2.1, "json_Dragen", "Flash", false}},
-           {{3.0, "json_Dragen", "hero"}})},
-    {"Hammer",
-     "Palace_10_2",
-     7.6,
-     1,
-     {{"snd_HammerTap.mp3", {0.6}}, {"Ch_Scare.mp3", {0.9}}, {"Crocodile_Attck.mp3", {0.9}}},
-     0.6,
-     kWrong,
-     2.7,
-     kLost,
-     kFrameSlack,
-     shows({{2.5, "json_Dragen", 538, 308, 1, 1}, {2.5, "hero", 17, 291}},
-           {{0.1, "hero", "Phase_10_2_Hammer", false}, {0.1, "json_Dragen", "Hammer", true}})},
-    {"Drink",
-     "Palace_10_3",
-     7.6,
-     1,
-     {{"snd_drink_syrup.mp3", {1.2}}, {"snd_magicSound.mp3", {3.3}}, {"Ch_Walk.mp3", {5.3}}},
-     11.0,
-     kRight,
-     12.5,
-     "Palace_10_4 crossfade 0.500",
-     kFrameSlack,
-     shows({{3.2, "hero", 17, 291, 0.55f, 0.45f},
-            {8.0, "hero", 336.05f, 291, 0.15f, 0.15f},
-            {11.5, "hero", 726, 291}},
-           {{0.0, "hero", "Phase_10_3_Liquied_Drinking", false}, {5.8, "hero", "Walk_2", true}}, {}, {},
-           {{"Ch_Walk.mp3", 5.3, 12.5}})},
-    {"Diamond",
-     "Palace_10_3",
-     7.6,
-     2,
-     {{"Hydrolic_Joystick.mp3", {0}}, {"Ch_Stuck_2.mp3", {1.6}}},
-     1.6,
-     kWrong,
-     4.6,
-     kLost,
-     kFrameSlack,
-     shows({{0.1, "Palace_10_3_UseTool_2.png", 508, 378},
-            {1.0, "Palace_10_3_UseTool_2.png", 608, 378, 1, 1},
-            {3.0, "hero", 17, 291}},
-           {{0.4, "hero", "Phase_10_3_Diamond", false}},
-           {{1.0, "hero", "Palace_10_3_UseTool_2.png"}, {1.0, "Palace_10_3_BGUpFull.png", "hero"}})},
-    {"Trolley",
-     "Palace_10_4",
-     7.6,
-     2,
-     {{"Fishing_Reel.mp3", {0, 4.1}}, {"Ch_Walk.mp3", {2.1}}, {"Ch_Yay.mp3", {3.1}}},
-     3.0,
-     kRight,
-     5.0,
-     kDone,
-     kFrameSlack,
-     shows({{0.1, "Palace_10_4_Rope_Side.png", 595, 825, 1, 1},
-            {3.0, "Palace_10_4_Trollly_Front.png", 384, 406, 1, 1},
-            {3.0, "Palace_10_4_Trollly_Back.png", 384, 406, 1, 1},
-            {4.0, "Palace_10_4_Trollly_Front.png", 384, 406, 1, 1},
-            {3.0, "Palace_10_4_Rope_Front.png", 384, 712},
-            {3.5, "hero", 512, 162, -0.45f, 0.45f}},
-           {{2.5, "hero", "Walk_2", true}},
-           {{3.5, "Palace_10_4_Trollly_Front.png", "hero"}, {3.5, "hero", "Palace_10_4_Trollly_Back.png"}},
-           {}, {{"Ch_Walk.mp3", 2.1, 3.1, 4.0}})},
-    {"Edge",
-     "Palace_10_4",
-     7.6,
-     1,
-     {{"Ch_Walk.mp3", {1.0}}, {"Ch_Stuck_1.mp3", {2.1}}},
-     2.1,
-     kWrong,
-     4.1,
-     kLost,
-     kFrameSlack,
-     shows({{0.1, "Palace_10_4_UseTool_1.png", 263, 61, 1, 1},
-            {2.05, "hero", 228, 291},
-            {3.0, "Palace_10_4_Trollly_Front.png", 384, 700, kAny, kAny, false}},
-           {{2.1, "hero", "FallDown", false}}, {{0.5, "hero", "Palace_10_4_UseTool_1.png"}}, {},
-           {{"Ch_Walk.mp3", 1, 2, 4.0}})},
+    path("Light", "Palace_10_1")
+        .tool(1)
+        .sounds({{"Ch_Walk.mp3", {0, 5.2}}, {"Ch_AHHAN.mp3", {0.9}}, {"Ch_Yay.mp3", {4.1}}})
+        .verdict(5.6, kRight)
+        .ends(7.1, "Palace_10_2 crossfade 0.500")
+        .spots({{0.1, "Palace_10_1_UseTool_1.png", 384, 512, 1, 1},
+                {7.0, "Palace_10_1_UseTool_1.png", 384, 512, 1, 1},
+                {0.1, "Palace_10_1_MagicHole.png", 384, 512, 1, 1},
+                {7.0, "Palace_10_1_MagicHole.png", 384, 512, 1, 1},
+                {0.25, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false},
+                {0.6, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1},
+                {3.0, "Palace_10_1_Icon_Light.png", 649, 389, 1, 1},
+                {5.5, "Palace_10_1_Icon_Light.png", 649, 389, 1, 1, false},
+                {0.5, "hero", 40, 291},
+                {3.0, "hero", 40, -500},
+                {5.15, "hero", 557, 283}})
+        .poses({{0.4, "hero", "FallDown", false}, {5.5, "hero", "Walk_2", true}})
+        .overs({{0.2, "Palace_10_1_MagicHole.png", "hero"},
+                {0.6, "Palace_10_1_Icon_Light.png", "hero"},
+                {0.6, "Palace_4_1_BGUP.png", "hero"}})
+        .held({{"Ch_Walk.mp3", 0, 0.2, 5.1}, {"Ch_Walk.mp3", 5.2, 7.1}}),
+    path("Vessel", "Palace_10_1")
+        .tool(2)
+        .sounds({{"snd_oil_idle.mp3", {0.4}}, {"Ch_Scare.mp3", {4.5}}})
+        .verdict(4.0, kWrong)
+        .ends(6.0, kLost)
+        .spots({{2.5, "Palace_10_1_WaterFall_2.png", 384, 348, 0, 0, false},
+                {1.0, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1},
+                {2.8, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1, false},
+                {2.0, "hero", 17, 291},
+                {4.4, "hero", 304, 291}})
+        .poses({{4.2, "hero", "FallDown", false}})
+        .overs({{2.3, "Palace_10_1_WaterFall_2.png", "hero"}, {1.0, "hero", "Palace_10_1_UseTool_2.png"}})
+        .loops({{0.2, "Palace_10_1_WaterFall_1.png", 2.3, "Palace_10_1_WaterFall_2.png"}}),
+    path("Camera", "Palace_10_2")
+        .tool(2)
+        .sounds({{"snd_camera_sfx.mp3", {1.0}}, {"Ch_Yay.mp3", {2.3}}})
+        .verdict(2.0, kRight)
+        .ends(6.3, "Palace_10_3 crossfade 0.500")
+        .spots({{5.0, "json_Dragen", 538, 308, 1, 1}, {5.0, "hero", 17, 291}})
+        .poses({{0.0, "hero", "Phase_10_2_Camera", false}, {2.1, "json_Dragen", "Flash", false}})
+        .overs({{3.0, "json_Dragen", "hero"}}),
+    path("Hammer", "Palace_10_2")
+        .tool(1)
+        .sounds({{"snd_HammerTap.mp3", {0.6}}, {"Ch_Scare.mp3", {0.9}}, {"Crocodile_Attck.mp3", {0.9}}})
+        .verdict(0.6, kWrong)
+        .ends(2.7, kLost)
+        .spots({{2.5, "json_Dragen", 538, 308, 1, 1}, {2.5, "hero", 17, 291}})
+        .poses({{0.1, "hero", "Phase_10_2_Hammer", false}, {0.1, "json_Dragen", "Hammer", true}}),
+    path("Drink", "Palace_10_3")
+        .tool(1)
+        .sounds({{"snd_drink_syrup.mp3", {1.2}}, {"snd_magicSound.mp3", {3.3}}, {"Ch_Walk.mp3", {5.3}}})
+        .verdict(11.0, kRight)
+        .ends(12.5, "Palace_10_4 crossfade 0.500")
+        .spots({{3.2, "hero", 17, 291, 0.55f, 0.45f},
+                {8.0, "hero", 336.05f, 291, 0.15f, 0.15f},
+                {11.5, "hero", 726, 291}})
+        .poses({{0.0, "hero", "Phase_10_3_Liquied_Drinking", false}, {5.8, "hero", "Walk_2", true}})
+        .held({{"Ch_Walk.mp3", 5.3, 12.5}}),
+    path("Diamond", "Palace_10_3")
+        .tool(2)
+        .sounds({{"Hydrolic_Joystick.mp3", {0}}, {"Ch_Stuck_2.mp3", {1.6}}})
+        .verdict(1.6, kWrong)
+        .ends(4.6, kLost)
+        .spots({{0.1, "Palace_10_3_UseTool_2.png", 508, 378},
+                {1.0, "Palace_10_3_UseTool_2.png", 608, 378, 1, 1},
+                {3.0, "hero", 17, 291}})
+        .poses({{0.4, "hero", "Phase_10_3_Diamond", false}})
+        .overs({{1.0, "hero", "Palace_10_3_UseTool_2.png"}, {1.0, "Palace_10_3_BGUpFull.png", "hero"}}),
+    path("Trolley", "Palace_10_4")
+        .tool(2)
+        .sounds({{"Fishing_Reel.mp3", {0, 4.1}}, {"Ch_Walk.mp3", {2.1}}, {"Ch_Yay.mp3", {3.1}}})
+        .verdict(3.0, kRight)
+        .ends(5.0, kDone)
+        .spots({{0.1, "Palace_10_4_Rope_Side.png", 595, 825, 1, 1},
+                {3.0, "Palace_10_4_Trollly_Front.png", 384, 406, 1, 1},
+                {3.0, "Palace_10_4_Trollly_Back.png", 384, 406, 1, 1},
+                {4.0, "Palace_10_4_Trollly_Front.png", 384, 406, 1, 1},
+                {3.0, "Palace_10_4_Rope_Front.png", 384, 712},
+                {3.5, "hero", 512, 162, -0.45f, 0.45f}})
+        .poses({{2.5, "hero", "Walk_2", true}})
+        .overs(
+            {{3.5, "Palace_10_4_Trollly_Front.png", "hero"}, {3.5, "hero", "Palace_10_4_Trollly_Back.png"}})
+        .held({{"Ch_Walk.mp3", 2.1, 3.1, 4.0}}),
+    path("Edge", "Palace_10_4")
+        .tool(1)
+        .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Stuck_1.mp3", {2.1}}})
+        .verdict(2.1, kWrong)
+        .ends(4.1, kLost)
+        .spots({{0.1, "Palace_10_4_UseTool_1.png", 263, 61, 1, 1},
+                {2.05, "hero", 228, 291},
+                {3.0, "Palace_10_4_Trollly_Front.png", 384, 700, kAny, kAny, false}})
+        .poses({{2.1, "hero", "FallDown", false}})
+        .overs({{0.5, "hero", "Palace_10_4_UseTool_1.png"}})
+        .held({{"Ch_Walk.mp3", 1, 2, 4.0}}),
 };
 
 using scenetest::OpeningRow;
+using scenetest::opening;
 using scenetest::walk;
 
 // Typed from the scenes' node tables and openings.
 inline const OpeningRow kOpenings[] = {
-    {"S1_Palace_1",
-     3.5,
-     {"S1_P1_BG.png", "Princess", "S1_P1_Rope_Prince_Hanging.png", "S1_P1_Icon_1_1.png", "S1_P1_Icon_1_2.png",
-      "S1_P1_UseTool_1_1.png", "S1_P1_UseTool_1_2.png", "CM_Fire_1_Animation_1.png"},
-     {{0, "S1_P1_BG.png", 384, 512, 1, 1},
-      {0, "hero", 436, 269, -0.55f, 0.45f},
-      {0, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1},
-      {0, "S1_P1_UseTool_1_1.png", 334, 578, 0, 0, false},
-      {0, "S1_P1_UseTool_1_2.png", 290, 823, 0, 0, false},
-      {0, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false},
-      {1, "Common_Thinking_Popup.png", -280, 600, 2, 2},
-      {3.5, "Common_Thinking_Popup.png", -280, 600, 2, 2},
-      {3.5, "hero", 436, 269, -0.55f, 0.45f},
-      {3.5, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false}},
-     {{"Ch_Walk.mp3", {}}, {"Ch_hmm.mp3", {}}},
-     {{0.5, 0}, {3.4, 0}}},
-    {"S1_Palace_2",
-     9.6,
-     {"S1_P2_BG.png", "S1_P2_DoorAni_1.png", "Princess", "S1_P1_DoorUp_Part.png", "S1_P2_Icon_1_1.png",
-      "S1_P2_Icon_1_2.png", "S1_P1_UseTool_2_2.png", "TNTDynamic_Bomb_Ani_1.png"},
-     {{0, "S1_P2_BG.png", 384, 512, 1, 1},
-      {0, "S1_P2_DoorAni_1.png", 661, 535, 1, 1},
-      {0, "hero", -150, 305},
-      {0, "S1_P1_DoorUp_Part.png", 384, 512, 1, 1},
-      {0, "S1_P1_UseTool_2_2.png", 430, 440, 0, 0, false},
-      {0, "TNTDynamic_Bomb_Ani_1.png", 430, 440, 1, 1, false},
-      {3.6, "hero", 350, 305},
-      {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {9.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {9.6, "hero", 350, 305},
-      {9.6, "S1_P2_DoorAni_1.png", 661, 535, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}},
-     walk(0.5, 4.0)},
-    {"S1_Palace_3",
-     8.1,
-     {"S1_P3_BG.png", "S1_P3_Wall_Mashal_Fire_1.png", "S1_P3_Puling_Use_Effect_On_Floor.png",
-      "S1_P3_Puling_Use_1.png", "S1_P3_IronStick.png", "Princess", "S1_P3_UpBG.png", "S1_P3_Icon_1_1.png",
-      "S1_P3_Icon_1_2.png"},
-     {{0, "S1_P3_BG.png", 384, 512, 1, 1},
-      {0, "S1_P3_Wall_Mashal_Fire_1.png", 379, 635, 1, 1, false},
-      {0, "S1_P3_Puling_Use_Effect_On_Floor.png", 156, 306, 1, 1, false},
-      {0, "S1_P3_Puling_Use_1.png", 342, 349, 1, 1, false},
-      {0, "S1_P3_IronStick.png", 598, 372, 1, 1},
-      {0, "hero", -200, 295},
-      {0, "S1_P3_UpBG.png", 384, 512, 1, 1},
-      {2.1, "hero", 150, 295},
-      {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {8.1, "hero", 150, 295},
-      {8.1, "S1_P3_IronStick.png", 598, 372, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}},
-     walk(0.5, 2.5)},
-    {"S1_Palace_3_2",
-     5.5,
-     {"S1_Palace_3_2_BG.png", "S1_Palace_3_2_Plant_1.png", "S1_Palace_3_2_Plant_2.png",
-      "S1_Palace_3_2_Plant_3.png", "Princess", "S1_Palace_3_2_UseTool_1.png", "WaterBucket.plist",
-      "S1_Palace_3_2_UseTool_2.png", "sprayParticles.plist", "S1_Palace_3_2_Icon_1.png",
-      "S1_Palace_3_2_Icon_2.png"},
-     {{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
-      {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
-      {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
-      {0, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
-      {0, "hero", -150, 285},
-      {0, "S1_Palace_3_2_UseTool_1.png", 379, 506, 0, 0, false},
-      {0, "S1_Palace_3_2_UseTool_2.png", 382, 439, 0, 0, false},
-      {0, "WaterBucket.plist", 171, 54, -1, 1, false},
-      {0, "sprayParticles.plist", 80, 116, -1, 1, false},
-      {2.1, "hero", 120, 285},
-      {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {5.5, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {5.5, "hero", 120, 285},
-      {5.5, "S1_Palace_3_2_Plant_1.png", 545, 305},
-      {5.5, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}},
-     walk(0.5, 2.5)},
-    {"Palace_4_1",
-     8.1,
-     {"Palace_4_1_BG.png", "Palace_4_1_Pit.png", "Palace_4_1_Pit_Cement.png", "Palace_4_1_UseTool_1.png",
-      "Palace_4_1_UseTool_2.png", "Palace_4_1_CementFall_1.png", "Princess", "Palace_4_1_BGUP.png",
-      "Palace_4_1_Icon_1.png", "Palace_4_1_Icon_2.png"},
-     {{0, "Palace_4_1_BG.png", 384, 512, 1, 1},
-      {0, "Palace_4_1_Pit.png", 458, 306, 1, 1},
-      {0, "Palace_4_1_Pit_Cement.png", 458, 306, 1, 1},
-      {0, "Palace_4_1_UseTool_1.png", 358, 408, 0, 0, false},
-      {0, "Palace_4_1_UseTool_2.png", 457, 317, 0, 0, false},
-      {0, "Palace_4_1_CementFall_1.png", 456, 342, 1, 1, false},
-      {0, "hero", -150, 285},
-      {0, "Palace_4_1_BGUP.png", 384, 512, 1, 1},
-      {2.1, "hero", 110, 285},
-      {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {8.1, "hero", 110, 285}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}},
-     walk(0.5, 2.5)},
-    {"Palace_4_2",
-     8.1,
-     {"Palace_4_2_BG.png", "Palace_4_2_Sepoy_1.png", "Princess", "Palace_4_2_Icon_1.png",
-      "Palace_4_2_Icon_2.png"},
-     {{0, "Palace_4_2_BG.png", 384, 512, 1, 1},
-      {0, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1},
-      {0, "hero", -150, 285},
-      {2.1, "hero", 110, 285},
-      {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {8.1, "hero", 110, 285},
-      {8.1, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}},
-     walk(0.5, 2.5)},
-    {"Palace_5_1",
-     8.1,
-     {"Palace_5_1_BG.png", "prince_Phase_5", "Princess", "Palace_5_1_Icon_1.png", "Palace_5_1_Icon_2.png"},
-     {{0, "Palace_5_1_BG.png", 384, 512, 1, 1},
-      {0, "prince_Phase_5", 173, 235, 1, 1},
-      {0, "hero", -120, 325},
-      {2.1, "hero", 23, 325},
-      {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {8.1, "hero", 23, 325},
-      {8.1, "prince_Phase_5", 173, 235, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}},
-     walk(0.5, 2.5)},
-    {"Palace_5_2",
-     8.8,
-     {"Palace_5_2_BG.png", "Palace_5_2_Door_1.png", "Palace_5_2_UseTool_2_1.png", "Palace_5_2_UseTool_1.png",
-      "Palace_5_2_UseTool_2.png", "Princess", "Palace_5_2_DoorFront.png", "Palace_5_2_Icon_1.png",
-      "Palace_5_2_Icon_2.png"},
-     {{0, "Palace_5_2_BG.png", 384, 512, 1, 1},
-      {0, "Palace_5_2_Door_1.png", 739, 558, 1, 1},
-      {0, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1, false},
-      {0, "Palace_5_2_UseTool_1.png", 488, 506, 0, 0, false},
-      {0, "Palace_5_2_UseTool_2.png", 176, 476, 0, 0, false},
-      {0, "hero", -150, 314},
-      {0, "Palace_5_2_DoorFront.png", 384, 512, 1, 1},
-      {3.1, "hero", 269, 314},
-      {3.7, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {8.8, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {8.8, "hero", 269, 314}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}},
-     walk(0.5, 3.2)},
-    {"Palace_6_1",
-     9.1,
-     {"Palace_6_1_Icon_BG.png", "Princess", "json_Shipai", "Palace_6_1_UseTool_2.png",
-      "Palace_6_1_Icon_1.png", "Palace_6_1_Icon_2.png"},
-     {{0, "Palace_6_1_Icon_BG.png", 384, 512, 1, 1},
-      {0, "hero", -150, 285},
-      {0, "json_Shipai", 541, 293, 1, 1},
-      {0, "Palace_6_1_UseTool_2.png", 544, 475, 0, 0, false},
-      {3.1, "hero", 110, 285},
-      {4, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {9.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {9.1, "hero", 110, 285},
-      {9.1, "json_Shipai", 541, 293, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.5}}},
-     walk(0.5, 3.5)},
-    {"Palace_6_2",
-     8.1,
-     {"Palace_6_2_Icon_BG.png", "Princess", "CM_Black_Screen.png", "Palace_6_2_Icon_1.png",
-      "Palace_6_2_Icon_2.png"},
-     {{0, "Palace_6_2_Icon_BG.png", 384, 512, 1, 1},
-      {0, "hero", -150, 285},
-      {0, "CM_Black_Screen.png", 384, 512, 1, 1},
-      {2.1, "hero", 110, 285},
-      {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {8.1, "hero", 110, 285},
-      {8.1, "CM_Black_Screen.png", 384, 512, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}},
-     walk(0.5, 2.5)},
-    {"Palace_7_1",
-     7.6,
-     {"Palace_7_1_BG_1.png", "Palace_7_1_Hole_6.png", "Princess", "Palace_7_1_BG_Up.png",
-      "Palace_7_1_UseTool_1.png", "Palace_7_1_Icon_1.png", "Palace_7_1_Icon_2.png"},
-     {{0, "Palace_7_1_BG_1.png", 384, 512, 1, 1},
-      {0, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false},
-      {0, "hero", -150, 320},
-      {0, "Palace_7_1_BG_Up.png", 384, 512, 1, 1, false},
-      {0, "Palace_7_1_UseTool_1.png", 550, 525, 0, 0, false},
-      {1.6, "hero", 62, 287},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 62, 287},
-      {7.6, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_7_2",
-     7.6,
-     {"Palace_7_2_BG.png", "Palace_7_2_BGDoor.png", "Palace_7_2_Door_Fire_1.png",
-      "Palace_7_2_Ribbbin_Fire_1.png", "Princess", "Palace_7_2_Door_Fire_1.png", "Palace_7_2_Door_Fire_1.png",
-      "json_Shipai", "Palace_7_2_Shipai_Fire_1.png", "waterPouring4.plist", "Palace_7_2_UseTool_1.png",
-      "Palace_7_2_UseTool_2.png", "Palace_7_2_Icon_1.png", "Palace_7_2_Icon_2.png"},
-     {{0, "Palace_7_2_BG.png", 384, 512, 1, 1},
-      {0, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false},
-      {0, "Palace_7_2_Door_Fire_1.png", 378, 513, 1, 1, true, 0},
-      {0, "Palace_7_2_Ribbbin_Fire_1.png", 384, 725, 0, 0, false},
-      {0, "hero", -150, 282},
-      {0, "Palace_7_2_Door_Fire_1.png", 667, 498, 0, 0, false, 1},
-      {0, "Palace_7_2_Door_Fire_1.png", 115, 448, 0, 0, false, 2},
-      {0, "json_Shipai", 475, 283, 1, 1},
-      {0, "Palace_7_2_Shipai_Fire_1.png", 6, 194, 0, 0, false},
-      {0, "waterPouring4.plist", 475, 676},
-      {0, "Palace_7_2_UseTool_1.png", 199, 754, 0, 0, false},
-      {0, "Palace_7_2_UseTool_2.png", 410, 760, 0, 0, false},
-      {1.6, "hero", 38, 282},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 38, 282},
-      {7.6, "json_Shipai", 475, 283, 1, 1},
-      {7.6, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_7_3",
-     7.6,
-     {"Palace_7_3_BG.png", "sleeping_node.plist", "Palace_7_3_KIng_1.png", "Palace_7_3_Blancket.png",
-      "Princess", "Palace_7_3_Icon_1.png", "Palace_7_3_Icon_2.png"},
-     {{0, "Palace_7_3_BG.png", 384, 512, 1, 1},
-      {0, "sleeping_node.plist", 396, 613},
-      {0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1},
-      {0, "Palace_7_3_Blancket.png", 385, 519, 1, 1},
-      {0, "hero", -150, 306},
-      {1.6, "hero", 16, 306},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 16, 306},
-      {7.6, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_8_1",
-     7.6,
-     {"Palace_8_1_BG.png", "Palace_8_1_Wall.png", "Palace_8_1_Crack_1.png", "Palace_8_1_Crack_2.png",
-      "Palace_8_1_Crack_3.png", "Palace_8_1_Crack_4.png", "Palace_8_1_Stone_1.png", "Princess",
-      "Palace_8_1_Stone_2.png", "Palace_8_1_BigStone_1.png", "Palace_8_1_BigStone_2.png",
-      "Palace_8_1_BigStone_2.png", "Palace_8_1_BigStone_2.png", "Palace_8_1_BigStone_2.png",
-      "Palace_8_1_BigStone_2.png", "Palace_8_1_UseTool_2.png", "Palace_8_1_Icon_1.png",
-      "Palace_8_1_Icon_2.png"},
-     {{0, "Palace_8_1_BG.png", 384, 512, 1, 1},
-      {0, "Palace_8_1_Wall.png", 472, 562, 1, 1},
-      {0, "Palace_8_1_Crack_1.png", 472, 562, 1, 1, false},
-      {0, "Palace_8_1_Crack_2.png", 472, 562, 1, 1, false},
-      {0, "Palace_8_1_Crack_3.png", 472, 562, 1, 1, false},
-      {0, "Palace_8_1_Crack_4.png", 472, 562, 1, 1, false},
-      {0, "Palace_8_1_Stone_1.png", 289, 374, 1, 1, false},
-      {0, "hero", -150, 316},
-      {0, "Palace_8_1_Stone_2.png", 644, 321, 1, 1, false},
-      {0, "Palace_8_1_BigStone_1.png", 499, 365, 1, 1, false},
-      {0, "Palace_8_1_BigStone_2.png", 121, 390, 1, 1, false, 0},
-      {0, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, false, 1},
-      {0, "Palace_8_1_BigStone_2.png", 90, 359, 1, 1, false, 2},
-      {0, "Palace_8_1_BigStone_2.png", 55, 326, 1, 1, false, 3},
-      {0, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, false, 4},
-      {0, "Palace_8_1_UseTool_2.png", 348, 390, 0, 0, false},
-      {1.6, "hero", 16, 316},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 16, 316},
-      {7.6, "Palace_8_1_Wall.png", 472, 562, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_8_2",
-     7.6,
-     {"Palace_8_2_BG.png", "json_Palace_8_2", "Princess", "Palace_8_2_Icon_1.png", "Palace_8_2_Icon_2.png"},
-     {{0, "Palace_8_2_BG.png", 384, 512, 1, 1},
-      {0, "json_Palace_8_2", 0, -100, 1, 1},
-      {0, "hero", -150, 287},
-      {1.6, "hero", 44, 287},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 44, 287},
-      {7.6, "json_Palace_8_2", 0, -100, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_8_3",
-     7.6,
-     {"Palace_8_3_BG.png", "Princess", "Palace_8_3_Chees.png", "Palace_8_3_Chees.png", "Palace_8_3_Chees.png",
-      "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse",
-      "json_Mouse", "json_Cat", "Palace_8_3_Icon_1.png", "Palace_8_3_Icon_2.png"},
-     {{0, "Palace_8_3_BG.png", 384, 512, 1, 1},
-      {0, "hero", -150, 287},
-      {0, "Palace_8_3_Chees.png", 287, 361, 0, 0, false, 0},
-      {0, "Palace_8_3_Chees.png", 325, 331, 0, 0, false, 1},
-      {0, "Palace_8_3_Chees.png", 428, 304, 0, 0, false, 2},
-      {0, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
-      {0, "json_Mouse", 575, 399, 0.8f, 0.8f, true, 1},
-      {0, "json_Mouse", 566, 380, -0.8f, 0.8f, true, 2},
-      {0, "json_Mouse", 739, 380, -0.8f, 0.8f, true, 3},
-      {0, "json_Mouse", 488, 340, -0.8f, 0.8f, true, 4},
-      {0, "json_Mouse", 514, 323, 0.8f, 0.8f, true, 5},
-      {0, "json_Mouse", 341, 280, 0.8f, 0.8f, true, 6},
-      {0, "json_Mouse", 698, 279, -0.8f, 0.8f, true, 7},
-      {0, "json_Cat", 0, -130, 1, 1, false},
-      {1.6, "hero", 0, 315},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 0, 315},
-      {7.6, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
-      {7.6, "json_Cat", 0, -130, 1, 1, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_9_1",
-     7.6,
-     {"Palace_9_1_BG.png", "Palace_9_1_Fire_Stick_1.png", "Princess", "Palace_9_1_Black.png",
-      "Palace_9_1_Icon_1.png", "Palace_9_1_Icon_2.png"},
-     {{0, "Palace_9_1_BG.png", 384, 512, 1, 1},
-      {0, "Palace_9_1_Fire_Stick_1.png", 384, 456, 1, 1, false},
-      {0, "hero", -150, 330},
-      {0, "Palace_9_1_Black.png", 384, 512, 1, 1},
-      {1.6, "hero", 12, 330},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 12, 330},
-      {7.6, "Palace_9_1_Black.png", 384, 512, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_9_2",
-     7.6,
-     {"Palace_9_2_BG.png", "Palace_9_2_Sparck_Ani_1.png", "Palace_9_2_Sparck_Ani_1.png", "Princess",
-      "Palace_9_2_Sparck_Up.png", "Palace_9_2_Icon_1.png", "Palace_9_2_Icon_2.png"},
-     {{0, "Palace_9_2_BG.png", 384, 512, 1, 1},
-      {0, "Palace_9_2_Sparck_Ani_1.png", 289, 701, 1, 1, true, 0},
-      {0, "Palace_9_2_Sparck_Ani_1.png", 289, 496, 1, 1, true, 1},
-      {0, "hero", -150, 310},
-      {0, "Palace_9_2_Sparck_Up.png", 384, 512, 1, 1},
-      {1.6, "hero", 0, 310},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 0, 310}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_9_3",
-     7.6,
-     {"Palace_9_3_BG.png", "Palace_9_3_FountainIn_Water_3.png", "Palace_9_3_Fountain_Up_Part.png",
-      "Palace_9_3_Fountain_1.png", "json_Sampoo", "Princess", "Palace_9_3_UseTool_1.png",
-      "Palace_9_3_UseTool_2.png", "Palace_9_3_WaterFill.png", "Palace_9_3_Icon_1.png",
-      "Palace_9_3_Icon_2.png"},
-     {{0, "Palace_9_3_BG.png", 384, 512, 1, 1},
-      {0, "Palace_9_3_FountainIn_Water_3.png", 347, 505, 1, 1},
-      {0, "Palace_9_3_Fountain_Up_Part.png", 383, 439, 1, 1},
-      {0, "Palace_9_3_Fountain_1.png", 466, 474, 1, 1},
-      {0, "json_Sampoo", 0, -150, 1, 1, false},
-      {0, "hero", -150, 306},
-      {0, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false},
-      {0, "Palace_9_3_UseTool_2.png", 382, 500, 0, 0, false},
-      {0, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
-      {1.6, "hero", 16, 306},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 16, 306},
-      {7.6, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
-      {7.6, "json_Sampoo", 0, -150, 1, 1, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_10_1",
-     7.6,
-     {"Palace_10_1_BG.png", "Palace_10_1_FloorHole.png", "Palace_10_1_Water.png", "Palace_10_1_UseTool_1.png",
-      "Palace_10_1_UseTool_2.png", "Princess", "Palace_10_1_WaterFall_1.png", "Palace_4_1_BGUP.png",
-      "Palace_10_1_MagicHole.png", "Palace_10_1_Icon_Light.png", "Palace_10_1_Icon_1.png",
-      "Palace_10_1_Icon_2.png"},
-     {{0, "Palace_10_1_BG.png", 384, 512, 1, 1},
-      {0, "Palace_10_1_FloorHole.png", 378, 305, 1, 1},
-      {0, "Palace_10_1_Water.png", 378, 305, 1, 1},
-      {0, "Palace_10_1_UseTool_1.png", 384, 512, 0, 0, false},
-      {0, "Palace_10_1_UseTool_2.png", 286, 417, 0, 0, false},
-      {0, "hero", -150, 291},
-      {0, "Palace_10_1_WaterFall_1.png", 384, 348, 1, 1, false},
-      {0, "Palace_4_1_BGUP.png", 384, 512, 1, 1},
-      {0, "Palace_10_1_MagicHole.png", 384, 512, 1, 1, false},
-      {0, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false},
-      {1.6, "hero", 17, 291},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 17, 291},
-      {7.6, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_10_2",
-     7.6,
-     {"Palace_10_2_BG.png", "Princess", "json_Dragen", "Palace_10_2_Icon_1.png", "Palace_10_2_Icon_2.png"},
-     {{0, "Palace_10_2_BG.png", 384, 512, 1, 1},
-      {0, "hero", -150, 291},
-      {0, "json_Dragen", 1500, 308, 1, 1},
-      {1.6, "hero", 17, 291},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {4.8, "json_Dragen", 538, 308, 1, 1},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 17, 291},
-      {7.6, "json_Dragen", 538, 308, 1, 1}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_10_3",
-     7.6,
-     {"Palace_10_3_BG.png", "Palace_10_3_UseTool_2.png", "Princess", "Common_Thinking_Popup.png",
-      "Palace_10_3_BGUP.png", "Palace_10_3_BGUpFull.png", "Palace_10_3_Icon_1.png", "Palace_10_3_Icon_2.png"},
-     {{0, "Palace_10_3_BG.png", 384, 512, 1, 1},
-      {0, "Palace_10_3_UseTool_2.png", 608, 378, 0, 0, false},
-      {0, "hero", -150, 291},
-      {0, "Palace_10_3_BGUP.png", 384, 512, 1, 1},
-      {0, "Palace_10_3_BGUpFull.png", 384, 512, 1, 1},
-      {1.6, "hero", 17, 291},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 17, 291}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
-    {"Palace_10_4",
-     7.6,
-     {"Palace_10_4_BG.png", "Palace_10_4_HolePart.png", "Palace_10_4_Rope_Front.png",
-      "Palace_10_4_Trollly_Back.png", "Palace_10_4_Rope_Side.png", "Palace_10_4_Pullye.png",
-      "Palace_10_4_UseTool_1.png", "Princess", "Common_Thinking_Popup.png", "Palace_10_4_Trollly_Front.png",
-      "Palace_10_4_Icon_1.png", "Palace_10_4_Icon_2.png"},
-     {{0, "Palace_10_4_BG.png", 384, 512, 1, 1},
-      {0, "Palace_10_4_HolePart.png", 384, 98, 1, 1},
-      {0, "Palace_10_4_Rope_Front.png", 384, 1006, 1, 1, false},
-      {0, "Palace_10_4_Trollly_Back.png", 384, 700, 1, 1, false},
-      {0, "Palace_10_4_Rope_Side.png", 595, 825, 1, 1, false},
-      {0, "Palace_10_4_Pullye.png", 403, 818, 1, 1},
-      {0, "Palace_10_4_UseTool_1.png", 263, 61, 0, 0, false},
-      {0, "hero", -150, 291},
-      {0, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false},
-      {1.6, "hero", 17, 291},
-      {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-      {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-      {7.6, "hero", 17, 291},
-      {7.6, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false}},
-     {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}},
-     walk(0.5, 2.0)},
+    opening("S1_Palace_1")
+        .order({"S1_P1_BG.png", "Princess", "S1_P1_Rope_Prince_Hanging.png", "S1_P1_Icon_1_1.png",
+                "S1_P1_Icon_1_2.png", "S1_P1_UseTool_1_1.png", "S1_P1_UseTool_1_2.png",
+                "CM_Fire_1_Animation_1.png"})
+        .spots({{0, "S1_P1_BG.png", 384, 512, 1, 1},
+                {0, "hero", 436, 269, -0.55f, 0.45f},
+                {0, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1},
+                {0, "S1_P1_UseTool_1_1.png", 334, 578, 0, 0, false},
+                {0, "S1_P1_UseTool_1_2.png", 290, 823, 0, 0, false},
+                {0, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false},
+                {1, "Common_Thinking_Popup.png", -280, 600, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", -280, 600, 2, 2},
+                {3.5, "hero", 436, 269, -0.55f, 0.45f},
+                {3.5, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false}})
+        .sounds({{"Ch_Walk.mp3", {}}, {"Ch_hmm.mp3", {}}})
+        .walkLoops({{0.5, 0}, {3.4, 0}}),
+    opening("S1_Palace_2")
+        .order({"S1_P2_BG.png", "S1_P2_DoorAni_1.png", "Princess", "S1_P1_DoorUp_Part.png",
+                "S1_P2_Icon_1_1.png", "S1_P2_Icon_1_2.png", "S1_P1_UseTool_2_2.png",
+                "TNTDynamic_Bomb_Ani_1.png"})
+        .spots({{0, "S1_P2_BG.png", 384, 512, 1, 1},
+                {0, "S1_P2_DoorAni_1.png", 661, 535, 1, 1},
+                {0, "hero", -150, 305},
+                {0, "S1_P1_DoorUp_Part.png", 384, 512, 1, 1},
+                {0, "S1_P1_UseTool_2_2.png", 430, 440, 0, 0, false},
+                {0, "TNTDynamic_Bomb_Ani_1.png", 430, 440, 1, 1, false},
+                {3.6, "hero", 350, 305},
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {9.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {9.6, "hero", 350, 305},
+                {9.6, "S1_P2_DoorAni_1.png", 661, 535, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}})
+        .walk(0.5, 4.0),
+    opening("S1_Palace_3")
+        .order({"S1_P3_BG.png", "S1_P3_Wall_Mashal_Fire_1.png", "S1_P3_Puling_Use_Effect_On_Floor.png",
+                "S1_P3_Puling_Use_1.png", "S1_P3_IronStick.png", "Princess", "S1_P3_UpBG.png",
+                "S1_P3_Icon_1_1.png", "S1_P3_Icon_1_2.png"})
+        .spots({{0, "S1_P3_BG.png", 384, 512, 1, 1},
+                {0, "S1_P3_Wall_Mashal_Fire_1.png", 379, 635, 1, 1, false},
+                {0, "S1_P3_Puling_Use_Effect_On_Floor.png", 156, 306, 1, 1, false},
+                {0, "S1_P3_Puling_Use_1.png", 342, 349, 1, 1, false},
+                {0, "S1_P3_IronStick.png", 598, 372, 1, 1},
+                {0, "hero", -200, 295},
+                {0, "S1_P3_UpBG.png", 384, 512, 1, 1},
+                {2.1, "hero", 150, 295},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {8.1, "hero", 150, 295},
+                {8.1, "S1_P3_IronStick.png", 598, 372, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
+        .walk(0.5, 2.5),
+    opening("S1_Palace_3_2")
+        .order({"S1_Palace_3_2_BG.png", "S1_Palace_3_2_Plant_1.png", "S1_Palace_3_2_Plant_2.png",
+                "S1_Palace_3_2_Plant_3.png", "Princess", "S1_Palace_3_2_UseTool_1.png", "WaterBucket.plist",
+                "S1_Palace_3_2_UseTool_2.png", "sprayParticles.plist", "S1_Palace_3_2_Icon_1.png",
+                "S1_Palace_3_2_Icon_2.png"})
+        .spots({{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
+                {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
+                {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
+                {0, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
+                {0, "hero", -150, 285},
+                {0, "S1_Palace_3_2_UseTool_1.png", 379, 506, 0, 0, false},
+                {0, "S1_Palace_3_2_UseTool_2.png", 382, 439, 0, 0, false},
+                {0, "WaterBucket.plist", 171, 54, -1, 1, false},
+                {0, "sprayParticles.plist", 80, 116, -1, 1, false},
+                {2.1, "hero", 120, 285},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {5.5, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {5.5, "hero", 120, 285},
+                {5.5, "S1_Palace_3_2_Plant_1.png", 545, 305},
+                {5.5, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}})
+        .walk(0.5, 2.5),
+    opening("Palace_4_1")
+        .order({"Palace_4_1_BG.png", "Palace_4_1_Pit.png", "Palace_4_1_Pit_Cement.png",
+                "Palace_4_1_UseTool_1.png", "Palace_4_1_UseTool_2.png", "Palace_4_1_CementFall_1.png",
+                "Princess", "Palace_4_1_BGUP.png", "Palace_4_1_Icon_1.png", "Palace_4_1_Icon_2.png"})
+        .spots({{0, "Palace_4_1_BG.png", 384, 512, 1, 1},
+                {0, "Palace_4_1_Pit.png", 458, 306, 1, 1},
+                {0, "Palace_4_1_Pit_Cement.png", 458, 306, 1, 1},
+                {0, "Palace_4_1_UseTool_1.png", 358, 408, 0, 0, false},
+                {0, "Palace_4_1_UseTool_2.png", 457, 317, 0, 0, false},
+                {0, "Palace_4_1_CementFall_1.png", 456, 342, 1, 1, false},
+                {0, "hero", -150, 285},
+                {0, "Palace_4_1_BGUP.png", 384, 512, 1, 1},
+                {2.1, "hero", 110, 285},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {8.1, "hero", 110, 285}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
+        .walk(0.5, 2.5),
+    opening("Palace_4_2")
+        .order({"Palace_4_2_BG.png", "Palace_4_2_Sepoy_1.png", "Princess", "Palace_4_2_Icon_1.png",
+                "Palace_4_2_Icon_2.png"})
+        .spots({{0, "Palace_4_2_BG.png", 384, 512, 1, 1},
+                {0, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1},
+                {0, "hero", -150, 285},
+                {2.1, "hero", 110, 285},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {8.1, "hero", 110, 285},
+                {8.1, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
+        .walk(0.5, 2.5),
+    opening("Palace_5_1")
+        .order({"Palace_5_1_BG.png", "prince_Phase_5", "Princess", "Palace_5_1_Icon_1.png",
+                "Palace_5_1_Icon_2.png"})
+        .spots({{0, "Palace_5_1_BG.png", 384, 512, 1, 1},
+                {0, "prince_Phase_5", 173, 235, 1, 1},
+                {0, "hero", -120, 325},
+                {2.1, "hero", 23, 325},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {8.1, "hero", 23, 325},
+                {8.1, "prince_Phase_5", 173, 235, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
+        .walk(0.5, 2.5),
+    opening("Palace_5_2")
+        .order({"Palace_5_2_BG.png", "Palace_5_2_Door_1.png", "Palace_5_2_UseTool_2_1.png",
+                "Palace_5_2_UseTool_1.png", "Palace_5_2_UseTool_2.png", "Princess",
+                "Palace_5_2_DoorFront.png", "Palace_5_2_Icon_1.png", "Palace_5_2_Icon_2.png"})
+        .spots({{0, "Palace_5_2_BG.png", 384, 512, 1, 1},
+                {0, "Palace_5_2_Door_1.png", 739, 558, 1, 1},
+                {0, "Palace_5_2_UseTool_2_1.png", 140, 480, 1, 1, false},
+                {0, "Palace_5_2_UseTool_1.png", 488, 506, 0, 0, false},
+                {0, "Palace_5_2_UseTool_2.png", 176, 476, 0, 0, false},
+                {0, "hero", -150, 314},
+                {0, "Palace_5_2_DoorFront.png", 384, 512, 1, 1},
+                {3.1, "hero", 269, 314},
+                {3.7, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {8.8, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {8.8, "hero", 269, 314}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}})
+        .walk(0.5, 3.2),
+    opening("Palace_6_1")
+        .order({"Palace_6_1_Icon_BG.png", "Princess", "json_Shipai", "Palace_6_1_UseTool_2.png",
+                "Palace_6_1_Icon_1.png", "Palace_6_1_Icon_2.png"})
+        .spots({{0, "Palace_6_1_Icon_BG.png", 384, 512, 1, 1},
+                {0, "hero", -150, 285},
+                {0, "json_Shipai", 541, 293, 1, 1},
+                {0, "Palace_6_1_UseTool_2.png", 544, 475, 0, 0, false},
+                {3.1, "hero", 110, 285},
+                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {9.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {9.1, "hero", 110, 285},
+                {9.1, "json_Shipai", 541, 293, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.5}}})
+        .walk(0.5, 3.5),
+    opening("Palace_6_2")
+        .order({"Palace_6_2_Icon_BG.png", "Princess", "CM_Black_Screen.png", "Palace_6_2_Icon_1.png",
+                "Palace_6_2_Icon_2.png"})
+        .spots({{0, "Palace_6_2_Icon_BG.png", 384, 512, 1, 1},
+                {0, "hero", -150, 285},
+                {0, "CM_Black_Screen.png", 384, 512, 1, 1},
+                {2.1, "hero", 110, 285},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {8.1, "hero", 110, 285},
+                {8.1, "CM_Black_Screen.png", 384, 512, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
+        .walk(0.5, 2.5),
+    opening("Palace_7_1")
+        .order({"Palace_7_1_BG_1.png", "Palace_7_1_Hole_6.png", "Princess", "Palace_7_1_BG_Up.png",
+                "Palace_7_1_UseTool_1.png", "Palace_7_1_Icon_1.png", "Palace_7_1_Icon_2.png"})
+        .spots({{0, "Palace_7_1_BG_1.png", 384, 512, 1, 1},
+                {0, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false},
+                {0, "hero", -150, 320},
+                {0, "Palace_7_1_BG_Up.png", 384, 512, 1, 1, false},
+                {0, "Palace_7_1_UseTool_1.png", 550, 525, 0, 0, false},
+                {1.6, "hero", 62, 287},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 62, 287},
+                {7.6, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_7_2")
+        .order({"Palace_7_2_BG.png", "Palace_7_2_BGDoor.png", "Palace_7_2_Door_Fire_1.png",
+                "Palace_7_2_Ribbbin_Fire_1.png", "Princess", "Palace_7_2_Door_Fire_1.png",
+                "Palace_7_2_Door_Fire_1.png", "json_Shipai", "Palace_7_2_Shipai_Fire_1.png",
+                "waterPouring4.plist", "Palace_7_2_UseTool_1.png", "Palace_7_2_UseTool_2.png",
+                "Palace_7_2_Icon_1.png", "Palace_7_2_Icon_2.png"})
+        .spots({{0, "Palace_7_2_BG.png", 384, 512, 1, 1},
+                {0, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false},
+                {0, "Palace_7_2_Door_Fire_1.png", 378, 513, 1, 1, true, 0},
+                {0, "Palace_7_2_Ribbbin_Fire_1.png", 384, 725, 0, 0, false},
+                {0, "hero", -150, 282},
+                {0, "Palace_7_2_Door_Fire_1.png", 667, 498, 0, 0, false, 1},
+                {0, "Palace_7_2_Door_Fire_1.png", 115, 448, 0, 0, false, 2},
+                {0, "json_Shipai", 475, 283, 1, 1},
+                {0, "Palace_7_2_Shipai_Fire_1.png", 6, 194, 0, 0, false},
+                {0, "waterPouring4.plist", 475, 676},
+                {0, "Palace_7_2_UseTool_1.png", 199, 754, 0, 0, false},
+                {0, "Palace_7_2_UseTool_2.png", 410, 760, 0, 0, false},
+                {1.6, "hero", 38, 282},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 38, 282},
+                {7.6, "json_Shipai", 475, 283, 1, 1},
+                {7.6, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_7_3")
+        .order({"Palace_7_3_BG.png", "sleeping_node.plist", "Palace_7_3_KIng_1.png",
+                "Palace_7_3_Blancket.png", "Princess", "Palace_7_3_Icon_1.png", "Palace_7_3_Icon_2.png"})
+        .spots({{0, "Palace_7_3_BG.png", 384, 512, 1, 1},
+                {0, "sleeping_node.plist", 396, 613},
+                {0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1},
+                {0, "Palace_7_3_Blancket.png", 385, 519, 1, 1},
+                {0, "hero", -150, 306},
+                {1.6, "hero", 16, 306},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 16, 306},
+                {7.6, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_8_1")
+        .order({"Palace_8_1_BG.png", "Palace_8_1_Wall.png", "Palace_8_1_Crack_1.png",
+                "Palace_8_1_Crack_2.png", "Palace_8_1_Crack_3.png", "Palace_8_1_Crack_4.png",
+                "Palace_8_1_Stone_1.png", "Princess", "Palace_8_1_Stone_2.png", "Palace_8_1_BigStone_1.png",
+                "Palace_8_1_BigStone_2.png", "Palace_8_1_BigStone_2.png", "Palace_8_1_BigStone_2.png",
+                "Palace_8_1_BigStone_2.png", "Palace_8_1_BigStone_2.png", "Palace_8_1_UseTool_2.png",
+                "Palace_8_1_Icon_1.png", "Palace_8_1_Icon_2.png"})
+        .spots({{0, "Palace_8_1_BG.png", 384, 512, 1, 1},
+                {0, "Palace_8_1_Wall.png", 472, 562, 1, 1},
+                {0, "Palace_8_1_Crack_1.png", 472, 562, 1, 1, false},
+                {0, "Palace_8_1_Crack_2.png", 472, 562, 1, 1, false},
+                {0, "Palace_8_1_Crack_3.png", 472, 562, 1, 1, false},
+                {0, "Palace_8_1_Crack_4.png", 472, 562, 1, 1, false},
+                {0, "Palace_8_1_Stone_1.png", 289, 374, 1, 1, false},
+                {0, "hero", -150, 316},
+                {0, "Palace_8_1_Stone_2.png", 644, 321, 1, 1, false},
+                {0, "Palace_8_1_BigStone_1.png", 499, 365, 1, 1, false},
+                {0, "Palace_8_1_BigStone_2.png", 121, 390, 1, 1, false, 0},
+                {0, "Palace_8_1_BigStone_2.png", 164, 361, 1, 1, false, 1},
+                {0, "Palace_8_1_BigStone_2.png", 90, 359, 1, 1, false, 2},
+                {0, "Palace_8_1_BigStone_2.png", 55, 326, 1, 1, false, 3},
+                {0, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, false, 4},
+                {0, "Palace_8_1_UseTool_2.png", 348, 390, 0, 0, false},
+                {1.6, "hero", 16, 316},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 16, 316},
+                {7.6, "Palace_8_1_Wall.png", 472, 562, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_8_2")
+        .order({"Palace_8_2_BG.png", "json_Palace_8_2", "Princess", "Palace_8_2_Icon_1.png",
+                "Palace_8_2_Icon_2.png"})
+        .spots({{0, "Palace_8_2_BG.png", 384, 512, 1, 1},
+                {0, "json_Palace_8_2", 0, -100, 1, 1},
+                {0, "hero", -150, 287},
+                {1.6, "hero", 44, 287},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 44, 287},
+                {7.6, "json_Palace_8_2", 0, -100, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_8_3")
+        .order({"Palace_8_3_BG.png", "Princess", "Palace_8_3_Chees.png", "Palace_8_3_Chees.png",
+                "Palace_8_3_Chees.png", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse",
+                "json_Mouse", "json_Mouse", "json_Mouse", "json_Cat", "Palace_8_3_Icon_1.png",
+                "Palace_8_3_Icon_2.png"})
+        .spots({{0, "Palace_8_3_BG.png", 384, 512, 1, 1},
+                {0, "hero", -150, 287},
+                {0, "Palace_8_3_Chees.png", 287, 361, 0, 0, false, 0},
+                {0, "Palace_8_3_Chees.png", 325, 331, 0, 0, false, 1},
+                {0, "Palace_8_3_Chees.png", 428, 304, 0, 0, false, 2},
+                {0, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
+                {0, "json_Mouse", 575, 399, 0.8f, 0.8f, true, 1},
+                {0, "json_Mouse", 566, 380, -0.8f, 0.8f, true, 2},
+                {0, "json_Mouse", 739, 380, -0.8f, 0.8f, true, 3},
+                {0, "json_Mouse", 488, 340, -0.8f, 0.8f, true, 4},
+                {0, "json_Mouse", 514, 323, 0.8f, 0.8f, true, 5},
+                {0, "json_Mouse", 341, 280, 0.8f, 0.8f, true, 6},
+                {0, "json_Mouse", 698, 279, -0.8f, 0.8f, true, 7},
+                {0, "json_Cat", 0, -130, 1, 1, false},
+                {1.6, "hero", 0, 315},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 0, 315},
+                {7.6, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
+                {7.6, "json_Cat", 0, -130, 1, 1, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_9_1")
+        .order({"Palace_9_1_BG.png", "Palace_9_1_Fire_Stick_1.png", "Princess", "Palace_9_1_Black.png",
+                "Palace_9_1_Icon_1.png", "Palace_9_1_Icon_2.png"})
+        .spots({{0, "Palace_9_1_BG.png", 384, 512, 1, 1},
+                {0, "Palace_9_1_Fire_Stick_1.png", 384, 456, 1, 1, false},
+                {0, "hero", -150, 330},
+                {0, "Palace_9_1_Black.png", 384, 512, 1, 1},
+                {1.6, "hero", 12, 330},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 12, 330},
+                {7.6, "Palace_9_1_Black.png", 384, 512, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_9_2")
+        .order({"Palace_9_2_BG.png", "Palace_9_2_Sparck_Ani_1.png", "Palace_9_2_Sparck_Ani_1.png", "Princess",
+                "Palace_9_2_Sparck_Up.png", "Palace_9_2_Icon_1.png", "Palace_9_2_Icon_2.png"})
+        .spots({{0, "Palace_9_2_BG.png", 384, 512, 1, 1},
+                {0, "Palace_9_2_Sparck_Ani_1.png", 289, 701, 1, 1, true, 0},
+                {0, "Palace_9_2_Sparck_Ani_1.png", 289, 496, 1, 1, true, 1},
+                {0, "hero", -150, 310},
+                {0, "Palace_9_2_Sparck_Up.png", 384, 512, 1, 1},
+                {1.6, "hero", 0, 310},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 0, 310}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_9_3")
+        .order({"Palace_9_3_BG.png", "Palace_9_3_FountainIn_Water_3.png", "Palace_9_3_Fountain_Up_Part.png",
+                "Palace_9_3_Fountain_1.png", "json_Sampoo", "Princess", "Palace_9_3_UseTool_1.png",
+                "Palace_9_3_UseTool_2.png", "Palace_9_3_WaterFill.png", "Palace_9_3_Icon_1.png",
+                "Palace_9_3_Icon_2.png"})
+        .spots({{0, "Palace_9_3_BG.png", 384, 512, 1, 1},
+                {0, "Palace_9_3_FountainIn_Water_3.png", 347, 505, 1, 1},
+                {0, "Palace_9_3_Fountain_Up_Part.png", 383, 439, 1, 1},
+                {0, "Palace_9_3_Fountain_1.png", 466, 474, 1, 1},
+                {0, "json_Sampoo", 0, -150, 1, 1, false},
+                {0, "hero", -150, 306},
+                {0, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false},
+                {0, "Palace_9_3_UseTool_2.png", 382, 500, 0, 0, false},
+                {0, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
+                {1.6, "hero", 16, 306},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 16, 306},
+                {7.6, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
+                {7.6, "json_Sampoo", 0, -150, 1, 1, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_10_1")
+        .order({"Palace_10_1_BG.png", "Palace_10_1_FloorHole.png", "Palace_10_1_Water.png",
+                "Palace_10_1_UseTool_1.png", "Palace_10_1_UseTool_2.png", "Princess",
+                "Palace_10_1_WaterFall_1.png", "Palace_4_1_BGUP.png", "Palace_10_1_MagicHole.png",
+                "Palace_10_1_Icon_Light.png", "Palace_10_1_Icon_1.png", "Palace_10_1_Icon_2.png"})
+        .spots({{0, "Palace_10_1_BG.png", 384, 512, 1, 1},
+                {0, "Palace_10_1_FloorHole.png", 378, 305, 1, 1},
+                {0, "Palace_10_1_Water.png", 378, 305, 1, 1},
+                {0, "Palace_10_1_UseTool_1.png", 384, 512, 0, 0, false},
+                {0, "Palace_10_1_UseTool_2.png", 286, 417, 0, 0, false},
+                {0, "hero", -150, 291},
+                {0, "Palace_10_1_WaterFall_1.png", 384, 348, 1, 1, false},
+                {0, "Palace_4_1_BGUP.png", 384, 512, 1, 1},
+                {0, "Palace_10_1_MagicHole.png", 384, 512, 1, 1, false},
+                {0, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false},
+                {1.6, "hero", 17, 291},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 17, 291},
+                {7.6, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_10_2")
+        .order({"Palace_10_2_BG.png", "Princess", "json_Dragen", "Palace_10_2_Icon_1.png",
+                "Palace_10_2_Icon_2.png"})
+        .spots({{0, "Palace_10_2_BG.png", 384, 512, 1, 1},
+                {0, "hero", -150, 291},
+                {0, "json_Dragen", 1500, 308, 1, 1},
+                {1.6, "hero", 17, 291},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.8, "json_Dragen", 538, 308, 1, 1},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 17, 291},
+                {7.6, "json_Dragen", 538, 308, 1, 1}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_10_3")
+        .order({"Palace_10_3_BG.png", "Palace_10_3_UseTool_2.png", "Princess", "Common_Thinking_Popup.png",
+                "Palace_10_3_BGUP.png", "Palace_10_3_BGUpFull.png", "Palace_10_3_Icon_1.png",
+                "Palace_10_3_Icon_2.png"})
+        .spots({{0, "Palace_10_3_BG.png", 384, 512, 1, 1},
+                {0, "Palace_10_3_UseTool_2.png", 608, 378, 0, 0, false},
+                {0, "hero", -150, 291},
+                {0, "Palace_10_3_BGUP.png", 384, 512, 1, 1},
+                {0, "Palace_10_3_BGUpFull.png", 384, 512, 1, 1},
+                {1.6, "hero", 17, 291},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 17, 291}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
+    opening("Palace_10_4")
+        .order({"Palace_10_4_BG.png", "Palace_10_4_HolePart.png", "Palace_10_4_Rope_Front.png",
+                "Palace_10_4_Trollly_Back.png", "Palace_10_4_Rope_Side.png", "Palace_10_4_Pullye.png",
+                "Palace_10_4_UseTool_1.png", "Princess", "Common_Thinking_Popup.png",
+                "Palace_10_4_Trollly_Front.png", "Palace_10_4_Icon_1.png", "Palace_10_4_Icon_2.png"})
+        .spots({{0, "Palace_10_4_BG.png", 384, 512, 1, 1},
+                {0, "Palace_10_4_HolePart.png", 384, 98, 1, 1},
+                {0, "Palace_10_4_Rope_Front.png", 384, 1006, 1, 1, false},
+                {0, "Palace_10_4_Trollly_Back.png", 384, 700, 1, 1, false},
+                {0, "Palace_10_4_Rope_Side.png", 595, 825, 1, 1, false},
+                {0, "Palace_10_4_Pullye.png", 403, 818, 1, 1},
+                {0, "Palace_10_4_UseTool_1.png", 263, 61, 0, 0, false},
+                {0, "hero", -150, 291},
+                {0, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false},
+                {1.6, "hero", 17, 291},
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                {7.6, "hero", 17, 291},
+                {7.6, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .walk(0.5, 2.0),
 };
 
 }  // namespace palacetest
