@@ -111,7 +111,6 @@ inline const PathRow kPaths[] = {
         .spots({{11.9, "River_1_1_UseTool_2.png", 300, 469}})
         .poses({{0.0, "hero", "River_View_2_2", false}}),
     path("Parachute", "River_3_1")
-        .tapAfter(0.7)
         .tool(3)
         .sounds({{"Parachute_Close_Sfx.mp3", {0.0}},
                  {"Ch_Yahoo_Sfx.mp3", {3.0}},
@@ -126,7 +125,6 @@ inline const PathRow kPaths[] = {
         .overs({{0.1, "hero", "River_31_Stone_2.png"}}),
     // The test hero has no rope animation: the tip-over starts at the tap.
     path("Rope", "River_3_1")
-        .tapAfter(0.7)
         .tool(1)
         .sounds({{"Rope_Swoosh.mp3", {2.2}},
                  {"Pond_Water.mp3", {3.2}},
@@ -141,7 +139,6 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "River_View_3_1 _Rope", false}})
         .overs({{0.1, "River_31_Stone_2.png", "hero"}}),
     path("CeilingFan", "River_3_1")
-        .tapAfter(0.7)
         .tool(2)
         .sounds(
             {{"Switch_On_Off.mp3", {0.0}}, {"Ceiling_Fan.mp3", {0.0}}, {"Ch_Jump_In_Water_Sfx.mp3", {3.15}}})
@@ -154,7 +151,6 @@ inline const PathRow kPaths[] = {
         .overs({{1.1, "River_31_Stone_2.png", "hero"}})
         .loops({{0.02, "River_31_Fan_1.png", 0.5, nullptr}, {0.02, "River_3_1_Fan_Air_1.png", 1.0, nullptr}}),
     path("Eagle", "River_3_2")
-        .tapAfter(0.7)
         .tool(3)
         .sounds({{"ButterFly_Sfx.mp3", {0.0}},
                  {"Eagle_Sfx.mp3", {0.0}},
@@ -173,7 +169,6 @@ inline const PathRow kPaths[] = {
                 {5.1, "hero", "River_View_3_2_Perashoot", true}})
         .held({{"Eagle_Sfx.mp3", 0, 5.0}, {"ButterFly_Sfx.mp3", 0, 2.0}, {"Dove_Scream.mp3", 2.0, 4.0}}),
     path("Stick", "River_3_2")
-        .tapAfter(0.7)
         .tool(1)
         .sounds({{"Throw_Object.mp3", {1.0}}, {"Eagle_Sfx.mp3", {1.0}}, {"Ch_Scare.mp3", {8.0}}})
         .verdict(8.0, kWrong)
@@ -187,7 +182,6 @@ inline const PathRow kPaths[] = {
                 {5.1, "River_View_3_2_Eagle", "Flay", true}})
         .held({{"Eagle_Sfx.mp3", 1.0, 9.0}}),
     path("Eat", "River_3_2")
-        .tapAfter(0.7)
         .tool(2)
         .sounds({{"Throw_Object.mp3", {1.0}}, {"Eagle_Sfx.mp3", {1.0}}, {"Ch_Scare.mp3", {8.0}}})
         .verdict(8.0, kWrong)
@@ -201,7 +195,6 @@ inline const PathRow kPaths[] = {
                 {5.1, "River_View_3_2_Eagle", "Flay", true}})
         .held({{"Eagle_Sfx.mp3", 1.0, 9.0}}),
     path("StickFish2", "River_4_1")
-        .tapAfter(0.7)
         .tool(2)
         .sounds({{"Crocodile_Move_In_Water.mp3", {0.0}},
                  {"Pond_Water.mp3", {0.0}},
@@ -213,7 +206,6 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Stick_Fish", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 3.0}}),
     path("StickFish3", "River_4_1")
-        .tapAfter(0.7)
         .tool(3)
         .sounds({{"Crocodile_Move_In_Water.mp3", {0.0}},
                  {"Pond_Water.mp3", {0.0}},
@@ -224,7 +216,6 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Stick_Fish", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 3.0}}),
     path("Arrow", "River_4_1")
-        .tapAfter(0.7)
         .tool(1)
         .sounds(
             {{"Spear_Tool_Sfx.mp3", {0.7}}, {"Ch_Upset_Boy_Sfx.mp3", {5.7}}, {"Crocodile_Attck.mp3", {5.7}}})
@@ -276,7 +267,6 @@ inline const PathRow kPaths[] = {
         .overs({{5.9, "River_4_2_BG_5.png", "hero"}})
         .slots({{5.9, "hero", "Wood3", 0}}),
     path("ArrowMeal", "River_4_3")
-        .tapAfter(0.7)
         .tool(2)
         .sounds({{"Spear_Tool_Sfx.mp3", {0.7}}, {"Chewing_Food.mp3", {3.3}}, {"Common_Rafting.mp3", {5.3}}})
         .verdict(8.0, kRight)
@@ -285,7 +275,6 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "River_View_4_3_Arrow", false}, {5.4, "hero", "River_View_5_1_Arrow", true}})
         .held({{"Common_Rafting.mp3", 5.3, 8.3, 8.3}}),
     path("Shoes", "River_4_3")
-        .tapAfter(0.7)
         .tool(1)
         .sounds({{"Fishing_Reel.mp3", {0.0}}, {"Pond_Water.mp3", {4.0}}, {"Ch_Upset_Boy_Sfx.mp3", {7.0}}})
         .verdict(7.0, kWrong)
@@ -293,7 +282,6 @@ inline const PathRow kPaths[] = {
         .spots({{7.9, "hero", 300, 412}})
         .poses({{0.1, "hero", "River_View_4_3_Shoes", false}}),
     path("WayB", "River_5_1")
-        .tapAfter(0.7)
         .tool(2)
         .sounds({{"Common_Rafting.mp3", {0.0}}})
         .verdict(1.0, kRight)
@@ -306,7 +294,6 @@ inline const PathRow kPaths[] = {
         .held({{"Common_Rafting.mp3", 0, 13.0, 13.0}})
         .slots({{12.9, "hero", "River_View_4/Wood", 1}}),
     path("WayA", "River_5_1")
-        .tapAfter(0.7)
         .tool(1)
         .sounds({{"Common_Rafting.mp3", {0.0}},
                  {"Ch_Huh_Sfx.mp3", {10.5}},
