@@ -115,11 +115,21 @@ struct OpeningRow {
   const char* cls;
   std::vector<const char*> order;  // back to front, as drawn at set-up
   std::vector<Spot> spots;         // scene times
+  std::vector<Spot> atTools;       // times from the tools' coming (0: as they come)
   std::vector<Sound> sounds;       // every play from the build to the tools, scene times
   std::vector<std::pair<double, int>> walkLoops;  // looped "Ch_Walk.mp3" playing at a scene time
   double tools = 0;  // as a path row's
 
   double toolTime() const { return tools > 0 ? tools : toolTimeOf(cls); }
+  // Every spot, in scene times.
+  std::vector<Spot> allSpots() const {
+    std::vector<Spot> all = spots;
+    for (Spot s : atTools) {
+      s.at += toolTime();
+      all.push_back(s);
+    }
+    return all;
+  }
 };
 
 inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
@@ -130,11 +140,13 @@ inline std::vector<std::pair<double, int>> walk(double from, double to) {
 }
 
 // An opening row by its values' names:
-//   opening("River_1_1").order({...}).spots({...}).sounds({...}).walk(1.5, 4.5)
+//   opening("River_1_1").order({...}).spots({...}).atTools({...}).sounds({...}).walk(1.5, 4.5)
 struct OpeningBuild {
   OpeningRow r;
   OpeningBuild& order(std::vector<const char*> v) { return r.order = std::move(v), *this; }
   OpeningBuild& spots(std::vector<Spot> v) { return r.spots = std::move(v), *this; }
+  // Where each stands as the tools come, times from then.
+  OpeningBuild& atTools(std::vector<Spot> v) { return r.atTools = std::move(v), *this; }
   OpeningBuild& sounds(std::vector<Sound> v) { return r.sounds = std::move(v), *this; }
   // The hero's one walk loop, from `from` to `to`.
   OpeningBuild& walk(double from, double to) { return r.walkLoops = scenetest::walk(from, to), *this; }

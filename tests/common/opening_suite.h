@@ -28,10 +28,9 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
     return n;
   }
-  // The row's spots from the scene time reached on, in time order whatever
+  // The spots from the scene time reached on, in time order whatever
   // the row's order.
-  void expectSpotsFromNow(const OpeningRow& r) {
-    std::vector<Spot> spots = r.spots;
+  void expectSpotsFromNow(std::vector<Spot> spots) {
     std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.at < b.at; });
     for (const Spot& s : spots) {
       if (s.at < now() - 1e-9) continue;
@@ -74,7 +73,7 @@ TEST_P(OpeningSuite, DrawsItsNodesInOrder) {
 
 TEST_P(OpeningSuite, ShowsItsNodesWhereAndAsTheOpeningPutsThem) {
   start(GetParam().cls);
-  expectSpotsFromNow(GetParam());
+  expectSpotsFromNow(GetParam().allSpots());
 }
 
 TEST_P(OpeningSuite, SoundsAtItsTimesUpToTheTools) {
@@ -106,10 +105,8 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
   EXPECT_EQ(vtr::_whichStoryPart, place.position);
   EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(place.level));
   // Every spot of the opening again, from the rebuilt scene's start.
-  scenetest::OpeningRow early = r, late = r;
-  early.spots.clear();
-  late.spots.clear();
-  for (const scenetest::Spot& s : r.spots) (s.at < r.toolTime() - 0.05 ? early : late).spots.push_back(s);
+  std::vector<scenetest::Spot> early, late;
+  for (const scenetest::Spot& s : r.allSpots()) (s.at < r.toolTime() - 0.05 ? early : late).push_back(s);
   expectSpotsFromNow(early);
   playUntil(r.toolTime() - 0.05);
   EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";

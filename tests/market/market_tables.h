@@ -816,9 +816,8 @@ inline const OpeningRow kOpenings[] = {
         .order({"MV_bg_1.png", "New_Prince_R", "Bull", "MV_Thumb_1_1.png", "MV_Thumb_1_2.png"})
         .spots({{0, "MV_bg_1.png", 384, 512, 1, 1},
                 {0, "hero", -165, 330},
-                {0, "Bull", 1300, 352, 0.45f, 0.45f},
-                {7.7, "hero", 126, 350},
-                {7.7, "Bull", 575, 352}})
+                {0, "Bull", 1300, 352, 0.45f, 0.45f}})
+        .atTools({{0, "hero", 126, 350}, {0, "Bull", 575, 352}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_2_Han")
@@ -830,25 +829,20 @@ inline const OpeningRow kOpenings[] = {
                 {0, "HenBaby", 830, 375, -1, 1, true, 0},
                 {0, "HenBaby", 960, 394, -1, 1, true, 1},
                 {0, "HenBaby", 939, 367, -1, 1, true, 2},
-                {0, "Grass_Hopper", 327.6f, 352.45f, -1, 1, false},
-                {10.3, "hero", 126, 350},
-                {10.3, "Hen", 596.4f, 385, -1, 1}})
+                {0, "Grass_Hopper", 327.6f, 352.45f, -1, 1, false}})
+        .atTools({{0, "hero", 126, 350}, {0, "Hen", 596.4f, 385, -1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_3_Pig")
         .order({"MV_bg_3.png", "New_Prince_R", "MV_Thumb_3_1.png", "MV_Thumb_3_2.png", "Pig"})
-        .spots({{0, "hero", -150, 330},
-                {0, "Pig", 1200, 350, 1, 1},
-                {7.7, "hero", 183, 360},
-                {7.7, "Pig", 576, 393}})
+        .spots({{0, "hero", -150, 330}, {0, "Pig", 1200, 350, 1, 1}})
+        .atTools({{0, "hero", 183, 360}, {0, "Pig", 576, 393}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_4_drunkman")
         .order({"MV_bg_4.png", "MV_Thumb_4_1.png", "MV_Thumb_4_2.png", "Drunk_Man", "New_Prince_R"})
-        .spots({{0, "hero", -150, 330},
-                {0, "Drunk_Man", 1000, 384, 1, 1},
-                {6.8, "hero", 127, 359},
-                {6.8, "Drunk_Man", 515, 384}})
+        .spots({{0, "hero", -150, 330}, {0, "Drunk_Man", 1000, 384, 1, 1}})
+        .atTools({{0, "hero", 127, 359}, {0, "Drunk_Man", 515, 384}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Huh_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_5_castle_window")
@@ -860,21 +854,20 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Apple.png", 315, 599, 1, 1, true, 1},
                 {0, "Octopus", 7000, 7000, 0.5f, 0.5f, false},
                 {0, "hero", -150, 330},
-                {0, "MV_bg_5_1.png", 718.8f, 761.69f, 1, 1},
-                {7.7, "hero", 126, 350},
-                {7.7, "Octopus", 121, 336},
-                {7.7, "MV_Shop_Up.png", 363.6f, 586.82f},
-                {7.7, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
-                {7.7, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
+                {0, "MV_bg_5_1.png", 718.8f, 761.69f, 1, 1}})
+        .atTools({{0, "hero", 126, 350},
+                  {0, "Octopus", 121, 336},
+                  {0, "MV_Shop_Up.png", 363.6f, 586.82f},
+                  {0, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
+                  {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_6_soldier_security")
         .order({"MV_bg_6.png", "New_Prince_R", "MV_Thumb_6_1.png", "MV_Thumb_6_2.png", "Soldier", "Drum"})
         .spots({{0, "hero", -150, 359},
                 {0, "Soldier", 1300, 445, 1, 1},
-                {0, "Drum", 109.2f, 357.86f, 1, 1, false},
-                {5.8, "hero", 127, 359},
-                {5.8, "Soldier", 620, 445}})
+                {0, "Drum", 109.2f, 357.86f, 1, 1, false}})
+        .atTools({{0, "hero", 127, 359}, {0, "Soldier", 620, 445}})
         .sounds({{"Ch_Walk.mp3", {1.5, 1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}})
         .walkLoops({{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}}),
     opening("MarketView_7_theif")
@@ -884,10 +877,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Thief", 1300, 381, 0.45f, 0.45f},
                 {0, "MV_bg_up_7.png", 384, 512, 1, 1},
                 {0, "hero", -150, 360},
-                {0, "MD_20_Particle_1.plist", 720, 200},
-                {7.5, "hero", 129, 360},
-                {7.5, "MD_20_Particle_1.plist", 720, 200},
-                {7.5, "Thief", 612, 381}})
+                {0, "MD_20_Particle_1.plist", 720, 200}})
+        .atTools({{0, "hero", 129, 360}, {0, "MD_20_Particle_1.plist", 720, 200}, {0, "Thief", 612, 381}})
         .sounds({{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}})
         .walkLoops({{1.45, 0}, {1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}}),
     opening("MarketView_8_Goat")
@@ -897,26 +888,20 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Goat", 1000, 386, 1, 1},
                 {0, "MV_Grass.png", 344, 411, 0, 0, false},
                 {0, "MV_Pot.png", 275, 542},
-                {0, "hero", -150, 355},
-                {10.3, "hero", 129, 355},
-                {10.3, "Goat", 529, 386},
-                {10.3, "Worker", 1200, 448}})
+                {0, "hero", -150, 355}})
+        .atTools({{0, "hero", 129, 355}, {0, "Goat", 529, 386}, {0, "Worker", 1200, 448}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_9_GrandMother")
         .order({"MV_bg_9.png", "MV_Thumb_9_1.png", "MV_Thumb_9_2.png", "Grandmother", "New_Prince_R"})
-        .spots({{0, "Grandmother", -200, 350, 1, 1},
-                {0, "hero", -150, 365},
-                {16.1, "Grandmother", 351, 350},
-                {16.1, "hero", 129, 355}})
+        .spots({{0, "Grandmother", -200, 350, 1, 1}, {0, "hero", -150, 365}})
+        .atTools({{0, "Grandmother", 351, 350}, {0, "hero", 129, 355}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"snd_fall.mp3", {7.0, 7.26}}, {"Ch_sad.mp3", {15.5}}})
         .walk(1.5, 7.5),
     opening("MarketView_10_Fruit_Shop")
         .order({"MV_bg_10.png", "MV_Thumb_10_1.png", "MV_Thumb_10_2.png", "Worker", "New_Prince_R"})
-        .spots({{0, "Worker", 900, 430, 1, 1},
-                {0, "hero", -150, 352},
-                {10.6, "Worker", 675, 430},
-                {10.6, "hero", 200, 355}})
+        .spots({{0, "Worker", 900, 430, 1, 1}, {0, "hero", -150, 352}})
+        .atTools({{0, "Worker", 675, 430}, {0, "hero", 200, 355}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_11_Rain")
@@ -937,16 +922,14 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_fire.plist", 730.8f, 722.93f, 1, 1, true, 1},
                 {0, "River_5_1_Rain.plist", 384, 1135, 1, 1},
                 {0, "River_6_1_Thunder_1.png", 662, 1000, 1, 1},
-                {0, "hero", 83, 345},
-                {5.0, "hero", 83, 345}})
+                {0, "hero", 83, 345}})
+        .atTools({{0, "hero", 83, 345}})
         .sounds({{"Ch_Scare.mp3", {0}}, {"snd_rain_1.mp3", {0}}, {"Ch_Walk.mp3", {}}})
         .walkLoops({{0.5, 0}, {4.9, 0}}),
     opening("MarketView_12_Homeless")
         .order({"MV_bg_12.png", "MV_Thumb_12_1.png", "MV_Thumb_12_2.png", "Homeless", "New_Prince_R"})
-        .spots({{0, "Homeless", 600, 423, 1, 1},
-                {0, "hero", -150, 360},
-                {10.3, "hero", 132, 360},
-                {10.3, "Homeless", 600, 423}})
+        .spots({{0, "Homeless", 600, 423, 1, 1}, {0, "hero", -150, 360}})
+        .atTools({{0, "hero", 132, 360}, {0, "Homeless", 600, 423}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_13_Tornedo")
@@ -958,11 +941,11 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Shop.png", 405.6f, 603.04f, 1, 1},
                 {0, "MV_Shop_Up.png", 405.6f, 656.23f, 1, 1},
                 {0, "MV_13_Tornado_1.png", 1000, 607, 1, 1},
-                {0, "hero", -150, 393},
-                {12.6, "hero", 132, 393},
-                {12.6, "MV_Shop_Up.png", 374.4f, 560},
-                {12.6, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
-                {12.6, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
+                {0, "hero", -150, 393}})
+        .atTools({{0, "hero", 132, 393},
+                  {0, "MV_Shop_Up.png", 374.4f, 560},
+                  {0, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
+                  {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds(
             {{"Ch_Walk.mp3", {1.5}}, {"snd_wind.mp3", {4.2}}, {"Ch_Scare.mp3", {4.5}}, {"Ch_sad.mp3", {7.5}}})
         .walk(1.5, 4.5),
@@ -972,17 +955,16 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "hero", -150, 340},
                 {0, "MV_14_grass.png", 717.6f, 479.55f, 1, 1, false},
                 {0, "Donkey", 407, 375, 1, 1},
-                {5.9, "MV_14_grass.png", 717.6f, 479.55f, 1, 1, false},
-                {6.0, "hero", 100, 340},
-                {6.0, "Donkey", 407, 375}})
+                {5.9, "MV_14_grass.png", 717.6f, 479.55f, 1, 1, false}})
+        .atTools({{0, "hero", 100, 340}, {0, "Donkey", 407, 375}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_sad.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_15_Chirag")
         .order({"MV_bg_15.png", "MV_15_Chirag.png", "New_Prince_R", "MV_Thumb_15_1.png", "MV_Thumb_15_2.png"})
         .spots({{0, "MV_15_Chirag.png", 402.43f, 709.28f, 1.2f, 1},
                 {0, "hero", -150, 380},
-                {10.5, "MV_15_Chirag.png", 402.43f, 709.28f, 1.2f, 1},
-                {10.6, "hero", 140, 380}})
+                {10.5, "MV_15_Chirag.png", 402.43f, 709.28f, 1.2f, 1}})
+        .atTools({{0, "hero", 140, 380}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.8}}})
         .walk(1.5, 4.8),
     opening("MarketView_16_Food_Shop")
@@ -995,8 +977,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_16_french_fries.png", 486, 689.58f, 1, 1},
                 {0, "Squirrel", 350, 325, 0.45f, 0.45f, false},
                 {0, "hero", -150, 356},
-                {7.9, "Squirrel", 350, 325, 0.45f, 0.45f, false},
-                {8.0, "hero", 133, 356}})
+                {7.9, "Squirrel", 350, 325, 0.45f, 0.45f, false}})
+        .atTools({{0, "hero", 133, 356}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.6}}})
         .walk(1.5, 4.6),
     opening("MarketView_17_Rabbit")
@@ -1006,9 +988,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 366},
                 {0, "Rabbit", 354.3f, 418.35f, -0.5f, 0.5f, false, 0},
                 {0, "Rabbit", 1200, 362, 0.5f, 0.5f, true, 1},
-                {0, "Rabbit", 351.23f, 350.03f, -0.5f, 0.5f, false, 2},
-                {6.3, "hero", 128, 366},
-                {6.3, "Rabbit", 544, 362, 0.5f, 0.5f, true, 1}})
+                {0, "Rabbit", 351.23f, 350.03f, -0.5f, 0.5f, false, 2}})
+        .atTools({{0, "hero", 128, 366}, {0, "Rabbit", 544, 362, 0.5f, 0.5f, true, 1}})
         .sounds({{"snd_donkey_walk.mp3", {1.0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.7}}})
         .walk(1.5, 4.7),
     opening("MarketView_18_Sculptor")
@@ -1023,8 +1004,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Stone_3.png", 357.6f, 666.14f, 1, 1, false},
                 {0, "MV_Stone_Broke_3.png", 342, 462.42f, 1, 1, false},
                 {0, "Sculptor", 510, 399, 1, 1},
-                {0, "New_HammerEffect6.png", 358.8f, 619.27f, 1, 1, false},
-                {10.6, "hero", 127, 362}})
+                {0, "New_HammerEffect6.png", 358.8f, 619.27f, 1, 1, false}})
+        .atTools({{0, "hero", 127, 362}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.8}}})
         .walk(1.5, 4.8),
     opening("MarketView_19_Garbage")
@@ -1038,8 +1019,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_smoke.plist", 462, 523.72f, 1, 1, true, 1},
                 {0, "MV_Fire_Anim_1.png", 470.4f, 381.3f, 0, 0, false, 1},
                 {0, "MV_smoke.plist", 267.6f, 514.7f, 1, 1, false, 2},
-                {0, "MV_Fire_Anim_1.png", 280.8f, 375.89f, kAny, kAny, false, 2},
-                {10.1, "hero", 280, 380}})
+                {0, "MV_Fire_Anim_1.png", 280.8f, 375.89f, kAny, kAny, false, 2}})
+        .atTools({{0, "hero", 280, 380}})
         .sounds({{"Ch_Walk.mp3", {0.12}}, {"Ch_Upset_Boy_Sfx.mp3", {4.7}}})
         .walk(0.12, 4.7),
     opening("MarketView_20_Fire")
@@ -1068,8 +1049,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Fire_Anim_1.png", 458.4f, 336.34f, 1, 1, false, 8},
                 {0, "MV_Fire_Anim_1.png", 639.6f, 342.65f, 1, 1, false, 9},
                 {0, "River_5_1_Rain.plist", 384, 1135, 1, 1},
-                {0, "hero", -150, 330},
-                {7.7, "hero", 83, 350}})
+                {0, "hero", -150, 330}})
+        .atTools({{0, "hero", 83, 350}})
         .sounds({{"Fire_On_wood.mp3", {0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.6}}})
         .walk(1.5, 4.6),
     opening("MarketView_21_Cat")
@@ -1082,9 +1063,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Cat", 415, 260, 1, 1},
                 {0, "Bee21", 600, 318, 1, 1, false},
                 {0, "MV_jump_trampoline.png", 358.8f, 380, 1, 1, false},
-                {0, "hero", -150, 330},
-                {11.6, "hero", 83, 350},
-                {11.6, "Cat", 415, 260}})
+                {0, "hero", -150, 330}})
+        .atTools({{0, "hero", 83, 350}, {0, "Cat", 415, 260}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Cat_SFX.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_22_Sleeping_Dog")
@@ -1094,8 +1074,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Music.plist", 333, 529},
                 {0, "MV_22_Gramophone.png", 286.8f, 503.89f, kAny, kAny, false},
                 {0, "Dog", 532, 427, 1, 1},
-                {0, "hero", -150, 360},
-                {11.6, "hero", 123, 360}})
+                {0, "hero", -150, 360}})
+        .atTools({{0, "hero", 123, 360}})
         .sounds({{"snd_dog_sleep.mp3", {0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_23_FireCraker")
@@ -1105,18 +1085,16 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 324},
                 {0, "Box", 195.63f, 320.24f, 0.63f, 0.48f, false},
                 {0, "MV_11_fire.png", 364, 507, 1, 1, false},
-                {0, "MV_fire.plist", 358.8f, 507, 1, 1},
-                {7.7, "hero", 83, 324}})
+                {0, "MV_fire.plist", 358.8f, 507, 1, 1}})
+        .atTools({{0, "hero", 83, 324}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5),
     opening("MarketView_24_Witch")
         .order({"MV_bg_24.png", "MV_Thumb_24_1.png", "MV_Thumb_24_2.png", "MV_24_Pot.png",
                 "MV_24_Pot_Flower.png", "Witch", "New_Prince_R"})
-        .spots({{0, "MV_24_Pot.png", 520, 505.69f, 1, 1},
-                {0, "Witch", 1000, 388, 1, 1},
-                {0, "hero", -150, 330},
-                {10.3, "Witch", 660, 388},
-                {10.3, "hero", 83, 350}})
+        .spots(
+            {{0, "MV_24_Pot.png", 520, 505.69f, 1, 1}, {0, "Witch", 1000, 388, 1, 1}, {0, "hero", -150, 330}})
+        .atTools({{0, "Witch", 660, 388}, {0, "hero", 83, 350}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.5}}})
         .walk(1.5, 4.5),
 };

@@ -614,10 +614,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "S1_P1_UseTool_1_1.png", 334, 578, 0, 0, false},
                 {0, "S1_P1_UseTool_1_2.png", 290, 823, 0, 0, false},
                 {0, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false},
-                {1, "Common_Thinking_Popup.png", -280, 600, 2, 2},
-                {3.5, "Common_Thinking_Popup.png", -280, 600, 2, 2},
-                {3.5, "hero", 436, 269, -0.55f, 0.45f},
-                {3.5, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false}})
+                {1, "Common_Thinking_Popup.png", -280, 600, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", -280, 600, 2, 2},
+                  {0, "hero", 436, 269, -0.55f, 0.45f},
+                  {0, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false}})
         .sounds({{"Ch_Walk.mp3", {}}, {"Ch_hmm.mp3", {}}})
         .walkLoops({{0.5, 0}, {3.4, 0}}),
     opening("S1_Palace_2")
@@ -631,10 +631,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "S1_P1_UseTool_2_2.png", 430, 440, 0, 0, false},
                 {0, "TNTDynamic_Bomb_Ani_1.png", 430, 440, 1, 1, false},
                 {3.6, "hero", 350, 305},
-                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {9.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {9.6, "hero", 350, 305},
-                {9.6, "S1_P2_DoorAni_1.png", 661, 535, 1, 1}})
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 350, 305},
+                  {0, "S1_P2_DoorAni_1.png", 661, 535, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}})
         .walk(0.5, 4.0),
     opening("S1_Palace_3")
@@ -649,10 +649,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -200, 295},
                 {0, "S1_P3_UpBG.png", 384, 512, 1, 1},
                 {2.1, "hero", 150, 295},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {8.1, "hero", 150, 295},
-                {8.1, "S1_P3_IronStick.png", 598, 372, 1, 1}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 150, 295},
+                  {0, "S1_P3_IronStick.png", 598, 372, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5),
     opening("S1_Palace_3_2")
@@ -670,11 +670,11 @@ inline const OpeningRow kOpenings[] = {
                 {0, "WaterBucket.plist", 171, 54, -1, 1, false},
                 {0, "sprayParticles.plist", 80, 116, -1, 1, false},
                 {2.1, "hero", 120, 285},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {5.5, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {5.5, "hero", 120, 285},
-                {5.5, "S1_Palace_3_2_Plant_1.png", 545, 305},
-                {5.5, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 120, 285},
+                  {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
+                  {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}})
         .walk(0.5, 2.5),
     opening("Palace_4_1")
@@ -690,9 +690,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 285},
                 {0, "Palace_4_1_BGUP.png", 384, 512, 1, 1},
                 {2.1, "hero", 110, 285},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {8.1, "hero", 110, 285}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools(
+            {{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true}, {0, "hero", 110, 285}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5),
     opening("Palace_4_2")
@@ -702,10 +702,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1},
                 {0, "hero", -150, 285},
                 {2.1, "hero", 110, 285},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {8.1, "hero", 110, 285},
-                {8.1, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 110, 285},
+                  {0, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5),
     opening("Palace_5_1")
@@ -715,10 +715,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "prince_Phase_5", 173, 235, 1, 1},
                 {0, "hero", -120, 325},
                 {2.1, "hero", 23, 325},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {8.1, "hero", 23, 325},
-                {8.1, "prince_Phase_5", 173, 235, 1, 1}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 23, 325},
+                  {0, "prince_Phase_5", 173, 235, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5),
     opening("Palace_5_2")
@@ -733,9 +733,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 314},
                 {0, "Palace_5_2_DoorFront.png", 384, 512, 1, 1},
                 {3.1, "hero", 269, 314},
-                {3.7, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.8, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {8.8, "hero", 269, 314}})
+                {3.7, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools(
+            {{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true}, {0, "hero", 269, 314}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}})
         .walk(0.5, 3.2),
     opening("Palace_6_1")
@@ -746,10 +746,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Shipai", 541, 293, 1, 1},
                 {0, "Palace_6_1_UseTool_2.png", 544, 475, 0, 0, false},
                 {3.1, "hero", 110, 285},
-                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {9.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {9.1, "hero", 110, 285},
-                {9.1, "json_Shipai", 541, 293, 1, 1}})
+                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 110, 285},
+                  {0, "json_Shipai", 541, 293, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.5}}})
         .walk(0.5, 3.5),
     opening("Palace_6_2")
@@ -759,10 +759,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 285},
                 {0, "CM_Black_Screen.png", 384, 512, 1, 1},
                 {2.1, "hero", 110, 285},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {8.1, "hero", 110, 285},
-                {8.1, "CM_Black_Screen.png", 384, 512, 1, 1}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 110, 285},
+                  {0, "CM_Black_Screen.png", 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5),
     opening("Palace_7_1")
@@ -774,10 +774,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_7_1_BG_Up.png", 384, 512, 1, 1, false},
                 {0, "Palace_7_1_UseTool_1.png", 550, 525, 0, 0, false},
                 {1.6, "hero", 62, 287},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 62, 287},
-                {7.6, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 62, 287},
+                  {0, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_7_2")
@@ -799,11 +799,11 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_7_2_UseTool_1.png", 199, 754, 0, 0, false},
                 {0, "Palace_7_2_UseTool_2.png", 410, 760, 0, 0, false},
                 {1.6, "hero", 38, 282},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 38, 282},
-                {7.6, "json_Shipai", 475, 283, 1, 1},
-                {7.6, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 38, 282},
+                  {0, "json_Shipai", 475, 283, 1, 1},
+                  {0, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_7_3")
@@ -815,10 +815,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_7_3_Blancket.png", 385, 519, 1, 1},
                 {0, "hero", -150, 306},
                 {1.6, "hero", 16, 306},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 16, 306},
-                {7.6, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 16, 306},
+                  {0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_8_1")
@@ -845,10 +845,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_8_1_BigStone_2.png", 179, 337, 1, 1, false, 4},
                 {0, "Palace_8_1_UseTool_2.png", 348, 390, 0, 0, false},
                 {1.6, "hero", 16, 316},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 16, 316},
-                {7.6, "Palace_8_1_Wall.png", 472, 562, 1, 1}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 16, 316},
+                  {0, "Palace_8_1_Wall.png", 472, 562, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_8_2")
@@ -858,10 +858,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Palace_8_2", 0, -100, 1, 1},
                 {0, "hero", -150, 287},
                 {1.6, "hero", 44, 287},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 44, 287},
-                {7.6, "json_Palace_8_2", 0, -100, 1, 1}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 44, 287},
+                  {0, "json_Palace_8_2", 0, -100, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_8_3")
@@ -884,11 +884,11 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Mouse", 698, 279, -0.8f, 0.8f, true, 7},
                 {0, "json_Cat", 0, -130, 1, 1, false},
                 {1.6, "hero", 0, 315},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 0, 315},
-                {7.6, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
-                {7.6, "json_Cat", 0, -130, 1, 1, false}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 0, 315},
+                  {0, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
+                  {0, "json_Cat", 0, -130, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_9_1")
@@ -899,10 +899,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 330},
                 {0, "Palace_9_1_Black.png", 384, 512, 1, 1},
                 {1.6, "hero", 12, 330},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 12, 330},
-                {7.6, "Palace_9_1_Black.png", 384, 512, 1, 1}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 12, 330},
+                  {0, "Palace_9_1_Black.png", 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_9_2")
@@ -914,9 +914,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 310},
                 {0, "Palace_9_2_Sparck_Up.png", 384, 512, 1, 1},
                 {1.6, "hero", 0, 310},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 0, 310}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools(
+            {{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true}, {0, "hero", 0, 310}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_9_3")
@@ -934,11 +934,11 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_9_3_UseTool_2.png", 382, 500, 0, 0, false},
                 {0, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
                 {1.6, "hero", 16, 306},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 16, 306},
-                {7.6, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
-                {7.6, "json_Sampoo", 0, -150, 1, 1, false}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 16, 306},
+                  {0, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
+                  {0, "json_Sampoo", 0, -150, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_10_1")
@@ -957,10 +957,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_10_1_MagicHole.png", 384, 512, 1, 1, false},
                 {0, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false},
                 {1.6, "hero", 17, 291},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 17, 291},
-                {7.6, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 17, 291},
+                  {0, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_10_2")
@@ -971,10 +971,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Dragen", 1500, 308, 1, 1},
                 {1.6, "hero", 17, 291},
                 {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {4.8, "json_Dragen", 538, 308, 1, 1},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 17, 291},
-                {7.6, "json_Dragen", 538, 308, 1, 1}})
+                {4.8, "json_Dragen", 538, 308, 1, 1}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 17, 291},
+                  {0, "json_Dragen", 538, 308, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_10_3")
@@ -987,9 +987,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Palace_10_3_BGUP.png", 384, 512, 1, 1},
                 {0, "Palace_10_3_BGUpFull.png", 384, 512, 1, 1},
                 {1.6, "hero", 17, 291},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 17, 291}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools(
+            {{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true}, {0, "hero", 17, 291}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
     opening("Palace_10_4")
@@ -1007,10 +1007,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 291},
                 {0, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false},
                 {1.6, "hero", 17, 291},
-                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
-                {7.6, "hero", 17, 291},
-                {7.6, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false}})
+                {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
+                  {0, "hero", 17, 291},
+                  {0, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0),
 };

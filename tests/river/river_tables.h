@@ -815,8 +815,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_1_1_BG_6.png", 384, 512, 1, 1},
                 {0, "River_1_1_Fan_1.png", 110, 128, 1, 1, false},
                 {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1, false},
-                {0, "River_1_1_WaterWave_Up_1.png", 384, 512, 1, 1},
-                {7.6, "hero", 0, 480}})
+                {0, "River_1_1_WaterWave_Up_1.png", 384, 512, 1, 1}})
+        .atTools({{0, "hero", 0, 480}})
         .sounds({{"Ch_sad.mp3", {2.0}}}),
     opening("River_1_2")
         .order({"River_1_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_2_BG_2.png",
@@ -831,10 +831,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_1_2_Tree_1.png", 376, 915, 1, 1},
                 {0, "River_1_2_UseTool_1_1.png", 235, 612, 0, 0, false},
                 {0, "River_1_1_Fan_1.png", 110, 128, 1, 1},
-                {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1},
-                {9.6, "River_1_1_UseTool_2.png", 316, 469},
-                {9.6, "River_1_2_FanShort_15.png", 55, 140, 1, 1},
-                {9.6, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
+                {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1}})
+        .atTools({{0, "River_1_1_UseTool_2.png", 316, 469},
+                  {0, "River_1_2_FanShort_15.png", 55, 140, 1, 1},
+                  {0, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
     opening("River_2_1")
         .order({"River_2_1_BG_1.png", "River_2_1_BG_4.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png",
@@ -851,9 +851,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Tree_2", 681, 900, 0.8f, 0.8f, true, 3},
                 {0, "River_1_1_UseTool_2.png", -184, 471, 1, 1, false},
                 {0, "River_1_1_Fan_1.png", -340, 158, 1.55f, 1.55f},
-                {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1},
-                {7.0, "River_1_1_UseTool_2.png", 302, 471, 1, 1, false},
-                {7.0, "hero", 218, 476}})
+                {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1}})
+        .atTools({{0, "River_1_1_UseTool_2.png", 302, 471, 1, 1, false}, {0, "hero", 218, 476}})
         .sounds({{"Ch_Scare.mp3", {3.0}}}),
     opening("River_2_2")
         .order({"River_2_2_BG_1.png",
@@ -887,8 +886,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_2_2_RainDark.png", 384, 512, 1, 1, false},
                 {0, "River_1_1_Fan_1.png", 110, 128, 1, 1},
                 {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false},
-                {0, "River_2_2_Steam_1.png", 384, 512, 0, 0, false},
-                {10.6, "River_1_1_UseTool_2.png", 300, 469}})
+                {0, "River_2_2_Steam_1.png", 384, 512, 0, 0, false}})
+        .atTools({{0, "River_1_1_UseTool_2.png", 300, 469}})
         .sounds({{"Ch_Scare.mp3", {4.0}}}),
     opening("River_3_1")
         .order({"River_31_Bg_Sky.png", "River_31_Bg_Up.png", "River_31_Bg_Water.png", "River_31_Wave_0.png",
@@ -903,10 +902,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_31_Water_Stone_2.png", 559, 720, 1, 1},
                 {0, "Tree_1", 57, 654, 1, 1},
                 {0, "Tree_2", 768, 613, 1, 1},
-                {0, "River_31_Wave_1.png", 384, 512, 1, 1},
-                {11.6, "River_31_Wood.png", 150, 360},
-                {11.6, "hero", 185, 340},
-                {11.6, "River_31_Fan_1.png", 100, 400}})
+                {0, "River_31_Wave_1.png", 384, 512, 1, 1}})
+        .atTools(
+            {{0, "River_31_Wood.png", 150, 360}, {0, "hero", 185, 340}, {0, "River_31_Fan_1.png", 100, 400}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {4.0}}}),
     opening("River_3_2")
         .order({"River_32_Sky.png", "River_32_Sky_Particle.plist", "River_32_Cloudy.png", "Princess",
@@ -915,10 +913,10 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "hero", -100, 1500, 0.55f, 0.45f},
                 {0, "River_View_3_2_Birds", 1000, 200, 1, 1},
                 {0, "River_View_3_2_Eagle", 1000, 1000, 1, 1},
-                {0, "River_32_Cloudy.png", 384, 238, 1, 1},
-                {14.0, "hero", 300, 300},
-                {14.0, "River_View_3_2_Birds", 1000, 200},
-                {14.0, "River_View_3_2_Eagle", 1000, 1000}})
+                {0, "River_32_Cloudy.png", 384, 238, 1, 1}})
+        .atTools({{0, "hero", 300, 300},
+                  {0, "River_View_3_2_Birds", 1000, 200},
+                  {0, "River_View_3_2_Eagle", 1000, 1000}})
         .sounds({{"Ch_hmm.mp3", {10.0}}}),
     opening("River_4_1")
         .order({"River_41_Bg_Water.png", "River_41_Bg_Water.png", "River_41_Bg_Up.png",
@@ -926,8 +924,8 @@ inline const OpeningRow kOpenings[] = {
                 "River_41_Icon_1.png", "River_41_Icon_2.png", "River_41_Icon_3.png", "RV_3_2_Icon_3.png"})
         .spots({{0, "hero", 300, 1000, 0.55f, 0.45f},
                 {0, "River_43_Bg_Water.png", 384, 300, 1, 1},
-                {0, "River_43_Bg_Water_Up.png", 384, 300, 1, 1},
-                {9.0, "hero", 300, 400}})
+                {0, "River_43_Bg_Water_Up.png", 384, 300, 1, 1}})
+        .atTools({{0, "hero", 300, 400}})
         .sounds({{"Common_River_SFX.mp3", {1.0}},
                  {"Parachute_Close_Sfx.mp3", {1.6}},
                  {"Ch_Jump_On_Stone.mp3", {2.6}},
@@ -949,8 +947,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "RV_4_2_Full_Bamboo.png", 443, 809, 1.15f, 1},
                 {0, "River_4_2_BambooDrop_1.png", 593, 557, 1, 1, false},
                 {0, "River_4_2_Boat.png", 481, 487, 0, 0, false},
-                {0, "River_4_2_Blast_1.png", 394, 508, 1, 1, false},
-                {12.6, "hero", 277, 527}})
+                {0, "River_4_2_Blast_1.png", 394, 508, 1, 1, false}})
+        .atTools({{0, "hero", 277, 527}})
         .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}}),
     opening("River_4_3")
         .order({"River_43_Bg_Water.png", "River_43_Bg_Up.png", "River_43_Bg_Water_Up.png", "Princess",
@@ -959,8 +957,8 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "hero", -200, 412, 0.55f, 0.45f},
                 {0, "River_43_Bg_Water_Up.png", 384, 502, 1, 1, true, 0},
                 {0, "River_43_Bg_Water.png", 384, 350, 1, 1, true, 1},
-                {0, "River_43_Bg_Water_Up.png", 384, 350, 1, 1, true, 1},
-                {11.6, "hero", 300, 412}})
+                {0, "River_43_Bg_Water_Up.png", 384, 350, 1, 1, true, 1}})
+        .atTools({{0, "hero", 300, 412}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Common_River_SFX.mp3", {1.0}}, {"Ch_hmm.mp3", {5.0}}}),
     opening("River_5_1")
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_51_Bg_Up.png",
@@ -974,8 +972,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_51_Garbage_Area.png", 1300, 610, 1, 1},
                 {0, "River_51_Land.png", 720, 240, 1, 1},
                 {0, "River_51_Board_2.png", 680, 170, 1, 1},
-                {0, "hero", -300, 250, 0.55f, 0.45f},
-                {12.6, "hero", 145, 250}})
+                {0, "hero", -300, 250, 0.55f, 0.45f}})
+        .atTools({{0, "hero", 145, 250}})
         .sounds({{"Rain.mp3", {1.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.5}}}),
     opening("River_5_2")
         .order({"River_5_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_5_2_BG_2.png",
@@ -990,9 +988,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Tree_2", 615, 687, 0.8f, 0.8f, true, 3},
                 {0, "River_5_2_WireWave_Light_1.png", 610, 395, 0, 0, false},
                 {0, "River_5_2_WireDrop_Light_1.png", 600, 626, 0, 0, false},
-                {0, "River_5_2_Pole_Light_1.png", 534, 914, 1, 1},
-                {6.3, "hero", 284, 391},
-                {6.3, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1}})
+                {0, "River_5_2_Pole_Light_1.png", 534, 914, 1, 1}})
+        .atTools({{0, "hero", 284, 391}, {0, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}}),
     opening("River_5_3")
         .order({"River_5_3_BG_1.png", "River_5_3_BG_2.png", "River_5_3_BG_3.png",
@@ -1002,9 +999,8 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "River_5_3_Plant.png", 581, 0, 0.5f, 0.5f},
                 {0, "hero", -300, 404, 0.5f, 0.4f},
                 {0, "River_1_1_WaterWave_Back_1.png", 384, 412, 1, 1},
-                {0, "River_5_3_Fire_1.png", 581, 524, 0, 0, false},
-                {11.6, "hero", 223, 404},
-                {11.6, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
+                {0, "River_5_3_Fire_1.png", 581, 524, 0, 0, false}})
+        .atTools({{0, "hero", 223, 404}, {0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
     opening("River_6_1")
         .order({"River_6_1_BG_1.png", "River_6_1_BG_2.png", "River_1_1_WaterWave_Back_1.png",
@@ -1018,9 +1014,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_2_2_RainDark.png", 384, 512, 1, 1, false},
                 {0, "River_1_1_WaterWave_Back_1.png", 384, 412, 1, 1},
                 {0, "River_6_1_Thunder_1.png", 384, 512, 0, 0, false},
-                {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false},
-                {7.0, "River_2_2_RainDark.png", 384, 512, 1, 1},
-                {7.0, "hero", 220, 404}})
+                {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false}})
+        .atTools({{0, "River_2_2_RainDark.png", 384, 512, 1, 1}, {0, "hero", 220, 404}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_3")
         .order({"River_84_Up_Bg.png", "River_84_Water.png", "River_43_Bg_Water_Up.png",
@@ -1034,8 +1029,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_84_Leaf_Particle.plist", 273, 978},
                 {0, "River_84_Water.png", 384, 520, 1, 1},
                 {0, "River_43_Bg_Water_Up.png", 384, 270, 1, 1},
-                {0, "RV_63_Tree.png", 392, 514, 1, 1},
-                {7.0, "hero", 80, 310}})
+                {0, "RV_63_Tree.png", 392, 514, 1, 1}})
+        .atTools({{0, "hero", 80, 310}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_4")
         .order({"River_6_4_BG_1.png", "River_1_1_WaterWave_Back_1.png", "River_6_4_BG_2.png",
@@ -1047,8 +1042,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_6_4_UseTool_1.png", 582, 634, 0, 0, false},
                 {0, "River_6_4_SpreyParticle_1.png", -46, 165, 1, 1, false},
                 {0, "River_2_2_RainDark.png", 384, 512, 1, 1, false},
-                {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false},
-                {11.6, "hero", 386, 405}})
+                {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false}})
+        .atTools({{0, "hero", 386, 405}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}}),
     opening("River_7_3")
         .order({"River_7_3_BG_1.png",
@@ -1079,18 +1074,16 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_7_3_RocketAir_1.png", -435, 68, 0, 0, false},
                 {0, "River_1_1_Fan_1.png", -286, 108, 0, 0, false},
                 {0, "River_1_2_FanBlast_1.png", 95, 200, 1, 1, false},
-                {0, "River_1_2_FanShort_1.png", 55, 140, 1, 1, false},
-                {9.6, "River_7_3_Storm_6.png", 628, 420, 1, 1},
-                {9.6, "hero", 198, 404}})
+                {0, "River_1_2_FanShort_1.png", 55, 140, 1, 1, false}})
+        .atTools({{0, "River_7_3_Storm_6.png", 628, 420, 1, 1}, {0, "hero", 198, 404}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}}),
     opening("River_8_1")
         .order({"River_8_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_8_1_BG_2.png",
                 "River_8_1_BG_3.png", "River_8_1_BG_4.png", "River_8_1_WaterWave_Back_1.png", "Princess",
                 "River_8_1_BG_5.png", "River_8_1_WaterWave_Front_1.png", "json_River_View_8_Crow",
                 "River_8_1_Icon_1.png", "River_8_1_Icon_2.png", "River_8_1_Icon_3.png"})
-        .spots({{0, "hero", -300, 407, 0.5f, 0.4f},
-                {0, "json_River_View_8_Crow", 83, 1200, 1, 1},
-                {8.3, "hero", 77, 407}})
+        .spots({{0, "hero", -300, 407, 0.5f, 0.4f}, {0, "json_River_View_8_Crow", 83, 1200, 1, 1}})
+        .atTools({{0, "hero", 77, 407}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}}),
     opening("River_8_2")
         .order({"River_82_BG_Up.png", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
@@ -1101,9 +1094,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
                 {2.0, "River_82_Water_1.png", 540, 430},
                 {3.6, "River_82_Water_8.png", 540, 430, scenetest::kAny, scenetest::kAny, false, 0, true},
-                {11.0, "hero", 100, 325},
-                {11.6, "River_82_Extra_Bridge.png", 490, 679, 1, 1},
-                {11.6, "River_82_Bridge_Single_Rope_7.png", 490, 679, 1, 1}})
+                {11.0, "hero", 100, 325}})
+        .atTools({{0, "River_82_Extra_Bridge.png", 490, 679, 1, 1},
+                  {0, "River_82_Bridge_Single_Rope_7.png", 490, 679, 1, 1}})
         .sounds({{"Common_River_SFX.mp3", {0.0}},
                  {"Bridge_Crash.mp3", {0.5, 0.5}},
                  {"Common_Rafting.mp3", {1.0}},
@@ -1119,9 +1112,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_83_HandSaw_Wood_Cut.png", 535, 494, 0, 0, false},
                 {0, "River_83_Wood_Cut_1.png", 407, 427, 1, 1, false},
                 {0, "River_83_Wood_Cut_2.png", 628, 513, 1, 1, false},
-                {0, "hero", -200, 345, 0.55f, 0.45f},
-                {10.9, "River_83_Wood.png", 495, 172, 1, 1},
-                {10.9, "hero", 290, 345}})
+                {0, "hero", -200, 345, 0.55f, 0.45f}})
+        .atTools({{0, "River_83_Wood.png", 495, 172, 1, 1}, {0, "hero", 290, 345}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Tree_Fall.mp3", {1.0}}}),
     opening("River_8_4")
         .order({"River_84_Up_Bg.png", "River_84_Water.png", "River_84_Water.png", "River_43_Bg_Water_Up.png",
@@ -1133,8 +1125,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_84_Water.png", 384, 517, 0, 0, false, 0},
                 {0, "River_84_Water.png", 384, 520, 1, 1, true, 1},
                 {0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false},
-                {3.9, "Bees", 252, 417, 0.55f, 0.45f, false},
-                {7.5, "hero", 250, 419}})
+                {3.9, "Bees", 252, 417, 0.55f, 0.45f, false}})
+        .atTools({{0, "hero", 250, 419}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Fly_Bee.mp3", {1.0}}, {"Ch_AHHAN.mp3", {3.2}}}),
     opening("River_9_1")
         .order({"River_91_Up_Bg.png", "River_43_Bg_Water.png", "River_91_Spider_Net_1.png",
@@ -1174,17 +1166,17 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_9_3_Cage_3.png", 331, 1500, 1, 1},
                 {0, "River_9_3_Stone_4.png", 676, 516, 1, 1},
                 {0, "River_9_3_Stone_5.png", 638, 795, 1, 1, false},
-                {0, "River_9_3_Splase_2.png", 706, 361, 1, 1, false},
-                {10.6, "hero", 343, 407},
-                {10.6, "River_9_3_Cage_1.png", 331, 797, 1, 1},
-                {10.6, "River_9_3_Cage_2.png", 331, 797},
-                {10.6, "River_9_3_Cage_3.png", 331, 797},
-                {10.6, "River_9_3_Stone_1.png", 638, 795, 1, 1, false},
-                {10.6, "River_9_3_Stone_2.png", 638, 1195},
-                {10.6, "River_9_3_Stone_3.png", 638, 795, 1, 1, false},
-                {10.6, "River_9_3_Stone_4.png", 712, 170},
-                {10.6, "River_9_3_Stone_5.png", 638, 1195, 1, 1, false},
-                {10.6, "River_9_3_Splase_9.png", 706, 361, 1, 1}})
+                {0, "River_9_3_Splase_2.png", 706, 361, 1, 1, false}})
+        .atTools({{0, "hero", 343, 407},
+                  {0, "River_9_3_Cage_1.png", 331, 797, 1, 1},
+                  {0, "River_9_3_Cage_2.png", 331, 797},
+                  {0, "River_9_3_Cage_3.png", 331, 797},
+                  {0, "River_9_3_Stone_1.png", 638, 795, 1, 1, false},
+                  {0, "River_9_3_Stone_2.png", 638, 1195},
+                  {0, "River_9_3_Stone_3.png", 638, 795, 1, 1, false},
+                  {0, "River_9_3_Stone_4.png", 712, 170},
+                  {0, "River_9_3_Stone_5.png", 638, 1195, 1, 1, false},
+                  {0, "River_9_3_Splase_9.png", 706, 361, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}}),
     opening("River_10_1")
         .order({"River_10_1_Up_Bg.png", "River_84_Water.png", "River_10_1_Cave_Back.png",
@@ -1228,8 +1220,8 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "hero", 0, 457, 0.5f, 0.5f},
                 {0, "River_10_3_UseTool_2.png", 431, 1500, 0, 0, false},
                 {0, "River_10_3_Splase_4.png", 425, 410, 1, 1, false},
-                {2.1, "hero", 78, 387},
-                {11.6, "hero", 253, 443}})
+                {2.1, "hero", 78, 387}})
+        .atTools({{0, "hero", 253, 443}})
         .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_4")
         .order({"River_10_4_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_4_BG_2.png",
@@ -1241,8 +1233,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1, false},
                 {0, "River_10_4_Splase_3.png", 481, 263, 0.8f, 0.8f, false},
                 {0, "River_10_4_MagicDoor_1.png", 546, 555, 0, 0, false},
-                {0, "River_10_4_MagicDoorFront_1.png", 546, 555, 0, 0, false},
-                {6.5, "hero", 94, 410}})
+                {0, "River_10_4_MagicDoorFront_1.png", 546, 555, 0, 0, false}})
+        .atTools({{0, "hero", 94, 410}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}}),
 };
 

@@ -19,8 +19,10 @@ using scenetest::Spot;
 
 constexpr float kAny = scenetest::kAny;
 constexpr double kSlack = scenetest::kFrameSlack;
-// Scene time of `Road_5_3`'s tools: the stick touched as the scroll ends
-// (6.0 s), the fire wood as it counts 1.5 s later, the tools 3.3 s after it.
+// Scene time of `Road_5_3`'s tools in its opening, played touching each piece
+// of scenery as soon as it counts (its frame row touches them later): the
+// stick as the scroll ends (6.0 s), the fire wood 1.5 s later, the tools 3.3 s
+// after it.
 constexpr double kCampTools = 10.87;
 
 using scenetest::kLost;
@@ -29,8 +31,7 @@ using scenetest::kWrong;
 constexpr const char* kDone = "Level_Complete_View crossfade 1.000";
 
 // Typed from the scenes' tool timelines; times from the tap that uses the
-// tool (a gated tool's second tap). `Road_5_3`'s tools come 3.3 s after the
-// fire wood is touched, touched as soon as it counts.
+// tool (a gated tool's second tap).
 inline const PathRow kPaths[] = {
     // ------------------------------------------------------------ level 41
     path("Axe", "Road_View_1")
@@ -359,7 +360,6 @@ inline const PathRow kPaths[] = {
                 {2.7, "hero", "Road5_2_Lamp3_Wind", false},
                 {2.7, "hero", "Road5_2_Lamp4_Angry", true}}),
     path("Roar", "Road_5_3")
-        .toolsAt(kCampTools)
         .tool(2)
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {3.9333}}})
         .verdict(2.0, kRight)
@@ -374,7 +374,6 @@ inline const PathRow kPaths[] = {
                 {2.1, "Json_Dog", "Walk2", true}})
         .held({{"Fire_SFX.mp3", 0, 5.0}}),
     path("Lion", "Road_5_3")
-        .toolsAt(kCampTools)
         .tool(3)
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {2.333}}})
         .verdict(2.0, kRight)
@@ -389,7 +388,6 @@ inline const PathRow kPaths[] = {
                 {2.1, "Json_Dog", "Walk2", true}})
         .held({{"Fire_SFX.mp3", 0, 5.0}}),
     path("Bomb", "Road_5_3")
-        .toolsAt(kCampTools)
         .tool(1)
         .sounds({{"snd_Bomb_Blast.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.0}}})
         .verdict(2.0, kWrong)
@@ -935,8 +933,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "RV_1_Bg_Up.png", 600, 512, 1, 1},
                 {0, "Road_View_1_Tool_Anim", 430, 221, 1, 1},
                 {0, "hero", -200, 300, 0.55f, 0.45f},
-                {1.5, "hero", -65, 300},
-                {9.1, "hero", 70, 300, 0.55f, 0.45f}})
+                {1.5, "hero", -65, 300}})
+        .atTools({{0, "hero", 70, 300, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {3.5}}, {"Button_Scale.mp3", {9.1}}})
         .walk(1.0, 3.3),
     opening("Road_View_2_1")
@@ -949,8 +947,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Cow", 587, 325, 0.75f, 0.75f, true, 0},
                 {0, "Cow", 402, 352, 0.75f, 0.75f, true, 1},
                 {0, "Cow", 565, 246, 1, 1, true, 2},
-                {0, "hero", -200, 260, 0.55f, 0.45f},
-                {6.5, "hero", 100, 260}})
+                {0, "hero", -200, 260, 0.55f, 0.45f}})
+        .atTools({{0, "hero", 100, 260}})
         .sounds({{"Cow_Sfx.mp3", {1.0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {3.55}}})
         .walk(1.0, 3.3),
     opening("Road_View_2_2")
@@ -969,10 +967,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "RV_2_2_Bg_Up.png", 478, 77, 1, 1, false},
                 {0, "hero", -200, 300, 0.55f, 0.45f},
                 {4.25, "RV_2_2_Bg.png", 365, 512},
-                {6.05, "RV_2_2_Bg.png", 0, 512},
-                {11.7, "hero", 70, 300},
-                {11.7, "Crow2", 481, 1012},
-                {11.7, "RV_2_2_Stone.png", 404, 71, 1, 1, false}})
+                {6.05, "RV_2_2_Bg.png", 0, 512}})
+        .atTools(
+            {{0, "hero", 70, 300}, {0, "Crow2", 481, 1012}, {0, "RV_2_2_Stone.png", 404, 71, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}})
         .walk(1.0, 6.0),
     opening("Road_View_3_1")
@@ -992,9 +989,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "RV_3_1_Trash_1.png", 125, 196, 0.5f, 0.5f, true, 0},
                 {0, "RV_3_1_Trash_1.png", 123, 198, 0.5f, 0.5f, true, 5},
                 {0, "hero", -200, 260, 0.55f, 0.45f},
-                {2.0, "hero", -50, 260},
-                {7.7, "hero", 100, 260},
-                {7.7, "RV_3_1_Dustbin_Front.png", 1139, 700}})
+                {2.0, "hero", -50, 260}})
+        .atTools({{0, "hero", 100, 260}, {0, "RV_3_1_Dustbin_Front.png", 1139, 700}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {4.8}}})
         .walk(1.0, 4.3),
     opening("Road_View_3_2")
@@ -1038,9 +1034,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.15, "Road_3_3_Cage_Up.png", 300, 512},
                 {7.15, "Road_3_3_Cage_Front.png", 388, 450},
                 {7.15, "Road_3_3_Door_Extra_Part.png", 440, 755},
-                {7.3, "Road_3_3_Cage_Smoke.png", 287, 313},
-                {10.3, "Road_3_3_Cage_Smoke.png", 287, 313, 1, 1, false},
-                {10.3, "hero", 280, 247}})
+                {7.3, "Road_3_3_Cage_Smoke.png", 287, 313}})
+        .atTools({{0, "Road_3_3_Cage_Smoke.png", 287, 313, 1, 1, false}, {0, "hero", 280, 247}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Cage_Enter.mp3", {6.6}}, {"Ch_Scare.mp3", {7.2}}})
         .walk(1.0, 6.2),
     opening("Road_View_4_1")
@@ -1052,8 +1047,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Knight", 1078, 250, 1, 1},
                 {0, "hero", -300, 247, 0.55f, 0.45f},
                 {3.95, "Knight", 1078, 250},
-                {4.55, "Knight", 678, 250},
-                {6.9, "hero", 220, 247}})
+                {4.55, "Knight", 678, 250}})
+        .atTools({{0, "hero", 220, 247}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Tool_Exit.mp3", {4.0}}})
         .walk(1.0, 4.3),
     opening("Road_4_3")
@@ -1065,8 +1060,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Road_4_3Tree", 1364, 336, 1, 1},
                 {0, "hero", -300, 347, 0.55f, 0.45f},
                 {3.0, "hero", 200, 347},
-                {6.05, "hero", 920, 347},
-                {11.9, "Road_4_3Tree", 1364, 336}})
+                {6.05, "hero", 920, 347}})
+        .atTools({{0, "Road_4_3Tree", 1364, 336}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.3}}})
         .walk(1.0, 6.3),
     opening("Road_5_1")
@@ -1080,9 +1075,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Road_5_1_EarDust_1.png", 374, 334, 1, 1, false},
                 {0, "Road_5_1_PrinceDust_1.png", 251, 423, 1, 1, false},
                 {0, "hero", -300, 247, 0.55f, 0.45f},
-                {3.05, "Road_5_1_Fox", 586, 259, 1, 1, true, 2},
-                {7.2, "hero", 150, 247},
-                {7.2, "Road_5_1_Fox", 586, 259, 1, 1, false, 0}})
+                {3.05, "Road_5_1_Fox", 586, 259, 1, 1, true, 2}})
+        .atTools({{0, "hero", 150, 247}, {0, "Road_5_1_Fox", 586, 259, 1, 1, false, 0}})
         .sounds({{"snd_fox_comesound.mp3", {0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {5.2}}})
         .walk(1.0, 5.2),
     opening("Road_5_2")
@@ -1095,9 +1089,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Road_5_2_wind_1.png", 1200, 342, 1, 1},
                 {0, "Road_5_2_wind_2.png", 1300, 340, 1, 1},
                 {5.75, "Road_5_2_Dark_BG.png", 384, 512, 1, 1, false},
-                {6.4, "Road_5_2_Dark_BG.png", 384, 512, 1, 1, true},
-                {9.3, "hero", 200, 247},
-                {9.3, "Json_Stone", 1344, 291, 1, 1, false}})
+                {6.4, "Road_5_2_Dark_BG.png", 384, 512, 1, 1, true}})
+        .atTools({{0, "hero", 200, 247}, {0, "Json_Stone", 1344, 291, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {6.3}}})
         .walk(1.0, 6.3),
     opening("Road_5_3")
@@ -1120,12 +1113,12 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -300, 262, 0.55f, 0.45f},
                 {6.0, "hero", 112, 262},
                 {7.0, "Road_5_3_stick.png", 1081, 442, 1, 1, false},
-                {7.0, "Road_5_3_stick_stand.png", 341, 343, 1, 1, true},
-                {kCampTools, "Road_5_3_fire_wood.png", 1285, 478, 1, 1, false, 0},
-                {kCampTools, "Road_5_3_fire_wood.png", 344, 315, 1, 1, true, 1},
-                {kCampTools, "Road_5_3_chicken_1.png", 342, 410, 1, 1, true},
-                {kCampTools, "Json_Dog", 596, 249, 1, 1},
-                {kCampTools, "hero", 112, 262}})
+                {7.0, "Road_5_3_stick_stand.png", 341, 343, 1, 1, true}})
+        .atTools({{0, "Road_5_3_fire_wood.png", 1285, 478, 1, 1, false, 0},
+                  {0, "Road_5_3_fire_wood.png", 344, 315, 1, 1, true, 1},
+                  {0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, true},
+                  {0, "Json_Dog", 596, 249, 1, 1},
+                  {0, "hero", 112, 262}})
         .sounds({{"Ch_Walk.mp3", {1.0}},
                  {"snd_magicSound.mp3", {6.03, 7.55}},
                  {"Ch_Scare.mp3", {7.85}},
@@ -1144,9 +1137,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Tent", 1200, 248, 1, 1, true, 1},
                 {0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1},
                 {0, "Road_6_1_moon.png", 385, 896, 1, 1},
-                {0, "hero", -300, 262, 0.55f, 0.45f},
-                {6.3, "hero", 276, 262},
-                {6.3, "json_Tent", 334, 248, 1, 1, true, 1}})
+                {0, "hero", -300, 262, 0.55f, 0.45f}})
+        .atTools({{0, "hero", 276, 262}, {0, "json_Tent", 334, 248, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"snd_wind.mp3", {3.0}}, {"Ch_Scare.mp3", {3.3}}})
         .walk(1.0, 3.3),
     opening("Road_6_2")
@@ -1161,10 +1153,10 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_6_2Stone", 450, 229, 0.5f, 0.5f, false, 7},
                 {0, "hero", -300, 247, 0.55f, 0.45f},
                 {2.05, "Road_6_1_sun.png", 188, 879},
-                {3.0, "hero", 100, 247},
-                {11.7, "hero", 100, 247},
-                {11.7, "Road_6_2_BG.png", 384, 512},
-                {11.7, "json_6_2Stone", 450, 229, 0.5f, 0.5f, false, 7}})
+                {3.0, "hero", 100, 247}})
+        .atTools({{0, "hero", 100, 247},
+                  {0, "Road_6_2_BG.png", 384, 512},
+                  {0, "json_6_2Stone", 450, 229, 0.5f, 0.5f, false, 7}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.1}}, {"Stone_Fall.mp3", {7.0}}})
         .walk(1.0, 6.1),
     // The buttons grow from 15.9 s, a second after their entry sound.
@@ -1227,8 +1219,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -75, 300, 0.55f, 0.45f},
                 {0, "7_1_Stone", 72, 319, 0.4f, 0.35f},
                 {0, "RV_7_1_Bg_Bottom_Up.png", 231, 160, 1, 1},
-                {2.25, "Smoke_Anim_1.png", 290, 400, 0.5f, 0.5f},
-                {6.8, "hero", -75, 300, 0.55f, 0.45f}})
+                {2.25, "Smoke_Anim_1.png", 290, 400, 0.5f, 0.5f}})
+        .atTools({{0, "hero", -75, 300, 0.55f, 0.45f}})
         .sounds({{"Ch_Scare.mp3", {0.5}},
                  {"Ch_Stuck_1.mp3", {1.5}},
                  {"Small_Blast.mp3", {2.2}},
@@ -1246,8 +1238,8 @@ inline const OpeningRow kOpenings[] = {
                 {3.6, "RV_7_2_Bg_Up_1.png", 384, 424},
                 {6.1, "RV_7_2_Bg_Up_1.png", 84, 424},
                 {8.65, "RV_7_2_Bg_Up_1.png", -216, 424},
-                {8.65, "RV_7_2_Bg_Up_2.png", 552, 424},
-                {14.6, "hero", 100, 330}})
+                {8.65, "RV_7_2_Bg_Up_2.png", 552, 424}})
+        .atTools({{0, "hero", 100, 330}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
         .walk(1.3, 8.4),
     opening("Road_View_7_3")
@@ -1264,10 +1256,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Cannon", -260, 265},
                 {5.0, "hero", 135, 300},
                 {7.5, "RV_7_3_Bg.png", 393, 512},
-                {10.05, "RV_7_3_Bg.png", 18, 512},
-                {15.8, "hero", 135, 300},
-                {15.8, "Crow2", 1244, 840},
-                {15.8, "Cannon", -260, 265}})
+                {10.05, "RV_7_3_Bg.png", 18, 512}})
+        .atTools({{0, "hero", 135, 300}, {0, "Crow2", 1244, 840}, {0, "Cannon", -260, 265}})
         .sounds({{"Fly_BroomStick_2.mp3", {0.5}}, {"Ch_Walk.mp3", {5.0}}, {"Ch_hmm.mp3", {10.2}}})
         .walk(5.0, 10.0),
     opening("Road_View_8_1")
@@ -1280,9 +1270,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fan", -630, 218},
                 {0, "hero", -300, 300, 0.55f, 0.45f},
                 {2.5, "hero", -60, 300},
-                {5.0, "hero", 180, 300},
-                {11.1, "hero", 180, 300},
-                {11.1, "Fan", -630, 218}})
+                {5.0, "hero", 180, 300}})
+        .atTools({{0, "hero", 180, 300}, {0, "Fan", -630, 218}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {5.2}}})
         .walk(1.3, 5.2),
     opening("Road_View_8_2")
@@ -1295,9 +1284,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -300, 330, 0.55f, 0.45f},
                 {3.6, "hero", 170, 300},
                 {6.1, "RV_8_2_Bg_Up.png", 344, 512},
-                {8.65, "RV_8_2_Bg_Up.png", 4, 512},
-                {14.4, "Sand", 1300, 372},
-                {14.4, "hero", 170, 300}})
+                {8.65, "RV_8_2_Bg_Up.png", 4, 512}})
+        .atTools({{0, "Sand", 1300, 372}, {0, "hero", 170, 300}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.6}}})
         .walk(1.3, 8.6),
     opening("Road_View_8_3")
@@ -1317,11 +1305,11 @@ inline const OpeningRow kOpenings[] = {
                 {3.6, "hero", 150, 300},
                 {7.45, "P1", 1190, 297},
                 {9.5, "P1", 840, 297},
-                {11.55, "P1", 490, 297},
-                {14.4, "P2", 590, 307},
-                {14.4, "P3", 690, 244},
-                {14.4, "RV_8_3_Bg_Up.png", 4, 512},
-                {14.4, "hero", 150, 300}})
+                {11.55, "P1", 490, 297}})
+        .atTools({{0, "P2", 590, 307},
+                  {0, "P3", 690, 244},
+                  {0, "RV_8_3_Bg_Up.png", 4, 512},
+                  {0, "hero", 150, 300}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.5}}})
         .walk(1.3, 8.5),
     opening("Road_View_8_4")
@@ -1338,10 +1326,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -300, 230, 0.55f, 0.45f},
                 {4.0, "hero", 80, 230},
                 {5.5, "RV_8_4_Bg.png", 468, 512},
-                {7.05, "RV_8_4_Bg.png", 168, 512},
-                {10.2, "hero", 80, 230},
-                {10.2, "Ele_Sit", 1300, 490},
-                {10.2, "Fire_Ash.png", 1100, 520, 1, 1, false}})
+                {7.05, "RV_8_4_Bg.png", 168, 512}})
+        .atTools(
+            {{0, "hero", 80, 230}, {0, "Ele_Sit", 1300, 490}, {0, "Fire_Ash.png", 1100, 520, 1, 1, false}})
         .sounds({{"Fire_SFX.mp3", {0}}, {"Ch_Walk.mp3", {1.3}}, {"Ch_Scare.mp3", {7.2}}})
         .walk(1.3, 7.2),
     opening("Road_9_1")
@@ -1363,9 +1350,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.05, "Road_9_1_Sky.png", 0, 512},
                 {9.05, "Road_9_1_BG.png", 0, 512},
                 {9.05, "Road_9_1_Wall_Extra_Part_1.png", 482, 699},
-                {9.05, "Road_9_1_Wall_Extra_Part_2.png", 510, 693},
-                {14.8, "hero", 108, 240},
-                {14.8, "Wall", 1300, 330}})
+                {9.05, "Road_9_1_Wall_Extra_Part_2.png", 510, 693}})
+        .atTools({{0, "hero", 108, 240}, {0, "Wall", 1300, 330}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
         .walk(1.3, 9.0),
     opening("Road_9_2")
@@ -1383,9 +1369,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.05, "Road_9_1_Sky.png", 0, 512},
                 {6.05, "Road_9_2_BG.png", 130, 512},
                 {6.85, "Knight", 720, 350, kAny, kAny, true, 0},
-                {6.85, "Knight", 720, 250, kAny, kAny, true, 1},
-                {9.2, "hero", 200, 260},
-                {9.2, "Elephant", 200, 350, -1, 1}})
+                {6.85, "Knight", 720, 250, kAny, kAny, true, 1}})
+        .atTools({{0, "hero", 200, 260}, {0, "Elephant", 200, 350, -1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Upset_Boy_Sfx.mp3", {6.0}}})
         .walk(1.3, 6.0),
     opening("Road_9_3")
@@ -1407,8 +1392,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.05, "Road_9_3_BGUp.png", 443, 130},
                 {6.05, "Road_9_3_water_in_hole.png", 438, 238},
                 {6.05, "Elephant", 70, 350},
-                {6.05, "hero", -40, 310},
-                {13.0, "hero", 100, 300}})
+                {6.05, "hero", -40, 310}})
+        .atTools({{0, "hero", 100, 300}})
         .sounds({{"Ch_Walk.mp3", {1.3}},
                  {"Ch_Fear_Sfx.mp3", {6.0}},
                  {"Ch_Jump_In_Water_Sfx.mp3", {7.7}},
@@ -1426,9 +1411,8 @@ inline const OpeningRow kOpenings[] = {
                 {1.0, "Road_9_1_Cloud_1.png", -500, 955},
                 {1.5, "hero", -96, 260},
                 {6.05, "Road_9_1_Sky.png", 10, 512},
-                {6.05, "Road_9_4_BG.png", 10, 512},
-                {9.2, "hero", 108, 260},
-                {9.2, "Metal_Cloth", 108, 240, 1, 1, false}})
+                {6.05, "Road_9_4_BG.png", 10, 512}})
+        .atTools({{0, "hero", 108, 260}, {0, "Metal_Cloth", 108, 240, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"snd_rain.mp3", {1.5}}, {"Ch_Scare.mp3", {6.0}}})
         .walk(1.3, 6.0),
     opening("Road_10_1")
@@ -1444,9 +1428,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -300, 285, 0.55f, 0.45f},
                 {1.0, "Road_9_1_Cloud_1.png", -500, 955},
                 {1.0, "Road_9_1_Cloud_2.png", -1500, 955},
-                {1.5, "hero", 0, 285},
-                {6.2, "hero", 300, 285},
-                {6.2, "River_10_1_Heap.png", 450, 284, 1, 0, false}})
+                {1.5, "hero", 0, 285}})
+        .atTools({{0, "hero", 300, 285}, {0, "River_10_1_Heap.png", 450, 284, 1, 0, false}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Stuck_1.mp3", {3.5}}})
         .walk(1.3, 3.3),
     opening("Road_10_2")
@@ -1458,8 +1441,8 @@ inline const OpeningRow kOpenings[] = {
                 {1.5, "hero", -96, 260},
                 {4.5, "Road_10_2_BG.png", 384, 512},
                 {6.05, "Road_9_1_Sky.png", 0, 512},
-                {6.05, "Road_10_2_BG.png", 0, 512},
-                {11.9, "hero", 108, 260}})
+                {6.05, "Road_10_2_BG.png", 0, 512}})
+        .atTools({{0, "hero", 108, 260}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {6.3}}})
         .walk(1.3, 6.3),
     opening("Road_10_3")
@@ -1475,9 +1458,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -300, 247, 0.55f, 0.45f},
                 {1.0, "Road_9_1_Cloud_1.png", -500, 955},
                 {1.0, "Road_9_1_Cloud_2.png", -150, 955},
-                {3.2, "hero", 100, 270},
-                {9.1, "hero", 100, 270},
-                {9.1, "Road_10_3_BG.png", 768, 512}})
+                {3.2, "hero", 100, 270}})
+        .atTools({{0, "hero", 100, 270}, {0, "Road_10_3_BG.png", 768, 512}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
         .walk(1.3, 3.2),
     opening("Road_10_4")
@@ -1491,9 +1473,8 @@ inline const OpeningRow kOpenings[] = {
                 {1.0, "Road_9_1_Cloud_1.png", -500, 955},
                 {1.8, "MagicWizard", 850, 250},
                 {3.2, "hero", 188, 270},
-                {3.65, "MagicWizard", 600, 250},
-                {9.1, "hero", 188, 270},
-                {9.1, "MagicCat", 188, 270, 1, 1, false}})
+                {3.65, "MagicWizard", 600, 250}})
+        .atTools({{0, "hero", 188, 270}, {0, "MagicCat", 188, 270, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
         .walk(1.3, 3.2),
 };

@@ -664,8 +664,8 @@ inline const OpeningRow kOpenings[] = {
                 {0.02, "Snake_Smallsnake.png", 1171, 369, kAny, kAny, true, 0},
                 {0.02, "Snake_Smallsnake.png", 1436, 393, kAny, kAny, true, 1},
                 {0.02, "Snake_Smallsnake.png", 1509, 323, kAny, kAny, true, 2},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {5.3, "hero", 83, 330, 0.55f, 0.45f}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 330, 0.55f, 0.45f}})
         .sounds({{"Snake_Attack.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_Scare.mp3", {2.3}},
@@ -683,8 +683,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Water_Particle.plist", 547, 460, 1, 1},
                 {0, "Kichad_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "Kichad_Icon_2.png", 467, 183, 0, 0, false},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "hero", 83, 350, 0.55f, 0.45f}})
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}, {"Button_Scale.mp3", {8.1}}})
         .walk(0.5, 2.0),
     opening("PuzzleDoor_3_View")
@@ -698,8 +698,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "PuzzleDoor_3_ViewBGUp.png", 384, 512, 1, 1},
                 {0, "PuzzleDoor_UseTool_1.png", 532, 553, 0, 0, false},
                 {0.5, "PuzzleDoor_UseTool_2.png", 626, 432, 0, 0, false},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.9, "hero", 83, 350, 0.55f, 0.45f}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
         .walk(0.5, 2.3),
     opening("GasSmoke_4_View")
@@ -709,8 +709,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "GasSmoke_4_ViewBG.png", 384, 512, 1, 1},
                 {0, "GasSmoke_UseTool_1.png", 252, 339, 0, 0, false},
                 {0, "GasSmoke_gus.png", 491, 544, 1, 1},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.9, "hero", 83, 350, 0.55f, 0.45f}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
         .walk(0.5, 2.3),
     opening("Bat_5_View")
@@ -720,9 +720,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, kDark, 384, 512, 1, 1},
                 {0, "Bat_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "Bat_Icon_2.png", 467, 183, 0, 0, false},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.9, "hero", 83, 350, 0.55f, 0.45f},
-                {7.9, kDark, 384, 512, 1, 1}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}, {0, kDark, 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
         .walk(0.5, 2.3),
     opening("TNTDynamic_6_View")
@@ -734,8 +733,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TNTDynamic_Bomb_Ani_1.png", 288, 472, 1, 1, false, 0},
                 {0, "TNTDynamic_Bomb_Ani_1.png", 452, 416, 0.5f, 0.5f, false, 1},
                 {0, kDark, 384, 512, 1, 1},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.9, "hero", 83, 350, 0.55f, 0.45f}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
         .walk(0.5, 2.3),
     opening("Drop_oil_7_View")
@@ -749,8 +748,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Phase_7", 432, 326, 1, 1, false},
                 {0, "DropOil_UseTool_2.png", 425, 386, 0, 0, false},
                 {0, "hero", -150, 330, 0.55f, 0.45f},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.9, "hero", 83, 330, 0.55f, 0.45f}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
         .walk(0.5, 2.3),
     opening("Gost_8_View")
@@ -760,8 +759,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Ghost", 55, 348, 0.9f, 0.9f},
                 {0, "Gost_cage_up.png", 538, 625, 1, 1, false},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "hero", 83, 350, 0.55f, 0.45f}})
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"snd_ghost.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.3}},
@@ -778,8 +777,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "WaterDrop_mob_use.png", 533, 556, 1, 1, false},
                 {0, "WaterDrop_9_ViewBGUp.png", 384, 512, 1, 1},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "hero", 83, 350, 0.55f, 0.45f}})
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {8.1}}})
         .walk(0.5, 2.3),
     opening("UpLight_Lamp_10_View")
@@ -789,9 +788,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "CM_BG_Top.png", 384, 512, 1, 1},
                 {0, kDark, 384, 512, 1, 1},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {9.1, "hero", 153, 350, 0.55f, 0.45f},
-                {9.1, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}})
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 153, 350, 0.55f, 0.45f}, {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {9.1}}})
         .walk(0.5, 3.3),
     opening("WoodDoor_11_View")
@@ -802,8 +800,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "hero", -150, 350, 0.55f, 0.45f},
                 {4.7, "Common_Thinking_Popup.png", 200, 870, 2, 2},
                 {9.2, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, false},
-                {9.3, "hero", 400, 350, 0.55f, 0.45f},
                 {9.4, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, true}})
+        .atTools({{0, "hero", 400, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.7}}, {"Button_Scale.mp3", {9.3}}})
         .walk(0.5, 3.7),
     opening("Lawa_12_View")
@@ -814,8 +812,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Lawa_UseTool_2.png", 530, 346, 0, 0, false},
                 {0, "json_Phase_7", 518, 336, 1, 1, false},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.9, "hero", 120, 350, 0.55f, 0.45f}})
+                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 120, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {8.9}}})
         .walk(0.5, 3.3),
     opening("Bigstone_13_View")
@@ -832,8 +830,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Bigstone_13_UseTool_1.png", 488, 367, 0, 0, false},
                 {0, "TNTDynamic_Bomb_Ani_1.png", 493, 379, 1, 1, false},
                 {0, "hero", -150, 352, 0.55f, 0.45f},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.9, "hero", 61, 352, 0.55f, 0.45f}})
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 61, 352, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
         .walk(0.5, 2.3),
     opening("Spider_14_View")
@@ -847,8 +845,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Spider_14_UseTool_2.png", 400, 587, 0, 0, false},
                 {0, "sprayParticles.plist", 23, 80, -1, 1, false},
                 {0, "hero", -150, 352, 0.55f, 0.45f},
-                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.9, "hero", 61, 352, 0.55f, 0.45f}})
+                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 61, 352, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {8.9}}})
         .walk(0.5, 3.3),
     opening("Jungle_Animals_15_View")
@@ -858,9 +856,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fox", 1200, 305, 0.6f, 0.6f},
                 {0, "JA_15_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "JA_15_Icon_2.png", 504, 183, 0, 0, false},
-                {3.6, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.2, "hero", 100, 350, 0.55f, 0.45f},
-                {8.2, "Fox", 700, 350, 0.6f, 0.6f}})
+                {3.6, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 100, 350, 0.55f, 0.45f}, {0, "Fox", 700, 350, 0.6f, 0.6f}})
         .sounds({{"Fox_Scream_Sfx.mp3", {0.5}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.6}},
@@ -874,8 +871,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "KD_16_Lock_Front.png", 586, 543, 1, 1, false},
                 {0, "KD_16_Spark.plist", 578, 543},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.6, "hero", 100, 350, 0.55f, 0.45f}})
+                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 100, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.7}}, {"Button_Scale.mp3", {}}})
         .walkLoops({{0.6, 0}, {2.0, 0}}),
     opening("TreeCut_17_View")
@@ -884,8 +881,8 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "TreeCut_17", 176, 238, 1, 1},
                 {0, "Fire_21_Bg_Up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {10.1, "hero", 80, 350, 0.55f, 0.45f}})
+                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 80, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}, {"Button_Scale.mp3", {10.1}}})
         .walkLoops({{0.6, 0}, {3.0, 0}}),
     opening("Mouse_18_View")
@@ -904,9 +901,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Mouse", 645, 246, -0.75f, 0.75f, true, 6},
                 {0, "Mouse", 70, 246, 0.75f, 0.75f, true, 7},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {5.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {9.9, "Mouse", 511, 387, -1, 1, true, 0},
-                {9.9, "hero", 120, 350, 0.55f, 0.45f}})
+                {5.3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Mouse", 511, 387, -1, 1, true, 0}, {0, "hero", 120, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}, {"Button_Scale.mp3", {9.9}}})
         .walkLoops({{0.6, 0}, {3.0, 0}}),
     opening("TreeSand_19_View")
@@ -924,8 +920,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TS_19_Tree", 543, 328, 1, 1, false},
                 {0, "TS_19_Bg_Up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {10.1, "hero", 75, 350, 0.55f, 0.45f}})
+                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 75, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}, {"Button_Scale.mp3", {10.1}}})
         .walkLoops({{0.6, 0}, {3.0, 0}}),
     // The open wall's right half and the sparkles stand at draw order 2,
@@ -942,8 +938,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Bg_Up.png", 384, 512, 1, 1},
                 {0, "MD_20_Wall_1.png", 649, 527, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "hero", 85, 330, 0.55f, 0.45f}})
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 85, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {8.1}}})
         .walkLoops({{0.6, 0}, {2.0, 0}}),
     // The stones' places and scales are random (the specials look at them).
@@ -977,12 +973,12 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Smoke.plist", 556, 362, 1, 1},
                 {0, "Fiew_21_Wood_2.plist", 541, 362, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {5.5, "Fire_21_Wood_1.png", 18, 8, 1, 1},
-                {5.5, "Fire_21_Wood_2.png", 120, 0, 1, 1},
-                {5.5, "Fire_21_Wood_3.png", 290, -5, 1, 1},
-                {5.5, "Fire_21_Stone.png", 568, 342, 2, 2, true, 7},
-                {5.5, "hero", 85, 330, 0.55f, 0.45f}})
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "Fire_21_Wood_1.png", 18, 8, 1, 1},
+                  {0, "Fire_21_Wood_2.png", 120, 0, 1, 1},
+                  {0, "Fire_21_Wood_3.png", 290, -5, 1, 1},
+                  {0, "Fire_21_Stone.png", 568, 342, 2, 2, true, 7},
+                  {0, "hero", 85, 330, 0.55f, 0.45f}})
         .sounds({{"Wood_Fall.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Stone_Fall.mp3", {1.3}},
@@ -1010,8 +1006,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Wood_3.png", 220, -5, 1, 1},
                 {0, "Fire_21_Smoke_Blast.plist", 399, 759, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {8.1, "hero", 85, 330, 0.55f, 0.45f}})
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 85, 330, 0.55f, 0.45f}})
         .sounds({{"Wood_Fall.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.3}},
@@ -1022,8 +1018,8 @@ inline const OpeningRow kOpenings[] = {
         .order({"WM_23_Bg.png", "Phase_23_Worm_Monster", "Princess", "WM_23_Icon_1.png", "WM_23_Icon_2.png"})
         .spots({{0, "Phase_23_Worm_Monster", 242, 263, 0.8f, 0.8f},
                 {0, "hero", -200, 297, 0.55f, 0.45f},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {7.6, "hero", 0, 297, 0.55f, 0.45f}})
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 0, 297, 0.55f, 0.45f}})
         .sounds({{"Monster_Animal_Sfx.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.0}},
@@ -1041,8 +1037,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TR_24_Root.png", 600, 753, kAny, kAny, true, 4},
                 {0, "TR_24_Bg_up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 330, 0.55f, 0.45f},
-                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
-                {9.1, "hero", 100, 330, 0.55f, 0.45f}})
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2}})
+        .atTools({{0, "hero", 100, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}, {"Button_Scale.mp3", {9.1}}})
         .walkLoops({{0.6, 0}, {2.0, 0}}),
 };
