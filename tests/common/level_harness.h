@@ -152,6 +152,7 @@ struct OpeningBuild {
   OpeningBuild& walk(double from, double to) { return r.walkLoops = scenetest::walk(from, to), *this; }
   // Looped walk sounds playing at scene times, for any other walk.
   OpeningBuild& walkLoops(std::vector<std::pair<double, int>> v) { return r.walkLoops = std::move(v), *this; }
+  // The tools' scene time where it is not the frame row's (as a path row's).
   OpeningBuild& toolsAt(double t) { return r.tools = t, *this; }
   operator OpeningRow() const { return r; }
 };
