@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/drivers/boot.h"
@@ -30,6 +31,7 @@
 #include "shell/Main_Character_Prince.h"
 #include "shell/level_scene.h"
 #include "shell/scene_change.h"
+#include "tests/common/frame_rows.h"
 #include "tests/common/node_checks.h"
 #include "tests/common/shows.h"
 
@@ -48,34 +50,90 @@ struct Sound {
   std::vector<double> at;  // from the tap; empty: never
 };
 
-// One tool path of a scene, typed from its description.
+// The scene time a class's tools come: its frame row's `buttons` (the
+// lookup stands beside the worlds' tables).
+double toolTimeOf(const std::string& cls);
+
+// One tool path of a scene, typed from its description; a table builds it
+// with `path` (below), naming each value.
 struct PathRow {
   const char* name;
   const char* cls;
-  double buttons;
-  int tag;
+  int tag = 0;
   std::vector<Sound> sounds;
-  double verdict;  // from the tap
-  const char* mark;
-  double end;  // from the tap
-  const char* screen;
+  double verdict = 0;  // from the tap
+  const char* mark = nullptr;
+  double end = 0;  // from the tap
+  const char* screen = nullptr;
   // A sound repeated by a timed step drifts up to a frame a repeat.
   double soundSlack = kFrameSlack;
   // What the path shows on the way, times from the tap.
   Shows shows = {};
+  // The tap, this long after the tools come.
+  double tapAfter = 0.5;
+  // The tools' scene time where it is not the frame row's (0): scenery the
+  // path touches as soon as it counts, where the frame row touches it later.
+  double tools = 0;
+
+  double toolTime() const { return tools > 0 ? tools : toolTimeOf(cls); }
+  double tapAt() const { return toolTime() + tapAfter; }
 };
 
 inline void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
 
+// A path row by its values' names:
+//   path("FanBoat", "River_1_1").tool(2).sounds({...}).verdict(2.0, kRight).ends(6.0, kDone).spots({...})
+// What is not named is empty (or the usual slack and tap).
+struct PathBuild {
+  PathRow r;
+  PathBuild& tool(int tag) { return r.tag = tag, *this; }
+  PathBuild& sounds(std::vector<Sound> s) { return r.sounds = std::move(s), *this; }
+  // The verdict `mark` shows `at` s after the tap.
+  PathBuild& verdict(double at, const char* mark) { return r.verdict = at, r.mark = mark, *this; }
+  // The change of screen to `screen`, `at` s after the tap.
+  PathBuild& ends(double at, const char* screen) { return r.end = at, r.screen = screen, *this; }
+  PathBuild& soundSlack(double s) { return r.soundSlack = s, *this; }
+  // For a path whose tap must wait longer than half a second after the tools.
+  PathBuild& tapAfter(double s) { return r.tapAfter = s, *this; }
+  PathBuild& toolsAt(double t) { return r.tools = t, *this; }
+  PathBuild& spots(std::vector<Spot> v) { return r.shows.spots = std::move(v), *this; }
+  PathBuild& poses(std::vector<Pose> v) { return r.shows.poses = std::move(v), *this; }
+  PathBuild& overs(std::vector<Over> v) { return r.shows.overs = std::move(v), *this; }
+  PathBuild& loops(std::vector<FrameLoop> v) { return r.shows.loops = std::move(v), *this; }
+  PathBuild& held(std::vector<Held> v) { return r.shows.held = std::move(v), *this; }
+  PathBuild& slots(std::vector<SlotAlpha> v) { return r.shows.slots = std::move(v), *this; }
+  PathBuild& bubbles(std::vector<Bubble> v) { return r.shows.bubbles = std::move(v), *this; }
+  operator PathRow() const { return r; }
+};
+
+inline PathBuild path(const char* name, const char* cls) {
+  PathBuild b;
+  b.r.name = name;
+  b.r.cls = cls;
+  return b;
+}
+
 // What a scene shows from its first frame to its tools, scene times.
 struct OpeningRow {
   const char* cls;
-  double buttons;
   std::vector<const char*> order;  // back to front, as drawn at set-up
   std::vector<Spot> spots;         // scene times
+  std::vector<Spot> atTools;       // times from the tools' coming (0: as they come)
   std::vector<Sound> sounds;       // every play from the build to the tools, scene times
   std::vector<std::pair<double, int>> walkLoops;  // looped "Ch_Walk.mp3" playing at a scene time
   Shows shows = {};  // what else it shows on the way (its bubbles, loops, poses), scene times
+  double tools = 0;  // as a path row's
+
+  double toolTime() const { return tools > 0 ? tools : toolTimeOf(cls); }
+  // Every spot, in scene times.
+  std::vector<Spot> allSpots() const {
+    std::vector<Spot> all = spots;
+    for (Spot s : atTools) {
+      s.at += toolTime();
+      all.push_back(s);
+    }
+    return all;
+  }
 };
 
 inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
@@ -83,6 +141,35 @@ inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
 // One walk loop of the hero from `from` to `to`.
 inline std::vector<std::pair<double, int>> walk(double from, double to) {
   return {{from - 0.05, 0}, {from + 0.05, 1}, {to - 0.05, 1}, {to + 0.05, 0}};
+}
+
+// An opening row by its values' names:
+//   opening("River_1_1").order({...}).spots({...}).atTools({...}).sounds({...}).walk(1.5, 4.5)
+struct OpeningBuild {
+  OpeningRow r;
+  OpeningBuild& order(std::vector<const char*> v) { return r.order = std::move(v), *this; }
+  OpeningBuild& spots(std::vector<Spot> v) { return r.spots = std::move(v), *this; }
+  // Where each stands as the tools come, times from then.
+  OpeningBuild& atTools(std::vector<Spot> v) { return r.atTools = std::move(v), *this; }
+  OpeningBuild& sounds(std::vector<Sound> v) { return r.sounds = std::move(v), *this; }
+  // The hero's one walk loop, from `from` to `to`.
+  OpeningBuild& walk(double from, double to) { return r.walkLoops = scenetest::walk(from, to), *this; }
+  // Looped walk sounds playing at scene times, for any other walk.
+  OpeningBuild& walkLoops(std::vector<std::pair<double, int>> v) { return r.walkLoops = std::move(v), *this; }
+  // The tools' scene time where it is not the frame row's (as a path row's).
+  OpeningBuild& toolsAt(double t) { return r.tools = t, *this; }
+  // What else it shows on the way, scene times.
+  OpeningBuild& poses(std::vector<Pose> v) { return r.shows.poses = std::move(v), *this; }
+  OpeningBuild& overs(std::vector<Over> v) { return r.shows.overs = std::move(v), *this; }
+  OpeningBuild& loops(std::vector<FrameLoop> v) { return r.shows.loops = std::move(v), *this; }
+  OpeningBuild& bubbles(std::vector<Bubble> v) { return r.shows.bubbles = std::move(v), *this; }
+  operator OpeningRow() const { return r; }
+};
+
+inline OpeningBuild opening(const char* cls) {
+  OpeningBuild b;
+  b.r.cls = cls;
+  return b;
 }
 
 
@@ -151,10 +238,10 @@ struct SceneFixture : ::testing::Test {
     return now();
   }
 
-  // Starts `cls`, waits for its tools and taps `tag`; returns the tap's scene time.
-  double startAndTap(const std::string& cls, double buttons, int tag) {
-    start(cls);
-    until(buttons + 0.3);
+  // Starts the row's class, waits for its tools and taps `tag`; returns the tap's scene time.
+  double startAndTap(const FrameRow& row, int tag) {
+    start(row.cls);
+    until(row.buttons + 0.3);
     return tapTool(tag);
   }
 
@@ -194,12 +281,12 @@ struct SceneFixture : ::testing::Test {
       }
     FAIL() << "no change of screen to " << screen;
   }
-  // Starts `cls`, taps its `wrong` tool once the tools have come, takes the
+  // Starts `cls`, uses its `wrong` tool at scene time `tapAt`, takes the
   // coin resume on the game-over screen (which comes `gameOverAt` s after the
   // tap) and moves scene time 0 to the start of the rebuilt scene's fade.
-  void failAndResumeForCoins(const std::string& cls, double buttons, int wrong, double gameOverAt) {
+  void failAndResumeForCoins(const std::string& cls, double tapAt, int wrong, double gameOverAt) {
     start(cls);
-    playUntil(buttons + 0.5);
+    playUntil(tapAt);
     const double tap = useTool(wrong);
     until(tap + gameOverAt + 0.05);
     followTo("GameOver crossfade 0.500");

@@ -29,10 +29,9 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
     return n;
   }
-  // The row's spots from the scene time reached on, in time order whatever
+  // The spots from the scene time reached on, in time order whatever
   // the row's order.
-  void expectSpotsFromNow(const OpeningRow& r) {
-    std::vector<Spot> spots = r.spots;
+  void expectSpotsFromNow(std::vector<Spot> spots) {
     std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.at < b.at; });
     for (const Spot& s : spots) {
       if (s.at < now() - 1e-9) continue;
@@ -42,7 +41,7 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
   }
   // Every play of the row's sounds since the scene was built, up to the tools.
   void expectSounds(const OpeningRow& r) {
-    playUntil(r.buttons + 0.1);
+    playUntil(r.toolTime() + 0.1);
     for (const Sound& s : r.sounds) {
       std::vector<double> got;
       for (double t : playsOf(s.file))
@@ -79,7 +78,8 @@ TEST_P(OpeningSuite, ShowsItsNodesWhereAndAsTheOpeningPutsThem) {
   // The row's spots go through the same probes as its other shows, so a spot
   // gone by its time is one that was there before.
   scenetest::Shows all = r.shows;
-  all.spots.insert(all.spots.end(), r.spots.begin(), r.spots.end());
+  const std::vector<scenetest::Spot> spots = r.allSpots();
+  all.spots.insert(all.spots.end(), spots.begin(), spots.end());
   runProbes(showProbes(all, 0, 0.01), true);
 }
 
@@ -104,7 +104,7 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
     return;
   }
   const vtr::ScenePlace place = vtr::scenePlace(r.cls);
-  failAndResumeForCoins(r.cls, wrong->buttons, wrong->tag, wrong->end);
+  failAndResumeForCoins(r.cls, wrong->tapAt(), wrong->tag, wrong->end);
   std::vector<float> bars(vtr::chainLength(place.level), 0);
   for (int i = 0; i + 1 < place.position; ++i) bars[i] = 100;
   EXPECT_EQ(this->bars(), bars);
@@ -112,16 +112,14 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
   EXPECT_EQ(vtr::_whichStoryPart, place.position);
   EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(place.level));
   // Every spot of the opening again, from the rebuilt scene's start.
-  scenetest::OpeningRow early = r, late = r;
-  early.spots.clear();
-  late.spots.clear();
-  for (const scenetest::Spot& s : r.spots) (s.at < r.buttons - 0.05 ? early : late).spots.push_back(s);
+  std::vector<scenetest::Spot> early, late;
+  for (const scenetest::Spot& s : r.allSpots()) (s.at < r.toolTime() - 0.05 ? early : late).push_back(s);
   expectSpotsFromNow(early);
-  playUntil(r.buttons - 0.05);
+  playUntil(r.toolTime() - 0.05);
   EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";
   expectSpotsFromNow(late);
   expectSounds(r);
-  playUntil(r.buttons + 0.3);
+  playUntil(r.toolTime() + 0.3);
   EXPECT_TRUE(scene()->toolsReady());
 }
 

@@ -38,7 +38,7 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
   void play(const PathRow& r) {
     start(r.cls);
     ASSERT_FALSE(HasFatalFailure());
-    playUntil(r.buttons + 0.5);
+    playUntil(r.tapAt());
     ASSERT_NE(scene(), nullptr);
     ASSERT_GE(static_cast<int>(scene()->toolButtons().size()), r.tag) << r.cls << " has no tool " << r.tag;
     eng::Scene* mine = eng::Director::get().runningScene();

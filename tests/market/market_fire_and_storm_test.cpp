@@ -101,7 +101,7 @@ TEST_P(GarbageFire, EachFlameFlickersAtItsOwnDrawnPace) {
     for (int j = i + 1; j < 3; ++j)
       ASSERT_GT(std::fabs(paces[i] - paces[j]), 0.04) << "pick a seed that tells them apart";
   eng::seedRandom(seed);
-  const double tap = startAndTap("MarketView_19_Garbage", 10.1, 1);
+  const double tap = startAndTap(scenetest::frameRowOf(kFrameRows, "MarketView_19_Garbage"), 1);
   auto fires =
       drv.findAll([](eng::Node* n) { return n->pictureName().rfind("MV_Fire_Anim_", 0) == 0; }, layer());
   ASSERT_EQ(fires.size(), 3u);

@@ -56,18 +56,16 @@ TEST_F(MarketView_3_Pig, ThenTheDrunkManFillBothBarsInOrder) {
 struct LevelRow {
   int level;
   const char* first;
-  double firstButtons;
   int firstRight;
   double firstEnd;  // from the tap
   const char* second;
-  double secondButtons;
   int secondRight;
   double secondEnd;
 };
 
 const LevelRow kLevels[] = {
-    {4, "MarketView_5_castle_window", 7.7, 1, 8.62, "MarketView_6_soldier_security", 5.8, 2, 3.1},
-    {5, "MarketView_7_theif", 7.5, 1, 14.0, "MarketView_8_Goat", 10.3, 2, 10.6},
+    {4, "MarketView_5_castle_window", 1, 8.62, "MarketView_6_soldier_security", 2, 3.1},
+    {5, "MarketView_7_theif", 1, 14.0, "MarketView_8_Goat", 2, 10.6},
 };
 
 void PrintTo(const LevelRow& r, std::ostream* os) { *os << r.level; }
@@ -80,7 +78,7 @@ TEST_P(MarketLevel, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
   const int coins = eng::Store::get().getInt("Coin");
   EXPECT_EQ(bars(), (std::vector<float>{0, 0}));
   EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
-  until(r.firstButtons + 0.3);
+  until(scenetest::frameRowOf(markettest::kFrameRows, r.first).buttons + 0.3);
   double tap = tapTool(r.firstRight);
   until(tap + r.firstEnd + 0.05);
   followTo(std::string(r.second) + " crossfade 0.500");
@@ -90,7 +88,7 @@ TEST_P(MarketLevel, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
   EXPECT_EQ(vtr::_whichStoryPart, 2);
   EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
   EXPECT_EQ(vtr::isTotalSubLevel, 2);
-  until(r.secondButtons + 0.3);
+  until(scenetest::frameRowOf(markettest::kFrameRows, r.second).buttons + 0.3);
   tap = tapTool(r.secondRight);
   until(tap + r.secondEnd - 0.1);
   EXPECT_EQ(bars(), (std::vector<float>{100, 100}));

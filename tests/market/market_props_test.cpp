@@ -12,9 +12,9 @@
 #include "app/globals.h"
 #include "engine/sprite.h"
 #include "tests/market/market_special.h"
-#include "worlds/market/MarketView_9_GrandMother.h"
 #include "worlds/market/MarketView_23_FireCraker.h"
 #include "worlds/market/MarketView_24_Witch.h"
+#include "worlds/market/MarketView_9_GrandMother.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ TEST_F(MarketView_9_GrandMother, StepsInFrontOfTheHeroAndBothWalkOutOfSight) {
 }
 
 TEST_F(MarketView_9_GrandMother, TurnsGreenOnlyWhenTheMedicineWorks) {
-  const double t0 = startAndTap("MarketView_9_GrandMother", 16.1, 1);
+  const double t0 = startAndTap(scenetest::frameRowOf(kFrameRows, "MarketView_9_GrandMother"), 1);
   eng::SkeletonNode* grandma = skeleton("Grandmother");
   ASSERT_NE(grandma, nullptr);
   const std::string mask = grandma->recordName() + " slot Green_Mask 1 1 1 ";
@@ -263,7 +263,7 @@ TEST_F(MarketView_9_GrandMother, TurnsGreenOnlyWhenTheMedicineWorks) {
 using MarketView_12_Homeless = MarketSpecial;
 
 TEST_F(MarketView_12_Homeless, ThrowsTheBagBackOverTheHero) {
-  const double t0 = startAndTap("MarketView_12_Homeless", 10.3, 2);
+  const double t0 = startAndTap(scenetest::frameRowOf(kFrameRows, "MarketView_12_Homeless"), 2);
   eng::SkeletonNode* homeless = skeleton("Homeless");
   ASSERT_NE(homeless, nullptr);
   eng::SkeletonNode* hero = heroSkeleton();
@@ -348,7 +348,7 @@ TEST_F(MarketView_13_Tornedo, TheClockUndoesTheWreckAndTheHammerMendsItWhereItFe
 }
 
 TEST_F(MarketView_13_Tornedo, TheHammerShowsTheSecondPictureBeforeTheThird) {
-  const double tap = startAndTap("MarketView_13_Tornedo", 12.6, 1);
+  const double tap = startAndTap(scenetest::frameRowOf(kFrameRows, "MarketView_13_Tornedo"), 1);
   eng::Node* shopUp = byPicture("MV_Shop_Up.png");
   ASSERT_NE(shopUp, nullptr);
   until(tap + 0.7);
@@ -388,7 +388,7 @@ using MarketView_17_Rabbit = MarketSpecial;
 TEST_F(MarketView_17_Rabbit, RabbitsTurnOnlyWhereTheirPathTurnsThem) {
   for (int tag : {1, 2}) {
     SCOPED_TRACE(tag);
-    const double tap = startAndTap("MarketView_17_Rabbit", 6.3, tag);
+    const double tap = startAndTap(scenetest::frameRowOf(kFrameRows, "MarketView_17_Rabbit"), tag);
     auto rabbits = skeletons("Rabbit");
     ASSERT_EQ(rabbits.size(), 3u);
     for (const Facing& f : kFacings) {
@@ -479,7 +479,6 @@ TEST_F(MarketView_18_Sculptor, StonesAndTheHammerEffectFollowTheTool) {
 struct Change {
   const char* name;
   const char* cls;
-  double buttons;
   int tag;
   const char* what;  // a picture or particle file, or a skeleton's file name
   double at;         // from the tap
@@ -490,14 +489,14 @@ void PrintTo(const Change& s, std::ostream* os) { *os << s.name; }
 
 // Typed from the two scenes' paths.
 const Change kChanges[] = {
-    {"MarketView_23_FireCraker_WoodenBoxComes", "MarketView_23_FireCraker", 7.7, 2, "Box", 3.97, true},
-    {"MarketView_23_FireCraker_WoodenBoxNoFire", "MarketView_23_FireCraker", 7.7, 2, "MV_11_fire.png", -1, true},
-    {"MarketView_23_FireCraker_WoodenBoxNoFlames", "MarketView_23_FireCraker", 7.7, 2, "MV_fire.plist", -1, true},
-    {"MarketView_23_FireCraker_PaperBoxComes", "MarketView_23_FireCraker", 7.7, 1, "Box", 3.95, true},
-    {"MarketView_23_FireCraker_PaperBoxFire", "MarketView_23_FireCraker", 7.7, 1, "MV_11_fire.png", 5.5, true},
-    {"MarketView_23_FireCraker_PaperBoxFlames", "MarketView_23_FireCraker", 7.7, 1, "MV_fire.plist", 5.5, true},
-    {"MarketView_24_Witch_RoseSmelt", "MarketView_24_Witch", 10.3, 2, "MV_24_Pot_Flower.png", 4.15, false},
-    {"MarketView_24_Witch_RoseGiven", "MarketView_24_Witch", 10.3, 1, "MV_24_Pot_Flower.png", 4.0, false},
+    {"MarketView_23_FireCraker_WoodenBoxComes", "MarketView_23_FireCraker", 2, "Box", 3.97, true},
+    {"MarketView_23_FireCraker_WoodenBoxNoFire", "MarketView_23_FireCraker", 2, "MV_11_fire.png", -1, true},
+    {"MarketView_23_FireCraker_WoodenBoxNoFlames", "MarketView_23_FireCraker", 2, "MV_fire.plist", -1, true},
+    {"MarketView_23_FireCraker_PaperBoxComes", "MarketView_23_FireCraker", 1, "Box", 3.95, true},
+    {"MarketView_23_FireCraker_PaperBoxFire", "MarketView_23_FireCraker", 1, "MV_11_fire.png", 5.5, true},
+    {"MarketView_23_FireCraker_PaperBoxFlames", "MarketView_23_FireCraker", 1, "MV_fire.plist", 5.5, true},
+    {"MarketView_24_Witch_RoseSmelt", "MarketView_24_Witch", 2, "MV_24_Pot_Flower.png", 4.15, false},
+    {"MarketView_24_Witch_RoseGiven", "MarketView_24_Witch", 1, "MV_24_Pot_Flower.png", 4.0, false},
 };
 
 struct Changes : MarketSpecial, ::testing::WithParamInterface<Change> {};
@@ -505,7 +504,7 @@ struct Changes : MarketSpecial, ::testing::WithParamInterface<Change> {};
 TEST_P(Changes, ComeAtTheirTimes) {
   const Change& s = GetParam();
   start(s.cls);
-  until(s.buttons + 0.3);
+  until(scenetest::frameRowOf(markettest::kFrameRows, s.cls).buttons + 0.3);
   const double t0 = tapTool(s.tag);
   eng::Node* n = find(s.what);
   ASSERT_NE(n, nullptr) << s.what;

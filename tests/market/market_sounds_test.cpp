@@ -141,7 +141,6 @@ INSTANTIATE_TEST_SUITE_P(MarketView_10_Fruit_Shop, WalkSoundStop, ::testing::Val
 struct SetUpSound {
   const char* cls;
   const char* file;
-  double buttons;
   int tag;
   double stopAfterTap;  // stopped by its id
   const char* next;
@@ -149,11 +148,11 @@ struct SetUpSound {
 void PrintTo(const SetUpSound& r, std::ostream* os) { *os << r.cls << " tool " << r.tag; }
 
 const SetUpSound kSetUpSounds[] = {
-    {"MarketView_20_Fire", "Fire_On_wood.mp3", 7.7, 2, 6.0, "Level_Complete_View crossfade 0.500"},
-    {"MarketView_20_Fire", "Fire_On_wood.mp3", 7.7, 1, 9.2, "GameOver crossfade 0.500"},
-    {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 11.6, 2, 5.0,
+    {"MarketView_20_Fire", "Fire_On_wood.mp3", 2, 6.0, "Level_Complete_View crossfade 0.500"},
+    {"MarketView_20_Fire", "Fire_On_wood.mp3", 1, 9.2, "GameOver crossfade 0.500"},
+    {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 2, 5.0,
      "MarketView_23_FireCraker crossfade 0.500"},
-    {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 11.6, 1, 2.0, "GameOver crossfade 0.500"},
+    {"MarketView_22_Sleeping_Dog", "snd_dog_sleep.mp3", 1, 2.0, "GameOver crossfade 0.500"},
 };
 
 struct SetUpSounds : MarketSpecial, ::testing::WithParamInterface<SetUpSound> {};
@@ -168,7 +167,7 @@ TEST_P(SetUpSounds, HeardDuringTheFadeInAndGoneAfterTheEnd) {
   EXPECT_TRUE(eng::Director::get().isTransitioning());
   EXPECT_TRUE(playingFile(r.file));
 
-  until(r.buttons + 0.3);
+  until(scenetest::frameRowOf(markettest::kFrameRows, r.cls).buttons + 0.3);
   const double tap = tapTool(r.tag);
   until(tap + r.stopAfterTap - 0.1);
   EXPECT_TRUE(playingFile(r.file));

@@ -14,6 +14,7 @@
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "tests/common/level_harness.h"
+#include "tests/market/market_frame_rows.h"
 
 namespace markettest {
 

@@ -76,7 +76,8 @@ TEST_F(S1_Palace_3_2, TheEvilPlantSwaysAndAResumeShowsItWholeWithTheFirstBarFull
   EXPECT_FALSE(skeletonLines("set 0 scared once").empty());
   EXPECT_FALSE(skeletonLines("add 0 Sad_EB loop").empty());
 
-  failAndResumeForCoins("S1_Palace_3_2", 5.5, 2, 3);
+  failAndResumeForCoins("S1_Palace_3_2",
+                        scenetest::frameRowOf(palacetest::kFrameRows, "S1_Palace_3_2").buttons + 0.5, 2, 3);
   ASSERT_FALSE(HasFailure());
   until(0.6);
   EXPECT_TRUE(shows("S1_Palace_3_2_Plant_1.png"));

@@ -77,15 +77,14 @@ TEST_F(Palace_5_2, TheLockedDoorsBubbleAndItsTextAreDrawnOverTheDoorFront) {
 struct Dark {
   const char* cls;
   const char* cover;  // drawn over the heroine
-  double buttons;
 };
 
 void PrintTo(const Dark& d, std::ostream* os) { *os << d.cls; }
 
 const Dark kDark[] = {
-    {"Palace_6_2", "CM_Black_Screen.png", 8.1},
-    {"Palace_9_1", "Palace_9_1_Black.png", 7.6},
-    {"Palace_9_2", "Palace_9_2_Sparck_Up.png", 7.6},
+    {"Palace_6_2", "CM_Black_Screen.png"},
+    {"Palace_9_1", "Palace_9_1_Black.png"},
+    {"Palace_9_2", "Palace_9_2_Sparck_Up.png"},
 };
 
 struct Darkness : palacetest::PalaceSpecial, ::testing::WithParamInterface<Dark> {};
@@ -93,7 +92,8 @@ struct Darkness : palacetest::PalaceSpecial, ::testing::WithParamInterface<Dark>
 TEST_P(Darkness, CoversTheHeroineButNotHerBubbleTheToolsOrThePanel) {
   const Dark& d = GetParam();
   start(d.cls);
-  until(d.buttons - 1.0);
+  const double buttons = scenetest::frameRowOf(palacetest::kFrameRows, d.cls).buttons;
+  until(buttons - 1.0);
   eng::Node* cover = drv.findByPicture(d.cover);
   eng::Node* bubble = drv.findByPicture("Common_Thinking_Popup.png");
   ASSERT_NE(cover, nullptr);
@@ -104,7 +104,7 @@ TEST_P(Darkness, CoversTheHeroineButNotHerBubbleTheToolsOrThePanel) {
   EXPECT_LT(drawIndex(heroSkeleton()), drawIndex(cover));
   EXPECT_GT(drawIndex(bubble), drawIndex(cover));
   EXPECT_GT(drawIndex(text), drawIndex(cover));
-  until(d.buttons + 0.3);
+  until(buttons + 0.3);
   EXPECT_GT(drawIndex(tool(1)), drawIndex(cover));
   EXPECT_GT(drawIndex(tool(2)), drawIndex(cover));
   std::vector<eng::Node*> panels;

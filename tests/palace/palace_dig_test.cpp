@@ -166,7 +166,8 @@ TEST_F(Palace_7_1, LeavingTheRisingPassByTheBackKeyClearsTheFlagAndTheLevelStart
 }
 
 TEST_F(Palace_7_1, AResumeAfterTheDoorToolStartsWithTheDigAgain) {
-  failAndResumeForCoins("Palace_7_1", 7.6, 1, 3.0);
+  failAndResumeForCoins("Palace_7_1",
+                        scenetest::frameRowOf(palacetest::kFrameRows, "Palace_7_1").buttons + 0.5, 1, 3.0);
   ASSERT_NE(dig(), nullptr);
   EXPECT_FALSE(vtr::isPalace7_CharCome);
   EXPECT_NE(drv.findByPicture("Common_Thinking_Popup.png"), nullptr);

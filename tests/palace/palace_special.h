@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/record.h"
 #include "tests/common/level_harness.h"
+#include "tests/palace/palace_frame_rows.h"
 #include "worlds/palace/Palace_7_1.h"
 
 namespace palacetest {

@@ -13,7 +13,6 @@ struct Loop {
   const char* cls;
   const char* name;
   int tag;  // the tool tapped first; 0 for the opening
-  double buttons;
   double at;  // from the tap, or scene time
   const char* file;
   float gain;
@@ -23,48 +22,48 @@ void PrintTo(const Loop& r, std::ostream* os) { *os << r.cls << "_" << r.name; }
 
 // Typed from the scenes' sound steps.
 const Loop kLoops[] = {
-    {"River_1_2", "Screwdriver", 1, 9.6, 1.0, "snd_screwdriver.mp3", 1},
-    {"River_3_1", "River", 0, 0, 0.5, "Common_River_SFX.mp3", 1},
-    {"River_3_1", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_3_2", "Birds", 3, 14.0, 1.0, "ButterFly_Sfx.mp3", 1},
-    {"River_3_2", "Eagle", 3, 14.0, 1.0, "Eagle_Sfx.mp3", 1},
-    {"River_3_2", "Dove", 3, 14.0, 3.0, "Dove_Scream.mp3", 1},
-    {"River_4_1", "River", 0, 0, 2.0, "Common_River_SFX.mp3", 1},
-    {"River_4_1", "Crocodile", 0, 0, 5.0, "Crocodile_Sfx.mp3", 0.9f},
-    {"River_4_2", "Rafting", 2, 12.6, 9.5, "Common_Rafting.mp3", 0.7f},
-    {"River_4_3", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_4_3", "River", 0, 0, 2.0, "Common_River_SFX.mp3", 1},
-    {"River_5_1", "Rain", 0, 0, 2.0, "Rain.mp3", 1},
-    {"River_5_1", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_5_2", "Rafting", 0, 0, 1.0, "Common_Rafting.mp3", 0.7f},
-    {"River_5_3", "Rafting", 0, 0, 1.0, "Common_Rafting.mp3", 0.7f},
-    {"River_5_3", "Scissors", 1, 11.6, 1.0, "snd_Scissors.mp3", 1},
-    {"River_6_1", "Rafting", 0, 0, 1.0, "Common_Rafting.mp3", 1},
-    {"River_6_1", "Rain", 0, 0, 4.0, "snd_rain.mp3", 1},
-    {"River_6_3", "River", 0, 0, 1.0, "Common_River_SFX.mp3", 1},
-    {"River_6_3", "Rafting", 0, 0, 1.0, "Common_Rafting.mp3", 0.7f},
-    {"River_6_4", "Rafting", 0, 0, 1.0, "Common_Rafting.mp3", 0.7f},
-    {"River_6_4", "Spray", 1, 11.6, 1.0, "snd_spray.mp3", 1},
-    {"River_7_3", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_8_1", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_8_1", "Crow", 1, 8.3, 1.0, "snd_CrowSound.mp3", 1},
-    {"River_8_2", "River", 0, 0, 1.0, "Common_River_SFX.mp3", 1},
-    {"River_8_2", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_8_3", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_8_3", "Saw", 2, 10.9, 1.0, "HandSaw.mp3", 1},
-    {"River_8_4", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_8_4", "Bees", 0, 0, 2.0, "Fly_Bee.mp3", 0.8f},
-    {"River_9_1", "SpiderWalk", 0, 0, 1.0, "Spider_Walk.mp3", 0.3f},
-    {"River_9_1", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_9_1", "Butterfly", 2, 8.9, 1.0, "ButterFly_Sfx.mp3", 1},
-    {"River_9_2", "River", 0, 0, 1.0, "Common_River_SFX.mp3", 0.8f},
-    {"River_9_2", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_9_3", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_10_1", "River", 0, 0, 1.0, "Common_River_SFX.mp3", 0.8f},
-    {"River_10_1", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_10_2", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
-    {"River_10_3", "Rafting", 2, 11.6, 5.5, "Common_Rafting.mp3", 0.7f},
-    {"River_10_4", "Rafting", 0, 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_1_2", "Screwdriver", 1, 1.0, "snd_screwdriver.mp3", 1},
+    {"River_3_1", "River", 0, 0.5, "Common_River_SFX.mp3", 1},
+    {"River_3_1", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_3_2", "Birds", 3, 1.0, "ButterFly_Sfx.mp3", 1},
+    {"River_3_2", "Eagle", 3, 1.0, "Eagle_Sfx.mp3", 1},
+    {"River_3_2", "Dove", 3, 3.0, "Dove_Scream.mp3", 1},
+    {"River_4_1", "River", 0, 2.0, "Common_River_SFX.mp3", 1},
+    {"River_4_1", "Crocodile", 0, 5.0, "Crocodile_Sfx.mp3", 0.9f},
+    {"River_4_2", "Rafting", 2, 9.5, "Common_Rafting.mp3", 0.7f},
+    {"River_4_3", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_4_3", "River", 0, 2.0, "Common_River_SFX.mp3", 1},
+    {"River_5_1", "Rain", 0, 2.0, "Rain.mp3", 1},
+    {"River_5_1", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_5_2", "Rafting", 0, 1.0, "Common_Rafting.mp3", 0.7f},
+    {"River_5_3", "Rafting", 0, 1.0, "Common_Rafting.mp3", 0.7f},
+    {"River_5_3", "Scissors", 1, 1.0, "snd_Scissors.mp3", 1},
+    {"River_6_1", "Rafting", 0, 1.0, "Common_Rafting.mp3", 1},
+    {"River_6_1", "Rain", 0, 4.0, "snd_rain.mp3", 1},
+    {"River_6_3", "River", 0, 1.0, "Common_River_SFX.mp3", 1},
+    {"River_6_3", "Rafting", 0, 1.0, "Common_Rafting.mp3", 0.7f},
+    {"River_6_4", "Rafting", 0, 1.0, "Common_Rafting.mp3", 0.7f},
+    {"River_6_4", "Spray", 1, 1.0, "snd_spray.mp3", 1},
+    {"River_7_3", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_8_1", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_8_1", "Crow", 1, 1.0, "snd_CrowSound.mp3", 1},
+    {"River_8_2", "River", 0, 1.0, "Common_River_SFX.mp3", 1},
+    {"River_8_2", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_8_3", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_8_3", "Saw", 2, 1.0, "HandSaw.mp3", 1},
+    {"River_8_4", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_8_4", "Bees", 0, 2.0, "Fly_Bee.mp3", 0.8f},
+    {"River_9_1", "SpiderWalk", 0, 1.0, "Spider_Walk.mp3", 0.3f},
+    {"River_9_1", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_9_1", "Butterfly", 2, 1.0, "ButterFly_Sfx.mp3", 1},
+    {"River_9_2", "River", 0, 1.0, "Common_River_SFX.mp3", 0.8f},
+    {"River_9_2", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_9_3", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_10_1", "River", 0, 1.0, "Common_River_SFX.mp3", 0.8f},
+    {"River_10_1", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_10_2", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
+    {"River_10_3", "Rafting", 2, 5.5, "Common_Rafting.mp3", 0.7f},
+    {"River_10_4", "Rafting", 0, 2.0, "Common_Rafting.mp3", 0.7f},
 };
 
 struct RiverLoops : rivertest::RiverSpecial, ::testing::WithParamInterface<Loop> {};
@@ -74,7 +73,7 @@ TEST_P(RiverLoops, PlaysItsLoopAtItsGain) {
   start(r.cls);
   double origin = 0;
   if (r.tag) {
-    until(r.buttons + 0.5);
+    until(scenetest::frameRowOf(rivertest::kFrameRows, r.cls).buttons + 0.5);
     origin = useTool(r.tag);
   }
   until(origin + r.at);

@@ -56,10 +56,11 @@ TEST_F(River_9_2, TheVerdictComesBeforeTheNextPanelIsBuilt) {
 }
 
 TEST_F(River_4_3, AResumeIntoTheLastSceneKeepsTheEarlierBarsAndFillsItsOwn) {
-  failAndResumeForCoins("River_4_3", 11.6, 1, 8.0);
+  const double buttons = scenetest::frameRowOf(rivertest::kFrameRows, "River_4_3").buttons;
+  failAndResumeForCoins("River_4_3", buttons + 0.5, 1, 8.0);
   until(0.5);
   EXPECT_EQ(bars(), (std::vector<float>{100, 100, 0}));
-  until(12.1);
+  until(buttons + 0.5);
   const double tap = tapTool(2);
   until(tap + 8.6);
   auto changes = screens();

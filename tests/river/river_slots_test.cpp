@@ -11,7 +11,6 @@ namespace {
 
 struct CarriedSlots {
   const char* cls;
-  double buttons;
   std::vector<std::pair<const char*, float>> slots;  // slot and its alpha when the tools come
 };
 
@@ -19,30 +18,29 @@ void PrintTo(const CarriedSlots& r, std::ostream* os) { *os << r.cls; }
 
 // Typed from the scenes' hero set-ups and openings.
 const CarriedSlots kCarried[] = {
-    {"River_2_1", 7.0, {{"Wood2", 1}}},
-    {"River_4_3", 11.6, {{"River_View_4/Wood", 1}}},
-    {"River_5_1", 12.6, {{"River_View_4/Wood", 1}}},
-    {"River_5_2", 6.3, {{"Wood", 1}}},
-    {"River_5_3", 11.6, {{"River_View_4/Wood", 0}}},
-    {"River_6_1", 7.0, {{"Wood4", 1}}},
-    {"River_6_3", 7.0, {{"Wood3", 1}}},
+    {"River_2_1", {{"Wood2", 1}}},
+    {"River_4_3", {{"River_View_4/Wood", 1}}},
+    {"River_5_1", {{"River_View_4/Wood", 1}}},
+    {"River_5_2", {{"Wood", 1}}},
+    {"River_5_3", {{"River_View_4/Wood", 0}}},
+    {"River_6_1", {{"Wood4", 1}}},
+    {"River_6_3", {{"Wood3", 1}}},
     {"River_6_4",
-     11.6,
      {{"River_View_4/Wood", 1},
       {"River_View_6/E_1_1", 1},
       {"River_View_6/E_1_2", 1},
       {"River_View_6/E_1_3", 1},
       {"River_View_6/E_1_4", 1}}},
-    {"River_7_3", 9.6, {{"Wood4", 1}}},
-    {"River_8_1", 8.3, {{"River_View_4/Wood", 1}}},
-    {"River_8_2", 11.6, {{"River_View_4/Wood", 1}}},
-    {"River_8_3", 10.9, {{"Wood", 1}}},
-    {"River_8_4", 7.5, {{"Wood3", 1}}},
-    {"River_9_1", 8.9, {{"Wood3", 1}, {"Spider/1", 1}}},
-    {"River_9_2", 9.6, {{"Wood", 1}}},
-    {"River_9_3", 10.6, {{"Wood4", 1}}},
-    {"River_10_1", 12.2, {{"River_View_4/Wood", 1}}},
-    {"River_10_2", 11.1, {{"Wood", 1}}},
+    {"River_7_3", {{"Wood4", 1}}},
+    {"River_8_1", {{"River_View_4/Wood", 1}}},
+    {"River_8_2", {{"River_View_4/Wood", 1}}},
+    {"River_8_3", {{"Wood", 1}}},
+    {"River_8_4", {{"Wood3", 1}}},
+    {"River_9_1", {{"Wood3", 1}, {"Spider/1", 1}}},
+    {"River_9_2", {{"Wood", 1}}},
+    {"River_9_3", {{"Wood4", 1}}},
+    {"River_10_1", {{"River_View_4/Wood", 1}}},
+    {"River_10_2", {{"Wood", 1}}},
 };
 
 struct RiverCarried : rivertest::RiverSpecial, ::testing::WithParamInterface<CarriedSlots> {};
@@ -50,9 +48,10 @@ struct RiverCarried : rivertest::RiverSpecial, ::testing::WithParamInterface<Car
 TEST_P(RiverCarried, TheHeroCarriesItsSlotsWhenTheToolsCome) {
   const CarriedSlots& r = GetParam();
   start(r.cls);
-  until(r.buttons);
+  const double buttons = scenetest::frameRowOf(rivertest::kFrameRows, r.cls).buttons;
+  until(buttons);
   ASSERT_FALSE(r.slots.empty());
-  for (auto& [slot, alpha] : r.slots) expectSlot({r.buttons, "hero", slot, alpha});
+  for (auto& [slot, alpha] : r.slots) expectSlot({buttons, "hero", slot, alpha});
 }
 
 INSTANTIATE_TEST_SUITE_P(River, RiverCarried, ::testing::ValuesIn(kCarried),

@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "tests/common/level_harness.h"
+#include "tests/river/river_frame_rows.h"
 
 namespace rivertest {
 

@@ -86,14 +86,13 @@ struct SecondScene {
   int story;
   const char* cls;
   int level;
-  double buttons;
   int right;
   const char* next;
 };
 void PrintTo(const SecondScene& e, std::ostream* os) { *os << e.cls; }
 
-const SecondScene kSecond[] = {{8, "River_8_1", 18, 8.3, 1, "River_8_2"},
-                               {9, "River_9_1", 19, 8.9, 1, "River_9_2"}};
+const SecondScene kSecond[] = {{8, "River_8_1", 18, 1, "River_8_2"},
+                               {9, "River_9_1", 19, 1, "River_9_2"}};
 
 struct RiverStorySecond : rivertest::RiverSpecial, ::testing::WithParamInterface<SecondScene> {};
 TEST_P(RiverStorySecond, RunsOnItsLevelsChainStateFromTheStoryList) {
@@ -121,7 +120,7 @@ TEST_P(RiverStorySecond, RunsOnItsLevelsChainStateFromTheStoryList) {
   EXPECT_EQ(scene()->className(), c.cls);
   EXPECT_EQ(vtr::_CurrentStoryLevel, c.level);
   EXPECT_EQ(bars(), (std::vector<float>{100, 0, 0, 0}));
-  until(c.buttons + 0.5);
+  until(scenetest::frameRowOf(rivertest::kFrameRows, c.cls).buttons + 0.5);
   const double tap = tapTool(c.right);
   until(tap + 16.5);
   auto changes = screens();

@@ -16,7 +16,6 @@ struct Tempo {
   const char* cls;
   const char* name;
   int tag;  // the tool tapped first; 0 for the opening
-  double buttons;
   std::vector<std::pair<double, float>> at;  // time (from the tap, or scene time) and the hero's time scale
 };
 
@@ -24,18 +23,18 @@ void PrintTo(const Tempo& r, std::ostream* os) { *os << r.cls << "_" << r.name; 
 
 // Typed from the scenes' set-ups and timelines.
 const Tempo kTempo[] = {
-    {"River_3_1", "RaftRideIn", 0, 0, {{3.9, 1.3f}, {4.1, 1}}},
-    {"River_4_3", "RaftRideIn", 0, 0, {{4.9, 2}, {5.1, 1}}},
-    {"River_4_3", "ArrowMealRideOff", 2, 11.6, {{5.2, 1}, {5.4, 2}}},
-    {"River_5_1", "RaftRideIn", 0, 0, {{5.4, 2}, {5.6, 1}}},
-    {"River_5_1", "WayB", 2, 12.6, {{0.1, 2}}},
-    {"River_5_1", "WayA", 1, 12.6, {{0.1, 2}}},
-    {"River_8_2", "RaftRideIn", 0, 0, {{4.9, 2}, {5.1, 1}}},
-    {"River_8_2", "Clock", 1, 11.6, {{0.1, 2}, {3.1, 1.5f}}},
-    {"River_8_4", "Lamp", 1, 7.5, {{0.1, 0.5f}, {5.4, 0.5f}, {5.6, 1}}},
-    {"River_10_1", "RaftRideIn", 0, 0, {{5.7, 2}, {5.9, 1}}},
-    {"River_10_1", "Coin", 1, 12.2, {{4.9, 1}, {5.1, 2}}},
-    {"River_10_2", "Jump", 1, 11.1, {{0.1, 1.3f}}},
+    {"River_3_1", "RaftRideIn", 0, {{3.9, 1.3f}, {4.1, 1}}},
+    {"River_4_3", "RaftRideIn", 0, {{4.9, 2}, {5.1, 1}}},
+    {"River_4_3", "ArrowMealRideOff", 2, {{5.2, 1}, {5.4, 2}}},
+    {"River_5_1", "RaftRideIn", 0, {{5.4, 2}, {5.6, 1}}},
+    {"River_5_1", "WayB", 2, {{0.1, 2}}},
+    {"River_5_1", "WayA", 1, {{0.1, 2}}},
+    {"River_8_2", "RaftRideIn", 0, {{4.9, 2}, {5.1, 1}}},
+    {"River_8_2", "Clock", 1, {{0.1, 2}, {3.1, 1.5f}}},
+    {"River_8_4", "Lamp", 1, {{0.1, 0.5f}, {5.4, 0.5f}, {5.6, 1}}},
+    {"River_10_1", "RaftRideIn", 0, {{5.7, 2}, {5.9, 1}}},
+    {"River_10_1", "Coin", 1, {{4.9, 1}, {5.1, 2}}},
+    {"River_10_2", "Jump", 1, {{0.1, 1.3f}}},
 };
 
 struct RiverTempo : rivertest::RiverSpecial, ::testing::WithParamInterface<Tempo> {
@@ -59,7 +58,7 @@ TEST_P(RiverTempo, PlaysTheHerosAnimationsAtTheirPace) {
   start(r.cls);
   double origin = 0;
   if (r.tag) {
-    until(r.buttons + 0.5);
+    until(scenetest::frameRowOf(rivertest::kFrameRows, r.cls).buttons + 0.5);
     origin = useTool(r.tag);
   }
   ASSERT_FALSE(r.at.empty());

@@ -15,7 +15,6 @@ struct Turns {
   const char* cls;
   const char* name;  // what turns, to the player
   int tag;           // the tool tapped first; 0 for the opening
-  double buttons;
   const char* what;  // "hero" or a picture (a trailing '*' for a frame loop's node)
   int index;
   std::vector<std::pair<double, float>> at;  // time (from the tap, or scene time) and rotation in degrees
@@ -27,14 +26,13 @@ void PrintTo(const Turns& r, std::ostream* os) { *os << r.cls << "_" << r.name; 
 
 // Typed from the scenes' timelines.
 const Turns kTurns[] = {
-    {"River_1_2", "BoatRocks", 0, 0, "River_1_1_UseTool_2.png", 0, {{2.2, 5}, {2.4, 0}, {3.0, 5}, {3.7, 0}}},
-    {"River_5_3", "PlantSways", 0, 0, "River_5_3_Plant.png", 0, {{5.9, 0}, {6.5, 5}, {7.0, -5}, {7.5, 5}}},
-    {"River_8_3", "TreeShakesAndFalls", 0, 0, "River_83_Wood_1.png", 0, {{1.2, 2}, {1.4, 0}, {3.8, 0}}},
-    {"River_8_3", "TrunkLiesStraight", 0, 0, "River_83_Wood.png", 0, {{4.35, 0}, {10.9, 0}}},
+    {"River_1_2", "BoatRocks", 0, "River_1_1_UseTool_2.png", 0, {{2.2, 5}, {2.4, 0}, {3.0, 5}, {3.7, 0}}},
+    {"River_5_3", "PlantSways", 0, "River_5_3_Plant.png", 0, {{5.9, 0}, {6.5, 5}, {7.0, -5}, {7.5, 5}}},
+    {"River_8_3", "TreeShakesAndFalls", 0, "River_83_Wood_1.png", 0, {{1.2, 2}, {1.4, 0}, {3.8, 0}}},
+    {"River_8_3", "TrunkLiesStraight", 0, "River_83_Wood.png", 0, {{4.35, 0}, {10.9, 0}}},
     {"River_3_1",
      "RaftTipsOverAfterTheParachute",
      3,
-     11.6,
      "River_31_Wood.png",
      0,
      {{6.15, 45}, {7.2, 405}},
@@ -42,24 +40,22 @@ const Turns kTurns[] = {
     {"River_3_1",
      "FanTipsOverAfterTheParachute",
      3,
-     11.6,
      "River_31_Fan_1.png",
      0,
      {{6.15, 45}, {7.2, 405}},
      7},
-    {"River_3_1", "HeroTipsOverWithTheCeilingFan", 2, 11.6, "hero", 0, {{3.15, 45}, {4.2, 405}}, 7},
-    {"River_3_1", "WaterStoneSpinsUnderTheRope", 1, 11.6, "River_31_Water_Stone_2.png", 0, {{3.55, 405}}},
-    {"River_7_3", "HeroThrownByTheFan", 1, 9.6, "hero", 0, {{2.9, 0}, {5.1, 60}}},
-    {"River_5_1", "HeroFallsIntoTheGarbage", 1, 12.6, "hero", 0, {{10.45, 0}, {11.05, 20}, {11.5, 0}}},
+    {"River_3_1", "HeroTipsOverWithTheCeilingFan", 2, "hero", 0, {{3.15, 45}, {4.2, 405}}, 7},
+    {"River_3_1", "WaterStoneSpinsUnderTheRope", 1, "River_31_Water_Stone_2.png", 0, {{3.55, 405}}},
+    {"River_7_3", "HeroThrownByTheFan", 1, "hero", 0, {{2.9, 0}, {5.1, 60}}},
+    {"River_5_1", "HeroFallsIntoTheGarbage", 1, "hero", 0, {{10.45, 0}, {11.05, 20}, {11.5, 0}}},
     {"River_10_4",
      "ChainSwings",
      1,
-     6.5,
      "River_10_4_ChainBall_1.png",
      0,
      {{1.0, 18}, {2.0, 0}, {2.95, -18}}},
-    {"River_10_4", "ChainSwingsBack", 1, 6.5, "River_10_4_ChainBall_2.png", 0, {{4.05, 0}}},
-    {"River_10_4", "BallTurnsAsItFalls", 1, 6.5, "River_10_4_ChainBall_4.png", 0, {{2.9, -20}, {3.25, -30}}},
+    {"River_10_4", "ChainSwingsBack", 1, "River_10_4_ChainBall_2.png", 0, {{4.05, 0}}},
+    {"River_10_4", "BallTurnsAsItFalls", 1, "River_10_4_ChainBall_4.png", 0, {{2.9, -20}, {3.25, -30}}},
 };
 
 struct RiverTurns : rivertest::RiverSpecial, ::testing::WithParamInterface<Turns> {};
@@ -69,7 +65,7 @@ TEST_P(RiverTurns, TurnsAsItsTimelineSays) {
   start(r.cls);
   double origin = 0;
   if (r.tag) {
-    until(r.buttons + 0.5);
+    until(scenetest::frameRowOf(rivertest::kFrameRows, r.cls).buttons + 0.5);
     origin = useTool(r.tag);
   }
   ASSERT_FALSE(r.at.empty());

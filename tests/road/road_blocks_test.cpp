@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "engine/button.h"
 #include "tests/common/level_harness.h"
+#include "tests/road/road_frame_rows.h"
 #include "worlds/road/RoadScene.h"
 
 namespace {
@@ -103,10 +104,11 @@ TEST_F(RoadBlocks, TheCloudsLieBetweenTheSkyAndTheBackground) {
 // ---------------------------------------------------------------- the gated tool
 
 struct RoadGate : RoadBlocks {
-  static constexpr double kButtons = 12.8;  // Road_View_3_2's tools, tappable from 13.0
+  // Road_View_3_2's tools, tappable 0.2 s after they come.
+  static double buttons() { return scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_3_2").buttons; }
   void startEagles() {
     start("Road_View_3_2");
-    until(kButtons + 0.3);
+    until(buttons() + 0.3);
   }
 };
 
@@ -159,9 +161,9 @@ TEST_F(RoadGate, AnotherToolWhileItIsLockedKeepsItLockedForGood) {
 }
 
 TEST_F(RoadGate, AResumedSceneStartsLockedAgain) {
-  failAndResumeForCoins("Road_View_3_2", kButtons, 2, 2.6667);
+  failAndResumeForCoins("Road_View_3_2", buttons() + 0.5, 2, 2.6667);
   if (HasFailure()) return;
-  until(kButtons + 0.3);
+  until(buttons() + 0.3);
   EXPECT_EQ(tool(3)->name(), "VIDEOADSHOW");
   EXPECT_TRUE(vtr::Video_Show);
   tapTool(3);

@@ -26,7 +26,6 @@ using scenetest::kFrameSlack;
 
 struct Gate {
   const char* cls;
-  double buttons;
   const char* locked;
   const char* unlocked;
   const char* mark;  // tool 3's verdict
@@ -39,12 +38,13 @@ void PrintTo(const Gate& g, std::ostream* os) { *os << g.cls; }
 
 // Typed from the road's gated-tool table.
 const Gate kGates[] = {
-    {"Road_View_7_3", 15.8, "Road_3_3_Icon_3.png", "RV_7_3_Icon_4.png", "CM_Right.png", 5.1, 2, 2.5},
-    {"Road_View_8_1", 11.1, "Road_3_3_Icon_3.png", "RV_8_1_Icon_3.png", "CM_Wrong.png", 3.0, 2, 6.0},
-    {"Road_View_8_4", 10.2, "RV_3_2_Icon_3.png", "RV_8_4_Icon_3.png", "CM_Right.png", 7.0, 2, 11.0},
+    {"Road_View_7_3", "Road_3_3_Icon_3.png", "RV_7_3_Icon_4.png", "CM_Right.png", 5.1, 2, 2.5},
+    {"Road_View_8_1", "Road_3_3_Icon_3.png", "RV_8_1_Icon_3.png", "CM_Wrong.png", 3.0, 2, 6.0},
+    {"Road_View_8_4", "RV_3_2_Icon_3.png", "RV_8_4_Icon_3.png", "CM_Right.png", 7.0, 2, 11.0},
 };
 
 struct RoadGate : RoadSpecial, ::testing::WithParamInterface<Gate> {
+  double buttons() const { return scenetest::frameRowOf(roadtest::kFrameRows, GetParam().cls).buttons; }
   void expectLocked() {
     eng::Button* b = tool(3);
     EXPECT_EQ(b->name(), "VIDEOADSHOW");
@@ -56,7 +56,7 @@ struct RoadGate : RoadSpecial, ::testing::WithParamInterface<Gate> {
 TEST_P(RoadGate, TwoTapsInOneFrameOnlyStartTheCheckAndTheNextFrameUnlocks) {
   const Gate& g = GetParam();
   start(g.cls);
-  until(g.buttons + 0.5);
+  until(buttons() + 0.5);
   expectLocked();
   EXPECT_TRUE(vtr::Video_Show);
   eng::Vec2 p = drv.screenCentre(tool(3));
@@ -88,7 +88,7 @@ TEST_P(RoadGate, TwoTapsInOneFrameOnlyStartTheCheckAndTheNextFrameUnlocks) {
 TEST_P(RoadGate, AnotherToolTappedWhileTheCheckWaitsLeavesTheGateLockedForGood) {
   const Gate& g = GetParam();
   start(g.cls);
-  until(g.buttons + 0.5);
+  until(buttons() + 0.5);
   drv.tap(drv.screenCentre(tool(3)));
   drv.tap(drv.screenCentre(tool(g.other)));
   drv.advanceFrames(1);
@@ -100,9 +100,9 @@ TEST_P(RoadGate, AnotherToolTappedWhileTheCheckWaitsLeavesTheGateLockedForGood) 
 
 TEST_P(RoadGate, AResumedSceneStartsLockedAgainAndUnlocksTheSameWay) {
   const Gate& g = GetParam();
-  failAndResumeForCoins(g.cls, g.buttons, g.other, g.gameOver);
+  failAndResumeForCoins(g.cls, buttons() + 0.5, g.other, g.gameOver);
   if (HasFailure()) return;
-  until(g.buttons + 0.5);
+  until(buttons() + 0.5);
   EXPECT_TRUE(vtr::Video_Show);
   expectLocked();
   tapTool(3);

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "screens/GameOver.h"
 #include "tests/common/level_harness.h"
+#include "tests/road/road_frame_rows.h"
 #include "worlds/road/Road_4_3.h"
 #include "worlds/road/Road_5_3.h"
 
@@ -141,7 +142,9 @@ TEST_F(Road_5_3, AnswersOnlyItsNextPropWhereItNowLies) {
 }
 
 TEST_F(Road_5_3, BuildsItsCampAgainFromItsOpeningAfterACoinResume) {
-  failAndResumeForCoins("Road_5_3", 10.5, 1, 4.0);
+  // Its scenery touched as it counts: the tools have come by then.
+  failAndResumeForCoins("Road_5_3", scenetest::frameRowOf(roadtest::kFrameRows, "Road_5_3").buttons + 0.5, 1,
+                        4.0);
   until(0.5);
   ASSERT_NE(camp(), nullptr);
   // The stick lies there again and no fire burns.

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/director.h"
 #include "tests/common/level_harness.h"
+#include "tests/road/road_frame_rows.h"
 
 namespace roadtest {
 

@@ -1,11 +1,18 @@
 // The lookups over every world's rows that the shared suites need.
+#include <stdexcept>
 #include <string>
 
+#include "tests/common/frame_rows.h"
 #include "tests/common/level_harness.h"
+#include "tests/market/market_frame_rows.h"
 #include "tests/market/market_tables.h"
+#include "tests/palace/palace_frame_rows.h"
 #include "tests/palace/palace_tables.h"
+#include "tests/river/river_frame_rows.h"
 #include "tests/river/river_tables.h"
+#include "tests/road/road_frame_rows.h"
 #include "tests/road/road_tables.h"
+#include "tests/tunnel/tunnel_frame_rows.h"
 #include "tests/tunnel/tunnel_tables.h"
 
 namespace scenetest {
@@ -25,6 +32,15 @@ const PathRow* wrongPathOf(const std::string& cls) {
                            wrongIn(roadtest::kPaths, cls)})
     if (p) return p;
   return nullptr;
+}
+
+// Read when a test runs, after every table is built.
+double toolTimeOf(const std::string& cls) {
+  for (const auto* rows : {&markettest::kFrameRows, &rivertest::kFrameRows, &palacetest::kFrameRows,
+                           &tunneltest::kFrameRows, &roadtest::kFrameRows})
+    for (const FrameRow& r : *rows)
+      if (r.cls == cls) return r.buttons;
+  throw std::out_of_range("no frame row for " + cls);
 }
 
 }  // namespace scenetest

@@ -533,7 +533,6 @@ INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelEmitters, ::testing::ValuesIn(kEmitters),
 // comes 0.2 s into the fade and starts filling their bar there.
 struct FadeVerdict {
   const char* cls;
-  double buttons;
   double princeGo;  // from the tap
 };
 void PrintTo(const FadeVerdict& r, std::ostream* os) { *os << r.cls; }
@@ -543,7 +542,7 @@ struct TunnelFadeVerdicts : TunnelSpecial, ::testing::WithParamInterface<FadeVer
 TEST_P(TunnelFadeVerdicts, TheVerdictComesInsideTheFade) {
   const FadeVerdict& r = GetParam();
   start(r.cls);
-  until(r.buttons + 0.5);
+  until(scenetest::frameRowOf(tunneltest::kFrameRows, r.cls).buttons + 0.5);
   const double tap = tapTool(1);
   until(tap + r.princeGo + 0.1);
   auto [screen, at] = nextScreen();
@@ -567,8 +566,8 @@ TEST_P(TunnelFadeVerdicts, TheVerdictComesInsideTheFade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelFadeVerdicts,
-                         ::testing::Values(FadeVerdict{"MagicDoor_20_View", 8.1, 12.85},
-                                           FadeVerdict{"TreeRoot_24_View", 9.1, 9.33}),
+                         ::testing::Values(FadeVerdict{"MagicDoor_20_View", 12.85},
+                                           FadeVerdict{"TreeRoot_24_View", 9.33}),
                          [](const ::testing::TestParamInfo<FadeVerdict>& i) {
                            return std::string(i.param.cls);
                          });

@@ -9,6 +9,7 @@
 
 #include "engine/platform.h"
 #include "tests/common/level_harness.h"
+#include "tests/tunnel/tunnel_frame_rows.h"
 
 namespace tunneltest {
 
