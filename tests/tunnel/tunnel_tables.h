@@ -197,6 +197,8 @@ inline const PathRow kPaths[] = {
        {3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false, 0, false, {0.5f, 0}}},
       {{2.0, "hero", "Tap1Sad", false}},
       {},
+      // The fan has turned since the scene's start, so its pictures are
+      // judged in the opening; here it is enough that it still turns.
       {{1.0, "GasSmoke_Fan_*", 1.0, nullptr}},
       {}}},
     // Level 34: the bat in the dark cave, then the dynamite in the dark.
@@ -1055,7 +1057,9 @@ inline const PathRow kPaths[] = {
 // in under a looped walk sound; form B plays it once. At scene time 0 the
 // nodes stand where set-up put them (the hero at her start); the actions
 // they were given run from the next frame on. The bubble, a child of the
-// hero's skeleton, stands where the hero's operations put it.
+// hero's skeleton, stands where the hero's operations put it, on its left
+// middle; it shows the scene's text from its delay d to d + 5.5 (grow 0.15,
+// wait 5.2, shrink 0.15), or with a hold h without the thinking, to d + h + 0.3.
 inline const OpeningRow kOpenings[] = {
     // The small snakes' jump out of sight is an action: it runs a frame in.
     {"Snake_1_View",
@@ -1143,7 +1147,8 @@ inline const OpeningRow kOpenings[] = {
       {8.2, "GasSmoke_Icon_2.png", 467, 183, 1, 1}},
      {{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}},
      walk(0.5, 2.3),
-     thinks({2.3, 7.8, nullptr, "\t Warning!\n \t There is \n poison smoke"}, {{0, "GasSmoke_Fan_*", 7.9, nullptr, 0, 3, 0.1, kForEver}})},
+     thinks({2.3, 7.8, nullptr, "\t Warning!\n \t There is \n poison smoke"},
+            {{0, "GasSmoke_Fan_*", 7.9, nullptr, 0, 3, 0.1, kForEver}})},
     {"Bat_5_View",
      7.9,
      {"Bat_5_ViewBG.png", "Princess", "Bat", kDark, "Bat_Icon_1.png", "Bat_Icon_2.png"},
