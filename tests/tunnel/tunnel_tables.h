@@ -6,9 +6,11 @@
 
 namespace tunneltest {
 
+using scenetest::Bubble;
 using scenetest::FrameLoop;
 using scenetest::Held;
 using scenetest::kAny;
+using scenetest::kForEver;
 using scenetest::kFrameSlack;
 using scenetest::OpeningRow;
 using scenetest::opening;
@@ -59,11 +61,11 @@ inline const PathRow kPaths[] = {
                  {"ch_Cry.mp3", {2.7}}})
         .verdict(2.7, kWrong)
         .ends(4.2, kLost)
-        .spots({{2.1, "Snake_Smallsnake.png", 371, 369, kAny, kAny, true, 0},
-                {2.1, "Snake_Smallsnake.png", 636, 393, kAny, kAny, true, 1},
-                {2.1, "Snake_Smallsnake.png", 709, 323, kAny, kAny, true, 2},
+        .spots({{2.1, "Snake_Smallsnake.png", 371, 369, kAny, kAny, true, 0, false, {0.5f, 0}},
+                {2.1, "Snake_Smallsnake.png", 636, 393, kAny, kAny, true, 1, false, {0.5f, 0}},
+                {2.1, "Snake_Smallsnake.png", 709, 323, kAny, kAny, true, 2, false, {0.5f, 0}},
                 {3.0, "hero", 83, 330, 0.55f, 0.45f},
-                {3.0, "Snake_Big_snake.png", 470, 331}})
+                {3.0, "Snake_Big_snake.png", 470, 331, kAny, kAny, true, 0, false, {0.5f, 0}}})
         .poses({{0.0, "hero", "Bin", false}, {2.7, "hero", "Tap7Cry", false}}),
     // Level 32: the mud pool.
     path("Boots", "Kichad_2_View")
@@ -133,14 +135,16 @@ inline const PathRow kPaths[] = {
             {{2.2, "hero", "Walk_2", true}, {5.2, "hero", "Walk_3", false}, {5.2, "hero", "Idle_EB", true}})
         .held({{"Ch_Walk.mp3", 2.1, 6.0}})
         .slots({{0.1, "hero", "Towal", 1}}),
+    // The fan has turned since the scene's start, so its pictures are
+    // judged in the opening; here it is enough that it still turns.
     path("Fan", "GasSmoke_4_View")
         .tool(1)
         .sounds({{"Ceiling_Fan.mp3", {0}}, {"snd_PanelEntry.mp3", {0.2}}, {"Ch_sad.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(3.2, kLost)
-        .spots({{1.0, "GasSmoke_Fan_*", 252, 339},
+        .spots({{1.0, "GasSmoke_Fan_*", 252, 339, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {3.0, "hero", 83, 350, 0.55f, 0.45f},
-                {3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false}})
+                {3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false, 0, false, {0.5f, 0}}})
         .poses({{2.0, "hero", "Tap1Sad", false}})
         .loops({{1.0, "GasSmoke_Fan_*", 1.0, nullptr}}),
     // Level 34: the bat in the dark cave, then the dynamite in the dark.
@@ -200,8 +204,8 @@ inline const PathRow kPaths[] = {
                 {4.8, "TNTDynamic_Bomb_Ani_6.png", 452, 416, 0.5f, 0.5f, true, 1}})
         .poses({{0.0, "hero", "MatchBox", false}, {4.1, "hero", "Tap4Bomeblast", true}})
         .overs({{3.9, "CM_Black_Screen.png", "hero"}, {4.8, "hero", "TNTDynamic_Bomb_Ani_6.png"}})
-        .loops({{3.9, "TNTDynamic_Bomb_Ani_1.png", 4.8, "TNTDynamic_Bomb_Ani_6.png", 0},
-                {3.9, "TNTDynamic_Bomb_Ani_1.png", 4.8, "TNTDynamic_Bomb_Ani_6.png", 1}}),
+        .loops({{4.0, "TNTDynamic_Bomb_Ani_1.png", 4.9, "TNTDynamic_Bomb_Ani_6.png", 0, 6, 0.1, 1},
+                {4.0, "TNTDynamic_Bomb_Ani_1.png", 4.9, "TNTDynamic_Bomb_Ani_6.png", 1, 6, 0.1, 1}}),
     // Level 35: the spilt oil, then the ghost.
     path("Suck", "Drop_oil_7_View")
         .tool(2)
@@ -271,10 +275,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_WaterClean.mp3", {0}}, {"Ch_sad.mp3", {4}}})
         .verdict(4, kWrong)
         .ends(5, kLost)
-        .spots({{0.1, "WaterDrop_mob_use.png", 533, 556, 1, 1},
+        .spots({{0.1, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}},
                 {1.0, "WaterDrop_water.png", 433, 361},
                 {4.5, "WaterDrop_water_pipe1.png", 442, 717, 1, 1},
-                {4.5, "WaterDrop_mob_use.png", 533, 556, 1, 1},
+                {4.5, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}},
                 {4.5, "hero", 83, 350, 0.55f, 0.45f}})
         .poses({{4.0, "hero", "Tap3Sad", false}}),
     path("Light", "UpLight_Lamp_10_View")
@@ -294,7 +298,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_shortcircuit.mp3", {1}}})
         .verdict(3, kWrong)
         .ends(4, kLost)
-        .spots({{3.5, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1},
+        .spots({{3.5, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}},
                 {3.5, kDark, 384, 512, 1, 1, true},
                 {3.5, "hero", 153, 350, 0.55f, 0.45f}})
         .poses({{0.0, "hero", "Rod", false}})
@@ -316,7 +320,7 @@ inline const PathRow kPaths[] = {
                 {8.1, "hero", "Walk_3", false},
                 {8.1, "hero", "Idle_EB", true}})
         .overs({{5.0, "WoodDoor_DoorAni_0.png", "hero"}})
-        .loops({{0.1, "WoodDoor_DoorAni_1.png", 3.9, "WoodDoor_DoorAni_6.png"}})
+        .loops({{0.2, "WoodDoor_DoorAni_1.png", 7.5, "WoodDoor_DoorAni_6.png", 0, 6, 0.6, 1}})
         .held({{"Ch_Walk.mp3", 6.1, 8.0}}),
     path("Bat", "WoodDoor_11_View")
         .tool(2)
@@ -390,7 +394,7 @@ inline const PathRow kPaths[] = {
                 {2.5, "hero", 61, 352, 0.55f, 0.45f}})
         .poses({{2.1, "hero", "scared", true}})
         .overs({{0.3, "Bigstone_13_UseTool_1.png", "hero"}})
-        .loops({{0.5, "TNTDynamic_Bomb_Ani_1.png", 1.8, "TNTDynamic_Bomb_Ani_7.png"}}),
+        .loops({{1.0, "TNTDynamic_Bomb_Ani_1.png", 1.95, "TNTDynamic_Bomb_Ani_7.png", 0, 7, 0.1, 1}}),
     // Level 38: the spider web, the fox, the locked metal door.
     path("Fly", "Spider_14_View")
         .tool(1)
@@ -505,10 +509,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"Water_Jug_Sfx.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {4.35}}})
         .verdict(5.3, kWrong)
         .ends(9.3, kLost)
-        .spots({{0.1, "TC_17_Jug_Use.png", 600, 580, 1, 1},
+        .spots({{0.1, "TC_17_Jug_Use.png", 600, 580, 1, 1, true, 0, false, {0.5f, 0}},
                 {0.1, "TC_17_Jug_Particle.plist", 15, 60},
-                {0.85, "TC_17_Jug_Use.png", 450, 580, 1, 1},
-                {1.55, "TC_17_Jug_Use.png", 600, 580, 1, 1},
+                {0.85, "TC_17_Jug_Use.png", 450, 580, 1, 1, true, 0, false, {0.5f, 0}},
+                {1.55, "TC_17_Jug_Use.png", 600, 580, 1, 1, true, 0, false, {0.5f, 0}},
                 {4.5, "TC_17_Jug_Use.png", 600, 580, 1, 1, false, 0, true},
                 {5.0, "hero", 80, 350, 0.55f, 0.45f}})
         .poses({{0.2, "TreeCut_17", "Water", false}, {4.4, "hero", "Sad_EB", true}})
@@ -579,9 +583,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"Water_Jug_Sfx.mp3", {0.5}}, {"Plant_Growing.mp3", {0.5}}, {"Ch_sad.mp3", {6}}})
         .verdict(8, kWrong)
         .ends(10, kLost)
-        .spots({{0.1, "TC_17_Jug_Use.png", 650, 580, 1, 1},
-                {1.0, "TC_17_Jug_Use.png", 620, 600, 1, 1},
-                {1.5, "TC_17_Jug_Use.png", 650, 580, 1, 1},
+        .spots({{0.1, "TC_17_Jug_Use.png", 650, 580, 1, 1, true, 0, false, {0.5f, 0}},
+                {1.0, "TC_17_Jug_Use.png", 620, 600, 1, 1, true, 0, false, {0.5f, 0}},
+                {1.5, "TC_17_Jug_Use.png", 650, 580, 1, 1, true, 0, false, {0.5f, 0}},
                 {6.5, "hero", 75, 350, 0.55f, 0.45f},
                 {0.6, "TS_19_Tree", 543, 328, 1, 1, true},
                 {0.6, "TS_19_Sand_Up.png", 534, 362, 1, 1, false},
@@ -611,7 +615,7 @@ inline const PathRow kPaths[] = {
                 {12.9, "hero", 885, 330, 0.55f, 0.45f}})
         .poses({{3.6, "hero", "Turnal_View_20_Magica", false}, {3.6, "hero", "Walk_2", true}})
         .overs({{6.0, "MD_20_Wall_3_2.png", "hero"}, {6.0, "Fire_21_Bg_Up.png", "hero"}})
-        .loops({{0.1, "MD_20_Wall_1.png", 2.6, "MD_20_Wall_3.png"}}),
+        .loops({{0.15, "MD_20_Wall_1.png", 2.7, "MD_20_Wall_3.png", 0, 3, 0.85, 1}}),
     path("Joystick", "MagicDoor_20_View")
         .tool(2)
         .sounds({{"Hydrolic_Joystick.mp3", {0}}, {"Ch_Scare.mp3", {1.5}}})
@@ -644,17 +648,17 @@ inline const PathRow kPaths[] = {
         .sounds({{"Water_Bucket.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {3.155}}})
         .verdict(5, kWrong)
         .ends(5.5, kLost)
-        .spots({{0.2, "Fire_21_Use_2.png", 600, 550, 1, 1},
+        .spots({{0.2, "Fire_21_Use_2.png", 600, 550, 1, 1, true, 0, false, {0.5f, 0}},
                 {3.1, "Fiew_21_Wood_2.plist", 341, 362},
                 {3.4, "Fire_21_Use_2.png", 600, 550, 1, 1, false, 0, true},
-                {3.2, "Fire_21_Use_2_2.png", 10, 115, 0, 0, false},
+                {3.2, "Fire_21_Use_2_2.png", 10, 115, 0, 0, false, 0, false, {0, 0.5f}},
                 {5.2, "Fiew_21_Wood_2.plist", 541, 362},
                 {5.2, "hero", 85, 330, 0.55f, 0.45f}})
         .overs({{0.65, "New_Water_Flow_3.png", "New_Water1Animation2.png"},
                 {0.1, "Fiew_21_Wood_2.plist", "hero"},
                 {0.1, "Fire_21_Stone.png", "hero"}})
-        .loops({{0.2, "New_Water_Flow_1.png", 2.1, "New_Water_Flow_10.png"},
-                {0.55, "New_Water1Animation1.png", 2.85, "New_Water1Animation6.png"}})
+        .loops({{0.155, "New_Water_Flow_1.png", 2.155, "New_Water_Flow_10.png", 0, 10, 0.2, 1},
+                {0.5, "New_Water1Animation1.png", 2.9, "New_Water1Animation6.png", 0, 6, 0.1, 4}})
         .held({{"Fire_On_wood.mp3", 0.1, 3.155}}),
     // The stones drawn over the rest come in the order they fell, 1 to 7.
     path("Helmet", "Earthquake_22_View")
@@ -720,15 +724,15 @@ inline const PathRow kPaths[] = {
         .verdict(9.53, kRight)
         .ends(9.33, kDone)
         .spots({{0.8, "hero", 175, 330, 0.55f, 0.45f},
-                {1.2, "TR_24_Root.png", 358, -262, 1, 1, true, 0},
+                {1.2, "TR_24_Root.png", 358, -262, 1, 1, true, 0, false, {0.5f, 1}},
                 {1.55, "hero", 250, 330, 0.55f, 0.45f},
-                {1.7, "TR_24_Root.png", 409, -257, 1, 1, true, 1},
-                {2.25, "TR_24_Root.png", 538, 751, 1, 1, true, 3},
-                {2.3, "TR_24_Root.png", 465, -249, 1, 1, true, 2},
+                {1.7, "TR_24_Root.png", 409, -257, 1, 1, true, 1, false, {0.5f, 1}},
+                {2.25, "TR_24_Root.png", 538, 751, 1, 1, true, 3, false, {0.5f, 1}},
+                {2.3, "TR_24_Root.png", 465, -249, 1, 1, true, 2, false, {0.5f, 1}},
                 {2.3, "hero", 325, 330, 0.55f, 0.45f},
-                {2.85, "TR_24_Root.png", 538, -249, 1, 1, true, 3},
+                {2.85, "TR_24_Root.png", 538, -249, 1, 1, true, 3, false, {0.5f, 1}},
                 {3.4, "TR_42_Big_Root.png", 497, 551, 1, 1, false},
-                {3.5, "TR_24_Root.png", 600, -247, 1, 1, true, 4},
+                {3.5, "TR_24_Root.png", 600, -247, 1, 1, true, 4, false, {0.5f, 1}},
                 {3.8, "hero", 400, 330, 0.55f, 0.45f},
                 {9.4, "hero", 1200, 330, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "Turnal_View_24_Sword", true},
@@ -750,7 +754,9 @@ inline const PathRow kPaths[] = {
 // in under a looped walk sound; form B plays it once. At scene time 0 the
 // nodes stand where set-up put them (the hero at her start); the actions
 // they were given run from the next frame on. The bubble, a child of the
-// hero's skeleton, stands where the hero's operations put it.
+// hero's skeleton, stands where the hero's operations put it, on its left
+// middle; it shows the scene's text from its delay d to d + 5.5 (grow 0.15,
+// wait 5.2, shrink 0.15), or with a hold h without the thinking, to d + h + 0.3.
 inline const OpeningRow kOpenings[] = {
     // The small snakes' jump out of sight is an action: it runs a frame in.
     opening("Snake_1_View")
@@ -759,16 +765,16 @@ inline const OpeningRow kOpenings[] = {
                 "Princess", "Snake_Icon_1.png", "Snake_Icon_2.png"})
         .spots({{0, "Snake_1_ViewBG.png", 384, 512, 1, 1},
                 {0, "Snake_Bowl_Back.png", 492, 374, 1, 1, false},
-                {0, "Snake_Big_snake.png", 470, 331, 0.8f, 0.8f},
+                {0, "Snake_Big_snake.png", 470, 331, 0.8f, 0.8f, true, 0, false, {0.5f, 0}},
                 {0, "Snake_Bowl_Front.png", 492, 374, 1, 1, false},
                 {0, "Snake_Bowl_Top.png", 492, 414, 1, 1, false},
                 {0, "hero", -150, 330, 0.55f, 0.45f},
                 {0, "Snake_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "Snake_Icon_2.png", 467, 183, 0, 0, false},
-                {0.02, "Snake_Smallsnake.png", 1171, 369, kAny, kAny, true, 0},
-                {0.02, "Snake_Smallsnake.png", 1436, 393, kAny, kAny, true, 1},
-                {0.02, "Snake_Smallsnake.png", 1509, 323, kAny, kAny, true, 2},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {0.02, "Snake_Smallsnake.png", 1171, 369, kAny, kAny, true, 0, false, {0.5f, 0}},
+                {0.02, "Snake_Smallsnake.png", 1436, 393, kAny, kAny, true, 1, false, {0.5f, 0}},
+                {0.02, "Snake_Smallsnake.png", 1509, 323, kAny, kAny, true, 2, false, {0.5f, 0}},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {5.6, "Snake_Icon_1.png", 301, 185, 1, 1},
                 {5.6, "Snake_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 330, 0.55f, 0.45f}})
@@ -777,7 +783,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Scare.mp3", {2.3}},
                  {"Ch_hmm.mp3", {}},
                  {"Button_Scale.mp3", {5.3}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.3, 5.6, nullptr, "\t \t Ahh!! \n \t Please \n \t Save Me."}}),
     opening("Kichad_2_View")
         .order({"Kichad_2_ViewBG.png", "Kichad_2_Kichad.png", "Kichad_Water.png", "Kichad_UseTool_1.png",
                 "Water_Particle.plist", "Princess", "Kichad_Icon_1.png", "Kichad_Icon_2.png"})
@@ -789,12 +796,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Water_Particle.plist", 547, 460, 1, 1},
                 {0, "Kichad_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "Kichad_Icon_2.png", 467, 183, 0, 0, false},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.4, "Kichad_Icon_1.png", 301, 185, 1, 1},
                 {8.4, "Kichad_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}, {"Button_Scale.mp3", {8.1}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.5, 8.0, nullptr, "\t Choose the \n \t right object \n \t to cross \n \t the path."}}),
     opening("PuzzleDoor_3_View")
         .order({"PuzzleDoor_3_ViewBG.png", "PuzzleDoor_Door.png", "PuzzleDoor_DimonShap.png",
                 "PuzzleDoor_Dimon.png", "PuzzleDoor_3_ViewBGUp.png", "PuzzleDoor_UseTool_1.png",
@@ -809,12 +817,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "PuzzleDoor_3_ViewBGUp.png", 384, 512, 1, 1},
                 {0, "PuzzleDoor_UseTool_1.png", 532, 553, 0, 0, false},
                 {0.5, "PuzzleDoor_UseTool_2.png", 626, 432, 0, 0, false},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.2, "PuzzleDoor_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "PuzzleDoor_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.3, 7.8, nullptr, "\t Smart \n \t Move to \n \t Open door."}}),
     opening("GasSmoke_4_View")
         .order({"GasSmoke_4_ViewBG.png", "GasSmoke_gus.png", "Princess", "GasSmoke_UseTool_1.png",
                 "GasSmoke_Icon_1.png", "GasSmoke_Icon_2.png"})
@@ -824,13 +833,15 @@ inline const OpeningRow kOpenings[] = {
                 {0, "GasSmoke_gus.png", 491, 544, 1, 1},
                 {0, "GasSmoke_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "GasSmoke_Icon_2.png", 467, 183, 0, 0, false},
-                {1.0, "GasSmoke_Fan_*", 252, 339, 0, 0, false},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {1.0, "GasSmoke_Fan_*", 252, 339, 0, 0, false, 0, false, {0.5f, 0}},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.2, "GasSmoke_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "GasSmoke_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.3, 7.8, nullptr, "\t Warning!\n \t There is \n poison smoke"}})
+        .loops({{0, "GasSmoke_Fan_*", 7.9, nullptr, 0, 3, 0.1, kForEver}}),
     opening("Bat_5_View")
         .order({"Bat_5_ViewBG.png", "Princess", "Bat", kDark, "Bat_Icon_1.png", "Bat_Icon_2.png"})
         .spots({{0, "Bat_5_ViewBG.png", 384, 512, 1, 1},
@@ -839,12 +850,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, kDark, 384, 512, 1, 1},
                 {0, "Bat_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "Bat_Icon_2.png", 467, 183, 0, 0, false},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.2, "Bat_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "Bat_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}, {0, kDark, 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.3, 7.8, nullptr, "\t Help me \n \t brighten \n \t it up."}}),
     opening("TNTDynamic_6_View")
         .order({"TNTDynamic_6_ViewBG.png", "TNTDynamic_dynamite.png", "TNTDynamic_Bomb_Ani_1.png",
                 "TNTDynamic_Bomb_Ani_1.png", "Princess", kDark, "TNTDynamic_Icon_1.png",
@@ -857,12 +869,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TNTDynamic_Bomb_Ani_1.png", 288, 472, 1, 1, false, 0},
                 {0, "TNTDynamic_Bomb_Ani_1.png", 452, 416, 0.5f, 0.5f, false, 1},
                 {0, kDark, 384, 512, 1, 1},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.2, "TNTDynamic_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "TNTDynamic_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.3, 7.8, nullptr, "\t Again! \n \t Dark Place, \n \t Be Careful."}}),
     opening("Drop_oil_7_View")
         .order({"Drop_oil_7_ViewBG.png", "DropOil_Drum1.png", "DropOil_Drum2.png", "DropOil_DrumOil.png",
                 "DropOil_Oil.png", "json_Phase_7", "DropOil_UseTool_2.png", "Princess", "DropOil_Icon_1.png",
@@ -877,12 +890,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Phase_7", 432, 326, 1, 1, false},
                 {0, "DropOil_UseTool_2.png", 425, 386, 0, 0, false},
                 {0, "hero", -150, 330, 0.55f, 0.45f},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.2, "DropOil_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "DropOil_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.3, 7.8, nullptr, "\t Be careful \n \t otherwise \n \t you lose it"}}),
     opening("Gost_8_View")
         .order({"Gost_8_ViewBG.png", "Gost_cage_Back.png", "json_Ghost", "Gost_cage_up.png", "Princess",
                 "Gost_Icon_1.png", "Gost_Icon_2.png"})
@@ -893,7 +907,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Ghost", 55, 348, 0.9f, 0.9f},
                 {0, "Gost_cage_up.png", 538, 625, 1, 1, false},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.4, "Gost_Icon_1.png", 301, 185, 1, 1},
                 {8.4, "Gost_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
@@ -901,7 +915,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.3}},
                  {"Button_Scale.mp3", {8.1}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.5, 8.0, nullptr, "\t Let's \n \t catch \n \t the ghost."}}),
     opening("WaterDrop_9_View")
         .order({"WaterDrop_9_ViewBG.png", "WaterDrop_water.png", "WaterDrop_Drope.png",
                 "Baby_Water_Splash.plist", "WaterDrop_water_pipe1.png", "WaterDrop_mob_use.png",
@@ -910,35 +925,38 @@ inline const OpeningRow kOpenings[] = {
                 {0, "WaterDrop_Icon_2.png", 467, 183, 0, 0, false},
                 {0, "WaterDrop_9_ViewBG.png", 384, 512, 1, 1},
                 {0, "WaterDrop_water.png", 433, 361, 1, 1},
-                {0, "WaterDrop_Drope.png", 442, 717, 1, 1},
-                {0.5, "WaterDrop_Drope.png", 437.5, 549, 1, 1},
+                {0, "WaterDrop_Drope.png", 442, 717, 1, 1, true, 0, false, {0.5f, 1}},
+                {0.5, "WaterDrop_Drope.png", 437.5, 549, 1, 1, true, 0, false, {0.5f, 1}},
                 {0, "Baby_Water_Splash.plist", 433, 381},
                 {0, "WaterDrop_water_pipe1.png", 442, 717, 1, 1},
-                {0, "WaterDrop_mob_use.png", 533, 556, 1, 1, false},
+                {0, "WaterDrop_mob_use.png", 533, 556, 1, 1, false, 0, false, {0.5f, 1}},
                 {0, "WaterDrop_9_ViewBGUp.png", 384, 512, 1, 1},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.4, "WaterDrop_Icon_1.png", 301, 185, 1, 1},
                 {8.4, "WaterDrop_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {8.1}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles({{2.5, 8.0, nullptr, "\t Save \n the Water."}}),
     opening("UpLight_Lamp_10_View")
         .order({"Kichad_2_ViewBG.png", "UpLight_Lamp_Lamp_1.png", "CM_BG_Top.png", "Princess", kDark,
                 "UpLight_Lamp_Icon_1.png", "UpLight_Lamp_Icon_2.png"})
         .spots({{0, "UpLight_Lamp_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "UpLight_Lamp_Icon_2.png", 467, 183, 0, 0, false},
                 {0, "Kichad_2_ViewBG.png", 384, 512, 1, 1},
-                {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1},
+                {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}},
                 {0, "CM_BG_Top.png", 384, 512, 1, 1},
                 {0, kDark, 384, 512, 1, 1},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {9.4, "UpLight_Lamp_Icon_1.png", 301, 185, 1, 1},
                 {9.4, "UpLight_Lamp_Icon_2.png", 467, 183, 1, 1}})
-        .atTools({{0, "hero", 153, 350, 0.55f, 0.45f}, {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}})
+        .atTools({{0, "hero", 153, 350, 0.55f, 0.45f},
+                  {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {9.1}}})
-        .walk(0.5, 3.3),
+        .walk(0.5, 3.3)
+        .bubbles({{3.5, 9.0, nullptr, "\t \t Let's \n \t Bright \n \t this place."}}),
     opening("WoodDoor_11_View")
         .order({"Kichad_2_ViewBG.png", "WoodDoor_DoorAni_1.png", "Princess", "WoodDoor_DoorAni_0.png",
                 "WoodDoor_Icon_1.png", "WoodDoor_Icon_2.png"})
@@ -948,14 +966,15 @@ inline const OpeningRow kOpenings[] = {
                 {0, "WoodDoor_DoorAni_1.png", 641, 529, 1, 1},
                 {0, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, false},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {4.7, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.7, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {9.2, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, false},
                 {9.4, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, true},
                 {9.6, "WoodDoor_Icon_1.png", 301, 185, 1, 1},
                 {9.6, "WoodDoor_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 400, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.7}}, {"Button_Scale.mp3", {9.3}}})
-        .walk(0.5, 3.7),
+        .walk(0.5, 3.7)
+        .bubbles({{3.7, 9.2, nullptr, "\t The door \n \t is locked \n \t Let's \n \t destroy it."}}),
     opening("Lawa_12_View")
         .order({"Lawa_12_ViewBG.png", "Lawa_lava.png", "Lawa_UseTool_1.png", "Lawa_UseTool_2.png",
                 "json_Phase_7", "Princess", "Lawa_Icon_1.png", "Lawa_Icon_2.png"})
@@ -967,12 +986,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Lawa_UseTool_2.png", 530, 346, 0, 0, false},
                 {0, "json_Phase_7", 518, 336, 1, 1, false},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
-                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {9.2, "Lawa_Icon_1.png", 301, 185, 1, 1},
                 {9.2, "Lawa_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 120, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {8.9}}})
-        .walk(0.5, 3.3),
+        .walk(0.5, 3.3)
+        .bubbles({{3.3, 8.8, nullptr, "\t Choose Right \n \t item to \n \t cross the path"}}),
     opening("Bigstone_13_View")
         .order({"Bigstone_13_ViewBG.png", "Snake_BG.png", "Bigstone_13_Stone.png", "Bigstone_13sand.png",
                 "Bigstone_13sand.png", "Bigstone_13_UpBG2.png", "Princess", "Bigstone_13_UpBG.png",
@@ -990,12 +1010,14 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Bigstone_13_UseTool_1.png", 488, 367, 0, 0, false},
                 {0, "TNTDynamic_Bomb_Ani_1.png", 493, 379, 1, 1, false},
                 {0, "hero", -150, 352, 0.55f, 0.45f},
-                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.2, "Bigstone_13Icon_1.png", 301, 185, 1, 1},
                 {8.2, "Bigstone_13Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 61, 352, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
-        .walk(0.5, 2.3),
+        .walk(0.5, 2.3)
+        .bubbles(
+            {{2.3, 7.8, nullptr, "\t \t   Ahh !! \n \t My path is \n \t blocked,help \n \t me pass it."}}),
     opening("Spider_14_View")
         .order({"Spider_14_ViewBG.png", "Spider_14Web.png", "Spider_14_Fly", "spider14_Spider", "Princess",
                 "CM_BG_Top.png", "Spider_14_UseTool_2.png", "sprayParticles.plist", "Spider_14Icon_1.png",
@@ -1010,12 +1032,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Spider_14_UseTool_2.png", 400, 587, 0, 0, false},
                 {0, "sprayParticles.plist", 23, 80, -1, 1, false},
                 {0, "hero", -150, 352, 0.55f, 0.45f},
-                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {9.2, "Spider_14Icon_1.png", 301, 185, 1, 1},
                 {9.2, "Spider_14Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 61, 352, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {8.9}}})
-        .walk(0.5, 3.3),
+        .walk(0.5, 3.3)
+        .bubbles({{3.3, 8.8, nullptr, "\t  Help me \n \t get rid of \n \t this terrible \n \t spider."}}),
     opening("Jungle_Animals_15_View")
         .order({"JA_15_Bg.png", "Princess", "Fox", "JA_15_Icon_1.png", "JA_15_Icon_2.png"})
         .spots({{0, "JA_15_Bg.png", 384, 512, 1, 1},
@@ -1023,7 +1046,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fox", 1200, 305, 0.6f, 0.6f},
                 {0, "JA_15_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "JA_15_Icon_2.png", 504, 183, 0, 0, false},
-                {3.6, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.6, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.5, "JA_15_Icon_1.png", 264, 183, 1, 1},
                 {8.5, "JA_15_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 350, 0.55f, 0.45f}, {0, "Fox", 700, 350, 0.6f, 0.6f}})
@@ -1031,7 +1054,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.6}},
                  {"Button_Scale.mp3", {}}})
-        .walkLoops({{0.6, 0}, {2.0, 0}}),
+        .walkLoops({{0.6, 0}, {2.0, 0}})
+        .bubbles({{2.6, 8.1, nullptr, "\t  Ahh! \n \t Scary wolf, \n \t please,\n \t save me."}}),
     opening("Key_Door_16_View")
         .order({"KD_16_Bg.png", "KD_16_Door_Open.png", "KD_16_Door_Close.png", "Princess",
                 "KD_16_Lock_Front.png", "KD_16_Spark.plist", "KD_16_Icon_1.png", "KD_16_Icon_2.png"})
@@ -1043,12 +1067,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "KD_16_Lock_Front.png", 586, 543, 1, 1, false},
                 {0, "KD_16_Spark.plist", 578, 543},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.9, "KD_16_Icon_1.png", 264, 183, 1, 1},
                 {8.9, "KD_16_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.7}}, {"Button_Scale.mp3", {}}})
-        .walkLoops({{0.6, 0}, {2.0, 0}}),
+        .walkLoops({{0.6, 0}, {2.0, 0}})
+        .bubbles({{3, 8.5, nullptr, "\t    Use the \n \t Right object \n \t to open \n \t the door."}}),
     opening("TreeCut_17_View")
         .order({"TC_17_Bg.png", "Princess", "TreeCut_17", "Fire_21_Bg_Up.png", "TC_17_Icon_1.png",
                 "TC_17_Icon_2.png"})
@@ -1058,12 +1083,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TreeCut_17", 176, 238, 1, 1},
                 {0, "Fire_21_Bg_Up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {10.4, "TC_17_Icon_1.png", 264, 183, 1, 1},
                 {10.4, "TC_17_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 80, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}, {"Button_Scale.mp3", {10.1}}})
-        .walkLoops({{0.6, 0}, {3.0, 0}}),
+        .walkLoops({{0.6, 0}, {3.0, 0}})
+        .bubbles({{4.5, 10.0, nullptr, "\t Clear the \n \t blocked path."}}),
     opening("Mouse_18_View")
         .order({"Mouse_18_Bg.png", "Mouse", "Mouse_18_Sand.png", "Princess", "Cat_1", "Mouse_18_Cheese.png",
                 "Mouse", "Mouse", "Mouse", "Mouse", "Mouse", "Mouse", "Mouse", "Mouse_18_Icon_1.png",
@@ -1085,12 +1111,13 @@ inline const OpeningRow kOpenings[] = {
                 {2.0, "Mouse", 170, 94, 0.75f, 0.75f, true, 7},
                 {5.0, "Mouse", 560, -50, 0.75f, 0.75f, true, 6},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {5.3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {5.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {10.2, "Mouse_18_Icon_1.png", 264, 183, 1, 1},
                 {10.2, "Mouse_18_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "Mouse", 511, 387, -1, 1, true, 0}, {0, "hero", 120, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}, {"Button_Scale.mp3", {9.9}}})
-        .walkLoops({{0.6, 0}, {3.0, 0}}),
+        .walkLoops({{0.6, 0}, {3.0, 0}})
+        .bubbles({{4.3, 9.8, nullptr, "\t How to \n \t get rid of \n \t this mouse."}}),
     opening("TreeSand_19_View")
         .order({"TC_17_Bg.png", "TS_19_Tree_3.png", "TS_19_Tree_2.png", "TS_19_Tree_1.png",
                 "TS_19_Tree_1.png", "TS_19_Tree_1.png", "TS_19_Sand_Up.png", "Princess",
@@ -1109,12 +1136,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TS_19_Tree", 543, 328, 1, 1, false},
                 {0, "TS_19_Bg_Up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {5.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {10.4, "TS_19_Icon_1.png", 264, 183, 1, 1},
                 {10.4, "TS_19_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 75, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}, {"Button_Scale.mp3", {10.1}}})
-        .walkLoops({{0.6, 0}, {3.0, 0}}),
+        .walkLoops({{0.6, 0}, {3.0, 0}})
+        .bubbles({{4.5, 10.0, nullptr, "\t Help me \n \t clear the way"}}),
     // The open wall's right half and the sparkles stand at draw order 2,
     // over every node of order 0.
     opening("MagicDoor_20_View")
@@ -1132,12 +1160,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Bg_Up.png", 384, 512, 1, 1},
                 {0, "MD_20_Wall_1.png", 649, 527, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.4, "MD_20_Icon_1.png", 264, 183, 1, 1},
                 {8.4, "MD_20_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 85, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {8.1}}})
-        .walkLoops({{0.6, 0}, {2.0, 0}}),
+        .walkLoops({{0.6, 0}, {2.0, 0}})
+        .bubbles({{2.5, 8.0, nullptr, "\t  Take a \n \t careful step \n \t to save \n \t your life."}}),
     // The stones' places and scales are random (the specials look at them).
     opening("Fire_21_View")
         .order({"Fire_21_Bg.png",
@@ -1173,7 +1202,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Smoke.plist", 556, 362, 1, 1},
                 {0, "Fiew_21_Wood_2.plist", 541, 362, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {5.8, "Fire_21_Icon_1.png", 264, 183, 1, 1},
                 {5.8, "Fire_21_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "Fire_21_Wood_1.png", 18, 8, 1, 1},
@@ -1190,7 +1219,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_hmm.mp3", {}},
                  {"Ch_sad.mp3", {4.9666}},
                  {"Button_Scale.mp3", {5.5}}})
-        .walkLoops({{0.6, 0}, {2.0, 0}}),
+        .walkLoops({{0.6, 0}, {2.0, 0}})
+        .bubbles({{2.5, 4.8, nullptr, "\t  Help me \n \t overcome \n \t this fire."}}),
     opening("Earthquake_22_View")
         .order({"Fire_21_Bg.png", "Fire_21_Wood_3.png", "Fire_21_Wood_2.png", "Fire_21_Wood_1.png",
                 "Fire_21_Stone.png", "Fire_21_Stone.png", "Fire_21_Stone.png", "Fire_21_Stone.png",
@@ -1212,7 +1242,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Smoke_Blast.plist", 399, 759, 1, 1},
                 {0, "Fire_21_Bg_Up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 350, 0.55f, 0.45f},
-                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {8.4, "Earthquake_22_Icon_1.png", 264, 183, 1, 1},
                 {8.4, "Earthquake_22_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 85, 330, 0.55f, 0.45f}})
@@ -1221,7 +1251,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_hmm.mp3", {2.3}},
                  {"Stone_Fall.mp3", {}},
                  {"Button_Scale.mp3", {8.1}}})
-        .walkLoops({{0.6, 0}, {2.0, 0}}),
+        .walkLoops({{0.6, 0}, {2.0, 0}})
+        .bubbles({{2.5, 8.0, nullptr, "\t  Alert! \n \t Be Careful \n \t to cross."}}),
     opening("Worm_Monster_23_View")
         .order({"WM_23_Bg.png", "Phase_23_Worm_Monster", "Princess", "WM_23_Icon_1.png", "WM_23_Icon_2.png"})
         .spots({{0, "WM_23_Bg.png", 384, 512, 1, 1},
@@ -1229,7 +1260,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "WM_23_Icon_2.png", 504, 183, 0, 0, false},
                 {0, "Phase_23_Worm_Monster", 242, 263, 0.8f, 0.8f},
                 {0, "hero", -200, 297, 0.55f, 0.45f},
-                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {7.9, "WM_23_Icon_1.png", 264, 183, 1, 1},
                 {7.9, "WM_23_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 0, 297, 0.55f, 0.45f}})
@@ -1237,7 +1268,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.0}},
                  {"Button_Scale.mp3", {7.6}}})
-        .walkLoops({{0.6, 0}, {1.5, 0}}),
+        .walkLoops({{0.6, 0}, {1.5, 0}})
+        .bubbles({{2.0, 7.5, nullptr, "\t  Save me \n \t from this \n \t Terrible \n \t creature."}}),
     opening("TreeRoot_24_View")
         .order({"TR_24_Bg.png", "TR_42_Big_Root.png", "TR_24_Root.png", "TR_24_Root.png", "TR_24_Root.png",
                 "TR_24_Root.png", "TR_24_Root.png", "TR_24_Bg_up.png", "Princess", "TR_24_Icon_1.png",
@@ -1246,19 +1278,20 @@ inline const OpeningRow kOpenings[] = {
                 {0, "TR_24_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "TR_24_Icon_2.png", 504, 183, 0, 0, false},
                 {0, "TR_42_Big_Root.png", 497, 551, 1, 1},
-                {0, "TR_24_Root.png", 358, 738, 1, 1, true, 0},
-                {0, "TR_24_Root.png", 409, 743, 1, 1, true, 1},
-                {0, "TR_24_Root.png", 465, 751, 1, 1, true, 2},
-                {0, "TR_24_Root.png", 538, 751, 1, 1, true, 3},
-                {0, "TR_24_Root.png", 600, 753, 1, 1, true, 4},
+                {0, "TR_24_Root.png", 358, 738, 1, 1, true, 0, false, {0.5f, 1}},
+                {0, "TR_24_Root.png", 409, 743, 1, 1, true, 1, false, {0.5f, 1}},
+                {0, "TR_24_Root.png", 465, 751, 1, 1, true, 2, false, {0.5f, 1}},
+                {0, "TR_24_Root.png", 538, 751, 1, 1, true, 3, false, {0.5f, 1}},
+                {0, "TR_24_Root.png", 600, 753, 1, 1, true, 4, false, {0.5f, 1}},
                 {0, "TR_24_Bg_up.png", 384, 512, 1, 1},
                 {0, "hero", -300, 330, 0.55f, 0.45f},
-                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {9.4, "TR_24_Icon_1.png", 264, 183, 1, 1},
                 {9.4, "TR_24_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}, {"Button_Scale.mp3", {9.1}}})
-        .walkLoops({{0.6, 0}, {2.0, 0}}),
+        .walkLoops({{0.6, 0}, {2.0, 0}})
+        .bubbles({{3.5, 9.0, nullptr, "\t  Clear the \n \t Blocked Way."}}),
 };
 
 }  // namespace tunneltest
