@@ -8,9 +8,11 @@
 
 namespace palacetest {
 
+using scenetest::Bubble;
 using scenetest::FrameLoop;
 using scenetest::Held;
 using scenetest::kAny;
+using scenetest::kForEver;
 using scenetest::kFrameSlack;
 using scenetest::Over;
 using scenetest::PathRow;
@@ -70,7 +72,7 @@ inline const PathRow kPaths[] = {
                 {3.0, "CM_Fire_1_Animation_*", 312, 741, 1, 1}})
         .poses({{0.4, "hero", "RopeFire", true}})
         .overs({{0.5, "S1_P1_UseTool_1_1.png", "hero"}})
-        .loops({{0.1, "CM_Fire_1_Animation_1.png", 1.5, nullptr}}),
+        .loops({{0.2, "CM_Fire_1_Animation_*", 3.0, nullptr, 0, 8, 0.1, kForEver}}),
     // ------------------------------------------------------------ level 22
     path("Wood", "S1_Palace_2")
         .tool(1)
@@ -87,7 +89,7 @@ inline const PathRow kPaths[] = {
                 {5.0, "hero", "Walk_2", true},
                 {7.0, "hero", "Walk_3", false},
                 {7.0, "hero", "Idle_EB", true}})
-        .loops({{0.05, "S1_P2_DoorAni_1.png", 4.5, "S1_P2_DoorAni_4.png"}})
+        .loops({{0, "S1_P2_DoorAni_*", 7.5, "S1_P2_DoorAni_4.png", 0, 4, 1.0, 1}})
         .held({{"Ch_Walk.mp3", 5, 8}}),
     path("Dynamite", "S1_Palace_2")
         .tool(2)
@@ -102,7 +104,7 @@ inline const PathRow kPaths[] = {
                 {1.7, "TNTDynamic_Bomb_Ani_7.png", 430, 440, 1, 1}})
         .poses({{0.3, "hero", "Tap4Bomeblast", false}})
         .overs({{0.3, "S1_P1_UseTool_2_2.png", "hero"}, {1.5, "TNTDynamic_Bomb_Ani_7.png", "hero"}})
-        .loops({{0.1, "TNTDynamic_Bomb_Ani_1.png", 1.5, "TNTDynamic_Bomb_Ani_7.png"}}),
+        .loops({{0.2, "TNTDynamic_Bomb_Ani_*", 1.7, "TNTDynamic_Bomb_Ani_7.png", 0, 7, 0.1, 1}}),
     // ------------------------------------------------------------ level 23
     path("Fire", "S1_Palace_3")
         .tool(2)
@@ -125,7 +127,7 @@ inline const PathRow kPaths[] = {
                 {7.0, "hero", "Walk_3", false},
                 {7.0, "hero", "Idle_EB", true}})
         .overs({{2.0, "S1_P3_UpBG.png", "hero"}})
-        .loops({{0.5, "S1_P3_Wall_Mashal_Fire_1.png", 2.0, nullptr}})
+        .loops({{1.0, "S1_P3_Wall_Mashal_Fire_*", 8.5, nullptr, 0, 8, 0.1, kForEver}})
         .held({{"Ch_Walk.mp3", 3, 9}}),
     path("Lever", "S1_Palace_3")
         .tool(1)
@@ -142,7 +144,7 @@ inline const PathRow kPaths[] = {
         .poses({{0.0, "hero", "FallDown", false}})
         .overs(
             {{1.0, "hero", "S1_P3_Puling_Use_4.png"}, {1.0, "hero", "S1_P3_Puling_Use_Effect_On_Floor.png"}})
-        .loops({{0.05, "S1_P3_Puling_Use_1.png", 1.0, "S1_P3_Puling_Use_4.png"}}),
+        .loops({{0, "S1_P3_Puling_Use_1.png", 2.6, "S1_P3_Puling_Use_4.png", 0, 4, 0.1, 1}}),
     // The plants sway from set-up on, so their scale is not looked at.
     // The walk to (750, 285) in 3 s is cut by the change of screen 2 s in.
     path("Shower", "S1_Palace_3_2")
@@ -158,7 +160,7 @@ inline const PathRow kPaths[] = {
                 {1.9, "S1_Palace_3_2_Plant_1.png", 545, 305},
                 {2.05, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
                 {1.9, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
-                {2.05, "S1_Palace_3_2_Plant_2.png", 545, 306},
+                {2.05, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {5.9, "S1_Palace_3_2_Plant_2.png", 545, 306},
                 {5.9, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
                 {4.0, "hero", 120, 285, 0.55f, 0.45f},
@@ -180,7 +182,7 @@ inline const PathRow kPaths[] = {
                 {2.05, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, false},
                 {2.05, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
                 {1.9, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
-                {2.05, "S1_Palace_3_2_Plant_3.png", 558, 292},
+                {2.05, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {2.9, "hero", 120, 285, 0.55f, 0.45f}})
         .poses({{2.0, "hero", "Tap8Cry", false}})
         .overs({{1.0, "S1_Palace_3_2_UseTool_2.png", "hero"}})
@@ -206,7 +208,7 @@ inline const PathRow kPaths[] = {
                 {7.0, "hero", "Walk_3", false},
                 {7.0, "hero", "Idle_EB", true}})
         .overs({{1.0, "hero", "Palace_4_1_UseTool_1.png"}, {5.0, "Palace_4_1_BGUP.png", "hero"}})
-        .loops({{0.2, "Palace_4_1_CementFall_1.png", 2.3, "Palace_4_1_CementFall_2.png"}})
+        .loops({{0.4, "Palace_4_1_CementFall_*", 2.35, "Palace_4_1_CementFall_2.png", 0, 2, 0.1, 9}})
         .held({{"Ch_Walk.mp3", 4, 7}}),
     // The drop to (367, -500) in 2 s is cut by the change of screen 0.5 s in.
     path("Board", "Palace_4_1")
@@ -229,7 +231,7 @@ inline const PathRow kPaths[] = {
                 {2.4, "hero", "Idle_EB", true},
                 {3.5, "hero", "FallDown", false}})
         .overs({{2.6, "hero", "Palace_4_1_UseTool_2.png"}, {2.6, "Palace_4_1_BGUP.png", "hero"}})
-        .loops({{1.0, "Palace_4_1_UseTool_2.png", 3.5, "Palace_4_1_UseTool_2_3.png"}}),
+        .loops({{3.0, "Palace_4_1_UseTool_2_*", 4.4, "Palace_4_1_UseTool_2_3.png", 0, 3, 0.1, 1}}),
     path("Helmet", "Palace_4_2")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {1}}})
@@ -257,7 +259,7 @@ inline const PathRow kPaths[] = {
                 {1.5, "hero", "Walk_3", false},
                 {1.5, "hero", "Idle_EB", true},
                 {2.0, "hero", "Dizziness", false}})
-        .loops({{1.0, "Palace_4_2_Sepoy_1.png", 2.6, "Palace_4_2_Sepoy_2.png"}})
+        .loops({{1.5, "Palace_4_2_Sepoy_*", 2.9, "Palace_4_2_Sepoy_2.png", 0, 2, 0.2, 2}})
         .held({{"Ch_Walk.mp3", 0, 1.5, 2.9}})
         .slots({{0.1, "hero", "Sword", 1}}),
     // ------------------------------------------------------------ level 25
@@ -428,7 +430,7 @@ inline const PathRow kPaths[] = {
                 {5.9, "hero", 38, 282, 0.55f, 0.45f}})
         .poses({{1.4, "hero", "Phase_7_2", false}})
         .overs({{2.4, "hero", "Palace_7_2_BGDoor.png"}})
-        .loops({{0.05, "Palace_7_2_UseTool_1.png", 0.5, nullptr}}),
+        .loops({{0.1, "Palace_7_2_UseTool_1_1.png", 5.9, nullptr, 0, 2, 0.1, kForEver}}),
     path("PillowSteps", "Palace_7_3")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0}}})
@@ -520,7 +522,7 @@ inline const PathRow kPaths[] = {
                 {2.5, "Palace_8_1_Crack_1.png", 472, 562, 1, 1, false}})
         .poses({{0.7, "hero", "Phase_8_1_Bomeblast", false}})
         .overs({{1.5, "Palace_8_1_Bomb_Blast_9.png", "hero"}, {1.5, "Palace_8_1_BigStone_1.png", "hero"}})
-        .loops({{0.1, "Palace_8_1_UseTool_2.png", 1.5, "Palace_8_1_Bomb_Blast_9.png"}}),
+        .loops({{0.2, "Palace_8_1_Bomb_Blast_*", 2.9, "Palace_8_1_Bomb_Blast_9.png", 0, 9, 0.1, 1}}),
     path("Box", "Palace_8_2")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0}}})
@@ -613,7 +615,7 @@ inline const PathRow kPaths[] = {
                 {0.0, "hero", "Idle_EB", true},
                 {7.5, "hero", "Happy_EB", true}})
         .overs({{5.9, "Palace_9_1_Black.png", "hero"}})
-        .loops({{5.0, "Palace_9_1_Fire_Stick_1.png", 10.0, nullptr}})
+        .loops({{6.0, "Palace_9_1_Fire_Stick_*", 11.1, nullptr, 0, 12, 0.1, kForEver}})
         .held({{"Ch_Walk.mp3", 2, 4, 4.9}, {"Small_Fire.mp3", 6, 11.2}}),
     path("Torch", "Palace_9_1")
         .tool(1)
@@ -685,7 +687,7 @@ inline const PathRow kPaths[] = {
                  {"ch_Cry.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{0.2, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1},
+        .spots({{0.2, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1, true, 0, false, {0.8f, 0.7f}},
                 {3.9, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1},
                 {0.2, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
                 {3.2, "Palace_9_3_WaterFill.png", 384, 535, 1, 1},
@@ -752,7 +754,7 @@ inline const PathRow kPaths[] = {
                 {4.1, "hero", "Idle_EB", true},
                 {4.2, "hero", "FallDown", false}})
         .overs({{2.3, "Palace_10_1_WaterFall_2.png", "hero"}, {1.0, "hero", "Palace_10_1_UseTool_2.png"}})
-        .loops({{0.2, "Palace_10_1_WaterFall_1.png", 2.3, "Palace_10_1_WaterFall_2.png"}}),
+        .loops({{0.4, "Palace_10_1_WaterFall_*", 2.35, "Palace_10_1_WaterFall_2.png", 0, 2, 0.1, 9}}),
     path("Camera", "Palace_10_2")
         .tool(2)
         .sounds({{"snd_camera_sfx.mp3", {1.0}}, {"Ch_Yay.mp3", {2.3}}})
@@ -860,7 +862,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false},
                 {0, "S1_P1_Icon_1_1.png", 301, 185, 0, 0, false},
                 {0, "S1_P1_Icon_1_2.png", 467, 183, 0, 0, false},
-                {0.65, "Common_Thinking_Popup.png", -280, 600, 2, 2},
+                {0.65, "Common_Thinking_Popup.png", -280, 600, 2, 2, true, 0, false, {0, 0.5f}},
                 {3.7, "S1_P1_Icon_1_1.png", 301, 185, 1, 1},
                 {3.7, "S1_P1_Icon_1_2.png", 467, 183, 1, 1},
                 {3.85, "Common_Thinking_Popup.png", -280, 600, kAny, kAny, false, 0, true}})
@@ -869,7 +871,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "S1_P1_Rope_Prince_Hanging.png", 422, 749, 1, 1},
                   {0, "CM_Fire_1_Animation_1.png", 312, 741, 1, 0, false}})
         .sounds({{"Ch_Walk.mp3", {}}, {"Ch_hmm.mp3", {}}})
-        .walkLoops({{0.5, 0}, {3.4, 0}}),
+        .walkLoops({{0.5, 0}, {3.4, 0}})
+        .bubbles({{0.5, 3.8, nullptr}}),
     opening("S1_Palace_2")
         .order({"S1_P2_BG.png", "S1_P2_DoorAni_1.png", "Princess", "S1_P1_DoorUp_Part.png",
                 "S1_P2_Icon_1_1.png", "S1_P2_Icon_1_2.png", "S1_P1_UseTool_2_2.png",
@@ -881,7 +884,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "S1_P1_UseTool_2_2.png", 430, 440, 0, 0, false},
                 {0, "TNTDynamic_Bomb_Ani_1.png", 430, 440, 1, 1, false},
                 {3.6, "hero", 350, 305, 0.55f, 0.45f},
-                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
+                {4.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {0, "S1_P2_Icon_1_1.png", 301, 185, 0, 0, false},
                 {0, "S1_P2_Icon_1_2.png", 467, 183, 0, 0, false},
                 {9.8, "S1_P2_Icon_1_1.png", 301, 185, 1, 1},
@@ -890,7 +893,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 350, 305, 0.55f, 0.45f},
                   {0, "S1_P2_DoorAni_1.png", 661, 535, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}})
-        .walk(0.5, 4.0),
+        .walk(0.5, 4.0)
+        .bubbles({{4.0, 9.5, nullptr}}),
     opening("S1_Palace_3")
         .order({"S1_P3_BG.png", "S1_P3_Wall_Mashal_Fire_1.png", "S1_P3_Puling_Use_Effect_On_Floor.png",
                 "S1_P3_Puling_Use_1.png", "S1_P3_IronStick.png", "Princess", "S1_P3_UpBG.png",
@@ -912,7 +916,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 150, 295, 0.55f, 0.45f},
                   {0, "S1_P3_IronStick.png", 598, 372, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
-        .walk(0.5, 2.5),
+        .walk(0.5, 2.5)
+        .bubbles({{2.5, 8.0, nullptr}}),
     // The plants sway from set-up on, so their scale is not looked at.
     opening("S1_Palace_3_2")
         .order({"S1_Palace_3_2_BG.png", "S1_Palace_3_2_Plant_1.png", "S1_Palace_3_2_Plant_2.png",
@@ -920,9 +925,9 @@ inline const OpeningRow kOpenings[] = {
                 "S1_Palace_3_2_UseTool_2.png", "sprayParticles.plist", "S1_Palace_3_2_Icon_1.png",
                 "S1_Palace_3_2_Icon_2.png"})
         .spots({{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
-                {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
-                {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
-                {0, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
+                {0, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, true, 0, false, {0.5f, 0}},
+                {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false, 0, false, {0.5f, 0}},
+                {0, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false, 0, false, {0.5f, 0}},
                 {0, "hero", -150, 285, 0.55f, 0.45f},
                 {0, "S1_Palace_3_2_UseTool_1.png", 379, 506, 0, 0, false},
                 {0, "S1_Palace_3_2_UseTool_2.png", 382, 439, 0, 0, false},
@@ -939,7 +944,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
                   {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}})
-        .walk(0.5, 2.5),
+        .walk(0.5, 2.5)
+        .bubbles({{2.5, 4.8, nullptr}}),
     opening("Palace_4_1")
         .order({"Palace_4_1_BG.png", "Palace_4_1_Pit.png", "Palace_4_1_Pit_Cement.png",
                 "Palace_4_1_UseTool_1.png", "Palace_4_1_UseTool_2.png", "Palace_4_1_CementFall_1.png",
@@ -961,7 +967,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
                   {0, "hero", 110, 285, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
-        .walk(0.5, 2.5),
+        .walk(0.5, 2.5)
+        .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_4_2")
         .order({"Palace_4_2_BG.png", "Palace_4_2_Sepoy_1.png", "Princess", "Palace_4_2_Icon_1.png",
                 "Palace_4_2_Icon_2.png"})
@@ -978,7 +985,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 110, 285, 0.55f, 0.45f},
                   {0, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
-        .walk(0.5, 2.5),
+        .walk(0.5, 2.5)
+        .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_5_1")
         .order({"Palace_5_1_BG.png", "prince_Phase_5", "Princess", "Palace_5_1_Icon_1.png",
                 "Palace_5_1_Icon_2.png"})
@@ -995,7 +1003,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 23, 325, 0.55f, 0.45f},
                   {0, "prince_Phase_5", 173, 235, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
-        .walk(0.5, 2.5),
+        .walk(0.5, 2.5)
+        .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_5_2")
         .order({"Palace_5_2_BG.png", "Palace_5_2_Door_1.png", "Palace_5_2_UseTool_2_1.png",
                 "Palace_5_2_UseTool_1.png", "Palace_5_2_UseTool_2.png", "Princess",
@@ -1016,7 +1025,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
                   {0, "hero", 269, 314, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}})
-        .walk(0.5, 3.2),
+        .walk(0.5, 3.2)
+        .bubbles({{3.2, 8.7, nullptr}}),
     opening("Palace_6_1")
         .order({"Palace_6_1_Icon_BG.png", "Princess", "json_Shipai", "Palace_6_1_UseTool_2.png",
                 "Palace_6_1_Icon_1.png", "Palace_6_1_Icon_2.png"})
@@ -1034,7 +1044,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 110, 285, 0.55f, 0.45f},
                   {0, "json_Shipai", 541, 293, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.5}}})
-        .walk(0.5, 3.5),
+        .walk(0.5, 3.5)
+        .bubbles({{3.5, 9.0, nullptr}}),
     opening("Palace_6_2")
         .order({"Palace_6_2_Icon_BG.png", "Princess", "CM_Black_Screen.png", "Palace_6_2_Icon_1.png",
                 "Palace_6_2_Icon_2.png"})
@@ -1051,7 +1062,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 110, 285, 0.55f, 0.45f},
                   {0, "CM_Black_Screen.png", 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
-        .walk(0.5, 2.5),
+        .walk(0.5, 2.5)
+        .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_7_1")
         .order({"Palace_7_1_BG_1.png", "Palace_7_1_Hole_6.png", "Princess", "Palace_7_1_BG_Up.png",
                 "Palace_7_1_UseTool_1.png", "Palace_7_1_Icon_1.png", "Palace_7_1_Icon_2.png"})
@@ -1070,7 +1082,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 62, 287, 0.55f, 0.45f},
                   {0, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_7_2")
         .order({"Palace_7_2_BG.png", "Palace_7_2_BGDoor.png", "Palace_7_2_Door_Fire_1.png",
                 "Palace_7_2_Ribbbin_Fire_1.png", "Princess", "Palace_7_2_Door_Fire_1.png",
@@ -1100,7 +1113,13 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Shipai", 475, 283, 1, 1},
                   {0, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}})
+        .loops({{0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 0, 21, 0.1, kForEver},
+                {0, "Palace_7_2_Ribbbin_Fire_*", 7.6, nullptr, 0, 8, 0.1, kForEver},
+                {0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 1, 21, 0.1, kForEver},
+                {0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 2, 21, 0.1, kForEver},
+                {0, "Palace_7_2_Shipai_Fire_*", 7.6, nullptr, 0, 21, 0.1, kForEver}}),
     opening("Palace_7_3")
         .order({"Palace_7_3_BG.png", "sleeping_node.plist", "Palace_7_3_KIng_1.png",
                 "Palace_7_3_Blancket.png", "Princess", "Palace_7_3_Icon_1.png", "Palace_7_3_Icon_2.png"})
@@ -1119,7 +1138,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 16, 306, 0.55f, 0.45f},
                   {0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_8_1")
         .order({"Palace_8_1_BG.png", "Palace_8_1_Wall.png", "Palace_8_1_Crack_1.png",
                 "Palace_8_1_Crack_2.png", "Palace_8_1_Crack_3.png", "Palace_8_1_Crack_4.png",
@@ -1153,7 +1173,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 16, 316, 0.55f, 0.45f},
                   {0, "Palace_8_1_Wall.png", 472, 562, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_8_2")
         .order({"Palace_8_2_BG.png", "json_Palace_8_2", "Princess", "Palace_8_2_Icon_1.png",
                 "Palace_8_2_Icon_2.png"})
@@ -1170,7 +1191,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 44, 287, 0.55f, 0.45f},
                   {0, "json_Palace_8_2", 0, -100, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_8_3")
         .order({"Palace_8_3_BG.png", "Princess", "Palace_8_3_Chees.png", "Palace_8_3_Chees.png",
                 "Palace_8_3_Chees.png", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse", "json_Mouse",
@@ -1201,7 +1223,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Mouse", 406, 369, -0.8f, 0.8f, true, 0},
                   {0, "json_Cat", 0, -130, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_9_1")
         .order({"Palace_9_1_BG.png", "Palace_9_1_Fire_Stick_1.png", "Princess", "Palace_9_1_Black.png",
                 "Palace_9_1_Icon_1.png", "Palace_9_1_Icon_2.png"})
@@ -1219,7 +1242,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 12, 330, 0.55f, 0.45f},
                   {0, "Palace_9_1_Black.png", 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_9_2")
         .order({"Palace_9_2_BG.png", "Palace_9_2_Sparck_Ani_1.png", "Palace_9_2_Sparck_Ani_1.png", "Princess",
                 "Palace_9_2_Sparck_Up.png", "Palace_9_2_Icon_1.png", "Palace_9_2_Icon_2.png"})
@@ -1237,7 +1261,10 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
                   {0, "hero", 0, 310, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}})
+        .loops({{0, "Palace_9_2_Sparck_Ani_*", 7.6, nullptr, 0, 7, 0.1, kForEver},
+                {0, "Palace_9_2_Sparck_Ani_*", 7.6, nullptr, 1, 7, 0.1, kForEver}}),
     opening("Palace_9_3")
         .order({"Palace_9_3_BG.png", "Palace_9_3_FountainIn_Water_3.png", "Palace_9_3_Fountain_Up_Part.png",
                 "Palace_9_3_Fountain_1.png", "json_Sampoo", "Princess", "Palace_9_3_UseTool_1.png",
@@ -1250,7 +1277,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "json_Sampoo", 0, -150, 1, 1, false},
                 {0, "hero", -150, 306, 0.55f, 0.45f},
                 {0, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false},
-                {0, "Palace_9_3_UseTool_2.png", 382, 500, 0, 0, false},
+                {0, "Palace_9_3_UseTool_2.png", 382, 500, 0, 0, false, 0, false, {0.8f, 0.7f}},
                 {0, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
                 {1.6, "hero", 16, 306, 0.55f, 0.45f},
                 {2.5, "Common_Thinking_Popup.png", 200, 870, 2, 2},
@@ -1263,7 +1290,10 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
                   {0, "json_Sampoo", 0, -150, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}})
+        .loops({{0, "Palace_9_3_FountainIn_Water_*", 7.6, nullptr, 0, 8, 0.1, kForEver},
+                {0, "Palace_9_3_Fountain_1.png", 7.6, nullptr, 0, 5, 0.1, kForEver}}),
     opening("Palace_10_1")
         .order({"Palace_10_1_BG.png", "Palace_10_1_FloorHole.png", "Palace_10_1_Water.png",
                 "Palace_10_1_UseTool_1.png", "Palace_10_1_UseTool_2.png", "Princess",
@@ -1289,7 +1319,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 17, 291, 0.55f, 0.45f},
                   {0, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_10_2")
         .order({"Palace_10_2_BG.png", "Princess", "json_Dragen", "Palace_10_2_Icon_1.png",
                 "Palace_10_2_Icon_2.png"})
@@ -1307,7 +1338,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 17, 291, 0.55f, 0.45f},
                   {0, "json_Dragen", 538, 308, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_10_3")
         .order({"Palace_10_3_BG.png", "Palace_10_3_UseTool_2.png", "Princess", "Common_Thinking_Popup.png",
                 "Palace_10_3_BGUP.png", "Palace_10_3_BGUpFull.png", "Palace_10_3_Icon_1.png",
@@ -1326,7 +1358,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
                   {0, "hero", 17, 291, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_10_4")
         .order({"Palace_10_4_BG.png", "Palace_10_4_HolePart.png", "Palace_10_4_Rope_Front.png",
                 "Palace_10_4_Trollly_Back.png", "Palace_10_4_Rope_Side.png", "Palace_10_4_Pullye.png",
@@ -1351,7 +1384,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 17, 291, 0.55f, 0.45f},
                   {0, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
-        .walk(0.5, 2.0),
+        .walk(0.5, 2.0)
+        .bubbles({{2.0, 7.5, nullptr}}),
 };
 
 }  // namespace palacetest
