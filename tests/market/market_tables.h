@@ -12,6 +12,7 @@ namespace markettest {
 
 using scenetest::kAny;
 using scenetest::kFrameSlack;
+using scenetest::kForEver;
 using scenetest::PathRow;
 using scenetest::path;
 using scenetest::Sound;
@@ -25,7 +26,6 @@ using scenetest::kDone;
 // Typed from the scenes' paths; times from the tap. What a path shows
 // (spots, poses, draw order, frame loops, held loops) comes last in a row.
 inline const PathRow kPaths[] = {
-    // bubble: Emoji_3.png
     path("BullRight", "MarketView_1_Bull")
         .tool(2)
         .sounds({{"snd_bull_roar.mp3", {0.0}},
@@ -42,7 +42,8 @@ inline const PathRow kPaths[] = {
                 {2.2, "Bull", "Bull_Attack_Cloth1", false},
                 {4.3, "hero", "Walk1_Side_Happy", false},
                 {4.3, "hero", "Walk2_Side_Happy", true}})
-        .held({{"Ch_Walk.mp3", 4.233, 9.233}}),
+        .held({{"Ch_Walk.mp3", 4.233, 9.233}})
+        .bubbles({{4.333, 5.633, "Emoji_3.png"}}),
     path("BullWrong", "MarketView_1_Bull")
         .tool(1)
         .sounds({{"snd_attack.mp3", {0.0}}, {"snd_slap.mp3", {3.833}}, {"Ch_Stuck_2.mp3", {4.833}}})
@@ -52,7 +53,6 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "Bull_Attack_Stone", false},
                 {0.1, "Bull", "Bull_Attack_Prince", false},
                 {3.2, "Bull", "Bull_Attack_Prince1", false}}),
-    // bubble: Emoji_2.png
     // back to idle once the throw has played
     path("HenRight", "MarketView_2_Han")
         .tool(1)
@@ -69,7 +69,8 @@ inline const PathRow kPaths[] = {
                 {3.6, "Hen", "Run2", true},
                 {5.7, "hero", "Walk2_1", false},
                 {5.8, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 5.7, 10.7}}),
+        .held({{"Ch_Walk.mp3", 5.7, 10.7}})
+        .bubbles({{5.8, 7.1, "Emoji_2.png"}}),
     path("HenWrong", "MarketView_2_Han")
         .tool(2)
         .sounds({{"snd_hen_baby.mp3", {0.0}}, {"Ch_Stuck_1.mp3", {1.0}}, {"Ch_Walk.mp3", {}}})
@@ -85,7 +86,6 @@ inline const PathRow kPaths[] = {
                 {1.7, "HenBaby", "Food", true},
                 {1.7, "HenBaby", "Food", true, 1},
                 {1.7, "HenBaby", "Food", true, 2}}),
-    // bubble: Emoji_2.png
     path("PigRight", "MarketView_3_Pig")
         .tool(1)
         .sounds({{"snd_tiger.mp3", {0.0}}, {"Ch_ahhaann.mp3", {4.0}}, {"Ch_Walk.mp3", {4.0}}})
@@ -99,7 +99,8 @@ inline const PathRow kPaths[] = {
                 {2.1, "Pig", "Run", true},
                 {4.0, "hero", "Walk2_1", false},
                 {4.1, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 4, 9.5}}),
+        .held({{"Ch_Walk.mp3", 4, 9.5}})
+        .bubbles({{4.1, 5.4, "Emoji_2.png"}}),
     path("PigWrong", "MarketView_3_Pig")
         .tool(2)
         .sounds({{"snd_wood_punch.mp3", {1.0, 1.43}}, {"snd_roar_1.mp3", {1.96}}, {"Ch_Stuck_1.mp3", {3.6}}})
@@ -143,7 +144,6 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "DrunkMan_Throw_Botle_Idle", false},
                 {0.1, "Drunk_Man", "Catch_Botle", false},
                 {4.7, "Drunk_Man", "Idle_BrokenBotle", true}}),
-    // bubble: Emoji_12.png
     // the walk starts a frame after its step
     path("CastleRight", "MarketView_5_castle_window")
         .tool(1)
@@ -161,7 +161,8 @@ inline const PathRow kPaths[] = {
                 {2.62 + 1.0 / 60, "hero", "Walk2_1", false},
                 {2.7, "hero", "Walk2_2", true}})
         .overs({{0.1, "hero", "MV_bg_5_1.png"}, {0.1, "hero", "Octopus"}})
-        .held({{"Ch_Walk.mp3", 2.62, 8.62}}),
+        .held({{"Ch_Walk.mp3", 2.62, 8.62}})
+        .bubbles({{2.72, 4.02, "Emoji_12.png"}}),
     path("CastleWrong", "MarketView_5_castle_window")
         .tool(2)
         .sounds({{"snd_swordraw.mp3", {0.5}}, {"Ch_Huh_Sfx.mp3", {3.18}}})
@@ -196,7 +197,6 @@ inline const PathRow kPaths[] = {
                 {0.1, "Soldier", "Stop_No", true},
                 {0.3, "hero", "Soldier_Box_Walk2", false, 0, 2},
                 {2.1, "hero", "Soldier_Box_Walk3_Wind", false}}),
-    // bubble: Emoji_3.png
     path("ThiefRight", "MarketView_7_theif")
         .tool(1)
         .sounds({{"snd_magicSound.mp3", {2.8}},
@@ -213,7 +213,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "Thief_Magic", false},
                 {4.1, "Thief", "Fall_Down", false},
                 {9.1, "hero", "Thief_Magic_Walk2", true}})
-        .held({{"Ch_Walk.mp3", 9, 14}}),
+        .held({{"Ch_Walk.mp3", 9, 14}})
+        .bubbles({{9.2, 10.5, "Emoji_3.png"}}),
     path("ThiefWrong", "MarketView_7_theif")
         .tool(2)
         .sounds({{"snd_throwknife.mp3", {1.0}}, {"snd_gun.mp3", {1.2}}, {"Ch_Stuck_1.mp3", {2.82}}})
@@ -346,7 +347,6 @@ inline const PathRow kPaths[] = {
                 {2.1, "Worker", "Rose_Lookaround_Bees", false},
                 {2.1, "Worker", "Angry", false},
                 {4.1, "hero", "Side_Sad", true}}),
-    // bubble: Emoji_12.png
     path("RainUmbrella", "MarketView_11_Rain")
         .tool(2)
         .sounds({{"Ch_Yahoo_Sfx.mp3", {1.0}},
@@ -359,7 +359,8 @@ inline const PathRow kPaths[] = {
                 {6.1, "MV_Tree_Part_2.png", 664.8f, 717.52f, 1, 1, false}})
         .poses({{0.1, "hero", "Rain_Umbrella1", false}, {1.1, "hero", "Rain_Umbrella2_Walk2", true}})
         .loops({{0.1, "River_6_1_Thunder_*", 6.0, nullptr}})
-        .held({{"Ch_Walk.mp3", 1, 7}}),
+        .held({{"Ch_Walk.mp3", 1, 7}})
+        .bubbles({{1.1, 2.4, "Emoji_12.png"}}),
     path("RainWalkOn", "MarketView_11_Rain")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0}},
@@ -388,7 +389,6 @@ inline const PathRow kPaths[] = {
                 {3.1, "hero", "Rain_Scared_After_Fire_Tree2_Loop", true}})
         .loops({{0.1, "River_6_1_Thunder_*", 8.0, nullptr}})
         .held({{"Ch_Walk.mp3", 0.05, 3, 9}}),
-    // bubble: Emoji_12.png
     path("HomelessBanana", "MarketView_12_Homeless")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0, 6.0}},
@@ -407,7 +407,8 @@ inline const PathRow kPaths[] = {
                 {3.1, "hero", "Homeless_Banana_Give2_Idle", false},
                 {6.1, "hero", "Walk2_1", false},
                 {6.1, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 0.05, 3, 6}, {"Ch_Walk.mp3", 6, 9}}),
+        .held({{"Ch_Walk.mp3", 0.05, 3, 6}, {"Ch_Walk.mp3", 6, 9}})
+        .bubbles({{6.0, 7.0, "Emoji_12.png"}}),
     path("HomelessBag", "MarketView_12_Homeless")
         .tool(2)
         .sounds({{"Ch_Walk.mp3", {0}},
@@ -466,7 +467,6 @@ inline const PathRow kPaths[] = {
                 {0.8, "hero", "Shop_Hammer_To_Idle_Angry", false},
                 {0.8, "hero", "Shop_Hammer_Idle_Angry", true}})
         .held({{"snd_HammerTap.mp3", 0.75, 1.5, 3.5}}),
-    // bubble: Emoji_3.png
     path("DonkeyLoad", "MarketView_14_Donkey")
         .tool(1)
         .sounds({{"DonkeySoundEffect.mp3", {0.0}}, {"snd_donkey_walk.mp3", {1.7}}, {"Ch_Walk.mp3", {1.7}}})
@@ -481,7 +481,8 @@ inline const PathRow kPaths[] = {
                 {1.8, "Donkey", "Walk2", true},
                 {2.7, "hero", "Walk2_1", false},
                 {2.8, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 1.7, 10.7}}),
+        .held({{"Ch_Walk.mp3", 1.7, 10.7}})
+        .bubbles({{2.7, 3.7, "Emoji_3.png"}}),
     path("DonkeyGrass", "MarketView_14_Donkey")
         .tool(2)
         .sounds({{"snd_eatting.mp3", {1.0, 3.46}}, {"Ch_sad.mp3", {4.3}}})
@@ -496,7 +497,6 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Side_Idle", false},
                 {0.1, "hero", "Donkey_Bored1", false},
                 {0.1, "hero", "Donkey_Bored2", true}}),
-    // bubble: Emoji_12.png
     path("LampRope", "MarketView_15_Chirag")
         .tool(2)
         .sounds({{"Ch_Yay.mp3", {0.0}},
@@ -512,7 +512,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "Chirag_Rope1", false},
                 {0.1, "hero", "Chirag_Rope2", false},
                 {3.1, "hero", "Chirag_Rope2_Walk2", true}})
-        .held({{"Ch_Walk.mp3", 3, 9}}),
+        .held({{"Ch_Walk.mp3", 3, 9}})
+        .bubbles({{3.1, 4.4, "Emoji_12.png"}}),
     path("LampHand", "MarketView_15_Chirag")
         .tool(1)
         .sounds({{"snd_sward.mp3", {0.5}}, {"Ch_Ouch_Boy_Sfx.mp3", {0.5}}, {"Ch_Stuck_2.mp3", {1.0}}})
@@ -544,7 +545,6 @@ inline const PathRow kPaths[] = {
                 {11.0, "hero", "Walk2_1", false},
                 {11.1, "hero", "Walk2_2", true}})
         .held({{"Ch_Walk.mp3", 11, 16}}),
-    // bubble: Emoji_7.png
     path("FoodFries", "MarketView_16_Food_Shop")
         .tool(2)
         .sounds({{"snd_shovel.mp3", {0.2}}, {"snd_donkey_walk.mp3", {1.1, 3.1}}, {"Ch_Huh_Sfx.mp3", {3.1}}})
@@ -559,8 +559,8 @@ inline const PathRow kPaths[] = {
                 {4, "MV_16_french_fries.png", 486, 689.58f, 1, 1}})
         .poses({{0.1, "hero", "Food_Shop_Fries1", false},
                 {0.1, "Squirrel", "Jump", false},
-                {1.2, "Squirrel", "Run2", true}}),
-    // bubble: Emoji_3.png
+                {1.2, "Squirrel", "Run2", true}})
+        .bubbles({{3.1, 4.4, "Emoji_7.png"}}),
     path("RabbitCarrot", "MarketView_17_Rabbit")
         .tool(1)
         .sounds({{"snd_donkey_walk.mp3", {0.1}},
@@ -586,7 +586,8 @@ inline const PathRow kPaths[] = {
                 {12, "Rabbit", "Run1", true, 1},
                 {12.94, "hero", "Walk2_1", false},
                 {13, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 12.94, 19.94}}),
+        .held({{"Ch_Walk.mp3", 12.94, 19.94}})
+        .bubbles({{12.94, 14.24, "Emoji_3.png"}}),
     path("RabbitMagicStick", "MarketView_17_Rabbit")
         .tool(2)
         .sounds(
@@ -613,7 +614,6 @@ inline const PathRow kPaths[] = {
                 {4.5, "hero", "Rabbit_Magic5_Sad_Idle", true},
                 {8.5, "Rabbit", "Run2", false, 2},
                 {8.5, "Rabbit", "Idle", true, 2}}),
-    // bubble: Emoji_12.png
     path("SculptorHammer", "MarketView_18_Sculptor")
         .tool(1)
         .sounds({{"HammerTap.mp3", {0.8, 1.4, 3.5, 4.1, 6.2, 6.8}},
@@ -634,8 +634,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "Sculptor", "Tool2_2_Loop", true},
                 {7.1, "Sculptor", "Tool2_3", false},
                 {7.1, "Sculptor", "Tool2_4_Happy_Idle", true}})
-        .loops({{1.5, "New_HammerEffect6.png", 5, nullptr}}),
-    // bubble: Emoji_14.png
+        .loops({{1.6, "New_HammerEffect*", 7.0, nullptr, 0, 9, 0.1, kForEver}})
+        .bubbles({{9.0, 10.3, "Emoji_12.png"}}),
     path("SculptorAxe", "MarketView_18_Sculptor")
         .tool(2)
         .sounds({{"Axe.mp3", {1.0, 1.63, 2.26, 2.89, 3.52, 4.15, 4.78}},
@@ -658,7 +658,8 @@ inline const PathRow kPaths[] = {
                 {4.9, "Sculptor", "Tool1_3", false},
                 {4.9, "Sculptor", "Tool1_4_Sad_Idle", true},
                 {4.9, "hero", "Side_Sad", true}})
-        .loops({{1, "New_HammerEffect6.png", 3, nullptr}}),
+        .loops({{1.1, "New_HammerEffect*", 4.8, nullptr, 0, 9, 0.1, kForEver}})
+        .bubbles({{5.8, 7.1, "Emoji_14.png"}}),
     // the walk starts a frame after its step
     path("GarbageVacuum", "MarketView_19_Garbage")
         .tool(2)
@@ -686,7 +687,7 @@ inline const PathRow kPaths[] = {
         .verdict(6.767, kWrong)
         .ends(6.767, kLost)
         .spots({{3.3, "hero", 280, 380, 0.55f, 0.45f},
-                {3.35, "MV_Fire_Anim_*", 655.2f, 389.41f, 1, 1},
+                {3.35, "MV_Fire_Anim_*", 655.2f, 389.41f, 1, 1, true, 0, false, {0.5f, 0}},
                 {4.25, "MV_Fire_Anim_*", 470.4f, 381.3f, 1, 0.8f, true, 1},
                 {5.45, "MV_Fire_Anim_*", 280.8f, 375.89f, 1, 0.9f, false, 2},
                 {6.7, "MV_Fire_Anim_*", 655.2f, 389.41f, 1, 1}})
@@ -714,7 +715,6 @@ inline const PathRow kPaths[] = {
                 {7.0, "hero", "Walk2_1", false},
                 {7.1, "hero", "Walk2_2", true}})
         .held({{"snd_rain_1.mp3", 0.05, 6, 11}, {"Ch_Walk.mp3", 6, 11}}),
-    // bubble: Emoji_7.png
     path("FireFuel", "MarketView_20_Fire")
         .tool(1)
         .sounds({{"snd_WaterPut.mp3", {0.4, 1.24, 2.08, 2.92}},
@@ -724,7 +724,7 @@ inline const PathRow kPaths[] = {
         .ends(9.2, kLost)
         .soundSlack(2.5 / 60)
         .spots({{1.95, "MV_Fire_Anim_*", 226.8f, 416.56f, 1, 1, false, 3},
-                {2.05, "MV_Fire_Anim_*", 226.8f, 416.56f, 1, 1, true, 3},
+                {2.05, "MV_Fire_Anim_*", 226.8f, 416.56f, 1, 1, true, 3, false, {0.5f, 0}},
                 {2.55, "MV_Fire_Anim_*", 394.8f, 404.85f, 1, 1, true, 4},
                 {3.05, "MV_Fire_Anim_*", 576, 452.62f, 1, 1, true, 5},
                 {3.55, "MV_Fire_Anim_*", 717.6f, 435.49f, 1, 1, true, 6},
@@ -738,8 +738,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Fire_Fuel2", true},
                 {4.1, "hero", "Fire_Fuel3_Scared1", false},
                 {4.1, "hero", "Fire_Fuel3_Scared2", true}})
-        .loops({{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3}, {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9}}),
-    // bubble: Emoji_3.png
+        .loops({{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3}, {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9}})
+        .bubbles({{5.2, 6.5, "Emoji_7.png"}}),
     path("CatTrampoline", "MarketView_21_Cat")
         .tool(2)
         .sounds({{"snd_cat_speak.mp3", {0.0}},
@@ -759,7 +759,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "Cat", "Look_Down3_Jump", false},
                 {1.7, "hero", "Walk2_1", false},
                 {1.8, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 0.7, 9.2}}),
+        .held({{"Ch_Walk.mp3", 0.7, 9.2}})
+        .bubbles({{1.7, 3.0, "Emoji_3.png"}}),
     path("CatBat", "MarketView_21_Cat")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0.0}},
@@ -806,7 +807,6 @@ inline const PathRow kPaths[] = {
                 {4.9, "Dog", 532, 427, 1, 1}})
         .poses({{2.1, "hero", "Run", true}})
         .held({{"Ch_Walk.mp3", 2, 5}}),
-    // bubble: free text 5 of the level-text table, no picture
     // pulsing: no one scale to see
     // pulsing
     path("DogLoudspeaker", "MarketView_22_Sleeping_Dog")
@@ -826,7 +826,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Scared1_2", true},
                 {2.1, "Dog", "Wake_Up", false},
                 {2.1, "Dog", "Bark", true}})
-        .held({{"Ch_Scare.mp3", 2.8, 9}}),
+        .held({{"Ch_Scare.mp3", 2.8, 9}})
+        .bubbles({{3.0, 4.3, nullptr, "\nOhhh No "}}),
     path("FireCrakerWoodenBox", "MarketView_23_FireCraker")
         .tool(2)
         .sounds({{"snd_Box_Put.mp3", {3.5, 3.97}},
@@ -944,7 +945,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.0, "MV_Thumb_1_2.png", 467, 185, 1, 1}})
         .atTools({{0, "hero", 126, 350, 0.55f, 0.45f}, {0, "Bull", 575, 352, 0.45f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 8.0, nullptr, "Ah! Scary  \n  \t  bull !"}}),
     opening("MarketView_2_Han")
         .order({"MV_bg_2.png", "New_Prince_R", "MV_Thumb_2_1.png", "MV_Thumb_2_2.png", "MV_2_Food_Bowl.png",
                 "Hen", "HenBaby", "HenBaby", "HenBaby", "Grass_Hopper"})
@@ -962,7 +964,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.6, "MV_Thumb_2_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 126, 350, 0.55f, 0.45f}, {0, "Hen", 596.4f, 385, -1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.3, 6.6, "Emoji_7.png"}, {7.0, 10.3, "Emoji_13.png"}}),
     opening("MarketView_3_Pig")
         .order({"MV_bg_3.png", "New_Prince_R", "MV_Thumb_3_1.png", "MV_Thumb_3_2.png", "Pig"})
         .spots({{0, "MV_bg_3.png", 384, 512, 1, 1},
@@ -974,7 +977,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.0, "MV_Thumb_3_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 183, 360, 0.55f, 0.45f}, {0, "Pig", 576, 393, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 8.0, nullptr, "Ah! Scary  \n  \t  Pig ! "}}),
     opening("MarketView_4_drunkman")
         .order({"MV_bg_4.png", "MV_Thumb_4_1.png", "MV_Thumb_4_2.png", "Drunk_Man", "New_Prince_R"})
         .spots({{0, "MV_bg_4.png", 384, 512, 1, 1},
@@ -986,7 +990,9 @@ inline const OpeningRow kOpenings[] = {
                 {7.1, "MV_Thumb_4_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 127, 359, 0.55f, 0.45f}, {0, "Drunk_Man", 515, 384, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Huh_Sfx.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.0, 5.5, nullptr, " That is \n  the thief!"},
+                  {5.5, 6.8, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_5_castle_window")
         .order({"MV_bg_5.png", "MV_Shop.png", "MV_Shop_Up.png", "MV_Thumb_5_1.png", "MV_Apple.png",
                 "MV_Thumb_5_2.png", "MV_Apple.png", "Octopus", "New_Prince_R", "MV_bg_5_1.png"})
@@ -1008,7 +1014,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
                   {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 8.0, nullptr, "Help!!!!"}}),
     opening("MarketView_6_soldier_security")
         .order({"MV_bg_6.png", "New_Prince_R", "MV_Thumb_6_1.png", "MV_Thumb_6_2.png", "Soldier", "Drum"})
         .spots({{0, "MV_bg_6.png", 384, 512, 1, 1},
@@ -1023,7 +1030,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Soldier", 620, 445, 1, 1},
                   {0, "Drum", 109.2f, 357.86f, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.5, 1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}})
-        .walkLoops({{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}}),
+        .walkLoops({{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}})
+        .bubbles({{3.0, 4.3, nullptr, "Help!!!!"}, {4.5, 5.8, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_7_theif")
         .order({"MV_bg_7.png", "MV_Hall_7.png", "Thief", "MV_bg_up_7.png", "New_Prince_R",
                 "MD_20_Particle_1.plist", "MV_Thumb_7_1.png", "MV_Thumb_7_2.png"})
@@ -1042,7 +1050,9 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Thief", 612, 381, 0.45f, 0.45f},
                   {0, "MV_Hall_7.png", 601, 380, 1, 2.15f, false}})
         .sounds({{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}})
-        .walkLoops({{1.45, 0}, {1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}}),
+        .walkLoops({{1.45, 0}, {1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}})
+        .bubbles({{4.7, 6.0, nullptr, " \t That is the \n Kidnapper!"},
+                  {6.2, 7.5, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_8_Goat")
         .order({"MV_bg_8.png", "MV_Thumb_8_1.png", "MV_Thumb_8_2.png", "Worker", "Goat", "MV_Grass.png",
                 "MV_Pot.png", "MV_Flower.png", "New_Prince_R"})
@@ -1061,7 +1071,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Worker", 1200, 448, 1, 1},
                   {0, "MV_Grass.png", 344, 411, 0, 0, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 10.2, nullptr, " \t Its looks \n so hungry!"}}),
     opening("MarketView_9_GrandMother")
         .order({"MV_bg_9.png", "MV_Thumb_9_1.png", "MV_Thumb_9_2.png", "Grandmother", "New_Prince_R"})
         .spots({{0, "MV_bg_9.png", 384, 512, 1, 1},
@@ -1074,7 +1085,11 @@ inline const OpeningRow kOpenings[] = {
                 {16.4, "MV_Thumb_9_2.png", 467, 185, 1, 1}})
         .atTools({{0, "Grandmother", 351, 350, 1, 1}, {0, "hero", 129, 355, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"snd_fall.mp3", {7.0, 7.26}}, {"Ch_sad.mp3", {15.5}}})
-        .walk(1.5, 7.5),
+        .walk(1.5, 7.5)
+        .bubbles({{3.0, 4.3, nullptr, " I feeling  \n \t \t low!", nullptr, 0.9f},
+                  {4.5, 5.8, nullptr, " Somebody \n help me.", nullptr, 0.9f},
+                  {8.0, 13.5, nullptr, "oh grandma  \n \t \t seems  \n dehydrated."},
+                  {14.6, 16.1, nullptr, " How Can \n \t I help \n \t \t her ?"}}),
     opening("MarketView_10_Fruit_Shop")
         .order({"MV_bg_10.png", "MV_Thumb_10_1.png", "MV_Thumb_10_2.png", "Worker", "New_Prince_R"})
         .spots({{0, "MV_bg_10.png", 384, 512, 1, 1},
@@ -1087,7 +1102,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.9, "MV_Thumb_10_2.png", 467, 183, 1, 1}})
         .atTools({{0, "Worker", 675, 430, 1, 1}, {0, "hero", 200, 355, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{5.0, 10.5, nullptr, "I want to  \n \t buy an apple."}}),
     opening("MarketView_11_Rain")
         .order({"MV_bg_11.png", "MV_Thumb_11_1.png", "MV_Thumb_11_2.png", "MV_Tree_Part_1.png",
                 "MV_Tree_Part_2.png", "MV_Tree_Part_3.png", "New_Prince_R", "River_5_1_Rain.plist",
@@ -1116,7 +1132,9 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Tree_Part_1.png", 675.6f, 730, 1, 1, false},
                   {0, "River_5_1_Rain.plist", 384, 1135, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {0}}, {"snd_rain_1.mp3", {0}}, {"Ch_Walk.mp3", {}}})
-        .walkLoops({{0.5, 0}, {4.9, 0}}),
+        .walkLoops({{0.5, 0}, {4.9, 0}})
+        .loops({{0, "River_6_1_Thunder_*", 5.0, nullptr, 0, 2, 0.15, kForEver}})
+        .bubbles({{2.0, 4.3, nullptr, " its terrific"}}),
     opening("MarketView_12_Homeless")
         .order({"MV_bg_12.png", "MV_Thumb_12_1.png", "MV_Thumb_12_2.png", "Homeless", "New_Prince_R"})
         .spots({{0, "MV_bg_12.png", 384, 512, 1, 1},
@@ -1128,7 +1146,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.6, "MV_Thumb_12_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 132, 360, 0.55f, 0.45f}, {0, "Homeless", 600, 423, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 10.2, nullptr, " \t Its looks \n so hungry!"}}),
     opening("MarketView_13_Tornedo")
         .order({"MV_bg_13.png", "MV_Thumb_13_1.png", "MV_Apple.png", "MV_Thumb_13_2.png", "MV_Apple.png",
                 "MV_Fruit_Box.png", "MV_Shop.png", "MV_Shop_Up.png", "MV_13_Tornado_1.png", "New_Prince_R"})
@@ -1152,7 +1171,9 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds(
             {{"Ch_Walk.mp3", {1.5}}, {"snd_wind.mp3", {4.2}}, {"Ch_Scare.mp3", {4.5}}, {"Ch_sad.mp3", {7.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .loops({{4.2, "MV_13_Tornado_*", 6.2, nullptr, 0, 2, 0.1, 10}})
+        .bubbles({{7.0, 12.5, nullptr, "?"}}),
     opening("MarketView_14_Donkey")
         .order({"MV_bg_14.png", "New_Prince_R", "MV_Thumb_14_1.png", "MV_Thumb_14_2.png", "MV_14_grass.png",
                 "Donkey"})
@@ -1180,7 +1201,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.9, "MV_Thumb_15_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 140, 380, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.8}}})
-        .walk(1.5, 4.8),
+        .walk(1.5, 4.8)
+        .bubbles({{5.0, 10.5, nullptr, " I want this \n \t Magic lamp"}}),
     opening("MarketView_16_Food_Shop")
         .order({"MV_bg_16.png", "MV_16_Shop.png", "MV_Thumb_16_1.png", "MV_16_Burger.png",
                 "MV_Thumb_16_2.png", "MV_16_Burger.png", "MV_16_french_fries.png", "New_Prince_R",
@@ -1199,7 +1221,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.3, "MV_Thumb_16_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 133, 356, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.6}}})
-        .walk(1.5, 4.6),
+        .walk(1.5, 4.6)
+        .bubbles({{5.0, 8.3, nullptr, " I am so \n \t hungry"}}),
     opening("MarketView_17_Rabbit")
         .order({"MV_bg_17.png", "MV_Carrot_Box.png", "New_Prince_R", "MV_Thumb_17_1.png", "MV_Thumb_17_2.png",
                 "Rabbit", "Rabbit", "Rabbit"})
@@ -1219,7 +1242,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Rabbit", 354.3f, 418.35f, -0.5f, 0.5f, false, 0},
                   {0, "Rabbit", 351.23f, 350.03f, -0.5f, 0.5f, false, 2}})
         .sounds({{"snd_donkey_walk.mp3", {1.0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.7}}})
-        .walk(1.5, 4.7),
+        .walk(1.5, 4.7)
+        .bubbles({{5.0, 6.3, "Emoji_15.png", nullptr, "Emoji_12.png"}}),
     opening("MarketView_18_Sculptor")
         .order({"MV_bg_18.png", "New_Prince_R", "MV_Thumb_18_1.png", "MV_Thumb_18_2.png", "MV_Stone_1.png",
                 "MV_Stone_Broke_1.png", "MV_Stone_2.png", "MV_Stone_Broke_2.png", "MV_Stone_3.png",
@@ -1243,7 +1267,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Stone_2.png", 355.2f, 667.94f, 1, 1},
                   {0, "MV_Stone_3.png", 357.6f, 666.14f, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.8}}})
-        .walk(1.5, 4.8),
+        .walk(1.5, 4.8)
+        .bubbles({{5.0, 10.5, nullptr, "?"}}),
     opening("MarketView_19_Garbage")
         .order({"MV_bg_19.png", "MV_Thumb_19_1.png", "MV_Thumb_19_2.png", "Garbage", "New_Prince_R",
                 "MV_smoke.plist", "MV_Fire_Anim_1.png", "MV_smoke.plist", "MV_Fire_Anim_1.png",
@@ -1254,16 +1279,17 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Garbage", 352.8f, 390.31f, 0.5f, 0.5f},
                 {0, "hero", 0, 380, 0.55f, 0.45f},
                 {0, "MV_smoke.plist", 661.2f, 557.97f, 1, 1, true, 0},
-                {0, "MV_Fire_Anim_1.png", 655.2f, 389.41f, 0, 0, false, 0},
+                {0, "MV_Fire_Anim_1.png", 655.2f, 389.41f, 0, 0, false, 0, false, {0.5f, 0}},
                 {0, "MV_smoke.plist", 462, 523.72f, 1, 1, true, 1},
-                {0, "MV_Fire_Anim_1.png", 470.4f, 381.3f, 0, 0, false, 1},
+                {0, "MV_Fire_Anim_1.png", 470.4f, 381.3f, 0, 0, false, 1, false, {0.5f, 0}},
                 {0, "MV_smoke.plist", 267.6f, 514.7f, 1, 1, false, 2},
-                {0, "MV_Fire_Anim_1.png", 280.8f, 375.89f, 0, 0, false, 2},
+                {0, "MV_Fire_Anim_1.png", 280.8f, 375.89f, 0, 0, false, 2, false, {0.5f, 0}},
                 {10.4, "MV_Thumb_19_1.png", 301, 185, 1, 1},
                 {10.4, "MV_Thumb_19_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 280, 380, 0.55f, 0.45f}, {0, "Garbage", 352.8f, 390.31f, 0.5f, 0.5f}})
         .sounds({{"Ch_Walk.mp3", {0.12}}, {"Ch_Upset_Boy_Sfx.mp3", {4.7}}})
-        .walk(0.12, 4.7),
+        .walk(0.12, 4.7)
+        .bubbles({{4.5, 10.0, nullptr, "so messy  \n \t I have to \n \t \t clean"}}),
     opening("MarketView_20_Fire")
         .order({"MV_bg_20.png",       "MV_Thumb_20_1.png",    "MV_Apple.png",       "MV_Thumb_20_2.png",
                 "MV_Apple.png",       "MV_Fruit_Box.png",     "MV_Shop.png",        "MV_Shop_Up.png",
@@ -1282,16 +1308,16 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_smoke.plist", 686, 738, 1, 1, true, 0},
                 {0, "MV_smoke.plist", 456, 689, 1, 1, true, 1},
                 {0, "MV_smoke.plist", 282, 670, 1, 1, true, 2},
-                {0, "MV_Fire_Anim_1.png", 681.6f, 721.18f, 0.5f, 0.5f, true, 0},
-                {0, "MV_Fire_Anim_1.png", 456, 620, 1, 1, true, 1},
-                {0, "MV_Fire_Anim_1.png", 288, 585, 1, 1, true, 2},
-                {0, "MV_Fire_Anim_1.png", 226.8f, 416.56f, 1, 1, false, 3},
-                {0, "MV_Fire_Anim_1.png", 394.8f, 404.85f, 1, 1, false, 4},
-                {0, "MV_Fire_Anim_1.png", 576, 452.62f, 1, 1, false, 5},
-                {0, "MV_Fire_Anim_1.png", 717.6f, 435.49f, 1, 1, false, 6},
-                {0, "MV_Fire_Anim_1.png", 304.8f, 341.75f, 1, 1, false, 7},
-                {0, "MV_Fire_Anim_1.png", 458.4f, 336.34f, 1, 1, false, 8},
-                {0, "MV_Fire_Anim_1.png", 639.6f, 342.65f, 1, 1, false, 9},
+                {0, "MV_Fire_Anim_1.png", 681.6f, 721.18f, 0.5f, 0.5f, true, 0, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 456, 620, 1, 1, true, 1, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 288, 585, 1, 1, true, 2, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 226.8f, 416.56f, 1, 1, false, 3, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 394.8f, 404.85f, 1, 1, false, 4, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 576, 452.62f, 1, 1, false, 5, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 717.6f, 435.49f, 1, 1, false, 6, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 304.8f, 341.75f, 1, 1, false, 7, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 458.4f, 336.34f, 1, 1, false, 8, false, {0.5f, 0}},
+                {0, "MV_Fire_Anim_1.png", 639.6f, 342.65f, 1, 1, false, 9, false, {0.5f, 0}},
                 {0, "River_5_1_Rain.plist", 384, 1135, 1, 1},
                 {0, "hero", -150, 330, 0.55f, 0.45f},
                 {8.0, "MV_Thumb_20_1.png", 301, 185, 1, 1},
@@ -1303,7 +1329,11 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Fire_Anim_*", 226.8f, 416.56f, 1, 1, false, 3},
                   {0, "MV_Fire_Anim_*", 639.6f, 342.65f, 1, 1, false, 9}})
         .sounds({{"Fire_On_wood.mp3", {0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.6}}})
-        .walk(1.5, 4.6),
+        .walk(1.5, 4.6)
+        .loops({{0, "MV_Fire_Anim_*", 7.0, nullptr, 0},
+                {0, "MV_Fire_Anim_*", 7.0, nullptr, 1},
+                {0, "MV_Fire_Anim_*", 7.0, nullptr, 2}})
+        .bubbles({{4.7, 8.0, nullptr, "Oh No!\nThere's fire"}}),
     opening("MarketView_21_Cat")
         .order({"MV_bg_21.png", "MV_Thumb_21_1.png", "MV_Thumb_21_2.png", "MV_Tree_Part_2.png",
                 "MV_Tree_Part_1.png", "MV_Tree_Part_3.png", "MV_jump_trampoline.png", "Cat", "New_Prince_R",
@@ -1325,23 +1355,27 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Bee21", 600, 318, 1, 1, false},
                   {0, "MV_jump_trampoline.png", 358.8f, 380, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Cat_SFX.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 10.2, nullptr, "  Oh!! \n the cat stuck \n \t \t on the tree"},
+                  {10.3, 11.6, nullptr, " \t I have to \n  \t \t help."}}),
     opening("MarketView_22_Sleeping_Dog")
         .order({"MV_bg_22.png", "MV_Thumb_22_1.png", "MV_Thumb_22_2.png", "MV_22_Speaker.png",
                 "MV_Music.plist", "MV_22_Gramophone.png", "Dog", "New_Prince_R"})
         .spots({{0, "MV_bg_22.png", 384, 512, 1, 1},
                 {0, "MV_Thumb_22_1.png", 301, 185, 0, 0, false},
                 {0, "MV_Thumb_22_2.png", 467, 185, 0, 0, false},
-                {0, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1, false},
+                {0, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1, false, 0, false, {0.72f, 0.3f}},
                 {0, "MV_Music.plist", 333, 529},
-                {0, "MV_22_Gramophone.png", 286.8f, 503.89f, 1, 1, false},
+                {0, "MV_22_Gramophone.png", 286.8f, 503.89f, 1, 1, false, 0, false, {0.2f, 0.3f}},
                 {0, "Dog", 532, 427, 1, 1},
                 {0, "hero", -150, 360, 0.55f, 0.45f},
                 {11.9, "MV_Thumb_22_1.png", 301, 185, 1, 1},
                 {11.9, "MV_Thumb_22_2.png", 467, 185, 1, 1}})
         .atTools({{0, "hero", 123, 360, 0.55f, 0.45f}, {0, "Dog", 532, 427, 1, 1}})
         .sounds({{"snd_dog_sleep.mp3", {0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 10.2, nullptr, "  \t \t \t shhhh,\nDangerous Dog \n \t \t is sleeping"},
+                  {10.3, 11.6, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_23_FireCraker")
         .order({"MV_bg_23.png", "MV_Fire_Craker.png", "MV_Thumb_23_1.png", "MV_Thumb_23_2.png", "Box",
                 "New_Prince_R", "MV_11_fire.png", "MV_fire.plist"})
@@ -1357,7 +1391,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.0, "MV_Thumb_23_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 324, 0.55f, 0.45f}, {0, "Box", 195.63f, 320.24f, 0.63f, 0.48f, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 7.0, nullptr, "Oh No!\nThere's fire"}}),
     opening("MarketView_24_Witch")
         .order({"MV_bg_24.png", "MV_Thumb_24_1.png", "MV_Thumb_24_2.png", "MV_24_Pot.png",
                 "MV_24_Pot_Flower.png", "Witch", "New_Prince_R"})
@@ -1372,7 +1407,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.6, "MV_Thumb_24_2.png", 467, 183, 1, 1}})
         .atTools({{0, "Witch", 660, 388, 1, 1}, {0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .bubbles({{4.7, 10.2, nullptr, "?"}}),
 };
 
 }  // namespace markettest
