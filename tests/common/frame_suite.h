@@ -287,9 +287,10 @@ TEST_P(FrameSuite, TheToolsAndTheVerdictGrowInAtTheirEase) {
   }
   if (!r.rightMark) return;
   useTool(r.right[0]);
-  eng::Node* verdict = nullptr;
+  // Held: a verdict that comes with the end still grows on the scene fading out.
+  eng::RefPtr<eng::Node> verdict;
   for (int i = 0; i < 1500 && !(verdict = mark(scenetest::kRight)); ++i) drv.advanceFrames(1);
-  ASSERT_NE(verdict, nullptr);
+  ASSERT_NE(verdict.get(), nullptr);
   EXPECT_FLOAT_EQ(verdict->scaleX(), 0);
   done = 0;
   for (auto [frames, scale] : kMarkGrow) {
