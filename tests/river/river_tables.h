@@ -870,6 +870,7 @@ using scenetest::opening;
 // Typed from the scenes' node tables and openings; scene times.
 inline const OpeningRow kOpenings[] = {
     opening("River_1_1")
+        .bubbles({{2, 7.5, nullptr, "\t \t How can \n I cross the \n \t \t \t River?"}})
         .order({"River_1_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_1_BG_2.png",
                 "River_1_1_BG_3.png", "River_1_1_BG_3.png", "River_1_1_WaterWave_Back_1.png",
                 "River_1_1_BG_4.png", "River_1_1_WaterWave_Up_1.png", "River_1_1_BG_6.png",
@@ -897,6 +898,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 0, 480, 0.55f, 0.45f}})
         .sounds({{"Ch_sad.mp3", {2.0}}}),
     opening("River_1_2")
+        .bubbles({{4, 9.5, nullptr, "\t \t  Oh no! \nFan is Closed."}})
         .order({"River_1_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_2_BG_2.png",
                 "River_1_2_BG_3.png", "River_1_2_BG_3.png", "River_1_1_WaterWave_Back_1.png",
                 "River_1_2_Tree_1.png", "River_1_2_UseTool_1_1.png", "River_1_1_UseTool_2.png",
@@ -928,6 +930,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
     opening("River_2_1")
+        .bubbles({{4, 6.3, nullptr, "\t  Ahh! Scary \n \t \t \t Fishes."}})
         .order({"River_2_1_BG_1.png", "River_2_1_BG_4.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png",
                 "River_2_1_WaterWave_1.png", "River_1_1_UseTool_2.png", "River_2_1_Icon_1.png",
                 "River_2_1_Icon_2.png", "River_2_1_BG_2.png", "River_2_1_BG_3.png", "json_Tree_1",
@@ -957,6 +960,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_1_1_UseTool_2.png", 302, 471, 1, 1, false}, {0, "hero", 218, 476, 0.55f, 0.45f}})
         .sounds({{"Ch_Scare.mp3", {3.0}}}),
     opening("River_2_2")
+        .bubbles({{5, 10.5, nullptr, "Oh no! It's \n Blocked Path."}})
         .order({"River_2_2_BG_1.png",
                 "River_1_1_Cloud_1.png",
                 "River_1_1_Cloud_2.png",
@@ -1005,6 +1009,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {4.0}}}),
     opening("River_3_1")
+        .bubbles({{6, 11.5, nullptr, "\n I'm stuck! \n What can I \n \t \t \t \t do?"}})
         .order({"River_31_Bg_Sky.png",
                 "River_31_Cloud.png",
                 "River_31_Cloud.png",
@@ -1057,6 +1062,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {4.0}}}),
     // the 25 clouds of the sky
     opening("River_3_2")
+        .bubbles({{11, 14.3, nullptr, "How to Get \n  a ride from \n \t \t Eagle?"}})
         .order({"River_32_Sky.png",
                 "River_32_Sky_Particle.plist",
                 "River_31_Cloud.png",
@@ -1107,6 +1113,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_hmm.mp3", {10.0}}}),
     // Moved out of sight on the first frame, and grown there.
     opening("River_4_1")
+        .bubbles({{6, 8.3, nullptr, "\n Ah!! Scary  \n \t \tCrocodile..."}})
         .order({"River_41_Bg_Water.png", "River_41_Bg_Water.png", "River_41_Bg_Up.png",
                 "River_41_Bg_Stone.png", "Princess", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_41_Icon_1.png", "River_41_Icon_2.png", "River_41_Icon_3.png", "RV_3_2_Icon_3.png"})
@@ -1130,6 +1137,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Scare.mp3", {4.0}},
                  {"Crocodile_Sfx.mp3", {4.0}}}),
     opening("River_4_2")
+        .bubbles({{7, 12.5, nullptr, "\t \t  I Need a \n \t \t \t Boat!"}})
         .order({"River_4_2_BG_1.png",         "River_1_1_Cloud_1.png",
                 "River_1_1_Cloud_2.png",      "River_4_2_BG_2.png",
                 "River_4_2_BG_3.png",         "River_4_2_WaterWave_1.png",
@@ -1165,6 +1173,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 277, 527, 0.55f, 0.45f}})
         .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}}),
     opening("River_4_3")
+        .bubbles({{6, 11.5, nullptr, "Feeling \n Hungry!"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Up.png", "River_43_Bg_Water_Up.png", "Princess",
                 "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_43_Icon_1.png",
                 "River_43_Icon_2.png"})
@@ -1180,6 +1189,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 300, 412, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Common_River_SFX.mp3", {1.0}}, {"Ch_hmm.mp3", {5.0}}}),
     opening("River_5_1")
+        .bubbles({{7, 12.5, nullptr, "\n Where should \n \t \t  \t I go to \n \t \t \t  A or B?"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_51_Bg_Up.png",
                 "River_51_Garbage_Area.png", "River_5_1_Dust_Particle.plist", "River_51_Bg_Up.png",
                 "River_51_Board_1.png", "Princess", "River_5_1_Dust_Particle.plist",
@@ -1205,6 +1215,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 145, 250, 0.55f, 0.45f}})
         .sounds({{"Rain.mp3", {1.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.5}}}),
     opening("River_5_2")
+        .bubbles({{4, 6.3, nullptr, "\t \t \t Ahh! It's \n  \t \t Electric \n \t short-circuited", nullptr, 2.5f}})
         .order({"River_5_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_5_2_BG_2.png",
                 "River_1_1_WaterWave_Back_1.png", "River_5_2_BG_3.png", "River_5_2_WireWave_Light_1.png",
                 "River_5_2_Pole_Wire_1.png", "River_5_2_WireDrop_Light_1.png", "River_5_2_Pole_Light_1.png",
@@ -1235,6 +1246,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 284, 391, 0.5f, 0.4f}, {0, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}}),
     opening("River_5_3")
+        .bubbles({{6, 11.5, nullptr, "\nOh my god,\n It's Evil \n \t\t Plants."}})
         .order({"River_5_3_BG_1.png", "River_5_3_BG_2.png", "River_5_3_BG_3.png",
                 "River_1_1_WaterWave_Back_1.png", "River_5_3_Plant.png", "River_5_3_Fire_1.png", "Princess",
                 "River_5_3_BG_5.png", "River_5_3_WaterWave_Front_1.png", "River_5_3_BG_4.png",
@@ -1256,6 +1268,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 223, 404, 0.5f, 0.4f}, {0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
     opening("River_6_1")
+        .bubbles({{4, 7.3, nullptr, "\t \t \t Oh no! \n It's Raining"}})
         .order({"River_6_1_BG_1.png", "River_6_1_BG_2.png", "River_1_1_WaterWave_Back_1.png",
                 "River_6_1_Bamboo_3.png", "New_Prince_R", "River_6_1_Bamboo_1.png", "River_6_1_Tambu_1.png",
                 "River_6_1_FireUp_1.png", "River_6_1_FireDown_1.png", "River_6_1_Thunder_1.png",
@@ -1281,6 +1294,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_2_2_RainDark.png", 384, 512, 1, 1}, {0, "hero", 220, 404, 0.5f, 0.4f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_3")
+        .bubbles({{4, 7.3, nullptr, "\t \t Ah! Scary \n \t \t Snake.."}})
         .order({"River_84_Up_Bg.png",
                 "River_84_Water.png",
                 "River_43_Bg_Water_Up.png",
@@ -1322,6 +1336,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 80, 310, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_4")
+        .bubbles({{6, 11.5, nullptr, "I Look Dirty \n \t \t and Messy!"}})
         .order({"River_6_4_BG_1.png", "River_1_1_WaterWave_Back_1.png", "River_6_4_BG_2.png",
                 "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_6_4_BG_3.png", "Princess",
                 "River_2_2_RainDark.png", "River_2_2_Rain_1.png", "River_6_4_SpreyParticle_1.png",
@@ -1346,6 +1361,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}}),
     // Its own scale 1, unseen on the fan at scale 0.
     opening("River_7_3")
+        .bubbles({{4, 9.5, nullptr, " \n How can I \n \t Ride it?"}})
         .order({"River_7_3_BG_1.png",
                 "River_7_3_BG_2.png",
                 "River_7_3_WaterWave_1.png",
@@ -1393,6 +1409,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_7_3_Storm_6.png", 628, 420, 1, 1}, {0, "hero", 198, 404, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}}),
     opening("River_8_1")
+        .bubbles({{6, 8.3, nullptr, "\t \t Oh God! \n \t \t \t Giant \n Hippopotamus!", nullptr, 2.2f}})
         .order({"River_8_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_8_1_BG_2.png",
                 "River_8_1_BG_3.png", "River_8_1_BG_4.png", "River_8_1_WaterWave_Back_1.png", "Princess",
                 "River_8_1_BG_5.png", "River_8_1_WaterWave_Front_1.png", "json_River_View_8_Crow",
@@ -1415,6 +1432,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 77, 407, 0.5f, 0.4f}, {0, "json_River_View_8_Crow", 83, 1200, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}}),
     opening("River_8_2")
+        .bubbles({{6, 11.5, nullptr, "\t How to \n \t cross this \n \t \tbridge?"}})
         .order({"River_82_BG_Up.png", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_82_Grass.png", "River_82_Bridge_1.png", "River_82_Extra_Bridge.png", "Princess",
                 "River_82_Icon_1.png", "River_82_Icon_2.png"})
@@ -1440,6 +1458,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Common_Rafting.mp3", {1.0}},
                  {"Ch_Upset_Boy_Sfx.mp3", {5.0}}}),
     opening("River_8_3")
+        .bubbles({{5.3, 10.8, nullptr, "\n What should \n \t \t \t I do?"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_43_Bg_Water_Up.png",
                 "River_83_Up_Bg.png", "River_83_Up_Down.png", "River_83_Wood_1.png",
                 "River_83_HandSaw_Wood_Cut.png", "River_83_Wood_Cut_1.png", "River_83_Wood_Cut_2.png",
@@ -1462,6 +1481,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_83_Wood.png", 495, 172, 1, 1}, {0, "hero", 290, 345, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Tree_Fall.mp3", {1.0}}}),
     opening("River_8_4")
+        .bubbles({{4.5, 7.8, nullptr, "Wow...Yummy  \n \t \t \t Honey."}})
         .order({"River_84_Up_Bg.png",    "River_84_Water.png",
                 "River_84_Water.png",    "River_43_Bg_Water_Up.png",
                 "River_31_Cloud.png",    "River_31_Cloud.png",
@@ -1492,6 +1512,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 250, 419, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Fly_Bee.mp3", {1.0}}, {"Ch_AHHAN.mp3", {3.2}}}),
     opening("River_9_1")
+        .bubbles({{3.3, 8.8, nullptr, "How to ride \n  with this \n \t \t spider?"}})
         .order({"River_91_Up_Bg.png", "River_43_Bg_Water.png", "River_91_Spider_Net_1.png",
                 "River_43_Bg_Water_Up.png", "New_Prince_R", "River_91_Butterfly_1.png", "River_91_Icon_1.png",
                 "River_91_Icon_2.png", "Spider"})
@@ -1508,6 +1529,7 @@ inline const OpeningRow kOpenings[] = {
                 {7.0, "hero", 125, 370, 0.55f, 0.45f}})
         .sounds({{"Spider_Walk.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}}),
     opening("River_9_2")
+        .bubbles({{4, 9.5, nullptr, "\t How to \n clear my \n \t \t path?"}})
         .order({"River_92_Up_Bg.png", "River_92_Star_Particle.plist", "River_92_Glow_Particle.plist",
                 "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_92_Trash_2.png",
                 "River_92_Wood_1.png", "New_Prince_R", "River_92_Wood_2.png", "River_92_Trash_1.png",
@@ -1528,6 +1550,7 @@ inline const OpeningRow kOpenings[] = {
                 {7.0, "hero", 180, 370, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {3.0}}}),
     opening("River_9_3")
+        .bubbles({{5, 10.5, nullptr, " Oh no! \n I'm Stuck \n in Cage."}})
         .order({"River_9_3_BG_1.png", "River_9_3_BG_2.png", "River_9_3_WaterWave_1.png",
                 "River_9_3_Cage_1.png", "River_9_3_Cage_2.png", "New_Prince_R", "River_9_3_Cage_3.png",
                 "River_9_3_Stone_1.png", "River_9_3_Stone_2.png", "River_9_3_Stone_3.png",
@@ -1570,6 +1593,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "River_9_3_Splase_9.png", 706, 361, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}}),
     opening("River_10_1")
+        .bubbles({{6.6, 12.1, nullptr, "\t How to \n \t \t Unlock \n this Door?"}})
         .order({"River_10_1_Up_Bg.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_84_Water.png", "River_10_1_Cave_Back.png", "River_84_Water.png",
@@ -1592,6 +1616,7 @@ inline const OpeningRow kOpenings[] = {
                 {11.8, "hero", 210, 370, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.8}}}),
     opening("River_10_2")
+        .bubbles({{5.5, 11.0, nullptr, " Help me \n get over \n \t \t it!!!"}})
         .order({"River_10_2_Cave_bg_up.png", "River_31_Cloud.png",
                 "River_31_Cloud.png",        "River_31_Cloud.png",
                 "River_31_Cloud.png",        "River_31_Cloud.png",
@@ -1635,6 +1660,7 @@ inline const OpeningRow kOpenings[] = {
                 {10.0, "hero", 320, 370, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_3")
+        .bubbles({{6, 11.5, nullptr, "\n What should \n I do next?"}})
         .order({"River_10_3_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_3_BG_2.png",
                 "River_10_3_BG_3.png", "River_10_3_BG_4.png", "River_10_3_BG_5.png",
                 "River_10_3_UseTool_1.png", "River_10_3_UseTool_2.png", "River_10_3_Splase_4.png",
@@ -1656,6 +1682,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 253, 443, 0.5f, 0.5f}})
         .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_4")
+        .bubbles({{3.5, 6.8, nullptr, "\t \t How to \n \t cross this?"}})
         .order({"River_10_4_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_4_BG_2.png",
                 "River_10_4_BG_3.png", "River_10_4_MagicDoor_1.png", "New_Prince_R", "River_10_4_BG_4.png",
                 "River_10_4_MagicDoorFront_1.png", "River_10_4_ChainBall_1.png", "River_10_4_ChainBall_4.png",
