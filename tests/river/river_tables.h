@@ -16,6 +16,7 @@ using scenetest::Shows;
 using scenetest::Sound;
 using scenetest::Spot;
 using scenetest::kAny;
+using scenetest::kForEver;
 
 using scenetest::kLost;
 using scenetest::kRight;
@@ -54,7 +55,7 @@ inline const PathRow kPaths[] = {
                 {0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1},
                 {2.5, "River_1_2_UseTool_1_*", 235, 612, 0, 0, false},
                 {2.5, "River_1_1_FanAnimation_*", -40, 128, 1, 1}})
-        .loops({{2.45, "River_1_1_Fan_1.png", 3.0, nullptr}, {0.3, "River_1_2_UseTool_1_*", 0.5, nullptr}})
+        .loops({{2.4, "River_1_1_Fan_1.png", 6.0, nullptr, 0, 2, 0.1, kForEver}, {0.3, "River_1_2_UseTool_1_*", 0.5, nullptr}})
         .held({{"snd_screwdriver.mp3", 0.2, 2.2}}),
     path("FanStaysStopped", "River_1_2")
         .tool(2)
@@ -94,7 +95,7 @@ inline const PathRow kPaths[] = {
                 {0.6, "River_2_2_Rain_*", 384, 512, 1, 1},
                 {4.6, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
         .poses({{5.1, "hero", "Happy_EB", true}})
-        .loops({{2.05, "River_2_2_Stone_1.png", 2.7, "River_2_2_Stone_6.png"},
+        .loops({{2.0, "River_2_2_Stone_1.png", 2.7, "River_2_2_Stone_6.png", 0, 6, 0.1, 1},
                 {0.6, "River_2_2_Rain_*", 1.0, nullptr},
                 {5.1, "River_1_1_Fan_*", 6.0, nullptr}}),
     path("Sun", "River_2_2")
@@ -160,7 +161,8 @@ inline const PathRow kPaths[] = {
                 {5.2, "River_3_1_Fan_Air_10.png", 0, 110, scenetest::kAny, scenetest::kAny, false, 0, true},
                 {4.2, "River_31_Fan_*", 445, -100, 1, 1}})
         .overs({{1.1, "River_31_Stone_2.png", "hero"}})
-        .loops({{0.02, "River_31_Fan_1.png", 0.5, nullptr}, {0.02, "River_3_1_Fan_Air_1.png", 1.0, nullptr}}),
+        .loops({{0, "River_31_Fan_1.png", 3.0, nullptr, 0, 2, 0.2, kForEver},
+                {0, "River_3_1_Fan_Air_1.png", 5.0, nullptr, 0, 10, 0.05, 10}}),
     path("Eagle", "River_3_2")
         .tool(3)
         .sounds({{"ButterFly_Sfx.mp3", {0.0}},
@@ -276,7 +278,7 @@ inline const PathRow kPaths[] = {
                 {12.4, "hero", "Paddle_Water1", false},
                 {12.4, "hero", "Paddle_Water2", true}})
         .overs({{3.7, "hero", "River_4_2_BG_5.png"}, {8.4, "hero", "River_4_2_Boat.png"}})
-        .loops({{5.15, "River_4_2_Blast_1.png", 7.4, "River_4_2_Blast_11.png"}})
+        .loops({{5.1, "River_4_2_Blast_1.png", 7.6, "River_4_2_Blast_11.png", 0, 11, 0.2, 1}})
         .held({{"Common_Rafting.mp3", 8.9, 15.3, 15.3}})
         .slots({{10.4, "hero", "Wood3", 1}}),
     path("Axe", "River_4_2")
@@ -354,7 +356,7 @@ inline const PathRow kPaths[] = {
                 {2.1, "hero", "Paddle_Water2", true},
                 {0.1, "hero", "Current_Slingshot2", false},
                 {0.1, "hero", "Idle", true}})
-        .loops({{1.25, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png"}})
+        .loops({{1.2, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png", 0, 3, 0.1, 1}})
         .held({{"Common_Rafting.mp3", 2.0, 10.0, 10.0}}),
     path("Magnet", "River_5_2")
         .tool(1)
@@ -428,9 +430,9 @@ inline const PathRow kPaths[] = {
                 {2.1, "River_6_1_Thunder_*", 384, 512, 0, 0, false},
                 {4.9, "River_2_2_Rain_*", 384, 512, 1, 1}})
         .poses({{0.1, "hero", "Bamboo_Sit", false}, {0.1, "hero", "Bamboo_Sit_Make_Boat", true}})
-        .loops({{2.05, "River_6_1_Tambu_1.png", 3.6, "River_6_1_Tambu_5.png"},
-                {2.05, "River_6_1_FireUp_1.png", 3.2, "River_6_1_FireUp_11.png"},
-                {3.05, "River_6_1_FireDown_1.png", 3.5, nullptr},
+        .loops({{2.0, "River_6_1_Tambu_1.png", 3.6, "River_6_1_Tambu_5.png", 0, 5, 0.3, 1},
+                {2.0, "River_6_1_FireUp_1.png", 3.2, "River_6_1_FireUp_11.png", 0, 11, 0.1, 1},
+                {3.0, "River_6_1_FireDown_1.png", 5.3, "River_6_1_FireDown_7.png", 0, 7, 0.1, 3},
                 {1.05, "River_6_1_Thunder_*", 1.2, nullptr}})
         .held({{"snd_rain.mp3", 0, 5.0}}),
     path("Eagle", "River_6_3")
@@ -503,7 +505,7 @@ inline const PathRow kPaths[] = {
                 {0.3, "River_6_4_SpreyParticle_*", -46, 165, 1, 1}})
         .poses({{2.2, "hero", "River_View_6_4_Spray", false}})
         .overs({{0.3, "River_6_4_UseTool_1.png", "River_6_4_SpreyParticle_*"}})
-        .loops({{0.25, "River_6_4_SpreyParticle_1.png", 0.5, nullptr}})
+        .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver}})
         .held({{"snd_spray.mp3", 0.2, 3.0}})
         .slots({{2.9, "hero", "River_View_6/E_1_1", 1}, {2.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Soap", "River_6_4")
@@ -540,8 +542,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "River_1_1_Fan_*", -286, 108, 1.55f, 1.55f},
                 {1.6, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
         .poses({{0.1, "hero", "Scared1_2_Sweat", false}, {0.1, "hero", "Scared2_2_Sweat", true}})
-        .loops({{1.52, "River_1_2_FanShort_1.png", 2.3, "River_1_2_FanShort_15.png"},
-                {2.02, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png"}}),
+        .loops({{1.5, "River_1_2_FanShort_1.png", 2.3, "River_1_2_FanShort_15.png", 0, 15, 0.05, 1},
+                {2.0, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png", 0, 11, 0.05, 1}}),
     path("Thunder", "River_7_3")
         .tool(3)
         .sounds({{"snd_Thunder_Sound.mp3", {0}}})
@@ -594,8 +596,8 @@ inline const PathRow kPaths[] = {
                 {1.4, "River_82_Blast_9.png", 500, 679, scenetest::kAny, scenetest::kAny, false, 0, true},
                 {12.9, "River_82_Bridge_2.png", 490, 679, 1, 1}})
         .poses({{0.1, "hero", "River_View_8_2_Clock", false}, {3.1, "hero", "River_View_5_1_Arrow", true}})
-        .loops({{0.55, "River_82_Bridge_9.png", 1.8, "River_82_Bridge_2.png"},
-                {0.52, "River_82_Blast_1.png", 0.9, nullptr}})
+        .loops({{0.5, "River_82_Bridge_9.png", 1.8, "River_82_Bridge_2.png", 0, 0, 0.15, 1, {9, 8, 7, 6, 5, 4, 3, 2}},
+                {0.5, "River_82_Blast_1.png", 1.31, nullptr, 0, 9, 0.09, 1}})
         .held({{"Common_Rafting.mp3", 3.0, 13.0, 13.0}}),
     path("Mend", "River_8_2")
         .tool(2)
@@ -611,8 +613,9 @@ inline const PathRow kPaths[] = {
                 {1.1, "hero", "River_View_5_1_Arrow_Idal", false}})
         .overs(
             {{4.6, "hero", "River_82_Water_*"}, {4.6, "River_82_Water_*", "River_82_Bridge_Single_Rope_*"}})
-        .loops({{0.05, "River_82_Bridge_Single_Rope_7.png", 1.1, "River_82_Bridge_Single_Rope_1.png"},
-                {3.05, "River_82_Bridge_Single_Rope_1.png", 4.5, "River_82_Bridge_Single_Rope_7.png"}}),
+        .loops({{0, "River_82_Bridge_Single_Rope_7.png", 1.1, "River_82_Bridge_Single_Rope_1.png", 0, 0, 0.15, 1,
+                 {7, 6, 5, 4, 3, 2, 1}},
+                {3.0, "River_82_Bridge_Single_Rope_1.png", 4.5, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1}}),
     path("Axe", "River_8_3")
         .tool(1)
         .sounds({{"Axe.mp3", {0.84, 1.49, 2.14, 2.79, 3.44}}, {"Common_Rafting.mp3", {4.67}}})
@@ -677,7 +680,7 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Spider_Machine", false},
                 {5.1, "hero", "Paddle_Water2", false},
                 {5.1, "hero", "Paddle_Water2", true}})
-        .loops({{0.2, "River_91_Spider_Net_1.png", 2.0, "River_91_Spider_Net_6.png"}})
+        .loops({{0.15, "River_91_Spider_Net_1.png", 1.95, "River_91_Spider_Net_6.png", 0, 6, 0.3, 1}})
         .held({{"Common_Rafting.mp3", 5.0, 10.0, 10.0}}),
     path("Butterfly", "River_9_1")
         .tool(2)
@@ -694,7 +697,7 @@ inline const PathRow kPaths[] = {
                 {5.1, "Spider", "Eat_And_Attack2", false, 0, 3},
                 {5.1, "Spider", "Eat_And_Attack3", false},
                 {5.1, "Spider", "End_Idle", true}})
-        .loops({{0.02, "River_91_Butterfly_1.png", 1.0, nullptr}})
+        .loops({{0, "River_91_Butterfly_1.png", 5.0, nullptr, 0, 0, 0.1, 10, {1, 2, 3, 2, 1}}})
         .held({{"ButterFly_Sfx.mp3", 0, 5.0}}),
     path("Planks", "River_9_2")
         .tool(2)
@@ -827,7 +830,7 @@ inline const PathRow kPaths[] = {
                 {3.6, "River_10_3_UseTool_2.png", 431, 384, 1, 1, false},
                 {2.1, "River_10_3_Splase_9.png", 425, 410, 0.65f, 0.65f}})
         .poses({{3.6, "hero", "Stone_Tube1", false}, {3.6, "hero", "Stone_Tube2", true}})
-        .loops({{1.05, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png"}})
+        .loops({{1.0, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}})
         .held({{"Common_Rafting.mp3", 4.9, 8.5, 8.5}}),
     path("Paddle", "River_10_3")
         .tool(1)
@@ -839,7 +842,7 @@ inline const PathRow kPaths[] = {
                 {4.4, "hero", 253, 443, 0.5f, 0.5f},
                 {4.4, "River_10_3_UseTool_2.png", 431, 1500, 0, 0, false}})
         .poses({{0.1, "hero", "Stone_Hit_Paddle1", false}, {0.1, "hero", "Stone_Hit_Paddle2", true}})
-        .loops({{1.15, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png"}}),
+        .loops({{1.1, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}}),
     path("Magic", "River_10_4")
         .tool(2)
         .sounds({{"Common_Rafting.mp3", {}}})
@@ -861,7 +864,7 @@ inline const PathRow kPaths[] = {
                 {3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false},
                 {4.05, "River_10_4_Splase_*", 481, 263, 0.8f, 0.8f},
                 {5.4, "hero", 94, 410, 0.55f, 0.45f}})
-        .loops({{4.05, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png"}}),
+        .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1}}),
 };
 
 using scenetest::OpeningRow;
