@@ -874,6 +874,10 @@ using scenetest::opening;
 inline const OpeningRow kOpenings[] = {
     opening("River_1_1")
         .bubbles({{2, 7.5, nullptr, "\t \t How can \n I cross the \n \t \t \t River?"}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_WaterWave_Up_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver}})
         .order({"River_1_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_1_BG_2.png",
                 "River_1_1_BG_3.png", "River_1_1_BG_3.png", "River_1_1_WaterWave_Back_1.png",
                 "River_1_1_BG_4.png", "River_1_1_WaterWave_Up_1.png", "River_1_1_BG_6.png",
@@ -902,6 +906,13 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_sad.mp3", {2.0}}}),
     opening("River_1_2")
         .bubbles({{4, 9.5, nullptr, "\t \t  Oh no! \nFan is Closed."}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_2_Tree_*", 4.0, nullptr, 0, 4, 0.2, kForEver},
+                {0, "River_1_2_UseTool_1_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_Fan_*", 3.6, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver},
+                {3.8, "River_1_2_FanShort_1.png", 5.6, "River_1_2_FanShort_15.png", 0, 15, 0.1, 1},
+                {4.8, "River_1_2_FanBlast_1.png", 6.0, "River_1_2_FanBlast_11.png", 0, 11, 0.1, 1}})
         .order({"River_1_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_2_BG_2.png",
                 "River_1_2_BG_3.png", "River_1_2_BG_3.png", "River_1_1_WaterWave_Back_1.png",
                 "River_1_2_Tree_1.png", "River_1_2_UseTool_1_1.png", "River_1_1_UseTool_2.png",
@@ -934,6 +945,9 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
     opening("River_2_1")
         .bubbles({{4, 6.3, nullptr, "\t  Ahh! Scary \n \t \t \t Fishes."}})
+        .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver}})
         .order({"River_2_1_BG_1.png", "River_2_1_BG_4.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png",
                 "River_2_1_WaterWave_1.png", "River_1_1_UseTool_2.png", "River_2_1_Icon_1.png",
                 "River_2_1_Icon_2.png", "River_2_1_BG_2.png", "River_2_1_BG_3.png", "json_Tree_1",
@@ -964,6 +978,11 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Scare.mp3", {3.0}}}),
     opening("River_2_2")
         .bubbles({{5, 10.5, nullptr, "Oh no! It's \n Blocked Path."}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver},
+                {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver},
+                {0, "River_2_2_Steam_*", 4.0, nullptr, 0, 4, 0.1, kForEver}})
         .order({"River_2_2_BG_1.png",
                 "River_1_1_Cloud_1.png",
                 "River_1_1_Cloud_2.png",
@@ -1013,6 +1032,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Scare.mp3", {4.0}}}),
     opening("River_3_1")
         .bubbles({{6, 11.5, nullptr, "\n I'm stuck! \n What can I \n \t \t \t \t do?"}})
+        .loops({{0, "River_31_Wave_2.png", 4.0, nullptr, 0, 0, 0.2, kForEver, {2, 1}}})
         .order({"River_31_Bg_Sky.png",
                 "River_31_Cloud.png",
                 "River_31_Cloud.png",
@@ -1141,6 +1161,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Crocodile_Sfx.mp3", {4.0}}}),
     opening("River_4_2")
         .bubbles({{7, 12.5, nullptr, "\t \t  I Need a \n \t \t \t Boat!"}})
+        .loops({{0, "River_4_2_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_4_2_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_4_2_BG_1.png",         "River_1_1_Cloud_1.png",
                 "River_1_1_Cloud_2.png",      "River_4_2_BG_2.png",
                 "River_4_2_BG_3.png",         "River_4_2_WaterWave_1.png",
@@ -1219,6 +1241,11 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Rain.mp3", {1.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.5}}}),
     opening("River_5_2")
         .bubbles({{4, 6.3, nullptr, "\t \t \t Ahh! It's \n  \t \t Electric \n \t short-circuited", nullptr, 2.5f}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_5_2_WireWave_Light_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_5_2_WireDrop_Light_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_5_2_Pole_Light_*", 4.0, nullptr, 0, 5, 0.3, kForEver},
+                {3.0, "River_5_2_Pole_Wire_1.png", 3.6, "River_5_2_Pole_Wire_4.png", 0, 4, 0.1, 1}})
         .order({"River_5_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_5_2_BG_2.png",
                 "River_1_1_WaterWave_Back_1.png", "River_5_2_BG_3.png", "River_5_2_WireWave_Light_1.png",
                 "River_5_2_Pole_Wire_1.png", "River_5_2_WireDrop_Light_1.png", "River_5_2_Pole_Light_1.png",
@@ -1250,6 +1277,9 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}}),
     opening("River_5_3")
         .bubbles({{6, 11.5, nullptr, "\nOh my god,\n It's Evil \n \t\t Plants."}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_5_3_Fire_*", 4.0, nullptr, 0, 9, 0.1, kForEver},
+                {0, "River_5_3_WaterWave_Front_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_5_3_BG_1.png", "River_5_3_BG_2.png", "River_5_3_BG_3.png",
                 "River_1_1_WaterWave_Back_1.png", "River_5_3_Plant.png", "River_5_3_Fire_1.png", "Princess",
                 "River_5_3_BG_5.png", "River_5_3_WaterWave_Front_1.png", "River_5_3_BG_4.png",
@@ -1272,6 +1302,9 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
     opening("River_6_1")
         .bubbles({{4, 7.3, nullptr, "\t \t \t Oh no! \n It's Raining"}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_6_1_Thunder_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver}})
         .order({"River_6_1_BG_1.png", "River_6_1_BG_2.png", "River_1_1_WaterWave_Back_1.png",
                 "River_6_1_Bamboo_3.png", "New_Prince_R", "River_6_1_Bamboo_1.png", "River_6_1_Tambu_1.png",
                 "River_6_1_FireUp_1.png", "River_6_1_FireDown_1.png", "River_6_1_Thunder_1.png",
@@ -1340,6 +1373,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_4")
         .bubbles({{6, 11.5, nullptr, "I Look Dirty \n \t \t and Messy!"}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver}})
         .order({"River_6_4_BG_1.png", "River_1_1_WaterWave_Back_1.png", "River_6_4_BG_2.png",
                 "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_6_4_BG_3.png", "Princess",
                 "River_2_2_RainDark.png", "River_2_2_Rain_1.png", "River_6_4_SpreyParticle_1.png",
@@ -1365,6 +1400,15 @@ inline const OpeningRow kOpenings[] = {
     // Its own scale 1, unseen on the fan at scale 0.
     opening("River_7_3")
         .bubbles({{4, 9.5, nullptr, " \n How can I \n \t Ride it?"}})
+        .loops({{0, "River_7_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_7_3_Storm_1.png", 4.0, "River_7_3_Storm_6.png", 0, 6, 0.3, 1},
+                {1.8, "River_7_3_Storm_Back_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_7_3_Thunder_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_7_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {1.8, "River_7_3_Storm_Front_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_7_3_RocketAir_*", 4.0, nullptr, 0, 2, 0.2, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver}})
         .order({"River_7_3_BG_1.png",
                 "River_7_3_BG_2.png",
                 "River_7_3_WaterWave_1.png",
@@ -1413,6 +1457,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}}),
     opening("River_8_1")
         .bubbles({{6, 8.3, nullptr, "\t \t Oh God! \n \t \t \t Giant \n Hippopotamus!", nullptr, 2.2f}})
+        .loops({{0, "River_8_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_8_1_WaterWave_Front_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_8_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_8_1_BG_2.png",
                 "River_8_1_BG_3.png", "River_8_1_BG_4.png", "River_8_1_WaterWave_Back_1.png", "Princess",
                 "River_8_1_BG_5.png", "River_8_1_WaterWave_Front_1.png", "json_River_View_8_Crow",
@@ -1554,6 +1600,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {3.0}}}),
     opening("River_9_3")
         .bubbles({{5, 10.5, nullptr, " Oh no! \n I'm Stuck \n in Cage."}})
+        .loops({{0, "River_9_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_9_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_9_3_BG_1.png", "River_9_3_BG_2.png", "River_9_3_WaterWave_1.png",
                 "River_9_3_Cage_1.png", "River_9_3_Cage_2.png", "New_Prince_R", "River_9_3_Cage_3.png",
                 "River_9_3_Stone_1.png", "River_9_3_Stone_2.png", "River_9_3_Stone_3.png",
@@ -1664,6 +1712,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_3")
         .bubbles({{6, 11.5, nullptr, "\n What should \n I do next?"}})
+        .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_10_3_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_3_BG_2.png",
                 "River_10_3_BG_3.png", "River_10_3_BG_4.png", "River_10_3_BG_5.png",
                 "River_10_3_UseTool_1.png", "River_10_3_UseTool_2.png", "River_10_3_Splase_4.png",
@@ -1686,6 +1735,9 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_4")
         .bubbles({{3.5, 6.8, nullptr, "\t \t How to \n \t cross this?"}})
+        .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_10_4_MagicDoor_1.png", 4.0, nullptr, 0, 4, 0.1, kForEver},
+                {0, "River_10_4_MagicDoorFront_*", 4.0, nullptr, 0, 4, 0.1, kForEver}})
         .order({"River_10_4_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_4_BG_2.png",
                 "River_10_4_BG_3.png", "River_10_4_MagicDoor_1.png", "New_Prince_R", "River_10_4_BG_4.png",
                 "River_10_4_MagicDoorFront_1.png", "River_10_4_ChainBall_1.png", "River_10_4_ChainBall_4.png",
