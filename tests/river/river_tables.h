@@ -615,7 +615,8 @@ inline const PathRow kPaths[] = {
             {{4.6, "hero", "River_82_Water_*"}, {4.6, "River_82_Water_*", "River_82_Bridge_Single_Rope_*"}})
         .loops({{0, "River_82_Bridge_Single_Rope_7.png", 1.1, "River_82_Bridge_Single_Rope_1.png", 0, 0, 0.15, 1,
                  {7, 6, 5, 4, 3, 2, 1}},
-                {3.0, "River_82_Bridge_Single_Rope_1.png", 4.5, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1}}),
+                {3.0, "River_82_Bridge_Single_Rope_1.png", 4.5, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
+                {4.5, "River_82_Water_1.png", 6.1, nullptr, 0, 8, 0.2, 1}}),
     path("Axe", "River_8_3")
         .tool(1)
         .sounds({{"Axe.mp3", {0.84, 1.49, 2.14, 2.79, 3.44}}, {"Common_Rafting.mp3", {4.67}}})
@@ -810,6 +811,7 @@ inline const PathRow kPaths[] = {
                 {1.4, "River_10_2_Stone.png", 472, 311, 1, 1, false, 3},
                 {2.3, "River_82_Water_1.png", 450, 250, 1, 1},
                 {3.6, "River_82_Water_*", 450, 250, kAny, kAny, false, 0, true}})
+        .loops({{2.2, "River_82_Water_1.png", 3.4, nullptr, 0, 8, 0.15, 1}})
         .poses({{0.1, "hero", "Stone_Jump1", false},
                 {0.1, "hero", "Stone_Turttle", false},
                 {0.1, "hero", "Stone_Jump2", false},
@@ -1482,6 +1484,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}}),
     opening("River_8_2")
         .bubbles({{6, 11.5, nullptr, "\t How to \n \t cross this \n \t \tbridge?"}})
+        .loops({{0.5, "River_82_Bridge_Single_Rope_1.png", 2.0, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
+                {1.9, "River_82_Water_1.png", 3.5, nullptr, 0, 8, 0.2, 1}})
         .order({"River_82_BG_Up.png", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_82_Grass.png", "River_82_Bridge_1.png", "River_82_Extra_Bridge.png", "Princess",
                 "River_82_Icon_1.png", "River_82_Icon_2.png"})
@@ -1601,7 +1605,8 @@ inline const OpeningRow kOpenings[] = {
     opening("River_9_3")
         .bubbles({{5, 10.5, nullptr, " Oh no! \n I'm Stuck \n in Cage."}})
         .loops({{0, "River_9_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
-                {0, "River_9_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
+                {0, "River_9_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {3.5, "River_9_3_Splase_1.png", 4.6, "River_9_3_Splase_9.png", 0, 9, 0.1, 1}})
         .order({"River_9_3_BG_1.png", "River_9_3_BG_2.png", "River_9_3_WaterWave_1.png",
                 "River_9_3_Cage_1.png", "River_9_3_Cage_2.png", "New_Prince_R", "River_9_3_Cage_3.png",
                 "River_9_3_Stone_1.png", "River_9_3_Stone_2.png", "River_9_3_Stone_3.png",
