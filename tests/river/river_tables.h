@@ -16,6 +16,7 @@ using scenetest::Shows;
 using scenetest::Sound;
 using scenetest::Spot;
 using scenetest::kAny;
+using scenetest::kForEver;
 
 using scenetest::kLost;
 using scenetest::kRight;
@@ -54,7 +55,7 @@ inline const PathRow kPaths[] = {
                 {0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1},
                 {2.5, "River_1_2_UseTool_1_*", 235, 612, 0, 0, false},
                 {2.5, "River_1_1_FanAnimation_*", -40, 128, 1, 1}})
-        .loops({{2.45, "River_1_1_Fan_1.png", 3.0, nullptr}, {0.3, "River_1_2_UseTool_1_*", 0.5, nullptr}})
+        .loops({{2.4, "River_1_1_Fan_1.png", 6.0, nullptr, 0, 2, 0.1, kForEver}, {0.3, "River_1_2_UseTool_1_*", 0.5, nullptr}})
         .held({{"snd_screwdriver.mp3", 0.2, 2.2}}),
     path("FanStaysStopped", "River_1_2")
         .tool(2)
@@ -94,7 +95,7 @@ inline const PathRow kPaths[] = {
                 {0.6, "River_2_2_Rain_*", 384, 512, 1, 1},
                 {4.6, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
         .poses({{5.1, "hero", "Happy_EB", true}})
-        .loops({{2.05, "River_2_2_Stone_1.png", 2.7, "River_2_2_Stone_6.png"},
+        .loops({{2.0, "River_2_2_Stone_1.png", 2.7, "River_2_2_Stone_6.png", 0, 6, 0.1, 1},
                 {0.6, "River_2_2_Rain_*", 1.0, nullptr},
                 {5.1, "River_1_1_Fan_*", 6.0, nullptr}}),
     path("Sun", "River_2_2")
@@ -160,7 +161,8 @@ inline const PathRow kPaths[] = {
                 {5.2, "River_3_1_Fan_Air_10.png", 0, 110, scenetest::kAny, scenetest::kAny, false, 0, true},
                 {4.2, "River_31_Fan_*", 445, -100, 1, 1}})
         .overs({{1.1, "River_31_Stone_2.png", "hero"}})
-        .loops({{0.02, "River_31_Fan_1.png", 0.5, nullptr}, {0.02, "River_3_1_Fan_Air_1.png", 1.0, nullptr}}),
+        .loops({{0, "River_31_Fan_1.png", 3.0, nullptr, 0, 2, 0.2, kForEver},
+                {0, "River_3_1_Fan_Air_1.png", 5.0, nullptr, 0, 10, 0.05, 10}}),
     path("Eagle", "River_3_2")
         .tool(3)
         .sounds({{"ButterFly_Sfx.mp3", {0.0}},
@@ -276,7 +278,7 @@ inline const PathRow kPaths[] = {
                 {12.4, "hero", "Paddle_Water1", false},
                 {12.4, "hero", "Paddle_Water2", true}})
         .overs({{3.7, "hero", "River_4_2_BG_5.png"}, {8.4, "hero", "River_4_2_Boat.png"}})
-        .loops({{5.15, "River_4_2_Blast_1.png", 7.4, "River_4_2_Blast_11.png"}})
+        .loops({{5.1, "River_4_2_Blast_1.png", 7.6, "River_4_2_Blast_11.png", 0, 11, 0.2, 1}})
         .held({{"Common_Rafting.mp3", 8.9, 15.3, 15.3}})
         .slots({{10.4, "hero", "Wood3", 1}}),
     path("Axe", "River_4_2")
@@ -354,7 +356,7 @@ inline const PathRow kPaths[] = {
                 {2.1, "hero", "Paddle_Water2", true},
                 {0.1, "hero", "Current_Slingshot2", false},
                 {0.1, "hero", "Idle", true}})
-        .loops({{1.25, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png"}})
+        .loops({{1.2, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png", 0, 3, 0.1, 1}})
         .held({{"Common_Rafting.mp3", 2.0, 10.0, 10.0}}),
     path("Magnet", "River_5_2")
         .tool(1)
@@ -428,9 +430,9 @@ inline const PathRow kPaths[] = {
                 {2.1, "River_6_1_Thunder_*", 384, 512, 0, 0, false},
                 {4.9, "River_2_2_Rain_*", 384, 512, 1, 1}})
         .poses({{0.1, "hero", "Bamboo_Sit", false}, {0.1, "hero", "Bamboo_Sit_Make_Boat", true}})
-        .loops({{2.05, "River_6_1_Tambu_1.png", 3.6, "River_6_1_Tambu_5.png"},
-                {2.05, "River_6_1_FireUp_1.png", 3.2, "River_6_1_FireUp_11.png"},
-                {3.05, "River_6_1_FireDown_1.png", 3.5, nullptr},
+        .loops({{2.0, "River_6_1_Tambu_1.png", 3.6, "River_6_1_Tambu_5.png", 0, 5, 0.3, 1},
+                {2.0, "River_6_1_FireUp_1.png", 3.2, "River_6_1_FireUp_11.png", 0, 11, 0.1, 1},
+                {3.0, "River_6_1_FireDown_1.png", 5.3, "River_6_1_FireDown_7.png", 0, 7, 0.1, 3},
                 {1.05, "River_6_1_Thunder_*", 1.2, nullptr}})
         .held({{"snd_rain.mp3", 0, 5.0}}),
     path("Eagle", "River_6_3")
@@ -503,7 +505,7 @@ inline const PathRow kPaths[] = {
                 {0.3, "River_6_4_SpreyParticle_*", -46, 165, 1, 1}})
         .poses({{2.2, "hero", "River_View_6_4_Spray", false}})
         .overs({{0.3, "River_6_4_UseTool_1.png", "River_6_4_SpreyParticle_*"}})
-        .loops({{0.25, "River_6_4_SpreyParticle_1.png", 0.5, nullptr}})
+        .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver}})
         .held({{"snd_spray.mp3", 0.2, 3.0}})
         .slots({{2.9, "hero", "River_View_6/E_1_1", 1}, {2.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Soap", "River_6_4")
@@ -540,8 +542,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "River_1_1_Fan_*", -286, 108, 1.55f, 1.55f},
                 {1.6, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
         .poses({{0.1, "hero", "Scared1_2_Sweat", false}, {0.1, "hero", "Scared2_2_Sweat", true}})
-        .loops({{1.52, "River_1_2_FanShort_1.png", 2.3, "River_1_2_FanShort_15.png"},
-                {2.02, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png"}}),
+        .loops({{1.5, "River_1_2_FanShort_1.png", 2.3, "River_1_2_FanShort_15.png", 0, 15, 0.05, 1},
+                {2.0, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png", 0, 11, 0.05, 1}}),
     path("Thunder", "River_7_3")
         .tool(3)
         .sounds({{"snd_Thunder_Sound.mp3", {0}}})
@@ -594,8 +596,8 @@ inline const PathRow kPaths[] = {
                 {1.4, "River_82_Blast_9.png", 500, 679, scenetest::kAny, scenetest::kAny, false, 0, true},
                 {12.9, "River_82_Bridge_2.png", 490, 679, 1, 1}})
         .poses({{0.1, "hero", "River_View_8_2_Clock", false}, {3.1, "hero", "River_View_5_1_Arrow", true}})
-        .loops({{0.55, "River_82_Bridge_9.png", 1.8, "River_82_Bridge_2.png"},
-                {0.52, "River_82_Blast_1.png", 0.9, nullptr}})
+        .loops({{0.5, "River_82_Bridge_9.png", 1.8, "River_82_Bridge_2.png", 0, 0, 0.15, 1, {9, 8, 7, 6, 5, 4, 3, 2}},
+                {0.5, "River_82_Blast_1.png", 1.31, nullptr, 0, 9, 0.09, 1}})
         .held({{"Common_Rafting.mp3", 3.0, 13.0, 13.0}}),
     path("Mend", "River_8_2")
         .tool(2)
@@ -611,8 +613,10 @@ inline const PathRow kPaths[] = {
                 {1.1, "hero", "River_View_5_1_Arrow_Idal", false}})
         .overs(
             {{4.6, "hero", "River_82_Water_*"}, {4.6, "River_82_Water_*", "River_82_Bridge_Single_Rope_*"}})
-        .loops({{0.05, "River_82_Bridge_Single_Rope_7.png", 1.1, "River_82_Bridge_Single_Rope_1.png"},
-                {3.05, "River_82_Bridge_Single_Rope_1.png", 4.5, "River_82_Bridge_Single_Rope_7.png"}}),
+        .loops({{0, "River_82_Bridge_Single_Rope_7.png", 1.1, "River_82_Bridge_Single_Rope_1.png", 0, 0, 0.15, 1,
+                 {7, 6, 5, 4, 3, 2, 1}},
+                {3.0, "River_82_Bridge_Single_Rope_1.png", 4.5, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
+                {4.5, "River_82_Water_1.png", 6.1, nullptr, 0, 8, 0.2, 1}}),
     path("Axe", "River_8_3")
         .tool(1)
         .sounds({{"Axe.mp3", {0.84, 1.49, 2.14, 2.79, 3.44}}, {"Common_Rafting.mp3", {4.67}}})
@@ -677,7 +681,7 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Spider_Machine", false},
                 {5.1, "hero", "Paddle_Water2", false},
                 {5.1, "hero", "Paddle_Water2", true}})
-        .loops({{0.2, "River_91_Spider_Net_1.png", 2.0, "River_91_Spider_Net_6.png"}})
+        .loops({{0.15, "River_91_Spider_Net_1.png", 1.95, "River_91_Spider_Net_6.png", 0, 6, 0.3, 1}})
         .held({{"Common_Rafting.mp3", 5.0, 10.0, 10.0}}),
     path("Butterfly", "River_9_1")
         .tool(2)
@@ -694,7 +698,7 @@ inline const PathRow kPaths[] = {
                 {5.1, "Spider", "Eat_And_Attack2", false, 0, 3},
                 {5.1, "Spider", "Eat_And_Attack3", false},
                 {5.1, "Spider", "End_Idle", true}})
-        .loops({{0.02, "River_91_Butterfly_1.png", 1.0, nullptr}})
+        .loops({{0, "River_91_Butterfly_1.png", 5.0, nullptr, 0, 0, 0.1, 10, {1, 2, 3, 2, 1}}})
         .held({{"ButterFly_Sfx.mp3", 0, 5.0}}),
     path("Planks", "River_9_2")
         .tool(2)
@@ -807,6 +811,7 @@ inline const PathRow kPaths[] = {
                 {1.4, "River_10_2_Stone.png", 472, 311, 1, 1, false, 3},
                 {2.3, "River_82_Water_1.png", 450, 250, 1, 1},
                 {3.6, "River_82_Water_*", 450, 250, kAny, kAny, false, 0, true}})
+        .loops({{2.2, "River_82_Water_1.png", 3.4, nullptr, 0, 8, 0.15, 1}})
         .poses({{0.1, "hero", "Stone_Jump1", false},
                 {0.1, "hero", "Stone_Turttle", false},
                 {0.1, "hero", "Stone_Jump2", false},
@@ -827,7 +832,7 @@ inline const PathRow kPaths[] = {
                 {3.6, "River_10_3_UseTool_2.png", 431, 384, 1, 1, false},
                 {2.1, "River_10_3_Splase_9.png", 425, 410, 0.65f, 0.65f}})
         .poses({{3.6, "hero", "Stone_Tube1", false}, {3.6, "hero", "Stone_Tube2", true}})
-        .loops({{1.05, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png"}})
+        .loops({{1.0, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}})
         .held({{"Common_Rafting.mp3", 4.9, 8.5, 8.5}}),
     path("Paddle", "River_10_3")
         .tool(1)
@@ -839,7 +844,7 @@ inline const PathRow kPaths[] = {
                 {4.4, "hero", 253, 443, 0.5f, 0.5f},
                 {4.4, "River_10_3_UseTool_2.png", 431, 1500, 0, 0, false}})
         .poses({{0.1, "hero", "Stone_Hit_Paddle1", false}, {0.1, "hero", "Stone_Hit_Paddle2", true}})
-        .loops({{1.15, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png"}}),
+        .loops({{1.1, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}}),
     path("Magic", "River_10_4")
         .tool(2)
         .sounds({{"Common_Rafting.mp3", {}}})
@@ -861,7 +866,7 @@ inline const PathRow kPaths[] = {
                 {3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false},
                 {4.05, "River_10_4_Splase_*", 481, 263, 0.8f, 0.8f},
                 {5.4, "hero", 94, 410, 0.55f, 0.45f}})
-        .loops({{4.05, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png"}}),
+        .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1}}),
 };
 
 using scenetest::OpeningRow;
@@ -870,6 +875,11 @@ using scenetest::opening;
 // Typed from the scenes' node tables and openings; scene times.
 inline const OpeningRow kOpenings[] = {
     opening("River_1_1")
+        .bubbles({{2, 7.5, nullptr, "\t \t How can \n I cross the \n \t \t \t River?"}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_WaterWave_Up_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver}})
         .order({"River_1_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_1_BG_2.png",
                 "River_1_1_BG_3.png", "River_1_1_BG_3.png", "River_1_1_WaterWave_Back_1.png",
                 "River_1_1_BG_4.png", "River_1_1_WaterWave_Up_1.png", "River_1_1_BG_6.png",
@@ -897,6 +907,14 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 0, 480, 0.55f, 0.45f}})
         .sounds({{"Ch_sad.mp3", {2.0}}}),
     opening("River_1_2")
+        .bubbles({{4, 9.5, nullptr, "\t \t  Oh no! \nFan is Closed."}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_2_Tree_*", 4.0, nullptr, 0, 4, 0.2, kForEver},
+                {0, "River_1_2_UseTool_1_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_Fan_*", 3.6, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver},
+                {3.8, "River_1_2_FanShort_1.png", 5.6, "River_1_2_FanShort_15.png", 0, 15, 0.1, 1},
+                {4.8, "River_1_2_FanBlast_1.png", 6.0, "River_1_2_FanBlast_11.png", 0, 11, 0.1, 1}})
         .order({"River_1_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_1_2_BG_2.png",
                 "River_1_2_BG_3.png", "River_1_2_BG_3.png", "River_1_1_WaterWave_Back_1.png",
                 "River_1_2_Tree_1.png", "River_1_2_UseTool_1_1.png", "River_1_1_UseTool_2.png",
@@ -928,6 +946,10 @@ inline const OpeningRow kOpenings[] = {
                   {0, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
     opening("River_2_1")
+        .bubbles({{4, 6.3, nullptr, "\t  Ahh! Scary \n \t \t \t Fishes."}})
+        .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver}})
         .order({"River_2_1_BG_1.png", "River_2_1_BG_4.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png",
                 "River_2_1_WaterWave_1.png", "River_1_1_UseTool_2.png", "River_2_1_Icon_1.png",
                 "River_2_1_Icon_2.png", "River_2_1_BG_2.png", "River_2_1_BG_3.png", "json_Tree_1",
@@ -957,6 +979,12 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_1_1_UseTool_2.png", 302, 471, 1, 1, false}, {0, "hero", 218, 476, 0.55f, 0.45f}})
         .sounds({{"Ch_Scare.mp3", {3.0}}}),
     opening("River_2_2")
+        .bubbles({{5, 10.5, nullptr, "Oh no! It's \n Blocked Path."}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver},
+                {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver},
+                {0, "River_2_2_Steam_*", 4.0, nullptr, 0, 4, 0.1, kForEver}})
         .order({"River_2_2_BG_1.png",
                 "River_1_1_Cloud_1.png",
                 "River_1_1_Cloud_2.png",
@@ -1005,6 +1033,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {4.0}}}),
     opening("River_3_1")
+        .bubbles({{6, 11.5, nullptr, "\n I'm stuck! \n What can I \n \t \t \t \t do?"}})
+        .loops({{0, "River_31_Wave_2.png", 4.0, nullptr, 0, 0, 0.2, kForEver, {2, 1}}})
         .order({"River_31_Bg_Sky.png",
                 "River_31_Cloud.png",
                 "River_31_Cloud.png",
@@ -1057,6 +1087,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {4.0}}}),
     // the 25 clouds of the sky
     opening("River_3_2")
+        .bubbles({{11, 14.3, nullptr, "How to Get \n  a ride from \n \t \t Eagle?"}})
         .order({"River_32_Sky.png",
                 "River_32_Sky_Particle.plist",
                 "River_31_Cloud.png",
@@ -1107,6 +1138,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_hmm.mp3", {10.0}}}),
     // Moved out of sight on the first frame, and grown there.
     opening("River_4_1")
+        .bubbles({{6, 8.3, nullptr, "\n Ah!! Scary  \n \t \tCrocodile..."}})
         .order({"River_41_Bg_Water.png", "River_41_Bg_Water.png", "River_41_Bg_Up.png",
                 "River_41_Bg_Stone.png", "Princess", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_41_Icon_1.png", "River_41_Icon_2.png", "River_41_Icon_3.png", "RV_3_2_Icon_3.png"})
@@ -1130,6 +1162,9 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Scare.mp3", {4.0}},
                  {"Crocodile_Sfx.mp3", {4.0}}}),
     opening("River_4_2")
+        .bubbles({{7, 12.5, nullptr, "\t \t  I Need a \n \t \t \t Boat!"}})
+        .loops({{0, "River_4_2_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_4_2_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_4_2_BG_1.png",         "River_1_1_Cloud_1.png",
                 "River_1_1_Cloud_2.png",      "River_4_2_BG_2.png",
                 "River_4_2_BG_3.png",         "River_4_2_WaterWave_1.png",
@@ -1165,6 +1200,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 277, 527, 0.55f, 0.45f}})
         .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}}),
     opening("River_4_3")
+        .bubbles({{6, 11.5, nullptr, "Feeling \n Hungry!"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Up.png", "River_43_Bg_Water_Up.png", "Princess",
                 "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_43_Icon_1.png",
                 "River_43_Icon_2.png"})
@@ -1180,6 +1216,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 300, 412, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Common_River_SFX.mp3", {1.0}}, {"Ch_hmm.mp3", {5.0}}}),
     opening("River_5_1")
+        .bubbles({{7, 12.5, nullptr, "\n Where should \n \t \t  \t I go to \n \t \t \t  A or B?"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_51_Bg_Up.png",
                 "River_51_Garbage_Area.png", "River_5_1_Dust_Particle.plist", "River_51_Bg_Up.png",
                 "River_51_Board_1.png", "Princess", "River_5_1_Dust_Particle.plist",
@@ -1190,12 +1227,12 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_51_Bg_Up.png", 1152, 512, 1, 1, true, 1},
                 {0, "River_51_Garbage_Area.png", 1300, 610, 1, 1},
                 {0, "River_51_Land.png", 720, 240, 1, 1},
-                {0, "River_51_Board_2.png", 680, 170, 1, 1},
+                {0, "River_51_Board_2.png", 680, 170, 1, 1, true, 0, false, {0.5f, 0}},
                 {0, "hero", -300, 250, 0.55f, 0.45f},
                 {0, "River_51_Bg_Up.png", 384, 512, 1, 1, true, 0},
                 {0, "River_5_1_Dust_Particle.plist", 1450, 580, kAny, kAny, true, 0},
                 {0, "River_5_1_Dust_Particle.plist", 1450, 580, kAny, kAny, true, 1},
-                {0, "River_51_Board_1.png", 508, 709, 1, 1},
+                {0, "River_51_Board_1.png", 508, 709, 1, 1, true, 0, false, {0.5f, 0}},
                 {0, "River_51_Garbage_Area1.png", 1300, 610, 1, 1},
                 {0, "River_51_Side_Land_1.png", 1280, 350, 1, 1},
                 {0, "River_5_1_Rain.plist", 384, 1300},
@@ -1205,6 +1242,12 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 145, 250, 0.55f, 0.45f}})
         .sounds({{"Rain.mp3", {1.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.5}}}),
     opening("River_5_2")
+        .bubbles({{4, 6.3, nullptr, "\t \t \t Ahh! It's \n  \t \t Electric \n \t short-circuited", nullptr, 2.5f}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_5_2_WireWave_Light_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_5_2_WireDrop_Light_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_5_2_Pole_Light_*", 4.0, nullptr, 0, 5, 0.3, kForEver},
+                {3.0, "River_5_2_Pole_Wire_1.png", 3.6, "River_5_2_Pole_Wire_4.png", 0, 4, 0.1, 1}})
         .order({"River_5_2_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_5_2_BG_2.png",
                 "River_1_1_WaterWave_Back_1.png", "River_5_2_BG_3.png", "River_5_2_WireWave_Light_1.png",
                 "River_5_2_Pole_Wire_1.png", "River_5_2_WireDrop_Light_1.png", "River_5_2_Pole_Light_1.png",
@@ -1235,11 +1278,15 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 284, 391, 0.5f, 0.4f}, {0, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}}),
     opening("River_5_3")
+        .bubbles({{6, 11.5, nullptr, "\nOh my god,\n It's Evil \n \t\t Plants."}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_5_3_Fire_*", 4.0, nullptr, 0, 9, 0.1, kForEver},
+                {0, "River_5_3_WaterWave_Front_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_5_3_BG_1.png", "River_5_3_BG_2.png", "River_5_3_BG_3.png",
                 "River_1_1_WaterWave_Back_1.png", "River_5_3_Plant.png", "River_5_3_Fire_1.png", "Princess",
                 "River_5_3_BG_5.png", "River_5_3_WaterWave_Front_1.png", "River_5_3_BG_4.png",
                 "River_5_3_Icon_1.png", "River_5_3_Icon_2.png"})
-        .spots({{0, "River_5_3_Plant.png", 581, 0, 0.5f, 0.5f},
+        .spots({{0, "River_5_3_Plant.png", 581, 0, 0.5f, 0.5f, true, 0, false, {0.5f, 0}},
                 {0, "hero", -300, 404, 0.5f, 0.4f},
                 {0, "River_1_1_WaterWave_Back_1.png", 384, 412, 1, 1},
                 {0, "River_5_3_Fire_1.png", 581, 524, 0, 0, false},
@@ -1256,6 +1303,10 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 223, 404, 0.5f, 0.4f}, {0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
     opening("River_6_1")
+        .bubbles({{4, 7.3, nullptr, "\t \t \t Oh no! \n It's Raining"}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_6_1_Thunder_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver}})
         .order({"River_6_1_BG_1.png", "River_6_1_BG_2.png", "River_1_1_WaterWave_Back_1.png",
                 "River_6_1_Bamboo_3.png", "New_Prince_R", "River_6_1_Bamboo_1.png", "River_6_1_Tambu_1.png",
                 "River_6_1_FireUp_1.png", "River_6_1_FireDown_1.png", "River_6_1_Thunder_1.png",
@@ -1281,6 +1332,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_2_2_RainDark.png", 384, 512, 1, 1}, {0, "hero", 220, 404, 0.5f, 0.4f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_3")
+        .bubbles({{4, 7.3, nullptr, "\t \t Ah! Scary \n \t \t Snake.."}})
         .order({"River_84_Up_Bg.png",
                 "River_84_Water.png",
                 "River_43_Bg_Water_Up.png",
@@ -1322,6 +1374,9 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 80, 310, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_4")
+        .bubbles({{6, 11.5, nullptr, "I Look Dirty \n \t \t and Messy!"}})
+        .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver}})
         .order({"River_6_4_BG_1.png", "River_1_1_WaterWave_Back_1.png", "River_6_4_BG_2.png",
                 "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_6_4_BG_3.png", "Princess",
                 "River_2_2_RainDark.png", "River_2_2_Rain_1.png", "River_6_4_SpreyParticle_1.png",
@@ -1346,6 +1401,16 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}}),
     // Its own scale 1, unseen on the fan at scale 0.
     opening("River_7_3")
+        .bubbles({{4, 9.5, nullptr, " \n How can I \n \t Ride it?"}})
+        .loops({{0, "River_7_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_7_3_Storm_1.png", 4.0, "River_7_3_Storm_6.png", 0, 6, 0.3, 1},
+                {1.8, "River_7_3_Storm_Back_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_7_3_Thunder_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_7_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {1.8, "River_7_3_Storm_Front_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
+                {0, "River_7_3_RocketAir_*", 4.0, nullptr, 0, 2, 0.2, kForEver},
+                {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
+                {0, "River_1_1_FanAnimation_*", 4.0, nullptr, 0, 11, 0.1, kForEver}})
         .order({"River_7_3_BG_1.png",
                 "River_7_3_BG_2.png",
                 "River_7_3_WaterWave_1.png",
@@ -1393,6 +1458,9 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_7_3_Storm_6.png", 628, 420, 1, 1}, {0, "hero", 198, 404, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}}),
     opening("River_8_1")
+        .bubbles({{6, 8.3, nullptr, "\t \t Oh God! \n \t \t \t Giant \n Hippopotamus!", nullptr, 2.2f}})
+        .loops({{0, "River_8_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_8_1_WaterWave_Front_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_8_1_BG_1.png", "River_1_1_Cloud_1.png", "River_1_1_Cloud_2.png", "River_8_1_BG_2.png",
                 "River_8_1_BG_3.png", "River_8_1_BG_4.png", "River_8_1_WaterWave_Back_1.png", "Princess",
                 "River_8_1_BG_5.png", "River_8_1_WaterWave_Front_1.png", "json_River_View_8_Crow",
@@ -1415,6 +1483,9 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 77, 407, 0.5f, 0.4f}, {0, "json_River_View_8_Crow", 83, 1200, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}}),
     opening("River_8_2")
+        .bubbles({{6, 11.5, nullptr, "\t How to \n \t cross this \n \t \tbridge?"}})
+        .loops({{0.5, "River_82_Bridge_Single_Rope_1.png", 2.0, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
+                {1.9, "River_82_Water_1.png", 3.5, nullptr, 0, 8, 0.2, 1}})
         .order({"River_82_BG_Up.png", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_82_Grass.png", "River_82_Bridge_1.png", "River_82_Extra_Bridge.png", "Princess",
                 "River_82_Icon_1.png", "River_82_Icon_2.png"})
@@ -1440,16 +1511,17 @@ inline const OpeningRow kOpenings[] = {
                  {"Common_Rafting.mp3", {1.0}},
                  {"Ch_Upset_Boy_Sfx.mp3", {5.0}}}),
     opening("River_8_3")
+        .bubbles({{5.3, 10.8, nullptr, "\n What should \n \t \t \t I do?"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_43_Bg_Water_Up.png",
                 "River_83_Up_Bg.png", "River_83_Up_Down.png", "River_83_Wood_1.png",
                 "River_83_HandSaw_Wood_Cut.png", "River_83_Wood_Cut_1.png", "River_83_Wood_Cut_2.png",
                 "New_Prince_R", "River_83_Cut_Wood_Particle.plist", "River_83_Icon_1.png",
                 "River_83_Icon_2.png"})
-        .spots({{0, "River_83_Wood_1.png", 524, 97, 1, 1},
+        .spots({{0, "River_83_Wood_1.png", 524, 97, 1, 1, true, 0, false, {0.5f, 0}},
                 {0, "River_43_Bg_Water_Up.png", 584, 312, 1, 1, true, 1},
                 {0, "River_83_HandSaw_Wood_Cut.png", 535, 494, 0, 0, false},
-                {0, "River_83_Wood_Cut_1.png", 407, 427, 1, 1, false},
-                {0, "River_83_Wood_Cut_2.png", 628, 513, 1, 1, false},
+                {0, "River_83_Wood_Cut_1.png", 407, 427, 1, 1, false, 0, false, {0.5f, 0}},
+                {0, "River_83_Wood_Cut_2.png", 628, 513, 1, 1, false, 0, false, {0.5f, 1}},
                 {0, "hero", -200, 345, 0.55f, 0.45f},
                 {0, "River_43_Bg_Water.png", 384, 512, 1, 1},
                 {0, "River_43_Bg_Water_Up.png", 384, 512, 1, 1, true, 0},
@@ -1462,6 +1534,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "River_83_Wood.png", 495, 172, 1, 1}, {0, "hero", 290, 345, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Tree_Fall.mp3", {1.0}}}),
     opening("River_8_4")
+        .bubbles({{4.5, 7.8, nullptr, "Wow...Yummy  \n \t \t \t Honey."}})
         .order({"River_84_Up_Bg.png",    "River_84_Water.png",
                 "River_84_Water.png",    "River_43_Bg_Water_Up.png",
                 "River_31_Cloud.png",    "River_31_Cloud.png",
@@ -1477,7 +1550,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Bees", 252, 417, 0.55f, 0.45f},
                 {0, "River_84_Water.png", 384, 517, 0, 0, false, 0},
                 {0, "River_84_Water.png", 384, 520, 1, 1, true, 1},
-                {0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false},
+                {0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false, 0, false, {0.5f, 1}},
                 {3.9, "Bees", 252, 417, 0.55f, 0.45f, false},
                 {0, "River_84_Up_Bg.png", 384, 512, 1, 1},
                 {0, "River_43_Bg_Water_Up.png", 384, 270, 1, 1},
@@ -1492,13 +1565,14 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 250, 419, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Fly_Bee.mp3", {1.0}}, {"Ch_AHHAN.mp3", {3.2}}}),
     opening("River_9_1")
+        .bubbles({{3.3, 8.8, nullptr, "How to ride \n  with this \n \t \t spider?"}})
         .order({"River_91_Up_Bg.png", "River_43_Bg_Water.png", "River_91_Spider_Net_1.png",
                 "River_43_Bg_Water_Up.png", "New_Prince_R", "River_91_Butterfly_1.png", "River_91_Icon_1.png",
                 "River_91_Icon_2.png", "Spider"})
         .spots({{0, "hero", -200, 350, 0.55f, 0.45f},
                 {0, "Spider", 220, 400, 0.5f, 0.5f},
                 {0, "River_91_Butterfly_1.png", -150, 500, 1, 1},
-                {0, "River_91_Spider_Net_1.png", 334, 661, 1, 1},
+                {0, "River_91_Spider_Net_1.png", 334, 661, 1, 1, true, 0, false, {0, 0.35f}},
                 {0, "River_43_Bg_Water.png", 384, 300, 1, 1},
                 {0, "River_91_Up_Bg.png", 384, 512, 1, 1},
                 {0, "River_43_Bg_Water_Up.png", 384, 300, 1, 1},
@@ -1508,6 +1582,7 @@ inline const OpeningRow kOpenings[] = {
                 {7.0, "hero", 125, 370, 0.55f, 0.45f}})
         .sounds({{"Spider_Walk.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}}),
     opening("River_9_2")
+        .bubbles({{4, 9.5, nullptr, "\t How to \n clear my \n \t \t path?"}})
         .order({"River_92_Up_Bg.png", "River_92_Star_Particle.plist", "River_92_Glow_Particle.plist",
                 "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_92_Trash_2.png",
                 "River_92_Wood_1.png", "New_Prince_R", "River_92_Wood_2.png", "River_92_Trash_1.png",
@@ -1528,6 +1603,10 @@ inline const OpeningRow kOpenings[] = {
                 {7.0, "hero", 180, 370, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {3.0}}}),
     opening("River_9_3")
+        .bubbles({{5, 10.5, nullptr, " Oh no! \n I'm Stuck \n in Cage."}})
+        .loops({{0, "River_9_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_9_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {3.5, "River_9_3_Splase_1.png", 4.6, "River_9_3_Splase_9.png", 0, 9, 0.1, 1}})
         .order({"River_9_3_BG_1.png", "River_9_3_BG_2.png", "River_9_3_WaterWave_1.png",
                 "River_9_3_Cage_1.png", "River_9_3_Cage_2.png", "New_Prince_R", "River_9_3_Cage_3.png",
                 "River_9_3_Stone_1.png", "River_9_3_Stone_2.png", "River_9_3_Stone_3.png",
@@ -1570,6 +1649,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "River_9_3_Splase_9.png", 706, 361, 1, 1}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}}),
     opening("River_10_1")
+        .bubbles({{6.6, 12.1, nullptr, "\t How to \n \t \t Unlock \n this Door?"}})
         .order({"River_10_1_Up_Bg.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_84_Water.png", "River_10_1_Cave_Back.png", "River_84_Water.png",
@@ -1592,6 +1672,7 @@ inline const OpeningRow kOpenings[] = {
                 {11.8, "hero", 210, 370, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.8}}}),
     opening("River_10_2")
+        .bubbles({{5.5, 11.0, nullptr, " Help me \n get over \n \t \t it!!!"}})
         .order({"River_10_2_Cave_bg_up.png", "River_31_Cloud.png",
                 "River_31_Cloud.png",        "River_31_Cloud.png",
                 "River_31_Cloud.png",        "River_31_Cloud.png",
@@ -1635,6 +1716,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.0, "hero", 320, 370, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_3")
+        .bubbles({{6, 11.5, nullptr, "\n What should \n I do next?"}})
+        .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
         .order({"River_10_3_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_3_BG_2.png",
                 "River_10_3_BG_3.png", "River_10_3_BG_4.png", "River_10_3_BG_5.png",
                 "River_10_3_UseTool_1.png", "River_10_3_UseTool_2.png", "River_10_3_Splase_4.png",
@@ -1656,12 +1739,16 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 253, 443, 0.5f, 0.5f}})
         .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}}),
     opening("River_10_4")
+        .bubbles({{3.5, 6.8, nullptr, "\t \t How to \n \t cross this?"}})
+        .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
+                {0, "River_10_4_MagicDoor_1.png", 4.0, nullptr, 0, 4, 0.1, kForEver},
+                {0, "River_10_4_MagicDoorFront_*", 4.0, nullptr, 0, 4, 0.1, kForEver}})
         .order({"River_10_4_BG_1.png", "River_2_1_WaterWave_1.png", "River_10_4_BG_2.png",
                 "River_10_4_BG_3.png", "River_10_4_MagicDoor_1.png", "New_Prince_R", "River_10_4_BG_4.png",
                 "River_10_4_MagicDoorFront_1.png", "River_10_4_ChainBall_1.png", "River_10_4_ChainBall_4.png",
                 "River_10_4_Splase_3.png", "River_10_4_Icon_1.png", "River_10_4_Icon_2.png"})
         .spots({{0, "hero", -300, 410, 0.55f, 0.45f},
-                {0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1, false},
+                {0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1, false, 0, false, {0, 1}},
                 {0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1, false},
                 {0, "River_10_4_Splase_3.png", 481, 263, 0.8f, 0.8f, false},
                 {0, "River_10_4_MagicDoor_1.png", 546, 555, 0, 0, false},
