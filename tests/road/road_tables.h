@@ -1431,7 +1431,10 @@ inline const OpeningRow kOpenings[] = {
         .walk(1.0, 6.3),
     // The fire's frames begin as the fire wood's name does: it is the third of that name.
     opening("Road_5_3")
-        .loops({{0, "Road_5_3_fire_1.png", 6.0, nullptr, 0, 3, 0.1, kForEver}})
+        // The magic puff plays its four pictures at the stick's touch and again at the fire wood's.
+        .loops({{0, "Road_5_3_fire_1.png", 6.0, nullptr, 0, 3, 0.1, kForEver},
+                {6.03, "Road_5_3_Blast_Ani_*", 6.9, "Road_5_3_Blast_Ani_4.png", 0, 4, 0.2, 1},
+                {7.55, "Road_5_3_Blast_Ani_*", 8.4, "Road_5_3_Blast_Ani_4.png", 0, 4, 0.2, 1}})
         // The fire wood is touched at 7.55 s; its bubble pops in 0.3 s later and is held 2.0 s.
         .bubbles({{7.85, 10.15, nullptr, "\t \t Get the \n \t rid from \n \t dog."}})
         .toolsAt(kCampTools)
