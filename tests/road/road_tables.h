@@ -8,6 +8,7 @@
 namespace roadtest {
 
 using scenetest::FrameLoop;
+using scenetest::kForEver;
 using scenetest::OpeningRow;
 using scenetest::opening;
 using scenetest::Over;
@@ -111,7 +112,7 @@ inline const PathRow kPaths[] = {
                 {3.2, "Cow", "Cow3_Up", false, 2},
                 {3.2, "Cow", "Run3", true, 2}})
         .overs({{2.9, "hero", "Cow"}, {3.1, "Cow", "hero"}, {3.1, "Cow", "hero", 2}})
-        .loops({{4.25, "RV_2_1_Smoke_1.png", 5.0, nullptr}}),
+        .loops({{4.2, "RV_2_1_Smoke_1.png", 5.0, nullptr, 0, 5, 0.15, kForEver}}),
     path("Stone", "Road_View_2_2")
         .tool(2)
         .sounds({{"Net_Trash_Sfx.mp3", {0}}, {"Ch_Yay.mp3", {0.5}}, {"Ch_Walk.mp3", {0.5}}})
@@ -148,7 +149,7 @@ inline const PathRow kPaths[] = {
                 {6.5, "hero", "Road2_2_Walk3", false},
                 {7.6, "hero", "Road2_2_Stuck_Idle", true}})
         .overs({{5.9, "hero", "RV_2_2_Cement_Up.png"}, {6.1, "RV_2_2_Cement_Up.png", "hero"}})
-        .loops({{7.55, "RV_2_2_Cement_Anim_1.png", 9.2, "RV_2_2_Cement_Anim_8.png"}}),
+        .loops({{7.5, "RV_2_2_Cement_Anim_1.png", 9.1, nullptr, 0, 8, 0.2, 1}}),
     // ------------------------------------------------------------ level 43
     path("Fire", "Road_View_3_1")
         .tool(2)
@@ -162,7 +163,9 @@ inline const PathRow kPaths[] = {
                 {8.1, "hero", 1100, 260, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Smile", true}, {5.5, "hero", "Walk1", false}, {5.5, "hero", "Walk2", true}})
         .overs({{0.1, "RV_3_1_Fire_1.png", "hero"}})
-        .loops({{0.05, "RV_3_1_Fire_1.png", 1.0, nullptr}}),
+        .loops(
+            {{0, "RV_3_1_Fire_1.png", 3.45, nullptr, 0, 0, 0.15, 1, {1,  2,  3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                                                     11, 10, 9, 8, 7, 6, 5, 4, 3, 2,  1}}}),
     path("Dustbin", "Road_View_3_1")
         .tool(1)
         .sounds({{"Tool_Exit.mp3", {0}},
@@ -399,8 +402,8 @@ inline const PathRow kPaths[] = {
         .overs({{4.9, "hero", "Road_5_1_Fox", 0, 2},
                 {5.1, "Road_5_1_Fox", "hero", 2},
                 {5.1, "Road_5_1_Fox", "hero", 0}})
-        .loops({{2.05, "Road_5_1_EarDust_1.png", 4.2, "Road_5_1_EarDust_5.png"},
-                {7.05, "Road_5_1_PrinceDust_1.png", 8.2, "Road_5_1_PrinceDust_5.png"}}),
+        .loops({{2.0, "Road_5_1_EarDust_1.png", 4.2, "Road_5_1_EarDust_5.png", 0, 5, 0.2, 2},
+                {7.0, "Road_5_1_PrinceDust_1.png", 8.2, "Road_5_1_PrinceDust_5.png", 0, 5, 0.1, 2}}),
     // ------------------------------------------------------------ level 45
     path("Stones", "Road_5_2")
         .tool(2)
@@ -476,7 +479,7 @@ inline const PathRow kPaths[] = {
                 {2.0, "hero", 112, 262, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road5_3_Bomb1", false}, {0.3, "hero", "Road5_3_Bomb2", true}})
         .overs({{0.54, "Road_5_3_Bomb_Blast_Ani_1.png", "Road_5_2_Dark_BG.png"}})
-        .loops({{0.54, "Road_5_3_Bomb_Blast_Ani_1.png", 1.6, "Road_5_3_Bomb_Blast_Ani_9.png"}})
+        .loops({{0.5, "Road_5_3_Bomb_Blast_Ani_1.png", 1.6, "Road_5_3_Bomb_Blast_Ani_9.png", 0, 9, 0.1, 1}})
         .held({{"Fire_SFX.mp3", 0, 4.0}}),
     path("Carriage", "Road_6_1")
         .tool(1)
@@ -550,7 +553,9 @@ inline const PathRow kPaths[] = {
                 {3.85, "Road_6_3_KillerSpray_1.png", 217, 407, 0, 0, false},
                 {4.15, "hero", 300, 247, 0.55f, 0.45f}})
         .poses({{3.5, "hero", "Road6_3_Fall1", false}, {3.5, "hero", "Road6_3_Fall2", true}})
-        .loops({{0.25, "Road_6_3_Spray_Smoke_1.png", 1.0, nullptr}})
+        .loops({{0.2, "Road_6_3_Spray_Smoke_1.png", 1.0, nullptr, 0, 3, 0.1, kForEver},
+                {0.3, "Road_6_3_Smoke_1_*", 1.0, nullptr, 0, 2, 0.1, kForEver},
+                {0.3, "Road_6_3_Smoke_4_*", 1.0, nullptr, 0, 2, 0.1, kForEver}})
         .held({{"snd_spray.mp3", 0.2, 3.6}}),
     path("Glass", "Road_6_3")
         .tool(2)
@@ -567,8 +572,8 @@ inline const PathRow kPaths[] = {
         .poses(
             {{2.7, "hero", "Happy", false}, {4.9, "hero", "Walk2_1", false}, {4.9, "hero", "Walk2_2", true}})
         .overs({{1.8, "Road_6_3_FireBlack.png", "json_Ant", 0, 12}})
-        .loops({{0.45, "Road_6_3_Glass_1.png", 2.6, "Road_6_3_Glass_4.png"},
-                {1.05, "Road_6_3_Fire_1.png", 2.6, "Road_6_3_Fire_7.png"}}),
+        .loops({{0.4, "Road_6_3_Glass_1.png", 2.6, "Road_6_3_Glass_4.png", 0, 4, 0.5, 1},
+                {1.0, "Road_6_3_Fire_1.png", 2.6, "Road_6_3_Fire_7.png", 0, 7, 0.2, 1}}),
     path("Matchbox", "Road_6_3")
         .tool(3)
         .sounds({{"snd_Lighter.mp3", {1.5}},
@@ -589,7 +594,7 @@ inline const PathRow kPaths[] = {
                 {10.2, "hero", "Walk2_3", false},
                 {10.2, "hero", "Idle_EB", true},
                 {7.5, "hero", "Walk2_1", false}})
-        .loops({{3.88, "Road_6_3_Fire_1.png", 5.4, "Road_6_3_Fire_7.png"}})
+        .loops({{3.83, "Road_6_3_Fire_1.png", 5.4, "Road_6_3_Fire_7.png", 0, 7, 0.2, 1}})
         .held({{"Ch_Walk.mp3", 7.0, 10.0, 11.8}}),
     path("Pills", "Road_View_7_1")
         .tool(2)
@@ -696,7 +701,7 @@ inline const PathRow kPaths[] = {
                 {0.9, "hero", "Cow_Throw_Stick_Fall_Idle", false},
                 {0.3, "hero", "Road7_3_Idle_Coins1", false},
                 {0.9, "hero", "Cow_Throw_Stick_Fall", false}})
-        .loops({{0.75, "RV_2_1_Smoke_1.png", 1.5, nullptr}}),
+        .loops({{0.7, "RV_2_1_Smoke_1.png", 1.5, nullptr, 0, 5, 0.15, kForEver}}),
     path("Fan", "Road_View_8_1")
         .tool(1)
         .sounds({{"fan_start_sfx.mp3", {0.5}}, {"Ch_Walk.mp3", {5.0}}, {"Ch_Yay.mp3", {6.5}}})
@@ -814,7 +819,7 @@ inline const PathRow kPaths[] = {
                 {0.3, "hero", "Road8_3_Perfume3", true},
                 {4.7, "P1", "With_Prince", true},
                 {4.7, "P3", "With_Prince", true}})
-        .loops({{5.05, "RV_2_1_Smoke_1.png", 5.1, nullptr}}),
+        .loops({{5.0, "RV_2_1_Smoke_1.png", 5.9, nullptr, 0, 5, 0.15, kForEver}}),
     path("Banana", "Road_View_8_4")
         .tool(1)
         .sounds({{"Water_Bottle_Water.mp3", {0}},
@@ -975,7 +980,7 @@ inline const PathRow kPaths[] = {
                 {1.7, "Elephant", "Jump_In_Water2", true},
                 {1.7, "hero", "Road9_3_Fall3_Out", false}})
         .overs({{0.1, "Road_9_3_BGUp.png", "hero"}})
-        .loops({{0.05, "Palace_8_1_Bomb_Blast_1.png", 1.0, "Palace_8_1_Bomb_Blast_9.png"}}),
+        .loops({{0, "Palace_8_1_Bomb_Blast_1.png", 1.0, "Palace_8_1_Bomb_Blast_9.png", 0, 9, 0.1, 1}}),
     path("Plank", "Road_9_3")
         .tool(2)
         .sounds({{"Ch_Ouch_Boy_Sfx.mp3", {3.5}}, {"Ch_Jump_In_Water_Sfx.mp3", {4.0}}})
@@ -1010,7 +1015,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_eatting.mp3", {3.0}}, {"Ch_Yay.mp3", {6.0}}, {"Ch_Walk.mp3", {6.0}}})
         .verdict(6.0, kRight)
         .ends(11.0, "Road_10_2 crossfade 0.500")
-        .spots({{0.75, "River_10_1_Heap.png", 450, 284, 1, 1},
+        .spots({{0.75, "River_10_1_Heap.png", 450, 284, 1, 1, true, 0, false, {0.5f, 0}},
                 {2.35, "PigD", 350, 270, 1, 1, true, 0},
                 {3.05, "PigD", 550, 270, -1, 1, true, 1},
                 {8.5, "hero", 800, 285, 0.55f, 0.45f},
@@ -1137,6 +1142,7 @@ using scenetest::walk;
 // Typed from the scenes' set-up and opening timelines; scene times.
 inline const OpeningRow kOpenings[] = {
     opening("Road_View_1")
+        .bubbles({{3.5, 9.0, nullptr, "\t \t Should I \n \t Cut it \n \t or Fire it?"}})
         .order({"RV_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_1_Bg_Up.png", "Road_View_1_Tool_Anim", "New_Prince_R",
@@ -1156,6 +1162,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {3.5}}, {"Button_Scale.mp3", {9.1}}})
         .walk(1.0, 3.3),
     opening("Road_View_2_1")
+        .bubbles({{3.5, 5.8, nullptr, "\t Be a \n Smart Guy."}})
         .order({"RV_2_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_2_1_Bg_Up.png", "Crow2", "Man2", "Cow", "Cow", "Cow",
@@ -1178,6 +1185,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Cow_Sfx.mp3", {1.0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {3.55}}})
         .walk(1.0, 3.3),
     opening("Road_View_2_2")
+        .bubbles({{6.1, 11.6, nullptr, "\t \t choose \n \t Wisely to \n \t Cross Path"}})
         .order({"RV_2_1_Sky.png",
                 "River_32_Sky_Particle.plist",
                 "River_31_Cloud.png",
@@ -1224,6 +1232,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}})
         .walk(1.0, 6.0),
     opening("Road_View_3_1")
+        .bubbles({{4.7, 7.0, nullptr, "\t \t \t Ahh!! \n \t Messed up,\n \t What should \n \t \t I do?"}})
         .order({"RV_1_Sky.png",           "River_32_Sky_Particle.plist", "River_31_Cloud.png",
                 "River_31_Cloud.png",     "River_31_Cloud.png",          "River_31_Cloud.png",
                 "River_31_Cloud.png",     "River_31_Cloud.png",          "River_31_Cloud.png",
@@ -1237,9 +1246,15 @@ inline const OpeningRow kOpenings[] = {
                 {0, "RV_3_1_Bg.png", 384, 512, 1, 1},
                 {0, "RV_3_1_Trash_4.png", 393, 360, 1, 1, false},
                 {0, "RV_3_1_Trash_3.png", 426, 405, 1, 1},
-                {0, "RV_3_1_Dustbin_Back.png", 1139, 700, 1, 1},
-                {0, "RV_3_1_Dustbin_Front.png", 1139, 700, 1, 1},
-                {0, "RV_3_1_Dustbin_Cap.png", 1252, 948, 1, 1},
+                {0, "RV_3_1_Dustbin_Back.png", 1139, 700, 1, 1, true, 0, false, {0.5f, 0}},
+                {0, "RV_3_1_Dustbin_Front.png", 1139, 700, 1, 1, true, 0, false, {0.5f, 0}},
+                {0, "RV_3_1_Dustbin_Cap.png", 1252, 948, 1, 1, true, 0, false, {1, 0}},
+                {0, "RV_3_1_Trash_1.png", 125, 196, 0.5f, 0.5f, true, 0, false, {0.5f, 0}},
+                {0, "RV_3_1_Trash_1.png", 130, 193, 0.5f, 0.5f, true, 1, false, {0.5f, 0}},
+                {0, "RV_3_1_Trash_1.png", 123, 198, 0.5f, 0.5f, true, 2, false, {0.5f, 0}},
+                {0, "RV_3_1_Trash_1.png", 125, 196, 0.5f, 0.5f, true, 3, false, {0.5f, 0}},
+                {0, "RV_3_1_Trash_1.png", 130, 193, 0.5f, 0.5f, true, 4, false, {0.5f, 0}},
+                {0, "RV_3_1_Trash_1.png", 123, 198, 0.5f, 0.5f, true, 5, false, {0.5f, 0}},
                 {0, "RV_3_1_Trash_1.png", 125, 196, 0.5f, 0.5f, true, 0},
                 {0, "RV_3_1_Trash_1.png", 130, 193, 0.5f, 0.5f, true, 1},
                 {0, "RV_3_1_Trash_1.png", 123, 198, 0.5f, 0.5f, true, 2},
@@ -1257,6 +1272,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {4.8}}})
         .walk(1.0, 4.3),
     opening("Road_View_3_2")
+        .bubbles({{9.8, 12.1, nullptr, "\t \t Oh no! \n \t Please \n \t Save me."}})
         .order({"RV_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_3_2_Bg.png", "New_Prince_R", "Road_3_2_Eagle_2", "Road_3_2_Eagle_2",
@@ -1289,6 +1305,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Ouch_Boy_Sfx.mp3", {9.57}}})
         .walk(1.0, 8.3),
     opening("Road_View_3_3")
+        .bubbles({{7.3, 9.6, nullptr, "\t \t Escape Me \n \t from this \n \t Cage."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "Road_3_3_BG.png", "Road_3_3_Cage_Back.png", "New_Prince_R",
@@ -1323,6 +1340,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Cage_Enter.mp3", {6.6}}, {"Ch_Scare.mp3", {7.2}}})
         .walk(1.0, 6.2),
     opening("Road_View_4_1")
+        .bubbles({{3.9, 6.2, nullptr, "\t \t I have \n \t to kill \n \t this enemy."}})
         .order({"Road_4_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "Road_4_1_BG.png", "Knight", "New_Prince_R", "Road_4_1_Icon_1.png",
@@ -1343,6 +1361,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Tool_Exit.mp3", {4.0}}})
         .walk(1.0, 4.3),
     opening("Road_4_3")
+        .bubbles({{6.3, 11.8, nullptr, "\t \t Help me \n \t to get those \n \t Coconut."}})
         .order({"Road_4_3_Sky.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "Road_4_3_Bg.png", "Road_4_3_Tree.png", "New_Prince_R", "Road_4_3Tree", "Road_4_3_Icon_1.png",
@@ -1364,6 +1383,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.3}}})
         .walk(1.0, 6.3),
     opening("Road_5_1")
+        .bubbles({{4.2, 6.5, nullptr, "\t \t Choose \n \t Smart, \n \t Save Life."}})
         .order({"Road_5_1_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "Road_5_1_Fox", "Road_5_1_Fox", "Road_5_1_Fox", "New_Prince_R", "Road_5_1_EarDust_1.png",
@@ -1385,6 +1405,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"snd_fox_comesound.mp3", {0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {5.2}}})
         .walk(1.0, 5.2),
     opening("Road_5_2")
+        .bubbles({{6.3, 8.6, nullptr, "\t \t Let's \n \t Bright \n \t this place."}})
         .order({"Road_5_2_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "Json_Stone", "New_Prince_R", "Road_5_2_Dark_BG.png", "Road_5_2_wind_1.png",
@@ -1410,6 +1431,12 @@ inline const OpeningRow kOpenings[] = {
         .walk(1.0, 6.3),
     // The fire's frames begin as the fire wood's name does: it is the third of that name.
     opening("Road_5_3")
+        // The magic puff plays its four pictures at the stick's touch and again at the fire wood's.
+        .loops({{0, "Road_5_3_fire_1.png", 6.0, nullptr, 0, 3, 0.1, kForEver},
+                {6.03, "Road_5_3_Blast_Ani_*", 6.9, "Road_5_3_Blast_Ani_4.png", 0, 4, 0.2, 1},
+                {7.55, "Road_5_3_Blast_Ani_*", 8.4, "Road_5_3_Blast_Ani_4.png", 0, 4, 0.2, 1}})
+        // The fire wood is touched at 7.55 s; its bubble pops in 0.3 s later and is held 2.0 s.
+        .bubbles({{7.85, 10.15, nullptr, "\t \t Get the \n \t rid from \n \t dog."}})
         .toolsAt(kCampTools)
         .order({"Road_5_3_BG.png",
                 "River_31_Cloud.png",
@@ -1471,6 +1498,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Fire_SFX.mp3", {7.95}}})
         .walk(1.0, 6.3),
     opening("Road_6_1")
+        .bubbles({{3.3, 5.6, nullptr, "\t Take Shelter \n \t to Survive."}})
         .order({"Road_6_1_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "Road_6_1_sun.png", "Road_6_1_carriage_back.png", "New_Prince_R", "Road_6_1_carriage.png",
@@ -1495,6 +1523,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"snd_wind.mp3", {3.0}}, {"Ch_Scare.mp3", {3.3}}})
         .walk(1.0, 3.3),
     opening("Road_6_2")
+        .bubbles({{6.1, 11.6, nullptr, "\t \t Alert! \n \t Be Careful \n \t to cross."}})
         .order({"Road_6_2_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_6_1_sun.png",
                 "Road_6_2_BG.png", "json_6_2Stone", "json_6_2Stone", "json_6_2Stone", "json_6_2Stone",
                 "json_6_2Stone", "json_6_2Stone", "json_6_2Stone", "New_Prince_R", "json_6_2Stone",
@@ -1528,6 +1557,7 @@ inline const OpeningRow kOpenings[] = {
         .walk(1.0, 6.1),
     // The buttons grow from 15.9 s, a second after their entry sound.
     opening("Road_6_3")
+        .bubbles({{9.3, 14.8, nullptr, "\t \t How to \n \t get rid \n \t of these \n \t \t ants?"}})
         .order({"Road_6_3_Sky.png",
                 "Road_9_1_Cloud_1.png",
                 "Road_9_1_Cloud_2.png",
@@ -1615,6 +1645,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0, 6.0}}, {"Ch_hmm.mp3", {9.0}}, {"Button_Scale.mp3", {14.9}}})
         .walkLoops({{0.95, 0}, {1.05, 1}, {3.95, 1}, {4.05, 0}, {5.95, 0}, {6.05, 1}, {8.95, 1}, {9.05, 0}}),
     opening("Road_View_7_1")
+        .loops({{2.2, "Smoke_Anim_*", 4.6, nullptr, 0, 24, 0.1, 1}})
+        .bubbles({{4.5, 6.8, nullptr, "\t \t oh no! \n \t I'm Stuck,\n \t Please Get \n \t me out."}})
         .order({"Road_4_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_7_1_Bg_Up.png", "New_Prince_R", "7_1_Stone",
@@ -1638,6 +1670,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Upset_Boy_Sfx.mp3", {2.4}},
                  {"Ch_Walk.mp3", {}}}),
     opening("Road_View_7_2")
+        .bubbles({{9.0, 14.5, nullptr, "\t Next!! \n \t I have to \n Fly,\n \t Help Me."}})
         .order({"River_32_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_7_2_Bg_Up_1.png", "RV_7_2_Bg_Up_2.png", "New_Prince_R",
@@ -1660,6 +1693,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
         .walk(1.3, 8.4),
     opening("Road_View_7_3")
+        .bubbles({{10.2, 15.7, nullptr, "\t Need Help, \n \t Choose \n \t Smartly."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_7_3_Bg.png", "Crow2", "New_Prince_R", "B1", "B2", "B3", "Cannon",
@@ -1688,6 +1722,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Fly_BroomStick_2.mp3", {0.5}}, {"Ch_Walk.mp3", {5.0}}, {"Ch_hmm.mp3", {10.2}}})
         .walk(5.0, 10.0),
     opening("Road_View_8_1")
+        .bubbles({{5.5, 11.0, nullptr, "\t help me \n \t cross this \n \t path."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_8_1_Bg.png", "Glass", "New_Prince_R", "RV_8_1_Icon_1.png",
@@ -1711,6 +1746,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {5.2}}})
         .walk(1.3, 5.2),
     opening("Road_View_8_2")
+        .bubbles({{8.8, 14.3, nullptr, "\t help me \n \t cross this \n \t path."}})
         .order({"River_32_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_8_2_Bg_Up.png", "Sand", "New_Prince_R", "RV_8_2_Icon_1.png",
@@ -1731,6 +1767,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.6}}})
         .walk(1.3, 8.6),
     opening("Road_View_8_3")
+        .bubbles({{8.8, 14.3, nullptr, "\t Get rid \n \t of these \n \t girls."}})
         .order({"River_32_Sky.png",
                 "River_32_Sky_Particle.plist",
                 "River_31_Cloud.png",
@@ -1780,6 +1817,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.5}}})
         .walk(1.3, 8.5),
     opening("Road_View_8_4")
+        .loops({{0, "Fire_Frame_*", 6.0, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}})
+        .bubbles({{7.2, 9.5, nullptr, "\t Need Help, \n \t Choose \n \t Smartly."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "RV_8_4_Bg.png", "Elephant", "Ele_Sit", "Fire_Ash.png", "New_Prince_R",
@@ -1810,6 +1849,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Fire_SFX.mp3", {0}}, {"Ch_Walk.mp3", {1.3}}, {"Ch_Scare.mp3", {7.2}}})
         .walk(1.3, 7.2),
     opening("Road_9_1")
+        .bubbles({{9.2, 14.7, nullptr, "\t help me \n \t to Break \n \t the wall."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_1_BG.png", "Wall",
                 "Elephant", "New_Prince_R", "Cannon", "Road_9_1_Wall_Extra_Part_1.png",
                 "Road_9_1_Wall_Extra_Part_2.png", "Road_9_1_Icon_1.png", "Road_9_1_Icon_2.png"})
@@ -1840,6 +1880,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
         .walk(1.3, 9.0),
     opening("Road_9_2")
+        .bubbles({{6.2, 8.5, nullptr, " Choose \n \t Smartly or You \n \t will Die."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_2_BG.png",
                 "Elephant", "Ele_Sit", "New_Prince_R", "Road_9_2_Icon_1.png", "Road_9_2_Icon_2.png", "Knight",
                 "Knight"})
@@ -1867,6 +1908,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Upset_Boy_Sfx.mp3", {6.0}}})
         .walk(1.3, 6.0),
     opening("Road_9_3")
+        .bubbles({{10.0, 12.3, nullptr, "\t  Oh no! \n \t Help me to \n \t Get out \n \t from this"}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_3_BG.png",
                 "Road_9_3_water_in_hole.png", "Elephant", "Road_9_3_BGUp.png", "New_Prince_R",
                 "Road_9_3_Icon_1.png", "Road_9_3_Icon_2.png", "Palace_8_1_UseTool_2.png"})
@@ -1899,6 +1941,9 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Ouch_Boy_Sfx.mp3", {7.7}}})
         .walk(1.3, 6.0),
     opening("Road_9_4")
+        .loops({{0, "River_6_1_Thunder_*", 6.0, nullptr, 0, 2, 0.15, kForEver},
+                {0, "River_2_2_Rain_*", 6.0, nullptr, 0, 3, 0.1, kForEver}})
+        .bubbles({{6.2, 8.5, nullptr, "\t  Ahhh! \n \t It's Raning, \n \t What should \n \t I do?"}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_4_BG.png",
                 "New_Prince_R", "Metal_Cloth", "River_6_1_Thunder_1.png", "River_2_2_Rain_1.png",
                 "Road_9_4_Icon_1.png", "Road_9_4_Icon_2.png"})
@@ -1924,6 +1969,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"snd_rain.mp3", {1.5}}, {"Ch_Scare.mp3", {6.0}}})
         .walk(1.3, 6.0),
     opening("Road_10_1")
+        .bubbles({{3.2, 5.5, nullptr, "\t Take a \n \t Smart step \n \t to Cross."}})
         .order({"Road_10_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_1_BG.png",
                 "Road_10_1_BGUp.png", "New_Prince_R", "PigD", "PigD", "River_10_1_Heap.png",
                 "Road_10_1_Icon_1.png", "Road_10_1_Icon_2.png"})
@@ -1949,6 +1995,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Stuck_1.mp3", {3.5}}})
         .walk(1.3, 3.3),
     opening("Road_10_2")
+        .bubbles({{6.3, 11.8, nullptr, " Get a \n \t ride from  \n \t This People."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_2_BG.png",
                 "New_Prince_R", "Road_10_2_Icon_1.png", "Road_10_2_Icon_2.png"})
         .spots({{0, "Road_9_1_Sky.png", 768, 512, 1, 1},
@@ -1969,6 +2016,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {6.3}}})
         .walk(1.3, 6.3),
     opening("Road_10_3")
+        .bubbles({{3.5, 9.0, nullptr, "\t Choose \n \t  wisely for \n \t cross path."}})
         .order({"Road_10_3_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_3_BG.png",
                 "Road_10_3_BG_3.png", "New_Prince_R", "Blast", "Road_10_3_Icon_1.png", "Road_10_3_Icon_2.png",
                 "Road_10_3_BG_4.png", "Road_10_3_BG_2.png"})
@@ -1990,6 +2038,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
         .walk(1.3, 3.2),
     opening("Road_10_4")
+        .bubbles({{3.5, 9.0, nullptr, "\t Be a \n \t Smart and \n \t Careful"}})
         .order({"Road_10_4_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_4_BG.png",
                 "New_Prince_R", "MagicCat", "MagicWizard", "Road_10_4_Icon_1.png", "Road_10_4_Icon_2.png"})
         .spots({{0, "Road_10_4_Sky.png", 384, 512, 1, 1},
