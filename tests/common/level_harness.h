@@ -521,14 +521,17 @@ struct SceneFixture : ::testing::Test {
       }
       if (l.rounds > 0) {
         const std::string want = l.last ? std::string(l.last) : picture(round.back());
-        for (t = end + l.each / 2; t < l.at; t += l.each)
+        // At least once, just after the rounds, even when the row looks no
+        // later (the node may have gone with its loop: it is held as it was).
+        const double first = end + std::min(l.each / 2, 1.0 / 60);
+        for (t = first; t == first || t < l.at; t += l.each)
           out.push_back({origin + t, [held, want, t, wrong] {
                            if (*held && (*held)->pictureName() != want)
                              wrong->push_back((*held)->pictureName() + " at " + std::to_string(t) +
                                               " after its rounds, not " + want);
                          }});
       }
-      out.push_back({origin + std::max(end, l.at), [l, wrong] {
+      out.push_back({origin + std::max(end + 1.0 / 60, l.at), [l, wrong] {
                        if (wrong->empty()) return;
                        ADD_FAILURE() << l.first << " #" << l.index << " shows another picture " << wrong->size()
                                      << " times:" << firstFew(*wrong);

@@ -698,7 +698,8 @@ inline const PathRow kPaths[] = {
                 {5.1, "Spider", "Eat_And_Attack2", false, 0, 3},
                 {5.1, "Spider", "Eat_And_Attack3", false},
                 {5.1, "Spider", "End_Idle", true}})
-        .loops({{0, "River_91_Butterfly_1.png", 5.0, nullptr, 0, 0, 0.1, 10, {1, 2, 3, 2, 1}}})
+        // Ten rounds, then it sits on picture 4.
+        .loops({{0, "River_91_Butterfly_1.png", 5.0, "River_91_Butterfly_4.png", 0, 0, 0.1, 10, {1, 2, 3, 2, 1}}})
         .held({{"ButterFly_Sfx.mp3", 0, 5.0}}),
     path("Planks", "River_9_2")
         .tool(2)

@@ -125,6 +125,11 @@ const ProbeCase kLoops[] = {
      "shows another picture"},
     {"AnEndWhereItTurnsOn", loops({{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.15, 4}}), "after its rounds"},
     {"AnotherLastPicture", loops({{0.5, "ShowsLoop_*", 1.8, "ShowsLoop_3.png", 0, 4, 0.1, 2}}), "after its rounds"},
+    // Looked at no later than the end of its rounds: its last picture is still seen.
+    {"ItsLastPictureAtTheEndOfItsRounds", loops({{0.5, "ShowsLoop_*", 1.3, "ShowsLoop_4.png", 0, 4, 0.1, 2}}),
+     nullptr},
+    {"AnotherLastPictureAtTheEndOfItsRounds", loops({{0.5, "ShowsLoop_*", 1.3, "ShowsLoop_3.png", 0, 4, 0.1, 2}}),
+     "after its rounds"},
 };
 
 struct FrameLoopProbe : ProbeSuite {};
