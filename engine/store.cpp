@@ -44,10 +44,6 @@ int waitUntil(void* end, int tries) {
   return 1;
 }
 
-// SQLite may read a name that begins with "file:" as a URI; a relative path
-// that does is given with "./" before it, which names the same file.
-std::string fileName(const std::string& path) { return path.compare(0, 5, "file:") == 0 ? "./" + path : path; }
-
 std::string columnText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);
   return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)))
@@ -335,6 +331,12 @@ void Store::setWaitForTests(std::chrono::milliseconds wait) { g_wait = wait.coun
 
 void Store::setWriteHookForTests(void (*hook)(int, int)) { g_writeHook = hook; }
 
+// SQLite may read a name that begins with "file:" as a URI; a relative path
+// that does is given with "./" before it, which names the same file.
+std::string Store::sqlitePath(const std::string& path) {
+  return path.compare(0, 5, "file:") == 0 ? "./" + path : path;
+}
+
 void Store::setLookHookForTests(void (*hook)(const std::string&)) { g_lookHook = hook; }
 
 StoreKind Store::inspect(const std::string& path, std::string* found) {
@@ -369,7 +371,7 @@ StoreKind Store::inspect(const std::string& path, std::string* found) {
   // is (a log left by a process killed is seen by open, which looks again
   // before it writes anything).
   const bool shared = fileExists(path + "-shm");
-  const int rc = shared ? sqlite3_open_v2(fileName(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+  const int rc = shared ? sqlite3_open_v2(sqlitePath(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
                        : sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                          nullptr);
   if (rc == SQLITE_OK) {
@@ -540,7 +542,7 @@ void Store::fail(const std::string& what) const {
 int Store::openDb(const std::string& path, std::string& why, bool fresh) {
   sqlite3* db = nullptr;
   // One thread uses the store (the engine's): its connection takes no lock of its own.
-  int rc = sqlite3_open_v2(fileName(path).c_str(), &db,
+  int rc = sqlite3_open_v2(sqlitePath(path).c_str(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

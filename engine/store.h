@@ -63,6 +63,9 @@ class Store {
   // The look makes no log or shared-memory file beside a file that has
   // none; a path ending in "/" is foreign.
   static StoreKind inspect(const std::string& path, std::string* what = nullptr);
+  // `path` as SQLite is to be given it: a name that begins with "file:" is a
+  // path too, never a URI ("./file:..." names the same file).
+  static std::string sqlitePath(const std::string& path);
   // Retries the values a failed flush kept, then closes the file.
   void close();
   const std::string& path() const { return path_; }

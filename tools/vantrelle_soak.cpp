@@ -91,8 +91,8 @@ std::string copyStore(const std::string& path, std::string& why) {
     // A log to fold in: SQLite reads the file with it.
     sqlite3* from = nullptr;
     sqlite3* db = nullptr;
-    ok = sqlite3_open_v2(vtr::sqliteName(path).c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-         sqlite3_open_v2(vtr::sqliteName(copy).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    ok = sqlite3_open_v2(eng::Store::sqlitePath(path).c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+         sqlite3_open_v2(eng::Store::sqlitePath(copy).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     if (ok) {
       sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
       ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;

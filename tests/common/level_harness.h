@@ -53,6 +53,8 @@ struct Sound {
 // The scene time a class's tools come: its frame row's `buttons` (the
 // lookup stands beside the worlds' tables).
 double toolTimeOf(const std::string& cls);
+// The class's frame row in any world's table; null when there is none.
+const FrameRow* frameRowOf(const std::string& cls);
 
 // One tool path of a scene, typed from its description; a table builds it
 // with `path` (below), naming each value.

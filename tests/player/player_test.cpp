@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/store.h"
 #include "tests/common/temp_dir.h"
 #include "tools/drivers/store_watch.h"
 
@@ -172,7 +173,7 @@ bool holdsInOrder(const std::string& text, const std::string& pattern) {
 class LockHolder {
  public:
   LockHolder(const std::string& path, int letGoMs) {
-    held_ = sqlite3_open(vtr::sqliteName(path).c_str(), &db_) == SQLITE_OK &&
+    held_ = sqlite3_open(eng::Store::sqlitePath(path).c_str(), &db_) == SQLITE_OK &&
             sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (letGoMs > 0)
       letGo_ = std::thread([this, letGoMs] {
@@ -336,7 +337,7 @@ TEST_F(PlayerTest, EveryEdgeIsSaidOnceWithItsExitStatus) {
       }
       auto sql = [&](const std::string& path, const char* statements) {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(vtr::sqliteName(path).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(eng::Store::sqlitePath(path).c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
       };

@@ -75,13 +75,7 @@ std::map<std::pair<std::string, int>, int> pathRows() {
   return n;
 }
 
-const scenetest::FrameRow* frameRowOf(const std::string& cls) {
-  for (const auto* rows : {&markettest::kFrameRows, &rivertest::kFrameRows, &palacetest::kFrameRows,
-                           &tunneltest::kFrameRows, &roadtest::kFrameRows})
-    for (const scenetest::FrameRow& r : *rows)
-      if (r.cls == cls) return &r;
-  return nullptr;
-}
+using scenetest::frameRowOf;
 
 const Elsewhere* elsewhere(const std::string& cls, int tag) {
   for (const Elsewhere& e : kElsewhere)

@@ -34,12 +34,17 @@ const PathRow* wrongPathOf(const std::string& cls) {
   return nullptr;
 }
 
-// Read when a test runs, after every table is built.
-double toolTimeOf(const std::string& cls) {
+const FrameRow* frameRowOf(const std::string& cls) {
   for (const auto* rows : {&markettest::kFrameRows, &rivertest::kFrameRows, &palacetest::kFrameRows,
                            &tunneltest::kFrameRows, &roadtest::kFrameRows})
     for (const FrameRow& r : *rows)
-      if (r.cls == cls) return r.buttons;
+      if (r.cls == cls) return &r;
+  return nullptr;
+}
+
+// Read when a test runs, after every table is built.
+double toolTimeOf(const std::string& cls) {
+  if (const FrameRow* r = frameRowOf(cls)) return r->buttons;
   throw std::out_of_range("no frame row for " + cls);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/store.h"
+
 namespace vtr {
 
 std::string canonicalValue(const std::string& text) {
@@ -48,10 +50,6 @@ std::vector<StoreState> StoreWatch::follow(const std::vector<eng::RecEvent>& eve
   return out;
 }
 
-std::string sqliteName(const std::string& path) {
-  return path.compare(0, 5, "file:") == 0 ? "./" + path : path;
-}
-
 bool readStoreFile(const std::string& path, StoreState& out, std::string* error) {
   out.clear();
   auto fail = [&](const std::string& why) {
@@ -61,7 +59,7 @@ bool readStoreFile(const std::string& path, StoreState& out, std::string* error)
   sqlite3* db = nullptr;
   // Read-write without create: reading a store in write-ahead-log mode may
   // need to make its shared-memory index; nothing here writes a row.
-  if (sqlite3_open_v2(sqliteName(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(eng::Store::sqlitePath(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "cannot open";
     sqlite3_close(db);
     return fail(why);

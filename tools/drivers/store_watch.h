@@ -34,10 +34,6 @@ class StoreWatch {
   StoreState memory_, flushed_;
 };
 
-// `path` as SQLite is given it: a name that begins with "file:" is a path
-// too, never a URI ("./file:..." names the same file).
-std::string sqliteName(const std::string& path);
-
 // Reads a store file directly, beside the game's own connection. False, with
 // the reason in `error`, when it does not open and read whole as a store.
 bool readStoreFile(const std::string& path, StoreState& out, std::string* error = nullptr);
