@@ -136,6 +136,13 @@ struct OpeningRow {
     }
     return all;
   }
+  // All it shows, its spots with the rest.
+  Shows allShows() const {
+    Shows all = shows;
+    const std::vector<Spot> every = allSpots();
+    all.spots.insert(all.spots.end(), every.begin(), every.end());
+    return all;
+  }
 };
 
 inline void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.cls; }
@@ -475,6 +482,18 @@ struct SceneFixture : ::testing::Test {
     if (s.anchor.y != kAny) {
       EXPECT_FLOAT_EQ(n->anchorPoint().y, s.anchor.y) << what << ": anchor";
     }
+    if (s.rotation != kAny) {
+      // A turn by steps adds up in floats; a hundredth of a degree is none a player sees.
+      EXPECT_NEAR(n->rotation(), s.rotation, 0.01) << what << ": turn";
+    }
+    if (s.opacity >= 0) {
+      EXPECT_EQ(n->opacity(), s.opacity) << what << ": opacity";
+    }
+    if (s.tint[0] >= 0) {
+      const eng::Color3 c = n->color();
+      EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}), (std::vector<int>{s.tint[0], s.tint[1], s.tint[2]}))
+          << what << ": tint";
+    }
   }
   // The first few of what a probe that looks many times saw wrong, a line each.
   static std::string firstFew(const std::vector<std::string>& wrong) {
@@ -513,13 +532,22 @@ struct SceneFixture : ::testing::Test {
       const double span = l.each * static_cast<double>(round.size());
       const double end = l.rounds > 0 ? l.from + l.rounds * span : (l.at > l.from ? l.at : l.from + 2 * span);
       auto wrong = std::make_shared<std::vector<std::string>>();
-      double t = l.from + l.each / 2;
-      for (size_t k = 0; t < end; ++k, t = l.from + (static_cast<double>(k) + 0.5) * l.each) {
+      // A picture of five frames or more is also looked at a frame and a
+      // half inside each of its ends, so that a pace a little off shows by
+      // the third picture; a shorter one in its middle only.
+      const double edge = l.each >= 5.0 / 60 ? 1.5 / 60 : l.each / 2;
+      double t = -1e9;
+      for (size_t k = 0; l.from + static_cast<double>(k) * l.each < end; ++k) {
+        const double begin = l.from + static_cast<double>(k) * l.each;
         const std::string want = picture(round[k % round.size()]);
-        out.push_back({origin + t, [held, want, t, wrong] {
-                         if (*held && (*held)->pictureName() != want)
-                           wrong->push_back((*held)->pictureName() + " at " + std::to_string(t) + ", not " + want);
-                       }});
+        for (double at : {begin + edge, begin + l.each / 2, begin + l.each - edge}) {
+          if (at <= t) continue;
+          t = at;
+          out.push_back({origin + at, [held, want, at, wrong] {
+                           if (*held && (*held)->pictureName() != want)
+                             wrong->push_back((*held)->pictureName() + " at " + std::to_string(at) + ", not " + want);
+                         }});
+        }
       }
       if (l.rounds > 0) {
         const std::string want = l.last ? std::string(l.last) : picture(round.back());

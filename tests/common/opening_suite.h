@@ -29,23 +29,14 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
     for (auto& e : eng::Audio::get().playing()) n += e.loop && e.file == file;
     return n;
   }
-  // The spots from the scene time reached on, in time order whatever
-  // the row's order.
-  void expectSpotsFromNow(std::vector<Spot> spots) {
-    std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.at < b.at; });
-    for (const Spot& s : spots) {
-      if (s.at < now() - 1e-9) continue;
-      playUntil(s.at);
-      expectSpot(s, 0.01);
-    }
-  }
   // Every play of the row's sounds since the scene was built, up to the tools.
   void expectSounds(const OpeningRow& r) {
     playUntil(r.toolTime() + 0.1);
     for (const Sound& s : r.sounds) {
       std::vector<double> got;
+      // Set-up runs a frame before scene time 0; what plays after the tools is not the opening's.
       for (double t : playsOf(s.file))
-        if (t > -kOpeningSlack) got.push_back(t);  // set-up runs a frame before scene time 0
+        if (t > -kOpeningSlack && t < r.toolTime() + 0.1) got.push_back(t);
       ASSERT_EQ(got.size(), s.at.size()) << s.file;
       for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], s.at[i], kOpeningSlack) << s.file << " #" << i;
     }
@@ -77,10 +68,7 @@ TEST_P(OpeningSuite, ShowsItsNodesWhereAndAsTheOpeningPutsThem) {
   start(r.cls);
   // The row's spots go through the same probes as its other shows, so a spot
   // gone by its time is one that was there before.
-  scenetest::Shows all = r.shows;
-  const std::vector<scenetest::Spot> spots = r.allSpots();
-  all.spots.insert(all.spots.end(), spots.begin(), spots.end());
-  runProbes(showProbes(all, 0, 0.01), true);
+  runProbes(showProbes(r.allShows(), 0, 0.01), true);
 }
 
 TEST_P(OpeningSuite, SoundsAtItsTimesUpToTheTools) {
@@ -111,16 +99,15 @@ TEST_P(OpeningSuite, ComesAgainAfterACoinResume) {
   EXPECT_EQ(vtr::_CurrentStoryLevel, place.level);
   EXPECT_EQ(vtr::_whichStoryPart, place.position);
   EXPECT_EQ(vtr::isTotalSubLevel, vtr::chainLength(place.level));
-  // Every spot of the opening again, from the rebuilt scene's start.
-  std::vector<scenetest::Spot> early, late;
-  for (const scenetest::Spot& s : r.allSpots()) (s.at < r.toolTime() - 0.05 ? early : late).push_back(s);
-  expectSpotsFromNow(early);
-  playUntil(r.toolTime() - 0.05);
-  EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";
-  expectSpotsFromNow(late);
+  // The whole opening again, from the rebuilt scene's start: all it shows,
+  // the tools at their time and not before, and its sounds.
+  std::vector<Probe> probes = showProbes(r.allShows(), 0, 0.01);
+  probes.push_back({r.toolTime() - 0.05, [&] {
+                      EXPECT_FALSE(scene()->toolsReady()) << "the tools come again at their time, not before";
+                    }});
+  probes.push_back({r.toolTime() + 0.3, [&] { EXPECT_TRUE(scene()->toolsReady()); }});
+  runProbes(std::move(probes), true);
   expectSounds(r);
-  playUntil(r.toolTime() + 0.3);
-  EXPECT_TRUE(scene()->toolsReady());
 }
 
 #define VTR_OPENING_ROWS(World, rows) \

@@ -34,6 +34,28 @@ struct Spot {
   bool gone = false;  // hidden by its removal: no node of that name there, though there was one at the start
   // Where given, the node's anchor is that (see `Anchor`).
   Anchor anchor = {};
+  // Where given: its turn in degrees (as its rotations name it), its
+  // opacity (0..255, where a fade leaves it partly seen) and its tint.
+  float rotation = kAny;
+  int opacity = -1;
+  int tint[3] = {-1, -1, -1};
+
+  // The same spot turned, faded or tinted: Spot{...}.turned(45).
+  Spot turned(float degrees) const {
+    Spot s = *this;
+    s.rotation = degrees;
+    return s;
+  }
+  Spot faded(int to) const {
+    Spot s = *this;
+    s.opacity = to;
+    return s;
+  }
+  Spot tinted(int r, int g, int b) const {
+    Spot s = *this;
+    s.tint[0] = r, s.tint[1] = g, s.tint[2] = b;
+    return s;
+  }
 };
 
 // The animation showing on a character at `at`, on any of its tracks, as

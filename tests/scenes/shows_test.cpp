@@ -1,7 +1,8 @@
 // The probes of what a row shows, on a stand-in scene that runs a frame loop
-// of two rounds and one for ever, anchors a flame at its foot and has the
-// hero think in a picture and in a text: each kind passes the row that says
-// what the scene does, and reports, once, each row that says otherwise.
+// of two rounds and one for ever, anchors a flame at its foot, turns, fades
+// and darkens a log, and has the hero think in a picture and in a text: each
+// kind passes the row that says what the scene does, and reports, once, each
+// row that says otherwise.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/level_table.h"
+#include "engine/action.h"
 #include "engine/sprite.h"
 #include "shell/helpers.h"
 #include "shell/level_scene.h"
@@ -29,7 +31,8 @@ using scenetest::Spot;
 // In place of level 1's scene: from 0.5 s "ShowsLoop_1.png" .. "_4.png",
 // 0.1 s each, two rounds; from 0.2 s "ShowsSpin_1.png" .. "_3.png", 0.15 s
 // each, for ever; a flame at (300, 200) standing on its foot (anchor
-// (0.5, 0)); the hero's bubble of "Emoji_7.png" from 1.0 s to 3.3 s (a hold
+// (0.5, 0)); a log at (600, 200) that from 0.5 s turns to 20 degrees,
+// fades to 150 and darkens to (100, 100, 100), each in 0.5 s; the hero's bubble of "Emoji_7.png" from 1.0 s to 3.3 s (a hold
 // of 2) and of free text 3 from 4.0 s to 5.3 s (a hold of 1); tools at 6 s.
 vtr::GUI_Panal* gui_Shows = nullptr;
 vtr::Main_Character_Prince* Character_Shows = nullptr;
@@ -54,6 +57,11 @@ class ShowsStandIn : public vtr::LevelScene {
     flame->setAnchorPoint({0.5f, 0});
     flame->setPosition({300, 200});
     addChild(flame);
+    eng::Sprite* log = eng::Sprite::create("ShowsLog.png");
+    log->setPosition({600, 200});
+    addChild(log);
+    log->runAction(eng::seq({eng::delay(0.5), eng::spawn({eng::rotateTo(0.5, 20), eng::fadeTo(0.5, 150),
+                                                           eng::tintTo(0.5, 100, 100, 100)})}));
     h->Character_Thinking_Emoji(1.0f, 2.0f, 7, 0);
     h->Character_Thinking_Text(4.0f, 1.0f, 3);
     addToolButton(1, "StandIn_Icon_1.png", {301, 185});
@@ -121,6 +129,9 @@ const ProbeCase kLoops[] = {
     {"HalfItsPictures", loops({{0.5, "ShowsLoop_*", 1.8, nullptr, 0, 2, 0.1, 2}}), "shows another picture"},
     {"AWayBack", loops({{0.5, "ShowsLoop_*", 1.8, nullptr, 0, 0, 0.1, 2, {1, 2, 3, 2}}}), "shows another picture"},
     {"AnotherPace", loops({{0.5, "ShowsLoop_*", 1.8, nullptr, 0, 4, 0.15, 2}}), "shows another picture"},
+    // Five per cent off: a picture's middle stays in its slot for the two rounds, its ends do not.
+    {"APaceALittleFaster", loops({{0.5, "ShowsLoop_*", 1.8, nullptr, 0, 4, 0.095, 2}}), "shows another picture"},
+    {"APaceALittleSlower", loops({{0.5, "ShowsLoop_*", 1.8, nullptr, 0, 4, 0.105, 2}}), "shows another picture"},
     {"ForEverAtAnotherPace", loops({{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.2, kForEver}}),
      "shows another picture"},
     {"AnEndWhereItTurnsOn", loops({{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.15, 4}}), "after its rounds"},
@@ -151,6 +162,23 @@ const ProbeCase kAnchors[] = {
 struct SpotProbe : ProbeSuite {};
 TEST_P(SpotProbe, SeesTheAnchorARowGives) { judge(); }
 INSTANTIATE_TEST_SUITE_P(Shows, SpotProbe, ::testing::ValuesIn(kAnchors), caseName);
+
+// ---- a spot's turn, opacity and tint
+
+const Spot kLog = {1.05, "ShowsLog.png", 600, 200};
+
+const ProbeCase kTurns[] = {
+    {"ItsTurnOpacityAndTint", spots({kLog.turned(20).faded(150).tinted(100, 100, 100)}), nullptr},
+    {"AnotherTurn", spots({kLog.turned(25)}), "turn"},
+    {"NoTurn", spots({kLog.turned(0)}), "turn"},
+    {"HalfWayThroughItsTurn", spots({Spot{0.75, "ShowsLog.png", 600, 200}.turned(20)}), "turn"},
+    {"AnotherOpacity", spots({kLog.faded(255)}), "opacity"},
+    {"AnotherTint", spots({kLog.tinted(255, 255, 255)}), "tint"},
+};
+
+struct SpotTurnProbe : ProbeSuite {};
+TEST_P(SpotTurnProbe, SeesTheTurnOpacityAndTintARowGives) { judge(); }
+INSTANTIATE_TEST_SUITE_P(Shows, SpotTurnProbe, ::testing::ValuesIn(kTurns), caseName);
 
 // ---- thought bubbles
 
