@@ -122,6 +122,7 @@ struct OpeningRow {
   std::vector<Spot> spots;         // scene times
   std::vector<Spot> atTools;       // times from the tools' coming (0: as they come)
   std::vector<Sound> sounds;       // every play from the build to the tools, scene times
+  std::vector<Sound> soundsAtTools;  // times from the tools' coming
   std::vector<std::pair<double, int>> walkLoops;  // looped "Ch_Walk.mp3" playing at a scene time
   Shows shows = {};  // what else it shows on the way (its bubbles, loops, poses), scene times
   double tools = 0;  // as a path row's
@@ -132,6 +133,15 @@ struct OpeningRow {
     std::vector<Spot> all = spots;
     for (Spot s : atTools) {
       s.at += toolTime();
+      all.push_back(s);
+    }
+    return all;
+  }
+  // Every sound, in scene times.
+  std::vector<Sound> allSounds() const {
+    std::vector<Sound> all = sounds;
+    for (Sound s : soundsAtTools) {
+      for (double& t : s.at) t += toolTime();
       all.push_back(s);
     }
     return all;
@@ -161,6 +171,8 @@ struct OpeningBuild {
   // Where each stands as the tools come, times from then.
   OpeningBuild& atTools(std::vector<Spot> v) { return r.atTools = std::move(v), *this; }
   OpeningBuild& sounds(std::vector<Sound> v) { return r.sounds = std::move(v), *this; }
+  // Sounds that come with the tools, times from then.
+  OpeningBuild& soundsAtTools(std::vector<Sound> v) { return r.soundsAtTools = std::move(v), *this; }
   // The hero's one walk loop, from `from` to `to`.
   OpeningBuild& walk(double from, double to) { return r.walkLoops = scenetest::walk(from, to), *this; }
   // Looped walk sounds playing at scene times, for any other walk.
@@ -431,7 +443,18 @@ struct SceneFixture : ::testing::Test {
     for (const Pose& pose : s.poses)
       out.push_back({origin + pose.at + 1.0 / 60, [this, pose, origin] { expectPose(pose, origin + pose.at); }});
     for (const Over& o : s.overs) out.push_back({origin + o.at, [this, o] { expectOver(o); }});
-    for (const FrameLoop& l : s.loops) loopProbes(l, origin, out);
+    for (const FrameLoop& l : s.loops) {
+      if (!l.sceneTimes) {
+        loopProbes(l, origin, out);
+        continue;
+      }
+      // Begun before the tap: looked at from the tap on.
+      const size_t first = out.size();
+      loopProbes(l, 0, out, origin);
+      out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(),
+                               [origin](const Probe& p) { return p.at < origin; }),
+                out.end());
+    }
     for (const Bubble& b : s.bubbles) bubbleProbes(b, origin, out);
     for (const SlotAlpha& a : s.slots) out.push_back({origin + a.at, [this, a] { expectSlot(a); }});
     for (const Held& h : s.held) {
@@ -501,11 +524,12 @@ struct SceneFixture : ::testing::Test {
     for (size_t i = 0; i < wrong.size() && i < 3; ++i) told += "\n  " + wrong[i];
     return told;
   }
-  // The probes of a frame loop (see `FrameLoop`).
-  void loopProbes(const FrameLoop& l, double origin, std::vector<Probe>& out) {
+  // The probes of a frame loop (see `FrameLoop`); its node is found no
+  // sooner than scene time `notBefore`.
+  void loopProbes(const FrameLoop& l, double origin, std::vector<Probe>& out, double notBefore = -1e9) {
     auto held = std::make_shared<eng::RefPtr<eng::Node>>();
     // A loop judged inside is found in the middle of its first picture.
-    const double found = l.from + l.each / 2;
+    const double found = std::max(l.from + l.each / 2, notBefore - origin);
     out.push_back({origin + found, [this, l, held, found] {
                      eng::Node* n = find(l.first, l.index);
                      EXPECT_NE(n, nullptr) << "no " << l.first << " at " << found;

@@ -32,7 +32,7 @@ struct OpeningSuite : SceneFixture, ::testing::WithParamInterface<OpeningRow> {
   // Every play of the row's sounds since the scene was built, up to the tools.
   void expectSounds(const OpeningRow& r) {
     playUntil(r.toolTime() + 0.1);
-    for (const Sound& s : r.sounds) {
+    for (const Sound& s : r.allSounds()) {
       std::vector<double> got;
       // Set-up runs a frame before scene time 0; what plays after the tools is not the opening's.
       for (double t : playsOf(s.file))

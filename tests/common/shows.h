@@ -119,6 +119,17 @@ struct FrameLoop {
   // `pictures`: its first to its last ({3, 4, 5, 6}), or a way back
   // ({1, 2, 3, 2}). Given, it is the round and `pictures` is not read.
   std::vector<int> order = {};
+  // On a path: `from` and `at` are scene times, for a loop begun before the
+  // tap (its picture at the tap hangs on the tap's frame); it is looked at
+  // from the tap on.
+  bool sceneTimes = false;
+
+  // The same loop in scene times: FrameLoop{...}.inSceneTime().
+  FrameLoop inSceneTime() const {
+    FrameLoop l = *this;
+    l.sceneTimes = true;
+    return l;
+  }
 };
 
 // The hero's thought bubble (or another character's): on screen from its

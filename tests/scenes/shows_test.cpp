@@ -79,6 +79,7 @@ struct ProbeCase {
   const char* name;
   Shows shows;
   const char* caught;
+  double origin = 0;  // the scene time the row's times count from (a path's tap)
 };
 void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -98,7 +99,8 @@ struct ProbeSuite : scenetest::SceneFixture, ::testing::WithParamInterface<Probe
     {
       ::testing::ScopedFakeTestPartResultReporter catcher(
           ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-      runProbes(showProbes(c.shows, 0, 0.01));
+      until(c.origin);
+      runProbes(showProbes(c.shows, c.origin, 0.01));
     }
     std::string told;
     for (int i = 0; i < failures.size(); ++i) told += std::string(failures.GetTestPartResult(i).message()) + "\n";
@@ -136,6 +138,14 @@ const ProbeCase kLoops[] = {
      "shows another picture"},
     {"AnEndWhereItTurnsOn", loops({{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.15, 4}}), "after its rounds"},
     {"AnotherLastPicture", loops({{0.5, "ShowsLoop_*", 1.8, "ShowsLoop_3.png", 0, 4, 0.1, 2}}), "after its rounds"},
+    // On a path tapped at 1.0 s, a loop begun at 0.2 s, in scene times.
+    {"BegunBeforeTheTap", loops({FrameLoop{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.15, kForEver}.inSceneTime()}),
+     nullptr, 1.0},
+    {"BegunBeforeTheTapAtAnotherPace",
+     loops({FrameLoop{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.16, kForEver}.inSceneTime()}),
+     "shows another picture", 1.0},
+    {"BegunBeforeTheTapTakenAsFromTheTap", loops({{0.2, "ShowsSpin_*", 3.0, nullptr, 0, 3, 0.15, kForEver}}),
+     "shows another picture", 1.0},
     // Looked at no later than the end of its rounds: its last picture is still seen.
     {"ItsLastPictureAtTheEndOfItsRounds", loops({{0.5, "ShowsLoop_*", 1.3, "ShowsLoop_4.png", 0, 4, 0.1, 2}}),
      nullptr},
