@@ -21,6 +21,7 @@
 #include "app/level_table.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/grid.h"
 #include "engine/label.h"
 #include "engine/progress.h"
 #include "engine/record.h"
@@ -105,6 +106,7 @@ struct PathBuild {
   PathBuild& held(std::vector<Held> v) { return r.shows.held = std::move(v), *this; }
   PathBuild& slots(std::vector<SlotAlpha> v) { return r.shows.slots = std::move(v), *this; }
   PathBuild& bubbles(std::vector<Bubble> v) { return r.shows.bubbles = std::move(v), *this; }
+  PathBuild& waves(std::vector<Waves> v) { return r.shows.waves = std::move(v), *this; }
   operator PathRow() const { return r; }
 };
 
@@ -184,6 +186,7 @@ struct OpeningBuild {
   OpeningBuild& overs(std::vector<Over> v) { return r.shows.overs = std::move(v), *this; }
   OpeningBuild& loops(std::vector<FrameLoop> v) { return r.shows.loops = std::move(v), *this; }
   OpeningBuild& bubbles(std::vector<Bubble> v) { return r.shows.bubbles = std::move(v), *this; }
+  OpeningBuild& waves(std::vector<Waves> v) { return r.shows.waves = std::move(v), *this; }
   operator OpeningRow() const { return r; }
 };
 
@@ -457,6 +460,13 @@ struct SceneFixture : ::testing::Test {
     }
     for (const Bubble& b : s.bubbles) bubbleProbes(b, origin, out);
     for (const SlotAlpha& a : s.slots) out.push_back({origin + a.at, [this, a] { expectSlot(a); }});
+    for (const Waves& w : s.waves) {
+      auto waving = std::make_shared<bool>(false);  // at the row's time
+      out.push_back({origin + w.at, [this, w, waving] { *waving = expectWaves(w); }});
+      out.push_back({origin + w.at + w.duration, [this, w, waving] {
+                       if (*waving) expectWavesGoOn(w);
+                     }});
+    }
     for (const Held& h : s.held) {
       const double quietTo = h.quietTo > 0 ? h.quietTo : h.to + 0.5;
       auto gaps = std::make_shared<std::pair<int, int>>(0, 0);  // frames silent while held, sounding after
@@ -517,6 +527,42 @@ struct SceneFixture : ::testing::Test {
       EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}), (std::vector<int>{s.tint[0], s.tint[1], s.tint[2]}))
           << what << ": tint";
     }
+  }
+  // The grid node the picture of a wave strip hangs in; null when none.
+  eng::NodeGrid* gridOf(const Waves& w) const {
+    eng::Node* n = find(w.holding, w.index);
+    for (eng::Node* up = n ? n->parent() : nullptr; up; up = up->parent())
+      if (auto* grid = dynamic_cast<eng::NodeGrid*>(up)) return grid;
+    return nullptr;
+  }
+  // The wave strip `w` runs its effect at the row's time; true when it waves.
+  bool expectWaves(const Waves& w) const {
+    const std::string what = std::string("the waves of ") + w.holding + " #" + std::to_string(w.index) + " at " +
+                             std::to_string(w.at);
+    eng::NodeGrid* grid = gridOf(w);
+    if (!find(w.holding, w.index)) {
+      ADD_FAILURE() << what << ": no such picture";
+      return false;
+    }
+    if (!grid || !grid->isWaveRunning()) {
+      ADD_FAILURE() << what << (grid ? ": it does not wave" : ": it hangs in no grid");
+      return false;
+    }
+    const eng::WaveEffect& e = grid->wave();
+    EXPECT_DOUBLE_EQ(e.duration, w.duration) << what << ": a run's time";
+    EXPECT_EQ(e.columns, w.columns) << what << ": grid";
+    EXPECT_EQ(e.rows, w.rows) << what << ": grid";
+    EXPECT_EQ(e.waves, w.waves) << what << ": waves";
+    EXPECT_FLOAT_EQ(e.amplitude, w.amplitude) << what << ": amplitude";
+    EXPECT_EQ(e.horizontal, w.horizontal) << what << ": across";
+    EXPECT_EQ(e.vertical, w.vertical) << what << ": up and down";
+    return true;
+  }
+  // One run later, it waves still.
+  void expectWavesGoOn(const Waves& w) const {
+    eng::NodeGrid* grid = gridOf(w);
+    EXPECT_TRUE(grid && grid->isWaveRunning())
+        << "the waves of " << w.holding << " #" << w.index << " stop after one run (at " << w.at + w.duration << ")";
   }
   // The first few of what a probe that looks many times saw wrong, a line each.
   static std::string firstFew(const std::vector<std::string>& wrong) {

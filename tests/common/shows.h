@@ -1,7 +1,7 @@
 // What a scene shows at a moment, as rows a table can hold: where a node
 // stands, which animation a character was set to, what is drawn over what,
 // the frame a frame loop shows, a looped sound held over a span, a slot of a
-// character shown or hidden, a thought bubble. The path and opening suites sample them at
+// character shown or hidden, a thought bubble, a wave strip. The path and opening suites sample them at
 // their times; a row names a node as the player knows it: "hero", a skeleton
 // by its data ("Hen"), or a picture or particle file, with an index among the
 // scene's nodes of that name; a name ending in '*' is a frame loop's node by
@@ -145,6 +145,21 @@ struct Bubble {
   float scale = 2;             // the size it grows to (the hero's: 2)
 };
 
+// A wave strip: the grid node that the picture `holding` hangs in runs its
+// wave effect at `at` and still one run later (the effect repeats): each
+// run `duration` s over a `columns` x `rows` grid, `waves` waves of
+// `amplitude`, across (`horizontal`), up and down (`vertical`) or both.
+struct Waves {
+  double at;
+  const char* holding;
+  double duration;
+  int columns, rows;
+  int waves;
+  float amplitude;
+  bool horizontal, vertical;
+  int index = 0;
+};
+
 // A looped sound heard from `from` to `to` and silent after it up to `quietTo`
 // (0: half a second after `to`).
 struct Held {
@@ -173,9 +188,10 @@ struct Shows {
   std::vector<Held> held;
   std::vector<SlotAlpha> slots = {};
   std::vector<Bubble> bubbles = {};
+  std::vector<Waves> waves = {};
   bool empty() const {
     return spots.empty() && poses.empty() && overs.empty() && loops.empty() && held.empty() && slots.empty() &&
-           bubbles.empty();
+           bubbles.empty() && waves.empty();
   }
 };
 

@@ -13,6 +13,7 @@
 
 #include "app/level_table.h"
 #include "engine/action.h"
+#include "engine/grid.h"
 #include "engine/sprite.h"
 #include "shell/helpers.h"
 #include "shell/level_scene.h"
@@ -32,7 +33,9 @@ using scenetest::Spot;
 // 0.1 s each, two rounds; from 0.2 s "ShowsSpin_1.png" .. "_3.png", 0.15 s
 // each, for ever; a flame at (300, 200) standing on its foot (anchor
 // (0.5, 0)); a log at (600, 200) that from 0.5 s turns to 20 degrees,
-// fades to 150 and darkens to (100, 100, 100), each in 0.5 s; the hero's bubble of "Emoji_7.png" from 1.0 s to 3.3 s (a hold
+// fades to 150 and darkens to (100, 100, 100), each in 0.5 s; a sea that
+// waves for ever (3 s runs, 3 x 3, 3 waves of 5, both ways) and a pond that
+// waves one run (2 s, 5 x 5, 4 waves of 20, across); the hero's bubble of "Emoji_7.png" from 1.0 s to 3.3 s (a hold
 // of 2) and of free text 3 from 4.0 s to 5.3 s (a hold of 1); tools at 6 s.
 vtr::GUI_Panal* gui_Shows = nullptr;
 vtr::Main_Character_Prince* Character_Shows = nullptr;
@@ -62,6 +65,14 @@ class ShowsStandIn : public vtr::LevelScene {
     addChild(log);
     log->runAction(eng::seq({eng::delay(0.5), eng::spawn({eng::rotateTo(0.5, 20), eng::fadeTo(0.5, 150),
                                                            eng::tintTo(0.5, 100, 100, 100)})}));
+    eng::NodeGrid* sea = eng::NodeGrid::create();
+    addChild(sea);
+    sea->addChild(eng::Sprite::create("ShowsSea.png"));
+    sea->runAction(eng::repeatForever(eng::waves(3.0, 3, 3, 3, 5, true, true)));
+    eng::NodeGrid* pond = eng::NodeGrid::create();
+    addChild(pond);
+    pond->addChild(eng::Sprite::create("ShowsPond.png"));
+    pond->runAction(eng::waves(2.0, 5, 5, 4, 20, true, false));
     h->Character_Thinking_Emoji(1.0f, 2.0f, 7, 0);
     h->Character_Thinking_Text(4.0f, 1.0f, 3);
     addToolButton(1, "StandIn_Icon_1.png", {301, 185});
@@ -189,6 +200,30 @@ const ProbeCase kTurns[] = {
 struct SpotTurnProbe : ProbeSuite {};
 TEST_P(SpotTurnProbe, SeesTheTurnOpacityAndTintARowGives) { judge(); }
 INSTANTIATE_TEST_SUITE_P(Shows, SpotTurnProbe, ::testing::ValuesIn(kTurns), caseName);
+
+// ---- wave strips
+
+Shows waves(std::vector<scenetest::Waves> w) {
+  Shows s;
+  s.waves = std::move(w);
+  return s;
+}
+
+const ProbeCase kWaves[] = {
+    {"ItsEffectForEver", waves({{0.5, "ShowsSea.png", 3.0, 3, 3, 3, 5, true, true}}), nullptr},
+    {"OneRunWhereItRuns", waves({{0.1, "ShowsPond.png", 2.0, 5, 5, 4, 20, true, false}}), "stop after one run"},
+    {"NoWavesAfterItsRun", waves({{2.5, "ShowsPond.png", 2.0, 5, 5, 4, 20, true, false}}), "does not wave"},
+    {"AnotherRunTime", waves({{0.5, "ShowsSea.png", 7.0, 3, 3, 3, 5, true, true}}), "a run's time"},
+    {"AnotherGrid", waves({{0.5, "ShowsSea.png", 3.0, 10, 3, 3, 5, true, true}}), "grid"},
+    {"OtherWaves", waves({{0.5, "ShowsSea.png", 3.0, 3, 3, 5, 5, true, true}}), "waves"},
+    {"AnotherAmplitude", waves({{0.5, "ShowsSea.png", 3.0, 3, 3, 3, 13, true, true}}), "amplitude"},
+    {"AcrossOnly", waves({{0.5, "ShowsSea.png", 3.0, 3, 3, 3, 5, true, false}}), "up and down"},
+    {"APictureInNoGrid", waves({{0.5, "ShowsFlame.png", 3.0, 3, 3, 3, 5, true, true}}), "in no grid"},
+};
+
+struct WavesProbe : ProbeSuite {};
+TEST_P(WavesProbe, SeesTheStripWaveAsItsRowSaysAndKeepOnWaving) { judge(); }
+INSTANTIATE_TEST_SUITE_P(Shows, WavesProbe, ::testing::ValuesIn(kWaves), caseName);
 
 // ---- thought bubbles
 
