@@ -159,7 +159,7 @@ inline const PathRow kPaths[] = {
         .spots({{0.1, "RV_3_1_Fire_1.png", 430, 480, 1, 1},
                 Spot{1.0, "RV_3_1_Trash_3.png", 426, 405, 1, 1}.tinted(100, 100, 100),
                 {2.3, "RV_3_1_Trash_3.png", 426, 405, 1, 1, false},
-                {3.0, "RV_3_1_Trash_4.png", 393, 360, 1, 1},
+                Spot{3.0, "RV_3_1_Trash_4.png", 393, 360, 1, 1}.faded(255),
                 {3.5, "RV_3_1_Fire_1.png", 430, 480, kAny, kAny, false, 0, true},
                 {8.1, "hero", 1100, 260, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Smile", true}, {5.5, "hero", "Walk1", false}, {5.5, "hero", "Walk2", true}})
@@ -552,8 +552,8 @@ inline const PathRow kPaths[] = {
         .verdict(3.4, kWrong)
         .ends(5.4, kLost)
         .spots({{0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
-                {1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1},
-                {3.25, "Road_6_3_Smoke_4_*", -100, 572, 1, 1},
+                Spot{1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1}.faded(255),
+                Spot{3.25, "Road_6_3_Smoke_4_*", -100, 572, 1, 1}.faded(255),
                 {3.65, "Road_6_3_Smoke_1_*", 526, 362, 1, 1, false},
                 {3.75, "Road_6_3_Smoke_2.png", 701, 389, kAny, kAny, false},
                 {3.75, "Road_6_3_Smoke_3.png", 529, 423, kAny, kAny, false},
@@ -573,7 +573,7 @@ inline const PathRow kPaths[] = {
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
         .spots({{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
-                {1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1},
+                Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
                 {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
                 {4.9, "hero", 355, 247, 0.55f, 0.45f}})
         .poses(
@@ -591,7 +591,7 @@ inline const PathRow kPaths[] = {
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
         .spots({{0.1, "json_Matchbox", 239, 364, 1, 1},
                 {4.1, "json_Matchbox", 239, 364, 1, 1, false},
-                {4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1},
+                Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
                 {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
                 {10.05, "hero", 1100, 247, 0.55f, 0.45f}})
         .poses({{0.3, "json_Matchbox", "Fire", false},
@@ -839,7 +839,7 @@ inline const PathRow kPaths[] = {
                 {1.05, "Elephant", 1250, 490, 1, 1},
                 {3.05, "Fire_Frame_*", 1100, 523, 1, 1, false},
                 {4.05, "Elephant", 980, 490, 1, 1},
-                {4.55, "Fire_Ash.png", 1100, 520, 1, 1},
+                Spot{4.55, "Fire_Ash.png", 1100, 520, 1, 1}.faded(255),
                 {10.55, "Elephant", 1980, 490, -1, 1},
                 {10.55, "hero", 1080, 230, 0.55f, 0.45f}})
         .poses({{0.3, "Elephant", "Water", false},
@@ -858,7 +858,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"Tube_Water.mp3", {0}}, {"Ch_Walk.mp3", {4.0}}, {"Ch_Yay.mp3", {7.0}}})
         .verdict(7.0, kRight)
         .ends(12.0, kDone)
-        .spots({{3.05, "Fire_Ash.png", 1100, 520, 1, 1},
+        .spots({Spot{3.05, "Fire_Ash.png", 1100, 520, 1, 1}.faded(255),
                 {3.05, "Fire_Frame_*", 1100, 523, 1, 1, false},
                 {3.9, "Elephant", 1300, 490, 1, 1, false},
                 {4.1, "Ele_Sit", 1300, 490, 1, 1, false},
@@ -1020,7 +1020,7 @@ inline const PathRow kPaths[] = {
         .ends(7.0, kLost)
         .spots({{0.1, "Metal_Cloth", 117, 240, 1, 1},
                 {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
-                {4.85, "River_6_1_Thunder_*", 500, 500, -1, 1},
+                Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
                 {5.05, "Metal_Cloth", 558, 240, 1, 1}})
         .poses({{5.2, "Metal_Cloth", "Current", true}})
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 16.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
