@@ -173,7 +173,7 @@ TEST_F(RoadGate, AResumedSceneStartsLockedAgain) {
 
 TEST_F(RoadGate, TheCageKeepsItsOwnIconAsTheLockedPicture) {
   start("Road_View_3_3");
-  until(10.6);
+  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_3_3").buttons + 0.3);
   EXPECT_EQ(tool(3)->pictureName(), "Road_3_3_Icon_3.png");
   tapTool(3);
   drv.advanceFrames(1);

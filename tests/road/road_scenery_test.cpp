@@ -53,7 +53,7 @@ TEST_F(Road_View_2_2, SlidesTheCrowAndTheManWithItsBackground) {
 // (639 - py, 950 + px - w / 2) on the layer.
 TEST_F(Road_View_3_1, LaysTheRubbishOnTheRoadWhereItLandsOutOfTheTippedBin) {
   start("Road_View_3_1");
-  until(8.0);
+  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_3_1").buttons + 0.3);
   tapTool(1);
   until(now() + 5.1);
   std::vector<eng::Node*> rubbish =

@@ -157,8 +157,9 @@ inline const PathRow kPaths[] = {
         .verdict(5.1, kRight)
         .ends(15.1, "Road_View_3_2 crossfade 0.500")
         .spots({{0.1, "RV_3_1_Fire_1.png", 430, 480, 1, 1},
+                Spot{1.0, "RV_3_1_Trash_3.png", 426, 405, 1, 1}.tinted(100, 100, 100),
                 {2.3, "RV_3_1_Trash_3.png", 426, 405, 1, 1, false},
-                {3.0, "RV_3_1_Trash_4.png", 393, 360, 1, 1},
+                Spot{3.0, "RV_3_1_Trash_4.png", 393, 360, 1, 1}.faded(255),
                 {3.5, "RV_3_1_Fire_1.png", 430, 480, kAny, kAny, false, 0, true},
                 {8.1, "hero", 1100, 260, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Smile", true}, {5.5, "hero", "Walk1", false}, {5.5, "hero", "Walk2", true}})
@@ -177,9 +178,9 @@ inline const PathRow kPaths[] = {
         .spots({{1.0, "RV_3_1_Dustbin_Front.png", 639, 700, 1, 1},
                 {1.0, "RV_3_1_Dustbin_Back.png", 639, 700, 1, 1},
                 {1.0, "RV_3_1_Dustbin_Cap.png", 752, 948, 1, 1},
-                {2.0, "RV_3_1_Dustbin_Cap.png", 432, 548, 1, 1},
-                {3.0, "RV_3_1_Dustbin_Front.png", 639, 950, 1, 1},
-                {3.0, "RV_3_1_Dustbin_Back.png", 639, 950, 1, 1}})
+                Spot{2.0, "RV_3_1_Dustbin_Cap.png", 432, 548, 1, 1}.turned(220),
+                Spot{3.0, "RV_3_1_Dustbin_Front.png", 639, 950, 1, 1}.turned(-90),
+                Spot{3.0, "RV_3_1_Dustbin_Back.png", 639, 950, 1, 1}.turned(-90)})
         .poses({{2.3, "hero", "Road3_1_Smell1", false}, {2.3, "hero", "Road3_1_Smell2_Loop", true}}),
     path("Wire", "Road_View_3_2")
         .tool(1)
@@ -414,7 +415,7 @@ inline const PathRow kPaths[] = {
         .verdict(4.0, kRight)
         .ends(8.0, "Road_5_3 crossfade 0.500")
         .spots({{0.1, "Json_Stone", 1344, 291, 1, 1},
-                {5.2, "Road_5_2_Dark_BG.png", 384, 512, 1, 1},
+                Spot{5.2, "Road_5_2_Dark_BG.png", 384, 512, 1, 1}.faded(100),
                 {7.2, "hero", 200, 247, 0.55f, 0.45f},
                 {8.0, "hero", 375, 247, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Idle", true},
@@ -429,7 +430,8 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Lighter.mp3", {0}}, {"snd_wind.mp3", {1.0}}, {"Ch_sad.mp3", {3.5}}})
         .verdict(2.0, kWrong)
         .ends(5.0, kLost)
-        .spots({{1.5, "Road_5_2_Dark_BG.png", 384, 512, 1, 1},
+        .spots({Spot{1.5, "Road_5_2_Dark_BG.png", 384, 512, 1, 1}.faded(140),
+                Spot{4.0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1}.faded(220),
                 {4.05, "Road_5_2_wind_1.png", -300, 342, 1, 1},
                 {4.05, "Road_5_2_wind_2.png", -100, 340, 1, 1},
                 {4.5, "hero", 200, 247, 0.55f, 0.45f}})
@@ -452,6 +454,8 @@ inline const PathRow kPaths[] = {
                 {0.3, "hero", "Road5_3_Roar3", false},
                 {0.3, "hero", "Road5_3_Idle_With_Meat", true},
                 {2.1, "Json_Dog", "Walk2", true}})
+        // The campfire burns on from its set-up; tapped at 11.8 s, the scene changes at 16.8 s.
+        .loops({FrameLoop{0, "Road_5_3_fire_*", 16.8, nullptr, 2, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"Fire_SFX.mp3", 0, 5.0}}),
     path("Lion", "Road_5_3")
         .tool(3)
@@ -468,6 +472,8 @@ inline const PathRow kPaths[] = {
                 {0.3, "hero", "Road5_3_Lion3", false},
                 {0.3, "hero", "Road5_3_Idle_With_Meat", true},
                 {2.1, "Json_Dog", "Walk2", true}})
+        // The campfire burns on from its set-up; tapped at 11.8 s, the scene changes at 16.8 s.
+        .loops({FrameLoop{0, "Road_5_3_fire_*", 16.8, nullptr, 2, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"Fire_SFX.mp3", 0, 5.0}}),
     path("Bomb", "Road_5_3")
         .tool(1)
@@ -479,7 +485,8 @@ inline const PathRow kPaths[] = {
                 {2.0, "hero", 112, 262, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road5_3_Bomb1", false}, {0.3, "hero", "Road5_3_Bomb2", true}})
         .overs({{0.54, "Road_5_3_Bomb_Blast_Ani_1.png", "Road_5_2_Dark_BG.png"}})
-        .loops({{0.5, "Road_5_3_Bomb_Blast_Ani_1.png", 1.6, "Road_5_3_Bomb_Blast_Ani_9.png", 0, 9, 0.1, 1}})
+        .loops({{0.5, "Road_5_3_Bomb_Blast_Ani_1.png", 1.6, "Road_5_3_Bomb_Blast_Ani_9.png", 0, 9, 0.1, 1},
+                FrameLoop{0, "Road_5_3_fire_*", 15.8, nullptr, 2, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"Fire_SFX.mp3", 0, 4.0}}),
     path("Carriage", "Road_6_1")
         .tool(1)
@@ -545,8 +552,8 @@ inline const PathRow kPaths[] = {
         .verdict(3.4, kWrong)
         .ends(5.4, kLost)
         .spots({{0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
-                {1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1},
-                {3.25, "Road_6_3_Smoke_4_*", -100, 572, 1, 1},
+                Spot{1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1}.faded(255),
+                Spot{3.25, "Road_6_3_Smoke_4_*", -100, 572, 1, 1}.faded(255),
                 {3.65, "Road_6_3_Smoke_1_*", 526, 362, 1, 1, false},
                 {3.75, "Road_6_3_Smoke_2.png", 701, 389, kAny, kAny, false},
                 {3.75, "Road_6_3_Smoke_3.png", 529, 423, kAny, kAny, false},
@@ -566,7 +573,7 @@ inline const PathRow kPaths[] = {
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
         .spots({{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
-                {1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1},
+                Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
                 {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
                 {4.9, "hero", 355, 247, 0.55f, 0.45f}})
         .poses(
@@ -584,7 +591,7 @@ inline const PathRow kPaths[] = {
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
         .spots({{0.1, "json_Matchbox", 239, 364, 1, 1},
                 {4.1, "json_Matchbox", 239, 364, 1, 1, false},
-                {4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1},
+                Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
                 {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
                 {10.05, "hero", 1100, 247, 0.55f, 0.45f}})
         .poses({{0.3, "json_Matchbox", "Fire", false},
@@ -832,7 +839,7 @@ inline const PathRow kPaths[] = {
                 {1.05, "Elephant", 1250, 490, 1, 1},
                 {3.05, "Fire_Frame_*", 1100, 523, 1, 1, false},
                 {4.05, "Elephant", 980, 490, 1, 1},
-                {4.55, "Fire_Ash.png", 1100, 520, 1, 1},
+                Spot{4.55, "Fire_Ash.png", 1100, 520, 1, 1}.faded(255),
                 {10.55, "Elephant", 1980, 490, -1, 1},
                 {10.55, "hero", 1080, 230, 0.55f, 0.45f}})
         .poses({{0.3, "Elephant", "Water", false},
@@ -843,13 +850,15 @@ inline const PathRow kPaths[] = {
                 {1.2, "hero", "Road8_4_Banana1_Idle", false},
                 {5.7, "Elephant", "Walk", true}})
         .overs({{0.5, "hero", "Elephant"}, {4.5, "Elephant", "hero"}})
+        // Its fire's frames run on from the set-up as it fades; tapped at 10.7 s, the scene changes at 22.7 s.
+        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
         .held({{"Water_Bottle_Water.mp3", 0, 4.3}, {"Fire_SFX.mp3", 0, 5.5}, {"Ch_Walk.mp3", 5.5, 12.0}}),
     path("Tube", "Road_View_8_4")
         .tool(3)
         .sounds({{"Tube_Water.mp3", {0}}, {"Ch_Walk.mp3", {4.0}}, {"Ch_Yay.mp3", {7.0}}})
         .verdict(7.0, kRight)
         .ends(12.0, kDone)
-        .spots({{3.05, "Fire_Ash.png", 1100, 520, 1, 1},
+        .spots({Spot{3.05, "Fire_Ash.png", 1100, 520, 1, 1}.faded(255),
                 {3.05, "Fire_Frame_*", 1100, 523, 1, 1, false},
                 {3.9, "Elephant", 1300, 490, 1, 1, false},
                 {4.1, "Ele_Sit", 1300, 490, 1, 1, false},
@@ -860,6 +869,7 @@ inline const PathRow kPaths[] = {
                 {4.2, "Elephant", "Walk", true},
                 {0.3, "hero", "Road8_4_Water2", false},
                 {0.3, "hero", "Walk1", false}})
+        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
         .held({{"Tube_Water.mp3", 0, 4.0}, {"Fire_SFX.mp3", 0, 4.0}, {"Ch_Walk.mp3", 4.0, 12.0}}),
     path("Fan", "Road_View_8_4")
         .tool(2)
@@ -882,6 +892,7 @@ inline const PathRow kPaths[] = {
                 {6.2, "hero", "Road8_4_Elephant_Hit1", false},
                 {6.2, "hero", "Road8_4_Elephant_Hit2_Idle", true}})
         .overs({{5.4, "hero", "Ele_Sit"}, {5.6, "Elephant", "hero"}})
+        .loops({FrameLoop{0, "Fire_Frame_*", 21.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
         .held({{"Fire_SFX.mp3", 0, 11.0}}),
     path("Ant", "Road_9_1")
         .tool(2)
@@ -998,6 +1009,9 @@ inline const PathRow kPaths[] = {
         .ends(6.0, kDone)
         .spots({{3.0, "hero", 608, 260, 0.55f, 0.45f}, {6.0, "hero", 1108, 260, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road9_4_Walk1_Hat", false}, {0.3, "hero", "Road9_4_Walk2_Hat", true}})
+        // The lightning and the rain run on from the set-up; tapped at 9.7 s, the scene changes at 15.7 s.
+        .loops({FrameLoop{0, "River_6_1_Thunder_*", 15.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_2_Rain_*", 15.7, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"Ch_Walk.mp3", 0, 6.0}, {"snd_rain.mp3", 0, 6.0}}),
     path("Metal", "Road_9_4")
         .tool(1)
@@ -1006,9 +1020,11 @@ inline const PathRow kPaths[] = {
         .ends(7.0, kLost)
         .spots({{0.1, "Metal_Cloth", 117, 240, 1, 1},
                 {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
-                {4.85, "River_6_1_Thunder_*", 500, 500, -1, 1},
+                Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
                 {5.05, "Metal_Cloth", 558, 240, 1, 1}})
         .poses({{5.2, "Metal_Cloth", "Current", true}})
+        .loops({FrameLoop{0, "River_6_1_Thunder_*", 16.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_2_Rain_*", 16.7, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"Ch_Walk.mp3", 0, 5.0, 6.9}, {"snd_rain.mp3", 0, 7.0}}),
     path("Food", "Road_10_1")
         .tool(2)
@@ -1159,7 +1175,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.35, "RV_1_Icon_1.png", 264, 183, 1, 1},
                 {9.35, "RV_1_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 70, 300, 0.55f, 0.45f}, {0, "Road_View_1_Tool_Anim", 430, 221, 1, 1}})
-        .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {3.5}}, {"Button_Scale.mp3", {9.1}}})
+        .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {3.5}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}})
         .walk(1.0, 3.3),
     opening("Road_View_2_1")
         .bubbles({{3.5, 5.8, nullptr, "\t Be a \n Smart Guy."}})
@@ -1420,7 +1437,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Road_5_2_Icon_2.png", 467, 183, 0, 0, false},
                 {3.0, "hero", 200, 247, 0.55f, 0.45f},
                 {5.75, "Road_5_2_Dark_BG.png", 384, 512, 1, 1, false},
-                {6.4, "Road_5_2_Dark_BG.png", 384, 512, 1, 1, true},
+                Spot{6.4, "Road_5_2_Dark_BG.png", 384, 512, 1, 1, true}.faded(220),
                 {9.55, "Road_5_2_Icon_1.png", 301, 185, 1, 1},
                 {9.55, "Road_5_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 200, 247, 0.55f, 0.45f},
@@ -1469,7 +1486,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
                 {0, "Road_5_3_Blast_Ani_1.png", 334, 405, 1, 1, false},
                 {0, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
-                {0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1},
+                Spot{0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1}.faded(160),
                 {0, "hero", -300, 262, 0.55f, 0.45f},
                 {0, "Road_5_3_fire_*", 342, 316, 0, 0, false, 2},
                 {0, "Road_5_3_Icon_1.png", 224, 186, 0, 0, false},
@@ -1485,7 +1502,7 @@ inline const OpeningRow kOpenings[] = {
                 {kCampTools + 0.25, "Road_5_3_Icon_3.png", 553, 186, 1, 1}})
         .atTools({{0, "Road_5_3_Blast_Ani_*", 324, 320, 1, 1},
                   {0, "Road_5_3_fire_*", 342, 316, 1, 1, true, 2},
-                  {0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1},
+                  Spot{0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1}.faded(160),
                   {0, "Road_5_3_fire_wood.png", 1285, 478, 1, 1, false, 0},
                   {0, "Road_5_3_fire_wood.png", 344, 315, 1, 1, true, 1},
                   {0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, true},
@@ -1510,7 +1527,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Road_6_1_carriage.png", 222, 583, 0, 0, false},
                 {0, "json_Tent", 272, 266, 1, 1, true, 0},
                 {0, "json_Tent", 1200, 248, 1, 1, true, 1},
-                {0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1},
+                Spot{0, "Road_5_2_Dark_BG.png", 384, 512, 1, 1}.faded(100),
                 {0, "Road_6_1_moon.png", 385, 896, 1, 1},
                 {0, "hero", -300, 262, 0.55f, 0.45f},
                 {0, "Road_6_1_Icon_1.png", 301, 185, 0, 0, false},
@@ -1642,7 +1659,9 @@ inline const OpeningRow kOpenings[] = {
                 {16.15, "Road_6_3_Icon_1.png", 224, 186, 1, 1},
                 {16.15, "Road_6_3_Icon_2.png", 391, 186, 1, 1},
                 {16.15, "Road_6_3_Icon_3.png", 553, 186, 1, 1}})
-        .sounds({{"Ch_Walk.mp3", {1.0, 6.0}}, {"Ch_hmm.mp3", {9.0}}, {"Button_Scale.mp3", {14.9}}})
+        .sounds({{"Ch_Walk.mp3", {1.0, 6.0}}, {"Ch_hmm.mp3", {9.0}}})
+        // Its entry sound, then each button waits a second before it grows.
+        .soundsAtTools({{"Button_Scale.mp3", {-1.0}}})
         .walkLoops({{0.95, 0}, {1.05, 1}, {3.95, 1}, {4.05, 0}, {5.95, 0}, {6.05, 1}, {8.95, 1}, {9.05, 0}}),
     opening("Road_View_7_1")
         .loops({{2.2, "Smoke_Anim_*", 4.6, nullptr, 0, 24, 0.1, 1}})

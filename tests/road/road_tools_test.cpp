@@ -28,13 +28,15 @@ using Road_View_8_1 = RoadSpecial;
 
 TEST_F(Road_6_3, SoundsItsButtonsASecondBeforeTheyGrow) {
   start("Road_6_3");
-  until(15.85);
+  // Its tools come as they grow, a second after their entry sound.
+  const double tools = scenetest::frameRowOf(roadtest::kFrameRows, "Road_6_3").buttons;
+  until(tools - 0.05);
   ASSERT_EQ(playsOf("Button_Scale.mp3").size(), 1u);
   EXPECT_NEAR(playsOf("Button_Scale.mp3")[0], 14.9, kFrameSlack);
   for (int tag = 1; tag <= 3; ++tag) EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 0) << tag;
   tapTool(2);
   EXPECT_TRUE(playsOf("button_press.mp3").empty());
-  until(16.15);
+  until(tools + 0.25);
   for (int tag = 1; tag <= 3; ++tag) EXPECT_FLOAT_EQ(tool(tag)->scaleX(), 1) << tag;
 }
 
@@ -56,15 +58,17 @@ TEST_F(Road_View_7_1, GrowsTheStuckHerosCryOutOfHisOwnSkeleton) {
   EXPECT_NEAR(s->getChildByTag(100)->scaleX(), 2.0f, 0.01f);
   until(6.9);
   EXPECT_EQ(s->getChildByTag(100), nullptr);
-  EXPECT_NEAR(playsOf("Button_Scale.mp3").at(0), 6.8, kFrameSlack);
+  EXPECT_NEAR(playsOf("Button_Scale.mp3").at(0), scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_7_1").buttons,
+              kFrameSlack);
 }
 
 TEST_F(Road_View_8_1, SetsTheHeroIdleAsItsToolsCome) {
   start("Road_View_8_1");
-  until(11.2);
+  const double tools = scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_8_1").buttons;
+  until(tools + 0.1);
   std::vector<double> idle = skeletonAt("set 0 Idle_EB loop");
   ASSERT_FALSE(idle.empty());
-  EXPECT_NEAR(idle.back(), 11.1, kFrameSlack);
+  EXPECT_NEAR(idle.back(), tools, kFrameSlack);
   EXPECT_EQ(skeletonLines(heroSkeleton()->recordName() + " set 0 Idle_EB").size(), idle.size());
 }
 
