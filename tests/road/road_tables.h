@@ -1928,6 +1928,8 @@ inline const OpeningRow kOpenings[] = {
         .walk(1.3, 6.0),
     opening("Road_9_3")
         .bubbles({{10.0, 12.3, nullptr, "\t  Oh no! \n \t Help me to \n \t Get out \n \t from this"}})
+        // The water in the hole waves for ever: 3 s runs, 7 x 7, 3 waves of 5, both ways.
+        .waves({{0.1, "Road_9_3_water_in_hole.png", 3.0, 7, 7, 3, 5, true, true}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_3_BG.png",
                 "Road_9_3_water_in_hole.png", "Elephant", "Road_9_3_BGUp.png", "New_Prince_R",
                 "Road_9_3_Icon_1.png", "Road_9_3_Icon_2.png", "Palace_8_1_UseTool_2.png"})
