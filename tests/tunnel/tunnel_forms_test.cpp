@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/common/level_harness.h"
+#include "tests/tunnel/tunnel_frame_rows.h"
 #include "worlds/tunnel/TunnelScene.h"
 
 namespace {
@@ -114,7 +115,7 @@ using FrameFormB = StandIns;
 // panel's fade goes with it.
 TEST_F(FrameFormB, ALoopStartedAfterTheBackKeyEndsWithTheScene) {
   start("Mouse_18_View");
-  until(10.2);
+  until(scenetest::frameRowOf(tunneltest::kFrameRows, "Mouse_18_View").buttons + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.5);
   drv.backKey();
@@ -132,7 +133,7 @@ TEST_F(FrameFormB, ALoopStartedAfterTheBackKeyEndsWithTheScene) {
 // so a Prince_Go without a wait builds the next panel with the next bar.
 TEST_F(FrameFormB, ANextSceneRightAfterTheVerdictShowsItsOwnBarNext) {
   start("Mouse_18_View");
-  until(10.2);
+  until(scenetest::frameRowOf(tunneltest::kFrameRows, "Mouse_18_View").buttons + 0.3);
   const double tap = tapTool(1);
   until(tap + 1.3);
   EXPECT_EQ(vtr::_whichSubPalace, 3);
@@ -143,7 +144,7 @@ TEST_F(FrameFormB, ANextSceneRightAfterTheVerdictShowsItsOwnBarNext) {
 
 TEST_F(FrameFormB, TheWrongToolEndsOnTheGameOverAfterTheRowsWait) {
   start("Mouse_18_View");
-  until(10.2);
+  until(scenetest::frameRowOf(tunneltest::kFrameRows, "Mouse_18_View").buttons + 0.3);
   const double tap = tapTool(2);
   until(tap + 4);
   auto changes = screens();

@@ -87,8 +87,9 @@ inline const PathRow kPaths[] = {
         .verdict(2.7, kWrong)
         .ends(4.4, kLost)
         .spots({{0.3, "Kichad_UseTool_1.png", 604, 481, 1, 1},
+                Spot{1.8, "Kichad_UseTool_1.png", 604, 481, 1, 1}.turned(-50),
                 {1.8, "Kichad_Water.png", 467, 373, 0.5f, 0.5f},
-                {3.5, "Kichad_UseTool_1.png", 604, 481, kAny, kAny, false},
+                Spot{3.5, "Kichad_UseTool_1.png", 604, 481, kAny, kAny, false}.turned(0),
                 {3.5, "Kichad_Water.png", 467, 373, 0.5f, 0.5f},
                 {3.5, "hero", 83, 350, 0.55f, 0.45f}})
         .poses({{2.7, "hero", "Sad_EB", false}})
@@ -125,6 +126,10 @@ inline const PathRow kPaths[] = {
         .poses({{2.2, "hero", "Tap7Cry", false}})
         .overs({{0.3, "hero", "PuzzleDoor_UseTool_2.png"}})
         .held({{"snd_Magnatic.mp3", 0.3, 4.2}}),
+    // The fan has turned since the scene's start, unseen at scale 0: its
+    // pictures are judged in scene times on either road. (The gas's pulse,
+    // begun with the scene too, is looked at in the opening: its opacity at
+    // a time from the tap hangs on the tap's frame.)
     path("Towel", "GasSmoke_4_View")
         .tool(2)
         .sounds({{"Ch_Walk.mp3", {2.0}}})
@@ -133,10 +138,9 @@ inline const PathRow kPaths[] = {
         .spots({{1.9, "hero", 83, 350, 0.55f, 0.45f}, {5.2, "hero", 750, 350, 0.55f, 0.45f}})
         .poses(
             {{2.2, "hero", "Walk_2", true}, {5.2, "hero", "Walk_3", false}, {5.2, "hero", "Idle_EB", true}})
+        .loops({FrameLoop{0, "GasSmoke_Fan_*", 14.3, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"Ch_Walk.mp3", 2.1, 6.0}})
         .slots({{0.1, "hero", "Towal", 1}}),
-    // The fan has turned since the scene's start, so its pictures are
-    // judged in the opening; here it is enough that it still turns.
     path("Fan", "GasSmoke_4_View")
         .tool(1)
         .sounds({{"Ceiling_Fan.mp3", {0}}, {"snd_PanelEntry.mp3", {0.2}}, {"Ch_sad.mp3", {2.0}}})
@@ -144,9 +148,9 @@ inline const PathRow kPaths[] = {
         .ends(3.2, kLost)
         .spots({{1.0, "GasSmoke_Fan_*", 252, 339, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {3.0, "hero", 83, 350, 0.55f, 0.45f},
-                {3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false, 0, false, {0.5f, 0}}})
+                Spot{3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false, 0, false, {0.5f, 0}}.turned(0)})
         .poses({{2.0, "hero", "Tap1Sad", false}})
-        .loops({{1.0, "GasSmoke_Fan_*", 1.0, nullptr}}),
+        .loops({FrameLoop{0, "GasSmoke_Fan_*", 11.5, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()}),
     // Level 34: the bat in the dark cave, then the dynamite in the dark.
     path("Fire", "Bat_5_View")
         .tool(1)
@@ -276,11 +280,15 @@ inline const PathRow kPaths[] = {
         .verdict(4, kWrong)
         .ends(5, kLost)
         .spots({{0.1, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}},
+                Spot{0.5, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}}.turned(10),
+                Spot{1.0, "WaterDrop_mob_use.png", 533, 556, 1, 1}.turned(0),
                 {1.0, "WaterDrop_water.png", 433, 361},
                 {4.5, "WaterDrop_water_pipe1.png", 442, 717, 1, 1},
-                {4.5, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}},
+                Spot{4.5, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}}.turned(10),
                 {4.5, "hero", 83, 350, 0.55f, 0.45f}})
         .poses({{4.0, "hero", "Tap3Sad", false}}),
+    // The lamp has swung since the scene's start: its turn at a time from
+    // the tap hangs on the tap's frame, so the opening looks at it.
     path("Light", "UpLight_Lamp_10_View")
         .tool(1)
         .sounds({{"snd_TourchOn.mp3", {0}}, {"Ch_Walk.mp3", {1}}, {"Ch_Yay.mp3", {2}}})
@@ -548,8 +556,8 @@ inline const PathRow kPaths[] = {
                 {0.8, "Mouse", 486, 372, -1, 1, true, 3},
                 {3.0, "hero", 120, 350, 0.55f, 0.45f},
                 {3.1, "Mouse", 484, 358, -1, 1, true, 4},
-                {4.1, "Mouse", 447, 339, -1, 1, true, 5},
-                {5.1, "Mouse", 440, 403, -1, 1, true, 2},
+                Spot{4.1, "Mouse", 447, 339, -1, 1, true, 5}.turned(25),
+                Spot{5.1, "Mouse", 440, 403, -1, 1, true, 2}.turned(-25),
                 {6.1, "Mouse", 367, 388, 1, 1, true, 6},
                 {7.1, "Mouse", 371, 355, 1, 1, true, 7}})
         .poses({{0.1, "Mouse", "Setting_Eating", true, 3},
@@ -636,6 +644,9 @@ inline const PathRow kPaths[] = {
                 {0.5, "Fire_21_Use_1.png", 519, 446, 1, 1},
                 {1.0, "Fire_21_Use_1.png", 269, 421, 1, 1},
                 {3.1, "Fiew_21_Wood_2.plist", 541, 362, 0, 0, false},
+                Spot{3.1, "Fire_21_Wood_1.png", 18, 8, 1, 1}.tinted(255, 255, 255),
+                Spot{3.1, "Fire_21_Wood_2.png", 120, 0, 1, 1}.tinted(255, 255, 255),
+                Spot{3.1, "Fire_21_Wood_3.png", 290, -5, 1, 1}.tinted(255, 255, 255),
                 {5.1, "Fire_21_Use_1.png", 269, 421, 1, 1, false, 0, true},
                 {8.9, "hero", 85, 330, 0.55f, 0.45f},
                 {14.1, "hero", 1085, 330, 0.55f, 0.45f}})
@@ -648,7 +659,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"Water_Bucket.mp3", {0.15}}, {"Ch_Upset_Boy_Sfx.mp3", {3.155}}})
         .verdict(5, kWrong)
         .ends(5.5, kLost)
-        .spots({{0.2, "Fire_21_Use_2.png", 600, 550, 1, 1, true, 0, false, {0.5f, 0}},
+        .spots({Spot{0.2, "Fire_21_Use_2.png", 600, 550, 1, 1, true, 0, false, {0.5f, 0}}.turned(-90),
                 {3.1, "Fiew_21_Wood_2.plist", 341, 362},
                 {3.4, "Fire_21_Use_2.png", 600, 550, 1, 1, false, 0, true},
                 {3.2, "Fire_21_Use_2_2.png", 10, 115, 0, 0, false, 0, false, {0, 0.5f}},
@@ -781,8 +792,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Snake_Attack.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_Scare.mp3", {2.3}},
-                 {"Ch_hmm.mp3", {}},
-                 {"Button_Scale.mp3", {5.3}}})
+                 {"Ch_hmm.mp3", {}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.3, 5.6, nullptr, "\t \t Ahh!! \n \t Please \n \t Save Me."}}),
     opening("Kichad_2_View")
@@ -800,7 +811,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.4, "Kichad_Icon_1.png", 301, 185, 1, 1},
                 {8.4, "Kichad_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}, {"Button_Scale.mp3", {8.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.5, 8.0, nullptr, "\t Choose the \n \t right object \n \t to cross \n \t the path."}}),
     opening("PuzzleDoor_3_View")
@@ -821,7 +833,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.2, "PuzzleDoor_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "PuzzleDoor_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.3, 7.8, nullptr, "\t Smart \n \t Move to \n \t Open door."}}),
     opening("GasSmoke_4_View")
@@ -831,6 +844,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "GasSmoke_4_ViewBG.png", 384, 512, 1, 1},
                 {0, "GasSmoke_UseTool_1.png", 252, 339, 0, 0, false},
                 {0, "GasSmoke_gus.png", 491, 544, 1, 1},
+                Spot{1.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180),
+                Spot{2.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(255),
+                Spot{7.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180),
                 {0, "GasSmoke_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "GasSmoke_Icon_2.png", 467, 183, 0, 0, false},
                 {1.0, "GasSmoke_Fan_*", 252, 339, 0, 0, false, 0, false, {0.5f, 0}},
@@ -838,7 +854,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.2, "GasSmoke_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "GasSmoke_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.3, 7.8, nullptr, "\t Warning!\n \t There is \n poison smoke"}})
         .loops({{0, "GasSmoke_Fan_*", 7.9, nullptr, 0, 3, 0.1, kForEver}}),
@@ -854,7 +871,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.2, "Bat_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "Bat_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}, {0, kDark, 384, 512, 1, 1}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.3, 7.8, nullptr, "\t Help me \n \t brighten \n \t it up."}}),
     opening("TNTDynamic_6_View")
@@ -873,7 +891,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.2, "TNTDynamic_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "TNTDynamic_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.3, 7.8, nullptr, "\t Again! \n \t Dark Place, \n \t Be Careful."}}),
     opening("Drop_oil_7_View")
@@ -894,7 +913,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.2, "DropOil_Icon_1.png", 301, 185, 1, 1},
                 {8.2, "DropOil_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 330, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.3, 7.8, nullptr, "\t Be careful \n \t otherwise \n \t you lose it"}}),
     opening("Gost_8_View")
@@ -913,8 +933,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"snd_ghost.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
-                 {"Ch_hmm.mp3", {2.3}},
-                 {"Button_Scale.mp3", {8.1}}})
+                 {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.5, 8.0, nullptr, "\t Let's \n \t catch \n \t the ghost."}}),
     opening("WaterDrop_9_View")
@@ -936,7 +956,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.4, "WaterDrop_Icon_1.png", 301, 185, 1, 1},
                 {8.4, "WaterDrop_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 83, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {8.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles({{2.5, 8.0, nullptr, "\t Save \n the Water."}}),
     opening("UpLight_Lamp_10_View")
@@ -945,7 +966,11 @@ inline const OpeningRow kOpenings[] = {
         .spots({{0, "UpLight_Lamp_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "UpLight_Lamp_Icon_2.png", 467, 183, 0, 0, false},
                 {0, "Kichad_2_ViewBG.png", 384, 512, 1, 1},
-                {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}},
+                Spot{0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}}.turned(0),
+                Spot{1.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(10),
+                Spot{2.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(0),
+                Spot{3.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(-10),
+                Spot{9.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(10),
                 {0, "CM_BG_Top.png", 384, 512, 1, 1},
                 {0, kDark, 384, 512, 1, 1},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
@@ -954,7 +979,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.4, "UpLight_Lamp_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 153, 350, 0.55f, 0.45f},
                   {0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {9.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.3)
         .bubbles({{3.5, 9.0, nullptr, "\t \t Let's \n \t Bright \n \t this place."}}),
     opening("WoodDoor_11_View")
@@ -972,7 +998,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.6, "WoodDoor_Icon_1.png", 301, 185, 1, 1},
                 {9.6, "WoodDoor_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 400, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.7}}, {"Button_Scale.mp3", {9.3}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.7}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.7)
         .bubbles({{3.7, 9.2, nullptr, "\t The door \n \t is locked \n \t Let's \n \t destroy it."}}),
     opening("Lawa_12_View")
@@ -990,7 +1017,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.2, "Lawa_Icon_1.png", 301, 185, 1, 1},
                 {9.2, "Lawa_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 120, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {8.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.3)
         .bubbles({{3.3, 8.8, nullptr, "\t Choose Right \n \t item to \n \t cross the path"}}),
     opening("Bigstone_13_View")
@@ -1014,7 +1042,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.2, "Bigstone_13Icon_1.png", 301, 185, 1, 1},
                 {8.2, "Bigstone_13Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 61, 352, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {7.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
         .bubbles(
             {{2.3, 7.8, nullptr, "\t \t   Ahh !! \n \t My path is \n \t blocked,help \n \t me pass it."}}),
@@ -1036,7 +1065,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.2, "Spider_14Icon_1.png", 301, 185, 1, 1},
                 {9.2, "Spider_14Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 61, 352, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}, {"Button_Scale.mp3", {8.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.3)
         .bubbles({{3.3, 8.8, nullptr, "\t  Help me \n \t get rid of \n \t this terrible \n \t spider."}}),
     opening("Jungle_Animals_15_View")
@@ -1087,7 +1117,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.4, "TC_17_Icon_1.png", 264, 183, 1, 1},
                 {10.4, "TC_17_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 80, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}, {"Button_Scale.mp3", {10.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {3.0, 0}})
         .bubbles({{4.5, 10.0, nullptr, "\t Clear the \n \t blocked path."}}),
     opening("Mouse_18_View")
@@ -1106,16 +1137,21 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Mouse", 850, 403, -1, 1, true, 3},
                 {0, "Mouse", -50, 388, 1, 1, true, 4},
                 {0, "Mouse", -50, 355, 1, 1, true, 5},
-                {0, "Mouse", 645, 246, -0.75f, 0.75f, true, 6},
-                {0, "Mouse", 70, 246, 0.75f, 0.75f, true, 7},
-                {2.0, "Mouse", 170, 94, 0.75f, 0.75f, true, 7},
-                {5.0, "Mouse", 560, -50, 0.75f, 0.75f, true, 6},
+                Spot{0, "Mouse", 645, 246, -0.75f, 0.75f, true, 6}.turned(-60),
+                Spot{0, "Mouse", 70, 246, 0.75f, 0.75f, true, 7}.turned(60),
+                Spot{2.0, "Mouse", 170, 94, 0.75f, 0.75f, true, 7}.turned(60),
+                Spot{5.0, "Mouse", 560, -50, 0.75f, 0.75f, true, 6}.turned(-60),
+                Spot{4.0, "Mouse", 350, 94, 0.75f, 0.75f, true, 7}.turned(0),
+                Spot{6.0, "Mouse", 350, 210, 0.75f, 0.75f, true, 7}.turned(-90),
+                Spot{7.0, "Mouse", 315, 210, 0.75f, 0.75f, true, 7}.turned(-270),
+                Spot{9.0, "Mouse", 320, 94, 0.75f, 0.75f, true, 7}.turned(-270),
                 {0, "hero", -300, 350, 0.55f, 0.45f},
                 {5.3, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {10.2, "Mouse_18_Icon_1.png", 264, 183, 1, 1},
                 {10.2, "Mouse_18_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "Mouse", 511, 387, -1, 1, true, 0}, {0, "hero", 120, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}, {"Button_Scale.mp3", {9.9}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {3.0, 0}})
         .bubbles({{4.3, 9.8, nullptr, "\t How to \n \t get rid of \n \t this mouse."}}),
     opening("TreeSand_19_View")
@@ -1140,7 +1176,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.4, "TS_19_Icon_1.png", 264, 183, 1, 1},
                 {10.4, "TS_19_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 75, 350, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}, {"Button_Scale.mp3", {10.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {3.0, 0}})
         .bubbles({{4.5, 10.0, nullptr, "\t Help me \n \t clear the way"}}),
     // The open wall's right half and the sparkles stand at draw order 2,
@@ -1164,7 +1201,8 @@ inline const OpeningRow kOpenings[] = {
                 {8.4, "MD_20_Icon_1.png", 264, 183, 1, 1},
                 {8.4, "MD_20_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 85, 330, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}, {"Button_Scale.mp3", {8.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {2.0, 0}})
         .bubbles({{2.5, 8.0, nullptr, "\t  Take a \n \t careful step \n \t to save \n \t your life."}}),
     // The stones' places and scales are random (the specials look at them).
@@ -1198,16 +1236,20 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Fire_21_Wood_3.png", 220, -5, 1, 1},
                 {0, "Fire_21_Stone.png", 543, 362, 2, 2, false, 7},
                 {0, "Fire_21_Bg_Up.png", 384, 512, 1, 1},
+                // The logs have darkened by 2.8 s, a second after the fire started.
+                Spot{2.8, "Fire_21_Wood_1.png", 18, 8, 1, 1}.tinted(70, 70, 70),
+                Spot{2.8, "Fire_21_Wood_2.png", 120, 0, 1, 1}.tinted(70, 70, 70),
+                Spot{2.8, "Fire_21_Wood_3.png", 290, -5, 1, 1}.tinted(70, 70, 70),
                 {0, "Fire_21_Wood_Spark_1.plist", 541, 362, 1.7f, 1.7f},
                 {0, "Fire_21_Smoke.plist", 556, 362, 1, 1},
-                {0, "Fiew_21_Wood_2.plist", 541, 362, 1, 1},
+                Spot{0, "Fiew_21_Wood_2.plist", 541, 362, 1, 1}.turned(5),
                 {0, "hero", -300, 350, 0.55f, 0.45f},
                 {3.5, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
                 {5.8, "Fire_21_Icon_1.png", 264, 183, 1, 1},
                 {5.8, "Fire_21_Icon_2.png", 504, 183, 1, 1}})
-        .atTools({{0, "Fire_21_Wood_1.png", 18, 8, 1, 1},
-                  {0, "Fire_21_Wood_2.png", 120, 0, 1, 1},
-                  {0, "Fire_21_Wood_3.png", 290, -5, 1, 1},
+        .atTools({Spot{0, "Fire_21_Wood_1.png", 18, 8, 1, 1}.tinted(70, 70, 70),
+                  Spot{0, "Fire_21_Wood_2.png", 120, 0, 1, 1}.tinted(70, 70, 70),
+                  Spot{0, "Fire_21_Wood_3.png", 290, -5, 1, 1}.tinted(70, 70, 70),
                   {0, "Fire_21_Stone.png", 568, 342, 2, 2, true, 7},
                   {0, "hero", 85, 330, 0.55f, 0.45f}})
         .sounds({{"Wood_Fall.mp3", {0}},
@@ -1217,8 +1259,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Fire_On_wood.mp3", {1.8}},
                  {"Ch_Huh_Sfx.mp3", {2.3}},
                  {"Ch_hmm.mp3", {}},
-                 {"Ch_sad.mp3", {4.9666}},
-                 {"Button_Scale.mp3", {5.5}}})
+                 {"Ch_sad.mp3", {4.9666}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {2.0, 0}})
         .bubbles({{2.5, 4.8, nullptr, "\t  Help me \n \t overcome \n \t this fire."}}),
     opening("Earthquake_22_View")
@@ -1249,8 +1291,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Wood_Fall.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
                  {"Ch_hmm.mp3", {2.3}},
-                 {"Stone_Fall.mp3", {}},
-                 {"Button_Scale.mp3", {8.1}}})
+                 {"Stone_Fall.mp3", {}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {2.0, 0}})
         .bubbles({{2.5, 8.0, nullptr, "\t  Alert! \n \t Be Careful \n \t to cross."}}),
     opening("Worm_Monster_23_View")
@@ -1266,8 +1308,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 0, 297, 0.55f, 0.45f}})
         .sounds({{"Monster_Animal_Sfx.mp3", {0}},
                  {"Ch_Walk.mp3", {0.5}},
-                 {"Ch_hmm.mp3", {2.0}},
-                 {"Button_Scale.mp3", {7.6}}})
+                 {"Ch_hmm.mp3", {2.0}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {1.5, 0}})
         .bubbles({{2.0, 7.5, nullptr, "\t  Save me \n \t from this \n \t Terrible \n \t creature."}}),
     opening("TreeRoot_24_View")
@@ -1289,7 +1331,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.4, "TR_24_Icon_1.png", 264, 183, 1, 1},
                 {9.4, "TR_24_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 330, 0.55f, 0.45f}})
-        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}, {"Button_Scale.mp3", {9.1}}})
+        .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}})
+        .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walkLoops({{0.6, 0}, {2.0, 0}})
         .bubbles({{3.5, 9.0, nullptr, "\t  Clear the \n \t Blocked Way."}}),
 };
