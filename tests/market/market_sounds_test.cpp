@@ -211,7 +211,7 @@ TEST_P(CatCry, StopsOneSecondAfterTheToolsCome) {
   EXPECT_NEAR(playsOf("Ch_Walk.mp3")[0], 1.5, kFrame);
   const std::string id = idOf("Cat_SFX.mp3");
 
-  // The tools come at 11.6; the cry stops 1.0 s later.
+  // The cry stops 1.0 s after the tools come.
   const double tools = scenetest::frameRowOf(kFrameRows, "MarketView_21_Cat").buttons;
   until(tools + 0.1);
   if (GetParam().tag) tapTool(GetParam().tag);
