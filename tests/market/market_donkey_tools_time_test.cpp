@@ -33,12 +33,13 @@ TEST_P(ToolsAfterABubble, ComeAtSixSecondsWhateverTheLastBubbleLeft) {
   drv.advanceFrames(1);
   sceneStart = eng::Director::get().time();
   ASSERT_NE(vtr::Character_Market14, nullptr);
-  until(5.95);
+  const double tools = scenetest::frameRowOf(kFrameRows, "MarketView_14_Donkey").buttons;
+  until(tools - 0.05);
   // No bubble before the tools: the scene thinks in none of its own.
   EXPECT_EQ(drv.findByPicture("Common_Thinking_Popup.png"), nullptr);
   EXPECT_FALSE(tool(1)->isEnabled());
   EXPECT_FALSE(tool(2)->isEnabled());
-  until(6.3);
+  until(tools + 0.3);
   EXPECT_TRUE(tool(1)->isEnabled());
   EXPECT_TRUE(tool(2)->isEnabled());
   auto entry = playsOf("Button_Scale.mp3");

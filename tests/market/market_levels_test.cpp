@@ -23,7 +23,7 @@ using MarketView_3_Pig = MarketSpecial;
 TEST_F(MarketView_3_Pig, ThenTheDrunkManFillBothBarsInOrder) {
   start("MarketView_3_Pig");
   EXPECT_EQ(bars(), (std::vector<float>{0, 0}));
-  until(8.0);
+  until(scenetest::frameRowOf(kFrameRows, "MarketView_3_Pig").buttons + 0.3);
   double tap = tapTool(1);
   until(tap + 9.5 + 0.05);
   followTo("MarketView_4_drunkman crossfade 1.000");
@@ -39,9 +39,10 @@ TEST_F(MarketView_3_Pig, ThenTheDrunkManFillBothBarsInOrder) {
   EXPECT_EQ(vtr::isTotalSubLevel, 2);
 
   // Its own opening counts from the start of that fade.
-  until(6.75);
+  const double drunkTools = scenetest::frameRowOf(kFrameRows, "MarketView_4_drunkman").buttons;
+  until(drunkTools - 0.05);
   EXPECT_FALSE(tool(2)->isEnabled());
-  until(7.0);
+  until(drunkTools + 0.2);
   ASSERT_EQ(playsSince("Ch_Huh_Sfx.mp3", 0).size(), 1u);
   EXPECT_NEAR(playsSince("Ch_Huh_Sfx.mp3", 0)[0], 4.5, scenetest::kFrameSlack);
   tap = tapTool(2);

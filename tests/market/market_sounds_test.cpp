@@ -65,7 +65,7 @@ TEST_P(RainEnds, StartWhileBuiltAreHeardThroughTheFadeAndEndWithTheScene) {
 
   double t0;
   if (c.tag) {
-    until(5.3);
+    until(scenetest::frameRowOf(kFrameRows, "MarketView_11_Rain").buttons + 0.3);
     t0 = tapTool(c.tag);
   } else {
     until(2.0);
@@ -112,7 +112,7 @@ TEST_P(WalkSoundStop, TheStopAtTwoSecondsTouchesOnlyTheWalkSound) {
   const OneShotCase& c = GetParam();
   start("MarketView_10_Fruit_Shop");
   eng::Audio::get().setOneShotLength(c.oneShotLength);
-  until(10.9);
+  until(scenetest::frameRowOf(kFrameRows, "MarketView_10_Fruit_Shop").buttons + 0.3);
   const double t0 = tapTool(2);
   until(t0 + 1.9);
   EXPECT_EQ(playingFile("Ch_Walk.mp3"), c.oneShotLength > 2);
@@ -211,15 +211,17 @@ TEST_P(CatCry, StopsOneSecondAfterTheToolsCome) {
   EXPECT_NEAR(playsOf("Ch_Walk.mp3")[0], 1.5, kFrame);
   const std::string id = idOf("Cat_SFX.mp3");
 
-  until(11.7);
+  // The cry stops 1.0 s after the tools come.
+  const double tools = scenetest::frameRowOf(kFrameRows, "MarketView_21_Cat").buttons;
+  until(tools + 0.1);
   if (GetParam().tag) tapTool(GetParam().tag);
-  until(12.55);
+  until(tools + 0.95);
   EXPECT_TRUE(playingFile("Cat_SFX.mp3"));
-  until(12.7);
+  until(tools + 1.1);
   EXPECT_FALSE(playingFile("Cat_SFX.mp3"));
   auto stops = stopsOf(id);
   ASSERT_EQ(stops.size(), 1u);
-  EXPECT_NEAR(stops[0], 12.6, 1.5 * kFrame);
+  EXPECT_NEAR(stops[0], tools + 1.0, 1.5 * kFrame);
   EXPECT_EQ(playsOf("Cat_SFX.mp3").size(), 1u);
 }
 
@@ -236,7 +238,7 @@ TEST_F(MarketView_17_Rabbit, TheCarrotCutsEverySoundAtOnePointNineFourButNotTheE
   start("MarketView_17_Rabbit");
   // Long one-shots, so that the stop has something to cut.
   eng::Audio::get().setOneShotLength(3.0);
-  until(6.6);
+  until(scenetest::frameRowOf(kFrameRows, "MarketView_17_Rabbit").buttons + 0.3);
   const double tap = tapTool(1);
   until(tap + 1.9);
   EXPECT_TRUE(playingFile("snd_donkey_walk.mp3"));
@@ -260,7 +262,7 @@ using MarketView_23_FireCraker = MarketSpecial;
 TEST_F(MarketView_23_FireCraker, RightPathSilencesAllMidwayThenWalksOffWithANewWalkSound) {
   start("MarketView_23_FireCraker");
   eng::Audio::get().setOneShotLength(30);  // one-shots would still sound unless stopped
-  until(8.0);
+  until(scenetest::frameRowOf(kFrameRows, "MarketView_23_FireCraker").buttons + 0.3);
   const double t0 = tapTool(2);
   eng::SkeletonNode* hero = vtr::Character_Market23->Character_Skeleton;
 

@@ -12,6 +12,7 @@ namespace markettest {
 
 using scenetest::kAny;
 using scenetest::kFrameSlack;
+using scenetest::FrameLoop;
 using scenetest::kForEver;
 using scenetest::PathRow;
 using scenetest::path;
@@ -358,7 +359,8 @@ inline const PathRow kPaths[] = {
         .spots({{6.1, "hero", 900, 345, 0.55f, 0.45f},
                 {6.1, "MV_Tree_Part_2.png", 664.8f, 717.52f, 1, 1, false}})
         .poses({{0.1, "hero", "Rain_Umbrella1", false}, {1.1, "hero", "Rain_Umbrella2_Walk2", true}})
-        .loops({{0.1, "River_6_1_Thunder_*", 6.0, nullptr}})
+        // the thunder turns from scene time 0; the tap at 5.5, the fade at 12.5
+        .loops({FrameLoop{0, "River_6_1_Thunder_*", 12.4, nullptr, 0, 2, 0.15, kForEver}.inSceneTime()})
         .held({{"Ch_Walk.mp3", 1, 7}})
         .bubbles({{1.1, 2.4, "Emoji_12.png"}}),
     path("RainWalkOn", "MarketView_11_Rain")
@@ -387,7 +389,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "Walk2", true},
                 {3.1, "hero", "Rain_Scared_After_Fire_Tree1", false},
                 {3.1, "hero", "Rain_Scared_After_Fire_Tree2_Loop", true}})
-        .loops({{0.1, "River_6_1_Thunder_*", 8.0, nullptr}})
+        // the thunder turns from scene time 0; the tap at 5.5, the fade at 14.5
+        .loops({FrameLoop{0, "River_6_1_Thunder_*", 14.4, nullptr, 0, 2, 0.15, kForEver}.inSceneTime()})
         .held({{"Ch_Walk.mp3", 0.05, 3, 9}}),
     path("HomelessBanana", "MarketView_12_Homeless")
         .tool(1)
@@ -437,10 +440,11 @@ inline const PathRow kPaths[] = {
                  {"snd_HammerTap.mp3", {}}})
         .verdict(7.0, kRight)
         .ends(12.0, kDone)
-        .spots({{3.9, "MV_Shop_Up.png", 374.4f, 560, 1, 1},
+        .spots({Spot{3.9, "MV_Shop_Up.png", 374.4f, 560, 1, 1}.turned(-20),
                 {4.1, "MV_Apple.png", 315, 599, 1, 1},
                 {4.1, "MV_Apple.png", 315, 599, 1, 1, true, 1},
-                {4.7, "MV_Shop_Up.png", 405.6f, 656.23f, 1, 1},
+                // home, then upright again, 4.3 to 4.6
+                Spot{4.7, "MV_Shop_Up.png", 405.6f, 656.23f, 1, 1}.turned(0),
                 {6.95, "hero", 132, 393, 0.55f, 0.45f},
                 {11.9, "hero", 633, 393, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "Shop_Clock1", false},
@@ -454,10 +458,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_HammerTap.mp3", {0.75}}, {"Ch_Huh_Sfx.mp3", {2.5}}, {"snd_ClockTick.mp3", {}}})
         .verdict(2.5, kWrong)
         .ends(3.5, kLost)
-        .spots({{0.7, "MV_Shop_Up.png", 374.4f, 560, 1, 1},
-                {0.8, "MV_Shop_Up_2.png", 374.4f, 560, 1, 1},
-                {1.55, "MV_Shop_Up_3.png", 374.4f, 560, 1, 1},
-                {3.4, "MV_Shop_Up_3.png", 374.4f, 560, 1, 1},
+        .spots({Spot{0.7, "MV_Shop_Up.png", 374.4f, 560, 1, 1}.turned(-20),
+                // set upright where it fell
+                Spot{0.8, "MV_Shop_Up_2.png", 374.4f, 560, 1, 1}.turned(0),
+                Spot{1.55, "MV_Shop_Up_3.png", 374.4f, 560, 1, 1}.turned(0),
+                Spot{3.4, "MV_Shop_Up_3.png", 374.4f, 560, 1, 1}.turned(0),
                 {3.4, "MV_Apple.png", 462, 505.69f, 1, 1},
                 {3.4, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1},
                 {3.4, "hero", 132, 393, 0.55f, 0.45f}})
@@ -1006,11 +1011,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Octopus", 7000, 7000, 0.5f, 0.5f, false},
                 {0, "hero", -150, 330, 0.55f, 0.45f},
                 {0, "MV_bg_5_1.png", 718.8f, 761.69f, 1, 1},
+                // tilted down with its move, 4.6 to 4.8 s
+                Spot{4.85, "MV_Shop_Up.png", 363.6f, 586.82f, 1, 1}.turned(-20),
                 {8.0, "MV_Thumb_5_1.png", 301, 185, 1, 1},
                 {8.0, "MV_Thumb_5_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 126, 350, 0.55f, 0.45f},
                   {0, "Octopus", 121, 336, 0.5f, 0.5f},
-                  {0, "MV_Shop_Up.png", 363.6f, 586.82f, 1, 1},
+                  Spot{0, "MV_Shop_Up.png", 363.6f, 586.82f, 1, 1}.turned(-20),
                   {0, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
                   {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
@@ -1040,13 +1047,13 @@ inline const OpeningRow kOpenings[] = {
                 {0, "Thief", 1300, 381, 0.45f, 0.45f},
                 {0, "MV_bg_up_7.png", 384, 512, 1, 1},
                 {0, "hero", -150, 360, 0.55f, 0.45f},
-                {0, "MD_20_Particle_1.plist", 720, 200},
+                Spot{0, "MD_20_Particle_1.plist", 720, 200}.turned(25),
                 {0, "MV_Thumb_7_1.png", 301, 185, 0, 0, false},
                 {0, "MV_Thumb_7_2.png", 467, 185, 0, 0, false},
                 {7.8, "MV_Thumb_7_1.png", 301, 185, 1, 1},
                 {7.8, "MV_Thumb_7_2.png", 467, 185, 1, 1}})
         .atTools({{0, "hero", 129, 360, 0.55f, 0.45f},
-                  {0, "MD_20_Particle_1.plist", 720, 200},
+                  Spot{0, "MD_20_Particle_1.plist", 720, 200}.turned(25),
                   {0, "Thief", 612, 381, 0.45f, 0.45f},
                   {0, "MV_Hall_7.png", 601, 380, 1, 2.15f, false}})
         .sounds({{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}})
@@ -1114,14 +1121,14 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Tree_Part_3.png", 688.8f, 701.3f, 1, 1, false},
                 {0, "MV_11_light_1.png", 549.6f, 932.96f, 1, 1, false},
                 {0, "MV_11_light_2.png", 259.2f, 871.66f, 1, 1, false},
-                {0, "MV_smoke.plist", 510, 786.93f, 1, 1, true, 0},
-                {0, "MV_smoke.plist", 733.2f, 723.83f, 1, 1, true, 1},
+                Spot{0, "MV_smoke.plist", 510, 786.93f, 1, 1, true, 0}.turned(30),
+                Spot{0, "MV_smoke.plist", 733.2f, 723.83f, 1, 1, true, 1}.turned(-30),
                 {0, "MV_11_fire.png", 519.6f, 801.35f, 1, 1, false, 0},
                 {0, "MV_11_fire.png", 733.2f, 743.66f, 1, 1, false, 1},
                 {0, "MV_fire.plist", 530.4f, 786.03f, 1, 1, true, 0},
-                {0, "MV_fire.plist", 730.8f, 722.93f, 1, 1, true, 1},
+                Spot{0, "MV_fire.plist", 730.8f, 722.93f, 1, 1, true, 1}.turned(-30),
                 {0, "River_5_1_Rain.plist", 384, 1135, 1, 1},
-                {0, "River_6_1_Thunder_1.png", 662, 1000, 1, 1},
+                Spot{0, "River_6_1_Thunder_1.png", 662, 1000, 1, 1}.turned(-100),
                 {0, "MV_bg_11.png", 384, 512, 1, 1},
                 {0, "MV_Thumb_11_1.png", 301, 185, 0, 0, false},
                 {0, "MV_Thumb_11_2.png", 467, 183, 0, 0, false},
@@ -1158,15 +1165,17 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Apple.png", 315, 599, 1, 1, true, 1},
                 {0, "MV_Fruit_Box.png", 618, 507.49f, 1, 1},
                 {0, "MV_Shop.png", 405.6f, 603.04f, 1, 1},
-                {0, "MV_Shop_Up.png", 405.6f, 656.23f, 1, 1},
+                Spot{0, "MV_Shop_Up.png", 405.6f, 656.23f, 1, 1}.turned(0),
                 {0, "MV_13_Tornado_1.png", 1000, 607, 1, 1},
                 {0, "hero", -150, 393, 0.55f, 0.45f},
                 {5.75, "MV_13_Tornado_*", 436, 607, 1, 1},
+                // tilted down with its move, 5.5 to 5.7 s
+                Spot{5.75, "MV_Shop_Up.png", 374.4f, 560, 1, 1}.turned(-20),
                 {6.3, "MV_13_Tornado_*", 436, 607, 1, 1, false},
                 {12.9, "MV_Thumb_13_1.png", 301, 185, 1, 1},
                 {12.9, "MV_Thumb_13_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 132, 393, 0.55f, 0.45f},
-                  {0, "MV_Shop_Up.png", 374.4f, 560, 1, 1},
+                  Spot{0, "MV_Shop_Up.png", 374.4f, 560, 1, 1}.turned(-20),
                   {0, "MV_Apple.png", 462, 505.69f, 1, 1, true, 0},
                   {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds(
@@ -1304,7 +1313,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1},
                 {0, "MV_Fruit_Box.png", 618, 507.49f, 1, 1},
                 {0, "MV_Shop.png", 405.6f, 603.04f, 1, 1},
-                {0, "MV_Shop_Up.png", 363.6f, 586.82f, 1, 1},
+                Spot{0, "MV_Shop_Up.png", 363.6f, 586.82f, 1, 1}.turned(-20),
                 {0, "MV_smoke.plist", 686, 738, 1, 1, true, 0},
                 {0, "MV_smoke.plist", 456, 689, 1, 1, true, 1},
                 {0, "MV_smoke.plist", 282, 670, 1, 1, true, 2},
@@ -1385,7 +1394,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "MV_Thumb_23_1.png", 301, 185, 0, 0, false},
                 {0, "MV_Thumb_23_2.png", 467, 183, 0, 0, false},
                 {0, "Box", 195.63f, 320.24f, 0.63f, 0.48f, false},
-                {0, "MV_11_fire.png", 364, 507, 1, 1, false},
+                Spot{0, "MV_11_fire.png", 364, 507, 1, 1, false}.turned(-20),
                 {0, "MV_fire.plist", 358.8f, 507, 1, 1},
                 {8.0, "MV_Thumb_23_1.png", 301, 185, 1, 1},
                 {8.0, "MV_Thumb_23_2.png", 467, 183, 1, 1}})
