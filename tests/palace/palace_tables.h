@@ -459,7 +459,8 @@ inline const PathRow kPaths[] = {
                 {5.9, "hero", 38, 282, 0.55f, 0.45f}})
         .poses({{1.4, "hero", "Phase_7_2", false}})
         .overs({{2.4, "hero", "Palace_7_2_BGDoor.png"}})
-        .loops(fires72(14.0) + std::vector<FrameLoop>{{0.1, "Palace_7_2_UseTool_1_1.png", 5.9, nullptr, 0, 2, 0.1, kForEver}}),
+        .loops(fires72(14.0) +
+               std::vector<FrameLoop>{{0.1, "Palace_7_2_UseTool_1_1.png", 5.9, nullptr, 0, 2, 0.1, kForEver}}),
     path("PillowSteps", "Palace_7_3")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0}}})
