@@ -26,9 +26,9 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 
-// Loops a scene runs from its set-up on, which its paths find running: in
-// scene times, up to `at`, each picture 0.1 s, without end (the tap is at
-// the tools' time + 0.5 s).
+// Loops a scene runs from its set-up on, each picture 0.1 s, without end,
+// looked at up to `at`; in scene times, so that its paths, which find them
+// running, can say them too (a path's tap is at the tools' time + 0.5 s).
 inline FrameLoop fromSetUp(const char* first, int index, int pictures, double at) {
   return FrameLoop{0, first, at, nullptr, index, pictures, 0.1, kForEver}.inSceneTime();
 }
@@ -1155,11 +1155,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.0, 7.5, nullptr}})
-        .loops({{0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 0, 21, 0.1, kForEver},
-                {0, "Palace_7_2_Ribbbin_Fire_*", 7.6, nullptr, 0, 8, 0.1, kForEver},
-                {0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 1, 21, 0.1, kForEver},
-                {0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 2, 21, 0.1, kForEver},
-                {0, "Palace_7_2_Shipai_Fire_*", 7.6, nullptr, 0, 21, 0.1, kForEver}}),
+        .loops(fires72(7.6)),
     opening("Palace_7_3")
         .order({"Palace_7_3_BG.png", "sleeping_node.plist", "Palace_7_3_KIng_1.png",
                 "Palace_7_3_Blancket.png", "Princess", "Palace_7_3_Icon_1.png", "Palace_7_3_Icon_2.png"})
@@ -1303,8 +1299,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.0, 7.5, nullptr}})
-        .loops({{0, "Palace_9_2_Sparck_Ani_*", 7.6, nullptr, 0, 7, 0.1, kForEver},
-                {0, "Palace_9_2_Sparck_Ani_*", 7.6, nullptr, 1, 7, 0.1, kForEver}}),
+        .loops(sparks92(7.6)),
     opening("Palace_9_3")
         .order({"Palace_9_3_BG.png", "Palace_9_3_FountainIn_Water_3.png", "Palace_9_3_Fountain_Up_Part.png",
                 "Palace_9_3_Fountain_1.png", "json_Sampoo", "Princess", "Palace_9_3_UseTool_1.png",
@@ -1332,8 +1327,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.0, 7.5, nullptr}})
-        .loops({{0, "Palace_9_3_FountainIn_Water_*", 7.6, nullptr, 0, 8, 0.1, kForEver},
-                {0, "Palace_9_3_Fountain_1.png", 7.6, nullptr, 0, 5, 0.1, kForEver}}),
+        .loops(fountain93(7.6)),
     opening("Palace_10_1")
         .order({"Palace_10_1_BG.png", "Palace_10_1_FloorHole.png", "Palace_10_1_Water.png",
                 "Palace_10_1_UseTool_1.png", "Palace_10_1_UseTool_2.png", "Princess",
