@@ -18,7 +18,7 @@ using scenetest::Shows;
 
 struct Idle {
   const char* cls;
-  std::vector<Pose> poses;       // set at set-up, looked at by `at`
+  std::vector<Pose> poses;       // showing at their times, scene times
   std::vector<FrameLoop> loops;  // scene times
 };
 
@@ -56,11 +56,12 @@ const Idle kIdles[] = {
      {{1.0, "json_Sampoo", "Loop", true}},
      {{0, "Palace_9_3_FountainIn_Water_3.png", 5.0, nullptr},
       {0, "Palace_9_3_Fountain_1.png", 5.0, nullptr}}},
+    // Its walks set and queued at set-up, "walk2" twice.
     {"Palace_10_2",
-     {{1.0, "json_Dragen", "Walk1", false},
-      {1.0, "json_Dragen", "walk2", false},
-      {1.0, "json_Dragen", "Walk3", false},
-      {1.0, "json_Dragen", "Idle", true}},
+     {{0, "json_Dragen", "Walk1", false},
+      {0, "json_Dragen", "walk2", false, 0, 2},
+      {0, "json_Dragen", "Walk3", false},
+      {0, "json_Dragen", "Idle", true}},
      {}},
 };
 
@@ -69,45 +70,38 @@ struct PalaceIdle : palacetest::PalaceSpecial, ::testing::WithParamInterface<Idl
 TEST_P(PalaceIdle, PlaysWhatItsSetUpGivesItFromTheFirstFrame) {
   const Idle& r = GetParam();
   start(r.cls);
-  std::vector<Probe> probes = showProbes(Shows{{}, {}, {}, r.loops, {}}, 0, 0.01);
-  // The set-up runs a frame before scene time 0: its animations are looked
-  // for from before the scene's start.
-  for (const Pose& p : r.poses) probes.push_back({p.at, [this, p] { expectSetSince(p, -1); }});
-  runProbes(std::move(probes));
+  runProbes(showProbes(Shows{{}, r.poses, {}, r.loops, {}}, 0, 0.01));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalaceIdle, ::testing::ValuesIn(kIdles),
                          [](const ::testing::TestParamInfo<Idle>& i) { return std::string(i.param.cls); });
 
-// The heroine's walk-in and her thinking: a set or queue of each animation
-// on her between `since` and the pose's time, scene times.
-struct Step {
-  double since;
-  Pose pose;
-};
-
+// The heroine's walk-in and her thinking: each animation showing on her at
+// its time, scene times.
 struct WalkIn {
   const char* cls;
-  std::vector<Step> steps;
+  std::vector<Pose> poses;
 };
 
 void PrintTo(const WalkIn& r, std::ostream* os) { *os << r.cls; }
 
-// Her walk from the scene's start to `ends`, then her bubble with its
+// Her walk from the scene's start to `ends` (its first step, then its loop
+// up to the end, then its last step and idle), then her bubble with its
 // thinking animations at `bubble` (0: a bubble without them).
-std::vector<Step> walkAndThink(double ends, double bubble) {
-  std::vector<Step> out = {{-1, {ends - 0.1, "hero", "Walk_1", false}},
-                           {-1, {ends - 0.1, "hero", "Walk_2", true}},
-                           {ends - 0.05, {ends + 0.1, "hero", "Walk_3", false}},
-                           {ends - 0.05, {ends + 0.1, "hero", "Idle_EB", true}}};
+std::vector<Pose> walkAndThink(double ends, double bubble) {
+  std::vector<Pose> out = {{0, "hero", "Walk_1", false},
+                           {0, "hero", "Walk_2", true},
+                           {ends - 0.1, "hero", "Walk_2", true},
+                           {ends, "hero", "Walk_3", false},
+                           {ends, "hero", "Idle_EB", true}};
   if (bubble > 0)
     for (const char* anim : {"Thinking_1", "Thinking_2", "Thinking_3"})
-      out.push_back({bubble - 0.05, {bubble + 0.1, "hero", anim, false}});
-  if (bubble > 0) out.push_back({bubble - 0.05, {bubble + 0.1, "hero", "Idle_EB", true}});
+      out.push_back({bubble, "hero", anim, false});
+  if (bubble > 0) out.push_back({bubble, "hero", "Idle_EB", true});
   return out;
 }
 
-std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+std::vector<Pose> operator+(std::vector<Pose> a, const std::vector<Pose>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -116,8 +110,8 @@ std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
 const WalkIn kWalkIns[] = {
     {"S1_Palace_2", walkAndThink(3.5, 4)},
     {"S1_Palace_3", walkAndThink(2, 2.5)},
-    {"S1_Palace_3_2", walkAndThink(2, 0) + std::vector<Step>{{2.45, {2.6, "hero", "scared", false}},
-                                                             {2.45, {2.6, "hero", "Sad_EB", true}}}},
+    {"S1_Palace_3_2",
+     walkAndThink(2, 0) + std::vector<Pose>{{2.5, "hero", "scared", false}, {2.5, "hero", "Sad_EB", true}}},
     {"Palace_4_1", walkAndThink(2, 2.5)},
     {"Palace_4_2", walkAndThink(2, 2.5)},
     {"Palace_5_1", walkAndThink(2, 2.5)},
@@ -144,9 +138,7 @@ struct PalaceWalkIn : palacetest::PalaceSpecial, ::testing::WithParamInterface<W
 TEST_P(PalaceWalkIn, TheHeroineWalksInAndThinksWithHerAnimations) {
   const WalkIn& r = GetParam();
   start(r.cls);
-  std::vector<Probe> probes;
-  for (const Step& s : r.steps) probes.push_back({s.pose.at, [this, s] { expectSetSince(s.pose, s.since); }});
-  runProbes(std::move(probes));
+  runProbes(showProbes(Shows{{}, r.poses, {}, {}, {}}, 0, 0.01));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palace, PalaceWalkIn, ::testing::ValuesIn(kWalkIns),
@@ -185,7 +177,7 @@ struct PalaceWithout : palacetest::PalaceSpecial, ::testing::WithParamInterface<
 TEST_P(PalaceWithout, LeavesTheCharacterWithoutTheAnimationOverItsSpan) {
   const Without& r = GetParam();
   start(r.cls);
-  until(10.0);
+  until(palacetest::toolsOf(r.cls) + 0.5);
   ASSERT_TRUE(scene()->toolsReady());
   const double tap = tapTool(r.tag);
   eng::Node* n = find(r.who);

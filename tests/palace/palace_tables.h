@@ -26,6 +26,33 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 
+// Loops a scene runs from its set-up on, each picture 0.1 s, without end,
+// looked at up to `at`; in scene times, so that its paths, which find them
+// running, can say them too (a path's tap is at the tools' time + 0.5 s).
+inline FrameLoop fromSetUp(const char* first, int index, int pictures, double at) {
+  return FrameLoop{0, first, at, nullptr, index, pictures, 0.1, kForEver}.inSceneTime();
+}
+// Palace_7_2's five fires: the door's, the ribbon's, the right and left
+// ones and the soldier's.
+inline std::vector<FrameLoop> fires72(double at) {
+  return {fromSetUp("Palace_7_2_Door_Fire_*", 0, 21, at), fromSetUp("Palace_7_2_Ribbbin_Fire_*", 0, 8, at),
+          fromSetUp("Palace_7_2_Door_Fire_*", 1, 21, at), fromSetUp("Palace_7_2_Door_Fire_*", 2, 21, at),
+          fromSetUp("Palace_7_2_Shipai_Fire_*", 0, 21, at)};
+}
+inline std::vector<FrameLoop> operator+(std::vector<FrameLoop> a, const std::vector<FrameLoop>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+// Palace_9_2's two sparks.
+inline std::vector<FrameLoop> sparks92(double at) {
+  return {fromSetUp("Palace_9_2_Sparck_Ani_*", 0, 7, at), fromSetUp("Palace_9_2_Sparck_Ani_*", 1, 7, at)};
+}
+// Palace_9_3's fountain: its water and its jet (the second node of the
+// jet's prefix, after the fountain top).
+inline std::vector<FrameLoop> fountain93(double at) {
+  return {fromSetUp("Palace_9_3_FountainIn_Water_*", 0, 8, at), fromSetUp("Palace_9_3_Fountain_*", 1, 5, at)};
+}
+
 // Typed from the scenes' tool timelines; times from the tap. The digging
 // pass of Palace_7_1's right road has no verdict of its own: its special
 // test follows it into the rising pass.
@@ -194,8 +221,9 @@ inline const PathRow kPaths[] = {
         .verdict(3, kRight)
         .ends(7, "Palace_4_2 crossfade 0.500")
         .spots({{0.2, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1},
-                {2.4, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1},
-                {2.65, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1, false},
+                Spot{0.45, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1}.turned(40),
+                Spot{2.4, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1}.turned(40),
+                Spot{2.65, "Palace_4_1_UseTool_1.png", 358, 408, 1, 1, false}.turned(0),
                 {0.35, "Palace_4_1_CementFall_1.png", 456, 342, 1, 1, false},
                 {0.45, "Palace_4_1_CementFall_1.png", 456, 342, 1, 1},
                 {2.3, "Palace_4_1_CementFall_*", 456, 342, 1, 1},
@@ -411,6 +439,7 @@ inline const PathRow kPaths[] = {
                 {11.0, "hero", "Walk_3", false},
                 {11.0, "hero", "Idle_EB", true}})
         .overs({{0.8, "Palace_7_2_UseTool_2.png", "json_Shipai"}, {2.6, "hero", "Palace_7_2_BGDoor.png"}})
+        .loops(fires72(19.0))
         .held({{"Ch_Walk.mp3", 7, 11}}),
     // The fan spins from 0.1 s on: its node is named by its frames' beginning.
     path("Fan", "Palace_7_2")
@@ -430,7 +459,8 @@ inline const PathRow kPaths[] = {
                 {5.9, "hero", 38, 282, 0.55f, 0.45f}})
         .poses({{1.4, "hero", "Phase_7_2", false}})
         .overs({{2.4, "hero", "Palace_7_2_BGDoor.png"}})
-        .loops({{0.1, "Palace_7_2_UseTool_1_1.png", 5.9, nullptr, 0, 2, 0.1, kForEver}}),
+        .loops(fires72(14.0) +
+               std::vector<FrameLoop>{{0.1, "Palace_7_2_UseTool_1_1.png", 5.9, nullptr, 0, 2, 0.1, kForEver}}),
     path("PillowSteps", "Palace_7_3")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0}}})
@@ -647,6 +677,7 @@ inline const PathRow kPaths[] = {
         .poses({{0.0, "hero", "Phase_9_2_Magic", false},
                 {10.0, "hero", "Walk_1", false},
                 {10.0, "hero", "Walk_2", true}})
+        .loops(sparks92(19.2))
         .held({{"ButterFly_Sfx.mp3", 2, 7}, {"Ch_Walk.mp3", 10, 11.2}}),
     path("Stick", "Palace_9_2")
         .tool(1)
@@ -657,7 +688,8 @@ inline const PathRow kPaths[] = {
         .verdict(6.0, kWrong)
         .ends(7.0, kLost)
         .spots({{6.9, "hero", 0, 310, 0.55f, 0.45f}})
-        .poses({{0.0, "hero", "Phase_9_2_Stick", false}}),
+        .poses({{0.0, "hero", "Phase_9_2_Stick", false}})
+        .loops(sparks92(15.0)),
     // Two swings of 300 to the right and back.
     // The move to (950, 306) in 3 s is cut by the change of screen 2.5 s in.
     path("Shampoo", "Palace_9_3")
@@ -666,17 +698,18 @@ inline const PathRow kPaths[] = {
         .verdict(2.5, kRight)
         .ends(5.0, kDone)
         .spots({{0.2, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1},
-                {0.9, "Palace_9_3_UseTool_1.png", 496, 347, 1, 1},
-                {1.4, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1},
-                {1.9, "Palace_9_3_UseTool_1.png", 496, 347, 1, 1},
-                {2.4, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1},
-                {2.65, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false},
+                Spot{0.9, "Palace_9_3_UseTool_1.png", 496, 347, 1, 1}.turned(20),
+                Spot{1.4, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1}.turned(20),
+                Spot{1.9, "Palace_9_3_UseTool_1.png", 496, 347, 1, 1}.turned(20),
+                Spot{2.4, "Palace_9_3_UseTool_1.png", 196, 347, 1, 1}.turned(20),
+                Spot{2.65, "Palace_9_3_UseTool_1.png", 196, 347, 0, 0, false}.turned(20),
                 {2.55, "json_Sampoo", 0, -150, 1, 1, false},
                 {2.65, "json_Sampoo", 0, -150, 1, 1},
                 {2.5, "hero", 16, 306, 0.55f, 0.45f},
                 {5.0, "hero", 794.3f, 306, 0.55f, 0.45f}})
         .poses({{2.6, "hero", "Phase_9_3_Sleep_DownA", false}, {2.6, "hero", "Phase_9_3_Sleep_DownB", true}})
         .overs({{1.0, "Palace_9_3_UseTool_1.png", "hero"}, {2.8, "hero", "json_Sampoo"}})
+        .loops(fountain93(13.0))
         .held({{"snd_Shower.mp3", 0, 5}}),
     // The tenth screw turn sounds in the frame of the change of screen: its
     // special test counts it.
@@ -687,7 +720,11 @@ inline const PathRow kPaths[] = {
                  {"ch_Cry.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{0.2, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1, true, 0, false, {0.8f, 0.7f}},
+        .spots({Spot{0.2, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1, true, 0, false, {0.8f, 0.7f}}.turned(0),
+                Spot{0.4, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1}.turned(40),
+                Spot{0.6, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1}.turned(0),
+                Spot{2.0, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1}.turned(40),
+                Spot{3.8, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1}.turned(0),
                 {3.9, "Palace_9_3_UseTool_2.png", 382, 500, 1, 1},
                 {0.2, "Palace_9_3_WaterFill.png", 384, -350, 1, 1},
                 {3.2, "Palace_9_3_WaterFill.png", 384, 535, 1, 1},
@@ -695,6 +732,7 @@ inline const PathRow kPaths[] = {
                 {3.9, "hero", 16, 306, 0.55f, 0.45f}})
         .poses({{0.2, "hero", "Sad_EB", false}, {0.2, "hero", "Tap7Cry", false}})
         .overs({{3.4, "Palace_9_3_WaterFill.png", "hero"}, {3.4, kWrong, "Palace_9_3_WaterFill.png"}})
+        .loops(fountain93(12.0))
         .held({{"snd_Shower.mp3", 0, 4}}),
     // ------------------------------------------------------------ level 30
     // The walk to (950, 283) in 2 s is cut by the change of screen 1.9 s in.
@@ -737,8 +775,10 @@ inline const PathRow kPaths[] = {
         .verdict(4.0, kWrong)
         .ends(6.0, kLost)
         .spots({{0.2, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1},
+                Spot{0.45, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1}.turned(40),
+                Spot{2.4, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1}.turned(40),
                 {2.55, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1},
-                {2.65, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1, false},
+                Spot{2.65, "Palace_10_1_UseTool_2.png", 286, 417, 1, 1, false}.turned(0),
                 {0.35, "Palace_10_1_WaterFall_1.png", 384, 348, 1, 1, false},
                 {0.45, "Palace_10_1_WaterFall_*", 384, 348, 1, 1},
                 {2.3, "Palace_10_1_WaterFall_2.png", 384, 348, 1, 1},
@@ -1115,11 +1155,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.0, 7.5, nullptr}})
-        .loops({{0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 0, 21, 0.1, kForEver},
-                {0, "Palace_7_2_Ribbbin_Fire_*", 7.6, nullptr, 0, 8, 0.1, kForEver},
-                {0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 1, 21, 0.1, kForEver},
-                {0, "Palace_7_2_Door_Fire_*", 7.6, nullptr, 2, 21, 0.1, kForEver},
-                {0, "Palace_7_2_Shipai_Fire_*", 7.6, nullptr, 0, 21, 0.1, kForEver}}),
+        .loops(fires72(7.6)),
     opening("Palace_7_3")
         .order({"Palace_7_3_BG.png", "sleeping_node.plist", "Palace_7_3_KIng_1.png",
                 "Palace_7_3_Blancket.png", "Princess", "Palace_7_3_Icon_1.png", "Palace_7_3_Icon_2.png"})
@@ -1263,8 +1299,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.0, 7.5, nullptr}})
-        .loops({{0, "Palace_9_2_Sparck_Ani_*", 7.6, nullptr, 0, 7, 0.1, kForEver},
-                {0, "Palace_9_2_Sparck_Ani_*", 7.6, nullptr, 1, 7, 0.1, kForEver}}),
+        .loops(sparks92(7.6)),
     opening("Palace_9_3")
         .order({"Palace_9_3_BG.png", "Palace_9_3_FountainIn_Water_3.png", "Palace_9_3_Fountain_Up_Part.png",
                 "Palace_9_3_Fountain_1.png", "json_Sampoo", "Princess", "Palace_9_3_UseTool_1.png",
@@ -1292,8 +1327,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
         .bubbles({{2.0, 7.5, nullptr}})
-        .loops({{0, "Palace_9_3_FountainIn_Water_*", 7.6, nullptr, 0, 8, 0.1, kForEver},
-                {0, "Palace_9_3_Fountain_1.png", 7.6, nullptr, 0, 5, 0.1, kForEver}}),
+        .loops(fountain93(7.6)),
     opening("Palace_10_1")
         .order({"Palace_10_1_BG.png", "Palace_10_1_FloorHole.png", "Palace_10_1_Water.png",
                 "Palace_10_1_UseTool_1.png", "Palace_10_1_UseTool_2.png", "Princess",

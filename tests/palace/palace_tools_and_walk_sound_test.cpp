@@ -52,7 +52,7 @@ const Row kRows[] = {
 };
 
 struct PalaceTools : palacetest::PalaceSpecial, ::testing::WithParamInterface<Row> {
-  double buttons() const { return scenetest::frameRowOf(palacetest::kFrameRows, GetParam().cls).buttons; }
+  double buttons() const { return palacetest::toolsOf(GetParam().cls); }
 };
 
 TEST_P(PalaceTools, StandInTheirPlacesWithTheirPictures) {
