@@ -33,7 +33,7 @@ TEST_P(ToolsAfterABubble, ComeAtSixSecondsWhateverTheLastBubbleLeft) {
   drv.advanceFrames(1);
   sceneStart = eng::Director::get().time();
   ASSERT_NE(vtr::Character_Market14, nullptr);
-  const double tools = scenetest::frameRowOf(kFrameRows, "MarketView_14_Donkey").buttons;
+  const double tools = scenetest::toolTimeOf("MarketView_14_Donkey");
   until(tools - 0.05);
   // No bubble before the tools: the scene thinks in none of its own.
   EXPECT_EQ(drv.findByPicture("Common_Thinking_Popup.png"), nullptr);

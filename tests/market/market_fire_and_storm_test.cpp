@@ -43,7 +43,7 @@ TEST_F(MarketView_11_Rain, ThunderFlickersBetweenItsTwoFramesForTheLifeOfTheScen
 
 TEST_F(MarketView_11_Rain, LightningStrikesTheTreeAndSetsItOnFire) {
   start("MarketView_11_Rain");
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_11_Rain").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_11_Rain") + 0.3);
   for (int n = 1; n <= 3; ++n)
     EXPECT_FALSE(drv.findByPicture("MV_Tree_Part_" + std::to_string(n) + ".png", scene())->isVisible());
   const double t0 = tapTool(1);
@@ -185,7 +185,7 @@ TEST_F(MarketView_20_Fire, EachFlameFlickersAtThePaceDrawnForIt) {
       flames.sample(now());
     }
   };
-  watchUntil(scenetest::frameRowOf(kFrameRows, "MarketView_20_Fire").buttons + 0.2);
+  watchUntil(scenetest::toolTimeOf("MarketView_20_Fire") + 0.2);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(flames.pace(i), draws[i], 0.004) << "fire " << i + 1;
   for (int i = 3; i < 10; ++i) EXPECT_TRUE(flames.changes[i].empty()) << "fire " << i + 1;
 
@@ -215,7 +215,7 @@ TEST_F(MarketView_20_Fire, RainPutsTheFlamesOutOneSecondApart) {
   EXPECT_EQ(rain->position(), eng::Vec2(384, 1135));
   EXPECT_FALSE(rain->isActive());
 
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_20_Fire").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_20_Fire") + 0.3);
   const double tap = tapTool(2);
   until(tap + 0.1);
   EXPECT_TRUE(rain->isActive());

@@ -23,7 +23,7 @@ using MarketView_3_Pig = MarketSpecial;
 TEST_F(MarketView_3_Pig, ThenTheDrunkManFillBothBarsInOrder) {
   start("MarketView_3_Pig");
   EXPECT_EQ(bars(), (std::vector<float>{0, 0}));
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_3_Pig").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_3_Pig") + 0.3);
   double tap = tapTool(1);
   until(tap + 9.5 + 0.05);
   followTo("MarketView_4_drunkman crossfade 1.000");
@@ -39,7 +39,7 @@ TEST_F(MarketView_3_Pig, ThenTheDrunkManFillBothBarsInOrder) {
   EXPECT_EQ(vtr::isTotalSubLevel, 2);
 
   // Its own opening counts from the start of that fade.
-  const double drunkTools = scenetest::frameRowOf(kFrameRows, "MarketView_4_drunkman").buttons;
+  const double drunkTools = scenetest::toolTimeOf("MarketView_4_drunkman");
   until(drunkTools - 0.05);
   EXPECT_FALSE(tool(2)->isEnabled());
   until(drunkTools + 0.2);
@@ -79,7 +79,7 @@ TEST_P(MarketLevel, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
   const int coins = eng::Store::get().getInt("Coin");
   EXPECT_EQ(bars(), (std::vector<float>{0, 0}));
   EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
-  until(scenetest::frameRowOf(markettest::kFrameRows, r.first).buttons + 0.3);
+  until(scenetest::toolTimeOf(r.first) + 0.3);
   double tap = tapTool(r.firstRight);
   until(tap + r.firstEnd + 0.05);
   followTo(std::string(r.second) + " crossfade 0.500");
@@ -89,7 +89,7 @@ TEST_P(MarketLevel, BothScenesFillTheirBarsInOrderAndTheLevelPays) {
   EXPECT_EQ(vtr::_whichStoryPart, 2);
   EXPECT_EQ(vtr::_CurrentStoryLevel, r.level);
   EXPECT_EQ(vtr::isTotalSubLevel, 2);
-  until(scenetest::frameRowOf(markettest::kFrameRows, r.second).buttons + 0.3);
+  until(scenetest::toolTimeOf(r.second) + 0.3);
   tap = tapTool(r.secondRight);
   until(tap + r.secondEnd - 0.1);
   EXPECT_EQ(bars(), (std::vector<float>{100, 100}));

@@ -79,7 +79,7 @@ TEST_F(MarketView_5_castle_window, TheSwordBringsTheHeroInFrontOfTheForeground) 
   EXPECT_LT(drawIndex(octopus), drawIndex(hero()));
   EXPECT_LT(drawIndex(hero()), drawIndex(foreground));
 
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_5_castle_window").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_5_castle_window") + 0.3);
   tapTool(1);
   EXPECT_GT(drawIndex(hero()), drawIndex(foreground));
   EXPECT_GT(drawIndex(hero()), drawIndex(octopus));
@@ -96,7 +96,7 @@ TEST_F(MarketView_6_soldier_security, TheDrumStandsInForTheHeroAndBothDrawOverTh
   ASSERT_NE(drum, nullptr);
   EXPECT_FALSE(drum->isVisible());
   for (int tag = 1; tag <= 2; ++tag) EXPECT_GT(drawIndex(soldier), drawIndex(tool(tag)));
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_6_soldier_security").buttons + 0.2);
+  until(scenetest::toolTimeOf("MarketView_6_soldier_security") + 0.2);
   tapTool(2);
   EXPECT_FALSE(heroSkeleton()->isVisible());
   EXPECT_TRUE(drum->isVisible());
@@ -124,7 +124,7 @@ TEST_F(MarketView_7_theif, TheSpellPlaysAtHalfSpeedWithItsSparksAndHall) {
   EXPECT_FLOAT_EQ(magic->rotation(), 25);
   EXPECT_FALSE(magic->isActive());
 
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_7_theif").buttons + 0.1);
+  until(scenetest::toolTimeOf("MarketView_7_theif") + 0.1);
   const double tap = tapTool(1);
   struct Moment {
     double at;  // from the tap
@@ -154,7 +154,7 @@ TEST_F(MarketView_7_theif, TheGunLeavesTheHallHiddenAndTheSpeedAlone) {
   start("MarketView_7_theif");
   eng::Node* hall = drv.findByPicture("MV_Hall_7.png");
   auto* magic = dynamic_cast<eng::ParticleSystem*>(drv.findByPicture("MD_20_Particle_1.plist"));
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_7_theif").buttons + 0.1);
+  until(scenetest::toolTimeOf("MarketView_7_theif") + 0.1);
   const double tap = tapTool(2);
   for (double at : {1.0, 2.0, 3.0, 3.8}) {
     until(tap + at);
@@ -193,7 +193,7 @@ TEST_P(GrassAndFlower, GrassAndFlowerShowOnlyOnTheirPaths) {
   ASSERT_NE(grass, nullptr);
   ASSERT_NE(flower, nullptr);
   EXPECT_EQ(flower->parent(), drv.findByPicture("MV_Pot.png"));
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_8_Goat").buttons + 0.2);
+  until(scenetest::toolTimeOf("MarketView_8_Goat") + 0.2);
   double tap = now();
   if (r.tag) tap = tapTool(r.tag);
   until(tap + r.at);
@@ -218,7 +218,7 @@ TEST_F(MarketView_9_GrandMother, StepsInFrontOfTheHeroAndBothWalkOutOfSight) {
   EXPECT_GT(drawIndex(hero), drawIndex(grandma)) << "the hero walks in in front of her";
   until(4.05);
   expectAt(grandma, 351, 350);
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_9_GrandMother").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_9_GrandMother") + 0.3);
   const double t0 = tapTool(2);
   expectAt(hero, 129, 355);
 
@@ -320,7 +320,7 @@ TEST_F(MarketView_13_Tornedo, TheClockUndoesTheWreckAndTheHammerMendsItWhereItFe
     for (const Wreck& w : kWrecks) {
       if (w.tag != 0 && w.tag != tag) continue;
       if (w.tag != 0 && tap == 0) {
-        until(scenetest::frameRowOf(kFrameRows, "MarketView_13_Tornedo").buttons + 0.3);
+        until(scenetest::toolTimeOf("MarketView_13_Tornedo") + 0.3);
         tap = tapTool(tag);
       }
       until(tap + w.at);
@@ -446,7 +446,7 @@ TEST_F(MarketView_18_Sculptor, StonesAndTheHammerEffectFollowTheTool) {
     auto sculptor = skeletons("Sculptor");
     ASSERT_EQ(sculptor.size(), 1u);
     // Untouched until the tools come.
-    const double tools = scenetest::frameRowOf(kFrameRows, "MarketView_18_Sculptor").buttons;
+    const double tools = scenetest::toolTimeOf("MarketView_18_Sculptor");
     until(tools - 0.1);
     EXPECT_FALSE(effect->isVisible());
     EXPECT_EQ(stones[1]->opacity(), 255);
@@ -505,7 +505,7 @@ struct Changes : MarketSpecial, ::testing::WithParamInterface<Change> {};
 TEST_P(Changes, ComeAtTheirTimes) {
   const Change& s = GetParam();
   start(s.cls);
-  until(scenetest::frameRowOf(markettest::kFrameRows, s.cls).buttons + 0.3);
+  until(scenetest::toolTimeOf(s.cls) + 0.3);
   const double t0 = tapTool(s.tag);
   eng::Node* n = find(s.what);
   ASSERT_NE(n, nullptr) << s.what;

@@ -65,7 +65,7 @@ TEST_P(RainEnds, StartWhileBuiltAreHeardThroughTheFadeAndEndWithTheScene) {
 
   double t0;
   if (c.tag) {
-    until(scenetest::frameRowOf(kFrameRows, "MarketView_11_Rain").buttons + 0.3);
+    until(scenetest::toolTimeOf("MarketView_11_Rain") + 0.3);
     t0 = tapTool(c.tag);
   } else {
     until(2.0);
@@ -112,7 +112,7 @@ TEST_P(WalkSoundStop, TheStopAtTwoSecondsTouchesOnlyTheWalkSound) {
   const OneShotCase& c = GetParam();
   start("MarketView_10_Fruit_Shop");
   eng::Audio::get().setOneShotLength(c.oneShotLength);
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_10_Fruit_Shop").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_10_Fruit_Shop") + 0.3);
   const double t0 = tapTool(2);
   until(t0 + 1.9);
   EXPECT_EQ(playingFile("Ch_Walk.mp3"), c.oneShotLength > 2);
@@ -167,7 +167,7 @@ TEST_P(SetUpSounds, HeardDuringTheFadeInAndGoneAfterTheEnd) {
   EXPECT_TRUE(eng::Director::get().isTransitioning());
   EXPECT_TRUE(playingFile(r.file));
 
-  until(scenetest::frameRowOf(markettest::kFrameRows, r.cls).buttons + 0.3);
+  until(scenetest::toolTimeOf(r.cls) + 0.3);
   const double tap = tapTool(r.tag);
   until(tap + r.stopAfterTap - 0.1);
   EXPECT_TRUE(playingFile(r.file));
@@ -212,7 +212,7 @@ TEST_P(CatCry, StopsOneSecondAfterTheToolsCome) {
   const std::string id = idOf("Cat_SFX.mp3");
 
   // The cry stops 1.0 s after the tools come.
-  const double tools = scenetest::frameRowOf(kFrameRows, "MarketView_21_Cat").buttons;
+  const double tools = scenetest::toolTimeOf("MarketView_21_Cat");
   until(tools + 0.1);
   if (GetParam().tag) tapTool(GetParam().tag);
   until(tools + 0.95);
@@ -238,7 +238,7 @@ TEST_F(MarketView_17_Rabbit, TheCarrotCutsEverySoundAtOnePointNineFourButNotTheE
   start("MarketView_17_Rabbit");
   // Long one-shots, so that the stop has something to cut.
   eng::Audio::get().setOneShotLength(3.0);
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_17_Rabbit").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_17_Rabbit") + 0.3);
   const double tap = tapTool(1);
   until(tap + 1.9);
   EXPECT_TRUE(playingFile("snd_donkey_walk.mp3"));
@@ -262,7 +262,7 @@ using MarketView_23_FireCraker = MarketSpecial;
 TEST_F(MarketView_23_FireCraker, RightPathSilencesAllMidwayThenWalksOffWithANewWalkSound) {
   start("MarketView_23_FireCraker");
   eng::Audio::get().setOneShotLength(30);  // one-shots would still sound unless stopped
-  until(scenetest::frameRowOf(kFrameRows, "MarketView_23_FireCraker").buttons + 0.3);
+  until(scenetest::toolTimeOf("MarketView_23_FireCraker") + 0.3);
   const double t0 = tapTool(2);
   eng::SkeletonNode* hero = vtr::Character_Market23->Character_Skeleton;
 

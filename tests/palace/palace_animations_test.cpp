@@ -24,7 +24,7 @@ using Palace_8_1 = palacetest::PalaceSpecial;
 
 TEST_F(S1_Palace_2, TheDoorAndTheBlastKeepTheirLastFrames) {
   start("S1_Palace_2");
-  until(palacetest::toolsOf("S1_Palace_2") + 0.3);
+  until(scenetest::toolTimeOf("S1_Palace_2") + 0.3);
   const double tap = tapTool(1);
   until(tap + 2.5);
   EXPECT_TRUE(shows("S1_P2_DoorAni_3.png"));
@@ -37,7 +37,7 @@ TEST_F(S1_Palace_2, TheDoorAndTheBlastKeepTheirLastFrames) {
 
 TEST_F(S1_Palace_3, TheLeverPlaysOnceAndTheHeroineDropsOutOfView) {
   start("S1_Palace_3");
-  until(palacetest::toolsOf("S1_Palace_3") + 0.3);
+  until(scenetest::toolTimeOf("S1_Palace_3") + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.45);
   EXPECT_TRUE(shows("S1_P3_Puling_Use_4.png"));
@@ -52,7 +52,7 @@ TEST_F(S1_Palace_3, TheLeverPlaysOnceAndTheHeroineDropsOutOfView) {
 
 TEST_F(S1_Palace_3, FireLightsTheTorchAtOneSecondAndTheUpperPictureGoesWithTheStick) {
   start("S1_Palace_3");
-  until(palacetest::toolsOf("S1_Palace_3") + 0.3);
+  until(scenetest::toolTimeOf("S1_Palace_3") + 0.3);
   const double tap = tapTool(2);
   until(tap + 0.95);
   EXPECT_FALSE(shows("S1_P3_Wall_Mashal_Fire_1.png"));
@@ -76,7 +76,7 @@ TEST_F(S1_Palace_3_2, TheEvilPlantSwaysAndAResumeShowsItWholeWithTheFirstBarFull
   EXPECT_FALSE(skeletonLines("set 0 scared once").empty());
   EXPECT_FALSE(skeletonLines("add 0 Sad_EB loop").empty());
 
-  failAndResumeForCoins("S1_Palace_3_2", palacetest::toolsOf("S1_Palace_3_2") + 0.5, 2, 3);
+  failAndResumeForCoins("S1_Palace_3_2", scenetest::toolTimeOf("S1_Palace_3_2") + 0.5, 2, 3);
   ASSERT_FALSE(HasFailure());
   until(0.6);
   EXPECT_TRUE(shows("S1_Palace_3_2_Plant_1.png"));
@@ -86,7 +86,7 @@ TEST_F(S1_Palace_3_2, TheEvilPlantSwaysAndAResumeShowsItWholeWithTheFirstBarFull
 
 TEST_F(Palace_4_1, TheBoardCracksAndSheFallsAfterTheMark) {
   start("Palace_4_1");
-  until(palacetest::toolsOf("Palace_4_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_4_1") + 0.3);
   const double tap = tapTool(2);
   until(tap + 3.25);
   EXPECT_TRUE(shows("Palace_4_1_UseTool_2_3.png"));
@@ -97,7 +97,7 @@ TEST_F(Palace_4_1, TheBoardCracksAndSheFallsAfterTheMark) {
 
 TEST_F(Palace_4_2, TheGuardSwingsTwiceAndKeepsHisSecondFrame) {
   start("Palace_4_2");
-  until(palacetest::toolsOf("Palace_4_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_4_2") + 0.3);
   const double tap = tapTool(2);
   until(tap + 1.45);
   EXPECT_TRUE(shows("Palace_4_2_Sepoy_1.png"));
@@ -111,7 +111,7 @@ TEST_F(Palace_4_2, TheGuardSwingsTwiceAndKeepsHisSecondFrame) {
 
 TEST_F(Palace_5_2, TheRightToolOpensTheDoorTheKeyLeavesItShut) {
   start("Palace_5_2");
-  until(palacetest::toolsOf("Palace_5_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_5_2") + 0.3);
   double tap = tapTool(2);
   until(tap + 0.45);
   EXPECT_TRUE(shows("Palace_5_2_Door_2.png"));
@@ -119,7 +119,7 @@ TEST_F(Palace_5_2, TheRightToolOpensTheDoorTheKeyLeavesItShut) {
   EXPECT_FALSE(shows("Palace_5_2_UseTool_2.png"));
 
   start("Palace_5_2");
-  until(palacetest::toolsOf("Palace_5_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_5_2") + 0.3);
   tap = tapTool(1);
   until(tap + 2.9);
   EXPECT_TRUE(shows("Palace_5_2_Door_1.png"));
@@ -130,7 +130,7 @@ TEST_F(Palace_5_2, TheRightToolOpensTheDoorTheKeyLeavesItShut) {
 
 TEST_F(Palace_8_1, TheCracksKeepTheirBeatFromTheTapHoweverLateItComes) {
   start("Palace_8_1");
-  until(palacetest::toolsOf("Palace_8_1") + 4.4);
+  until(scenetest::toolTimeOf("Palace_8_1") + 4.4);
   const double tap = tapTool(1);
   std::vector<eng::Node*> cracks;
   for (int k = 1; k <= 4; ++k) {

@@ -24,7 +24,7 @@ TEST_F(Palace_4_1, TheCementFillsThePitFromItsBottomEdge) {
   ASSERT_NE(fill, nullptr);
   EXPECT_EQ(fill->type(), eng::ProgressTimer::Type::Bar);
   EXPECT_FLOAT_EQ(fill->percentage(), 0);
-  until(palacetest::toolsOf("Palace_4_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_4_1") + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.55);
   EXPECT_FLOAT_EQ(fill->percentage(), 0);
@@ -51,7 +51,7 @@ TEST_F(Palace_10_1, ThePouredWaterFillsTheHoleFromItsBottomEdgeAndTheLightLeaves
   EXPECT_EQ(water->type(), eng::ProgressTimer::Type::Bar);
   EXPECT_TRUE(water->isVisible());
   EXPECT_FLOAT_EQ(water->percentage(), 0);
-  until(palacetest::toolsOf("Palace_10_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_10_1") + 0.3);
   double tap = tapTool(2);
   until(tap + 0.55);
   EXPECT_FLOAT_EQ(water->percentage(), 0);
@@ -70,7 +70,7 @@ TEST_F(Palace_10_1, ThePouredWaterFillsTheHoleFromItsBottomEdgeAndTheLightLeaves
   start("Palace_10_1");
   water = dynamic_cast<eng::ProgressTimer*>(drv.findByPicture("Palace_10_1_Water.png"));
   ASSERT_NE(water, nullptr);
-  until(palacetest::toolsOf("Palace_10_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_10_1") + 0.3);
   tap = tapTool(1);
   until(tap + 7.0);
   EXPECT_FLOAT_EQ(water->percentage(), 0);
@@ -86,7 +86,7 @@ TEST_F(Palace_10_4, TheTrolleyWaitsForTheHeroineAndTakesHerDownWithTheRope) {
   ASSERT_NE(front, nullptr);
   EXPECT_FALSE(rope->isVisible());
   EXPECT_FLOAT_EQ(rope->percentage(), 5);
-  until(palacetest::toolsOf("Palace_10_4") + 0.3);
+  until(scenetest::toolTimeOf("Palace_10_4") + 0.3);
   const double tap = tapTool(2);
   eng::SkeletonNode* heroine = heroSkeleton();
   until(tap + 2.15);

@@ -34,7 +34,7 @@ TEST_F(S1_Palace_1, TheHangingHeroineIsMirroredUntilTheRopeIsCutAndHerBubbleRead
   ASSERT_NE(text, nullptr);
   EXPECT_GT(text->nodeToWorldTransform().a, 0);
   // The tools come while the bubble is still open.
-  until(palacetest::toolsOf("S1_Palace_1") + 0.1);
+  until(scenetest::toolTimeOf("S1_Palace_1") + 0.1);
   EXPECT_NE(s->getChildByTag(100), nullptr);
   EXPECT_TRUE(tool(2)->isEnabled());
   const double tap = tapTool(2);
@@ -70,7 +70,7 @@ TEST_F(Palace_5_2, TheLockedDoorsBubbleAndItsTextAreDrawnOverTheDoorFront) {
   ASSERT_GE(heroAt, 0);
   EXPECT_LT(heroAt, front);
   // The bubble has closed when the tools come.
-  until(palacetest::toolsOf("Palace_5_2") + 0.05);
+  until(scenetest::toolTimeOf("Palace_5_2") + 0.05);
   EXPECT_EQ(heroSkeleton()->getChildByTag(100), nullptr);
 }
 
@@ -92,7 +92,7 @@ struct Darkness : palacetest::PalaceSpecial, ::testing::WithParamInterface<Dark>
 TEST_P(Darkness, CoversTheHeroineButNotHerBubbleTheToolsOrThePanel) {
   const Dark& d = GetParam();
   start(d.cls);
-  const double buttons = palacetest::toolsOf(d.cls);
+  const double buttons = scenetest::toolTimeOf(d.cls);
   until(buttons - 1.0);
   eng::Node* cover = drv.findByPicture(d.cover);
   eng::Node* bubble = drv.findByPicture("Common_Thinking_Popup.png");

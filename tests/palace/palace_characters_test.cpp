@@ -37,7 +37,7 @@ TEST_F(Palace_5_1, TheSecondSkeletonIdlesThenTakesTheHairPinAndRestsInItsPose) {
   ASSERT_EQ(figures.size(), 1u);
   EXPECT_EQ(figures[0]->position(), eng::Vec2(173, 235));
   EXPECT_FALSE(skeletonLines("set 0 Idle loop").empty());
-  until(palacetest::toolsOf("Palace_5_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_5_1") + 0.3);
   tapTool(2);
   EXPECT_FALSE(skeletonLines("set 0 Hair_pin once").empty());
   EXPECT_FALSE(skeletonLines("add 0 Hair_pin_Idle loop").empty());
@@ -46,7 +46,7 @@ TEST_F(Palace_5_1, TheSecondSkeletonIdlesThenTakesTheHairPinAndRestsInItsPose) {
 
 TEST_F(Palace_6_1, TheGuardTakesTheWalkSoundsIdAndHandsItOnToHerSteps) {
   start("Palace_6_1");
-  until(palacetest::toolsOf("Palace_6_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_6_1") + 0.3);
   const double tap = tapTool(2);
   eng::SkeletonNode* soldier = skeletons("json_Shipai").at(0);
   until(tap + 1.6);
@@ -104,7 +104,7 @@ TEST_F(Palace_8_3, EachMouseKeepsAPaceOfItsOwnFromTheSharedGenerator) {
 
 TEST_F(Palace_8_3, TheMirroredMiceStayMirroredAroundTheCheese) {
   start("Palace_8_3");
-  until(palacetest::toolsOf("Palace_8_3") + 0.3);
+  until(scenetest::toolTimeOf("Palace_8_3") + 0.3);
   const double tap = tapTool(1);
   std::vector<eng::SkeletonNode*> mice = skeletons("json_Mouse");
   ASSERT_EQ(mice.size(), 8u);

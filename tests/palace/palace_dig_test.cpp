@@ -22,7 +22,7 @@ struct Palace_7_1 : palacetest::PalaceSpecial {
   // rising pass.
   void intoTheRisingPass() {
     start("Palace_7_1");
-    until(palacetest::toolsOf("Palace_7_1") + 0.3);
+    until(scenetest::toolTimeOf("Palace_7_1") + 0.3);
     const double tap = tapTool(2);
     until(tap + 8.6 + 0.05);
     followTo("Palace_7_1 crossfade 0.500");
@@ -32,7 +32,7 @@ struct Palace_7_1 : palacetest::PalaceSpecial {
 TEST_F(Palace_7_1, TheDigHandsOverToANewInstanceInWhichSheRisesAndIsJudged) {
   start("Palace_7_1");
   const uint64_t first = eng::Director::get().runningScene()->id();
-  until(palacetest::toolsOf("Palace_7_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_7_1") + 0.3);
   const double tap = tapTool(2);
   until(tap + 5.05);
   EXPECT_FALSE(vtr::isPalace7_CharCome);
@@ -92,7 +92,7 @@ TEST_F(Palace_7_1, TheFirstPassDigsAndSinksHerBehindTheFrontLayerAndTheSecondRai
   using scenetest::Pose;
   using scenetest::Spot;
   start("Palace_7_1");
-  until(palacetest::toolsOf("Palace_7_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_7_1") + 0.3);
   const double tap = tapTool(2);
   const scenetest::Shows digging{{{4.9, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false},
                                   {5.4, "Palace_7_1_Hole_6.png", 384, 301, 1, 1},
@@ -161,12 +161,12 @@ TEST_F(Palace_7_1, LeavingTheRisingPassByTheBackKeyClearsTheFlagAndTheLevelStart
   ASSERT_NE(dig(), nullptr);
   EXPECT_NE(drv.findByPicture("Common_Thinking_Popup.png"), nullptr);
   EXPECT_NE(drv.findByPicture("Palace_7_1_BG_1.png"), nullptr);
-  until(palacetest::toolsOf("Palace_7_1") + 0.1);
+  until(scenetest::toolTimeOf("Palace_7_1") + 0.1);
   EXPECT_EQ(playsOf("Button_Scale.mp3").size(), 1u);
 }
 
 TEST_F(Palace_7_1, AResumeAfterTheDoorToolStartsWithTheDigAgain) {
-  failAndResumeForCoins("Palace_7_1", palacetest::toolsOf("Palace_7_1") + 0.5, 1, 3.0);
+  failAndResumeForCoins("Palace_7_1", scenetest::toolTimeOf("Palace_7_1") + 0.5, 1, 3.0);
   ASSERT_NE(dig(), nullptr);
   EXPECT_FALSE(vtr::isPalace7_CharCome);
   EXPECT_NE(drv.findByPicture("Common_Thinking_Popup.png"), nullptr);

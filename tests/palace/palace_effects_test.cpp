@@ -25,7 +25,7 @@ TEST_F(S1_Palace_1, TheLighterGrowsTheFlatRopeFireToItsFullHeight) {
   ASSERT_NE(fire, nullptr);
   EXPECT_FLOAT_EQ(fire->scaleX(), 1);
   EXPECT_FLOAT_EQ(fire->scaleY(), 0);
-  until(palacetest::toolsOf("S1_Palace_1") + 0.3);
+  until(scenetest::toolTimeOf("S1_Palace_1") + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.15);
   EXPECT_FLOAT_EQ(fire->scaleY(), 0);
@@ -70,7 +70,7 @@ TEST_F(Palace_7_2, TheOilPoursForItsTimeAndGrowsTheRibbonAndTheSoldiersFireOnly)
   ASSERT_NE(right, nullptr);
   ASSERT_NE(left, nullptr);
   ASSERT_NE(soldiers, nullptr);
-  until(palacetest::toolsOf("Palace_7_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_7_2") + 0.3);
   EXPECT_FALSE(pouring->isActive());
   const double tap = tapTool(2);
   until(tap + 0.3);
@@ -98,7 +98,7 @@ TEST_F(Palace_7_2, TheFanGrowsTheFiresAtBothSidesAndHidesWhileItStillSpins) {
   ASSERT_NE(ribbon, nullptr);
   ASSERT_NE(right, nullptr);
   ASSERT_NE(left, nullptr);
-  until(palacetest::toolsOf("Palace_7_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_7_2") + 0.3);
   const double tap = tapTool(1);
   until(tap + 1.15);
   EXPECT_TRUE(fan->isVisible());
@@ -118,7 +118,7 @@ TEST_F(Palace_7_3, TheKingsSleepStopsWhenTheHornWakesHimAndGoesOnPastThePillows)
   start("Palace_7_3");
   eng::ParticleSystem* sleep = emitter(find("sleeping_node.plist"));
   ASSERT_NE(sleep, nullptr);
-  until(palacetest::toolsOf("Palace_7_3") + 0.3);
+  until(scenetest::toolTimeOf("Palace_7_3") + 0.3);
   EXPECT_TRUE(sleep->isActive());
   double tap = tapTool(2);
   until(tap + 3.95);
@@ -129,7 +129,7 @@ TEST_F(Palace_7_3, TheKingsSleepStopsWhenTheHornWakesHimAndGoesOnPastThePillows)
   start("Palace_7_3");
   sleep = emitter(find("sleeping_node.plist"));
   ASSERT_NE(sleep, nullptr);
-  until(palacetest::toolsOf("Palace_7_3") + 0.3);
+  until(scenetest::toolTimeOf("Palace_7_3") + 0.3);
   tap = tapTool(1);
   until(tap + 9.5);
   EXPECT_TRUE(sleep->isActive());

@@ -177,7 +177,7 @@ struct PalaceWithout : palacetest::PalaceSpecial, ::testing::WithParamInterface<
 TEST_P(PalaceWithout, LeavesTheCharacterWithoutTheAnimationOverItsSpan) {
   const Without& r = GetParam();
   start(r.cls);
-  until(palacetest::toolsOf(r.cls) + 0.5);
+  until(scenetest::toolTimeOf(r.cls) + 0.5);
   ASSERT_TRUE(scene()->toolsReady());
   const double tap = tapTool(r.tag);
   eng::Node* n = find(r.who);

@@ -20,14 +20,14 @@ TEST_F(Palace_4_2_HeroSlots, TheHelmetShowsOnTheRightRoadAndTheSwordOnTheWrong) 
   ASSERT_TRUE(heroSkeleton()->data().hasSlot("Helmet"));
   EXPECT_FLOAT_EQ(alpha("Helmet"), 0);
   EXPECT_FLOAT_EQ(alpha("Sword"), 0);
-  until(palacetest::toolsOf("Palace_4_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_4_2") + 0.3);
   tapTool(1);
   EXPECT_FLOAT_EQ(alpha("Helmet"), 1);
   EXPECT_FLOAT_EQ(alpha("Sword"), 0);
 
   start("Palace_4_2");
   EXPECT_FLOAT_EQ(alpha("Helmet"), 0);
-  until(palacetest::toolsOf("Palace_4_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_4_2") + 0.3);
   tapTool(2);
   EXPECT_FLOAT_EQ(alpha("Sword"), 1);
   EXPECT_FLOAT_EQ(alpha("Helmet"), 0);
@@ -37,7 +37,7 @@ TEST_F(Palace_6_1_HeroSlots, TheGuardsMarchOnTheWrongRoadSoundsOnceAndTheSwordSh
   start("Palace_6_1");
   ASSERT_TRUE(heroSkeleton()->data().hasSlot("Sword_2"));
   EXPECT_FLOAT_EQ(heroSkeleton()->slotColor("Sword_2").a, 0);
-  until(palacetest::toolsOf("Palace_6_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_6_1") + 0.3);
   const double tap = tapTool(1);
   EXPECT_FLOAT_EQ(heroSkeleton()->slotColor("Sword_2").a, 1);
   ASSERT_FALSE(eng::Audio::get().playing().empty());

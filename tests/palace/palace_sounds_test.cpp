@@ -24,7 +24,7 @@ using Palace_9_3 = palacetest::PalaceSpecial;
 
 TEST_F(S1_Palace_3_2, TheSprayStopsEverySoundAtTwoPointTwoTheScaredCryIncluded) {
   start("S1_Palace_3_2");
-  until(palacetest::toolsOf("S1_Palace_3_2") + 0.3);
+  until(scenetest::toolTimeOf("S1_Palace_3_2") + 0.3);
   const double tap = tapTool(2);
   until(tap + 2.1);
   EXPECT_TRUE(playingFile("snd_spray.mp3"));
@@ -43,7 +43,7 @@ int walkLoops() {
 
 TEST_F(Palace_8_1, TwoWalkLoopsSoundFromTheBreakthroughUntilTheNextScene) {
   start("Palace_8_1");
-  until(palacetest::toolsOf("Palace_8_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_8_1") + 0.3);
   const double tap = tapTool(1);
   until(tap + 3.9);
   EXPECT_EQ(walkLoops(), 0);
@@ -61,7 +61,7 @@ TEST_F(Palace_8_1, TwoWalkLoopsSoundFromTheBreakthroughUntilTheNextScene) {
 
 TEST_F(Palace_9_2, TheSparkingCablesLastStepComesDuringTheFadeAndFindsNothingToStop) {
   start("Palace_9_2");
-  until(palacetest::toolsOf("Palace_9_2") + 0.3);
+  until(scenetest::toolTimeOf("Palace_9_2") + 0.3);
   const double tap = tapTool(2);
   until(tap + 11.25);
   ASSERT_EQ(screens().size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(Palace_9_2, TheSparkingCablesLastStepComesDuringTheFadeAndFindsNothingToS
 
 TEST_F(Palace_9_3, TheTenthScrewTurnSoundsInTheGameOversFrameAndIsSilencedByIt) {
   start("Palace_9_3");
-  until(palacetest::toolsOf("Palace_9_3") + 0.3);
+  until(scenetest::toolTimeOf("Palace_9_3") + 0.3);
   const double tap = tapTool(2);
   until(tap + 4.2);
   std::vector<double> screws = playsSince("snd_Screw.mp3", tap);
@@ -158,7 +158,7 @@ TEST_P(PalaceSoundStarts, EachSoundRepeatsOrPlaysOnceAsItsPathSays) {
   const Starts& r = GetParam();
   start(r.cls);
   // Its tools grown.
-  until(palacetest::toolsOf(r.cls) + 0.5);
+  until(scenetest::toolTimeOf(r.cls) + 0.5);
   ASSERT_TRUE(scene()->toolsReady());
   const double tap = tapTool(r.tag);
   until(tap + 13.0);

@@ -16,9 +16,6 @@
 
 namespace palacetest {
 
-// The scene time a palace class's tools come (its frame row's).
-inline double toolsOf(const std::string& cls) { return scenetest::frameRowOf(kFrameRows, cls).buttons; }
-
 struct PalaceSpecial : scenetest::SceneFixture {
   void SetUp() override { vtr::isPalace7_CharCome = false; }
   // A node with this picture is on screen.

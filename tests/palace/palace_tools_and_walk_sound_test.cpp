@@ -52,7 +52,7 @@ const Row kRows[] = {
 };
 
 struct PalaceTools : palacetest::PalaceSpecial, ::testing::WithParamInterface<Row> {
-  double buttons() const { return palacetest::toolsOf(GetParam().cls); }
+  double buttons() const { return scenetest::toolTimeOf(GetParam().cls); }
 };
 
 TEST_P(PalaceTools, StandInTheirPlacesWithTheirPictures) {

@@ -24,7 +24,7 @@ TEST_F(S1_Palace_1, TheKnifeSawsFiveTimesBetweenItsTwoPointsAndShrinksAway) {
   start("S1_Palace_1");
   eng::Node* knife = find("S1_P1_UseTool_1_2.png");
   ASSERT_NE(knife, nullptr);
-  until(palacetest::toolsOf("S1_Palace_1") + 0.3);
+  until(scenetest::toolTimeOf("S1_Palace_1") + 0.3);
   const double tap = tapTool(2);
   for (int k = 0; k < 5; ++k) {
     const double stroke = 0.2 + 0.6 * k;
@@ -43,7 +43,7 @@ TEST_F(Palace_4_1, TheCementContainerTiltsToPourAndBackBeforeItGoes) {
   start("Palace_4_1");
   eng::Node* container = find("Palace_4_1_UseTool_1.png");
   ASSERT_NE(container, nullptr);
-  until(palacetest::toolsOf("Palace_4_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_4_1") + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.1);
   EXPECT_FLOAT_EQ(container->rotation(), 0);
@@ -60,7 +60,7 @@ TEST_F(Palace_10_1, TheVesselTiltsToPourAndBackBeforeItGoes) {
   start("Palace_10_1");
   eng::Node* vessel = find("Palace_10_1_UseTool_2.png");
   ASSERT_NE(vessel, nullptr);
-  until(palacetest::toolsOf("Palace_10_1") + 0.3);
+  until(scenetest::toolTimeOf("Palace_10_1") + 0.3);
   const double tap = tapTool(2);
   until(tap + 1.0);
   EXPECT_FLOAT_EQ(vessel->rotation(), 40);
@@ -75,7 +75,7 @@ TEST_F(Palace_9_3, TheShampooBottleTiltsAndSwingsThreeHundredToTheRightAndBackTw
   start("Palace_9_3");
   eng::Node* bottle = find("Palace_9_3_UseTool_1.png");
   ASSERT_NE(bottle, nullptr);
-  until(palacetest::toolsOf("Palace_9_3") + 0.3);
+  until(scenetest::toolTimeOf("Palace_9_3") + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.45);
   EXPECT_FLOAT_EQ(bottle->rotation(), 20);
@@ -96,7 +96,7 @@ TEST_F(Palace_9_3, TheScrewToolTurnsToAndFroAboutItsGrip) {
   eng::Node* screw = find("Palace_9_3_UseTool_2.png");
   ASSERT_NE(screw, nullptr);
   EXPECT_EQ(screw->anchorPoint(), eng::Vec2(0.8f, 0.7f));
-  until(palacetest::toolsOf("Palace_9_3") + 0.3);
+  until(scenetest::toolTimeOf("Palace_9_3") + 0.3);
   const double tap = tapTool(2);
   // The tenth turn ends in the game over's fade.
   for (int k = 0; k < 9; ++k) {

@@ -105,7 +105,7 @@ TEST_F(RoadBlocks, TheCloudsLieBetweenTheSkyAndTheBackground) {
 
 struct RoadGate : RoadBlocks {
   // Road_View_3_2's tools, tappable 0.2 s after they come.
-  static double buttons() { return scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_3_2").buttons; }
+  static double buttons() { return scenetest::toolTimeOf("Road_View_3_2"); }
   void startEagles() {
     start("Road_View_3_2");
     until(buttons() + 0.3);
@@ -173,7 +173,7 @@ TEST_F(RoadGate, AResumedSceneStartsLockedAgain) {
 
 TEST_F(RoadGate, TheCageKeepsItsOwnIconAsTheLockedPicture) {
   start("Road_View_3_3");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_3_3").buttons + 0.3);
+  until(scenetest::toolTimeOf("Road_View_3_3") + 0.3);
   EXPECT_EQ(tool(3)->pictureName(), "Road_3_3_Icon_3.png");
   tapTool(3);
   drv.advanceFrames(1);

@@ -28,7 +28,7 @@ using Road_10_4 = RoadSpecial;
 
 TEST_F(Road_9_4, ShowsItsVerdictOnTheFadesFrameOrTheOneBefore) {
   start("Road_9_4");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_9_4").buttons + 0.5);
+  until(scenetest::toolTimeOf("Road_9_4") + 0.5);
   const double tap = tapTool(2);
   until(tap + 5.9);
   double markAt = -1, fadeAt = -1;
@@ -59,7 +59,7 @@ struct Road_10_2 : RoadSpecial, ::testing::WithParamInterface<int> {};
 TEST_P(Road_10_2, EitherToolGivesTheTickAndHandsOverAtOnce) {
   const int tag = GetParam();
   start("Road_10_2");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_10_2").buttons + 0.5);
+  until(scenetest::toolTimeOf("Road_10_2") + 0.5);
   const eng::Vec2 at = tool(tag)->position();
   // What the scene's own skeletons are asked from the tap on.
   std::vector<std::string> own;
@@ -93,10 +93,10 @@ TEST_P(Road_10_2, EitherToolGivesTheTickAndHandsOverAtOnce) {
 // and the passage is not played again.
 TEST_P(Road_10_2, IsNotPlayedAgainWhenTheSceneAfterItFailsAndIsResumed) {
   start("Road_10_2");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_10_2").buttons + 0.5);
+  until(scenetest::toolTimeOf("Road_10_2") + 0.5);
   tapTool(GetParam());
   followTo("Road_10_3 crossfade 0.500");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_10_3").buttons + 0.5);
+  until(scenetest::toolTimeOf("Road_10_3") + 0.5);
   ASSERT_EQ(scene()->className(), "Road_10_3");
   const double bomb = tapTool(2);
   until(bomb + 5.85);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Road, Road_10_2, ::testing::Values(1, 2),
 
 TEST_F(Road_10_4, KeepsInputOnAndEndsOnTheLevelComplete) {
   start("Road_10_4");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_10_4").buttons + 0.5);
+  until(scenetest::toolTimeOf("Road_10_4") + 0.5);
   const double tap = tapTool(2);
   EXPECT_TRUE(eng::Input::get().isEnabled());
   EXPECT_FALSE(tool(1)->isEnabled());

@@ -44,7 +44,7 @@ const Gate kGates[] = {
 };
 
 struct RoadGate : RoadSpecial, ::testing::WithParamInterface<Gate> {
-  double buttons() const { return scenetest::frameRowOf(roadtest::kFrameRows, GetParam().cls).buttons; }
+  double buttons() const { return scenetest::toolTimeOf(GetParam().cls); }
   void expectLocked() {
     eng::Button* b = tool(3);
     EXPECT_EQ(b->name(), "VIDEOADSHOW");

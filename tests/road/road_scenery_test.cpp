@@ -53,7 +53,7 @@ TEST_F(Road_View_2_2, SlidesTheCrowAndTheManWithItsBackground) {
 // (639 - py, 950 + px - w / 2) on the layer.
 TEST_F(Road_View_3_1, LaysTheRubbishOnTheRoadWhereItLandsOutOfTheTippedBin) {
   start("Road_View_3_1");
-  until(scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_3_1").buttons + 0.3);
+  until(scenetest::toolTimeOf("Road_View_3_1") + 0.3);
   tapTool(1);
   until(now() + 5.1);
   std::vector<eng::Node*> rubbish =
@@ -143,7 +143,7 @@ TEST_F(Road_5_3, AnswersOnlyItsNextPropWhereItNowLies) {
 
 TEST_F(Road_5_3, BuildsItsCampAgainFromItsOpeningAfterACoinResume) {
   // Its scenery touched as it counts: the tools have come by then.
-  failAndResumeForCoins("Road_5_3", scenetest::frameRowOf(roadtest::kFrameRows, "Road_5_3").buttons + 0.5, 1,
+  failAndResumeForCoins("Road_5_3", scenetest::toolTimeOf("Road_5_3") + 0.5, 1,
                         4.0);
   until(0.5);
   ASSERT_NE(camp(), nullptr);

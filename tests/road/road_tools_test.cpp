@@ -29,7 +29,7 @@ using Road_View_8_1 = RoadSpecial;
 TEST_F(Road_6_3, SoundsItsButtonsASecondBeforeTheyGrow) {
   start("Road_6_3");
   // Its tools come as they grow, a second after their entry sound.
-  const double tools = scenetest::frameRowOf(roadtest::kFrameRows, "Road_6_3").buttons;
+  const double tools = scenetest::toolTimeOf("Road_6_3");
   until(tools - 0.05);
   ASSERT_EQ(playsOf("Button_Scale.mp3").size(), 1u);
   EXPECT_NEAR(playsOf("Button_Scale.mp3")[0], 14.9, kFrameSlack);
@@ -58,13 +58,13 @@ TEST_F(Road_View_7_1, GrowsTheStuckHerosCryOutOfHisOwnSkeleton) {
   EXPECT_NEAR(s->getChildByTag(100)->scaleX(), 2.0f, 0.01f);
   until(6.9);
   EXPECT_EQ(s->getChildByTag(100), nullptr);
-  EXPECT_NEAR(playsOf("Button_Scale.mp3").at(0), scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_7_1").buttons,
+  EXPECT_NEAR(playsOf("Button_Scale.mp3").at(0), scenetest::toolTimeOf("Road_View_7_1"),
               kFrameSlack);
 }
 
 TEST_F(Road_View_8_1, SetsTheHeroIdleAsItsToolsCome) {
   start("Road_View_8_1");
-  const double tools = scenetest::frameRowOf(roadtest::kFrameRows, "Road_View_8_1").buttons;
+  const double tools = scenetest::toolTimeOf("Road_View_8_1");
   until(tools + 0.1);
   std::vector<double> idle = skeletonAt("set 0 Idle_EB loop");
   ASSERT_FALSE(idle.empty());

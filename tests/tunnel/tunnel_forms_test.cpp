@@ -115,7 +115,7 @@ using FrameFormB = StandIns;
 // panel's fade goes with it.
 TEST_F(FrameFormB, ALoopStartedAfterTheBackKeyEndsWithTheScene) {
   start("Mouse_18_View");
-  until(scenetest::frameRowOf(tunneltest::kFrameRows, "Mouse_18_View").buttons + 0.3);
+  until(scenetest::toolTimeOf("Mouse_18_View") + 0.3);
   const double tap = tapTool(1);
   until(tap + 0.5);
   drv.backKey();
@@ -133,7 +133,7 @@ TEST_F(FrameFormB, ALoopStartedAfterTheBackKeyEndsWithTheScene) {
 // so a Prince_Go without a wait builds the next panel with the next bar.
 TEST_F(FrameFormB, ANextSceneRightAfterTheVerdictShowsItsOwnBarNext) {
   start("Mouse_18_View");
-  until(scenetest::frameRowOf(tunneltest::kFrameRows, "Mouse_18_View").buttons + 0.3);
+  until(scenetest::toolTimeOf("Mouse_18_View") + 0.3);
   const double tap = tapTool(1);
   until(tap + 1.3);
   EXPECT_EQ(vtr::_whichSubPalace, 3);
@@ -144,7 +144,7 @@ TEST_F(FrameFormB, ANextSceneRightAfterTheVerdictShowsItsOwnBarNext) {
 
 TEST_F(FrameFormB, TheWrongToolEndsOnTheGameOverAfterTheRowsWait) {
   start("Mouse_18_View");
-  until(scenetest::frameRowOf(tunneltest::kFrameRows, "Mouse_18_View").buttons + 0.3);
+  until(scenetest::toolTimeOf("Mouse_18_View") + 0.3);
   const double tap = tapTool(2);
   until(tap + 4);
   auto changes = screens();

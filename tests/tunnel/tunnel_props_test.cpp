@@ -20,7 +20,7 @@ using scenetest::kFrameSlack;
 
 TEST_F(Kichad_2_View, TheBootsReplaceTheShoesAtTheTapTwoSecondsBeforeTheWalk) {
   start("Kichad_2_View");
-  until(toolTimeOf("Kichad_2_View") + 0.3);
+  until(scenetest::toolTimeOf("Kichad_2_View") + 0.3);
   const double tap = tapTool(2);
   // She stays where the walk-in left her until T = 2.
   until(tap + 1.9);
@@ -46,7 +46,7 @@ TEST_F(PuzzleDoor_3_View, TheMagnetDriftsUnseenFromTheStartAndGrowsWhereverItIs)
   EXPECT_NEAR(magnet->position().x, 634, 8);
   EXPECT_NEAR(magnet->position().y, 590, 8);
   EXPECT_FALSE(magnet->isVisible());
-  until(toolTimeOf("PuzzleDoor_3_View") + 0.4);
+  until(scenetest::toolTimeOf("PuzzleDoor_3_View") + 0.4);
   const double tap = tapTool(2);
   until(tap + 0.25);
   EXPECT_TRUE(magnet->isVisible());
@@ -76,7 +76,7 @@ TEST_F(GasSmoke_4_View, TheFanShrinksToNothingWhileItsWobbleRuns) {
   // Spinning (shown by its frame animation) but unseen at scale 0.
   EXPECT_TRUE(fan->isVisible());
   EXPECT_FLOAT_EQ(fan->scaleX(), 0);
-  until(toolTimeOf("GasSmoke_4_View") + 0.4);
+  until(scenetest::toolTimeOf("GasSmoke_4_View") + 0.4);
   const double tap = tapTool(1);
   until(tap + 2.9);
   EXPECT_FLOAT_EQ(fan->scaleX(), 1);
@@ -108,7 +108,7 @@ TEST_F(Bat_5_View, TheDarkCaveCoversHeroBatAndBubbleButNotTheTools) {
   EXPECT_LT(drawIndex(bubble), d);
   EXPECT_GT(drawIndex(tool(1)), d);
   EXPECT_GT(drawIndex(tool(2)), d);
-  until(toolTimeOf("Bat_5_View") + 0.4);
+  until(scenetest::toolTimeOf("Bat_5_View") + 0.4);
   const double tap = tapTool(2);
   EXPECT_FALSE(dark->isVisible());
   // The torch's second half comes from a timer 2 s after the tap.
@@ -121,7 +121,7 @@ TEST_F(Bat_5_View, TheDarkCaveCoversHeroBatAndBubbleButNotTheTools) {
 
 TEST_F(TNTDynamic_6_View, TheBlastLiftsTheDarknessAtFourSeconds) {
   start("TNTDynamic_6_View");
-  until(toolTimeOf("TNTDynamic_6_View") + 0.4);
+  until(scenetest::toolTimeOf("TNTDynamic_6_View") + 0.4);
   eng::Node* dark = drv.findByPicture("CM_Black_Screen.png");
   ASSERT_NE(dark, nullptr);
   const double tap = tapTool(2);
@@ -139,7 +139,7 @@ TEST_F(TNTDynamic_6_View, TheBlastLiftsTheDarknessAtFourSeconds) {
 
 TEST_F(UpLight_Lamp_10_View, TheVerdictComesBeforeAnythingElseOfItsRightRoad) {
   start("UpLight_Lamp_10_View");
-  until(toolTimeOf("UpLight_Lamp_10_View") + 0.5);
+  until(scenetest::toolTimeOf("UpLight_Lamp_10_View") + 0.5);
   const double tap = tapTool(1);
   drv.advanceFrames(1);
   EXPECT_NE(mark("CM_Right.png"), nullptr);
@@ -151,7 +151,7 @@ TEST_F(UpLight_Lamp_10_View, TheVerdictComesBeforeAnythingElseOfItsRightRoad) {
 
 TEST_F(Bigstone_13_View, TheBigStoneScrollsByAndTheHeroRisesFromTheFarHole) {
   start("Bigstone_13_View");
-  until(toolTimeOf("Bigstone_13_View") + 0.5);
+  until(scenetest::toolTimeOf("Bigstone_13_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 9.0);
   expectAt(heroSkeleton(), 229, -500);
@@ -177,7 +177,7 @@ TEST_F(Bigstone_13_View, TheBigStoneScrollsByAndTheHeroRisesFromTheFarHole) {
 
 TEST_F(Key_Door_16_View, TheHammersSlowMotionStaysToTheEnd) {
   start("Key_Door_16_View");
-  until(toolTimeOf("Key_Door_16_View") + 0.5);
+  until(scenetest::toolTimeOf("Key_Door_16_View") + 0.5);
   const double tap = tapTool(1);
   until(tap + 2.9);
   EXPECT_FLOAT_EQ(heroSkeleton()->timeScale(), 1);
@@ -191,7 +191,7 @@ TEST_F(Mouse_18_View, EightMiceACatAndTheSceneChangeOneFrameAfterTheVerdict) {
   start("Mouse_18_View");
   EXPECT_EQ(skeletons("Mouse").size(), 8u);
   EXPECT_EQ(skeletons("Cat_1").size(), 1u);
-  until(toolTimeOf("Mouse_18_View") + 0.5);
+  until(scenetest::toolTimeOf("Mouse_18_View") + 0.5);
   eng::SkeletonNode* m6 = skeletons("Mouse").at(6);
   eng::SkeletonNode* m7 = skeletons("Mouse").at(7);
   const double tap = tapTool(1);
@@ -215,7 +215,7 @@ TEST_F(Mouse_18_View, EightMiceACatAndTheSceneChangeOneFrameAfterTheVerdict) {
 
 TEST_F(TreeSand_19_View, TheSandHeapsShrinkFiveTimesInSinglePrecision) {
   start("TreeSand_19_View");
-  until(toolTimeOf("TreeSand_19_View") + 0.5);
+  until(scenetest::toolTimeOf("TreeSand_19_View") + 0.5);
   eng::Node* front = drv.findByPicture("TS_19_Sand_Up.png");
   eng::Node* back = drv.findByPicture("TS_19_Sand_Back.png");
   ASSERT_NE(front, nullptr);
@@ -234,7 +234,7 @@ TEST_F(TreeSand_19_View, TheSandHeapsShrinkFiveTimesInSinglePrecision) {
 
 TEST_F(GasSmoke_4_View, TheTowelShowsAtTheTap) {
   start("GasSmoke_4_View");
-  until(toolTimeOf("GasSmoke_4_View") + 0.5);
+  until(scenetest::toolTimeOf("GasSmoke_4_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 0.5);
   std::vector<double> towel = skeletonAt("slot Towal 1 1 1 1");
@@ -244,7 +244,7 @@ TEST_F(GasSmoke_4_View, TheTowelShowsAtTheTap) {
 
 TEST_F(WaterDrop_9_View, TheMendedPipeStopsTheDropWhereItFalls) {
   start("WaterDrop_9_View");
-  until(toolTimeOf("WaterDrop_9_View") + 0.5);
+  until(scenetest::toolTimeOf("WaterDrop_9_View") + 0.5);
   eng::Node* drop = drv.findByPicture("WaterDrop_Drope.png");
   ASSERT_NE(drop, nullptr);
   const double tap = tapTool(1);
@@ -267,7 +267,7 @@ TEST_F(Key_Door_16_View, TheSparksFlyOnlyWhenTheHammerMeetsTheLock) {
   std::vector<eng::Node*> found = pictures("KD_16_Spark.plist");
   ASSERT_EQ(found.size(), 1u);
   auto* sparks = static_cast<eng::ParticleSystem*>(found[0]);
-  until(toolTimeOf("Key_Door_16_View") + 0.5);
+  until(scenetest::toolTimeOf("Key_Door_16_View") + 0.5);
   EXPECT_FALSE(sparks->isActive());
   const double tap = tapTool(1);
   until(tap + 5.9);
@@ -281,7 +281,7 @@ TEST_F(MagicDoor_20_View, TheSparklesStartWithTheStick) {
   std::vector<eng::Node*> found = pictures("MD_20_Particle_1.plist");
   ASSERT_EQ(found.size(), 1u);
   auto* sparkles = static_cast<eng::ParticleSystem*>(found[0]);
-  until(toolTimeOf("MagicDoor_20_View") + 0.5);
+  until(scenetest::toolTimeOf("MagicDoor_20_View") + 0.5);
   EXPECT_FALSE(sparkles->isActive());
   tapTool(1);
   EXPECT_TRUE(sparkles->isActive());
@@ -302,7 +302,7 @@ TEST_F(Fire_21_View, TheLogsDarkenAsTheyBurnAndTheExtinguisherBringsBackTheirCol
   until(2.9);
   EXPECT_TRUE(static_cast<eng::ParticleSystem*>(smoke[0])->isActive());
   for (eng::Node* l : logs) EXPECT_EQ(l->color(), eng::Color3(70, 70, 70)) << l->pictureName();
-  until(toolTimeOf("Fire_21_View") + 0.5);
+  until(scenetest::toolTimeOf("Fire_21_View") + 0.5);
   const double tap = tapTool(1);
   EXPECT_FALSE(static_cast<eng::ParticleSystem*>(smoke[0])->isActive());
   until(tap + 3.1);
@@ -311,7 +311,7 @@ TEST_F(Fire_21_View, TheLogsDarkenAsTheyBurnAndTheExtinguisherBringsBackTheirCol
 
 TEST_F(Earthquake_22_View, TheHelmetShowsAtTheTap) {
   start("Earthquake_22_View");
-  until(toolTimeOf("Earthquake_22_View") + 0.5);
+  until(scenetest::toolTimeOf("Earthquake_22_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 0.5);
   std::vector<double> helmet = skeletonAt("slot Helmet 1 1 1 1");
@@ -321,7 +321,7 @@ TEST_F(Earthquake_22_View, TheHelmetShowsAtTheTap) {
 
 TEST_F(Earthquake_22_View, TheWrongToolShowsNoHelmet) {
   start("Earthquake_22_View");
-  until(toolTimeOf("Earthquake_22_View") + 0.5);
+  until(scenetest::toolTimeOf("Earthquake_22_View") + 0.5);
   const double tap = tapTool(1);
   until(tap + 9.6);
   EXPECT_TRUE(skeletonAt("slot Helmet 1 1 1 1").empty());
@@ -331,7 +331,7 @@ TEST_F(TreeRoot_24_View, TheSwordStopsEveryRootWhereItSwings) {
   start("TreeRoot_24_View");
   std::vector<eng::Node*> roots = pictures("TR_24_Root.png");
   ASSERT_EQ(roots.size(), 5u);
-  until(toolTimeOf("TreeRoot_24_View") + 0.5);
+  until(scenetest::toolTimeOf("TreeRoot_24_View") + 0.5);
   tapTool(1);
   std::vector<float> at;
   for (eng::Node* r : roots) at.push_back(r->rotation());
@@ -343,7 +343,7 @@ TEST_F(Mouse_18_View, TheEatersComeOneAfterAnotherAndTwoOfThemTurn) {
   start("Mouse_18_View");
   std::vector<eng::SkeletonNode*> mice = skeletons("Mouse");
   ASSERT_EQ(mice.size(), 8u);  // the main mouse, then mice 1 to 7
-  until(toolTimeOf("Mouse_18_View") + 0.5);
+  until(scenetest::toolTimeOf("Mouse_18_View") + 0.5);
   const double tap = tapTool(2);
   const eng::Vec2 places[5] = {{484, 358}, {447, 339}, {440, 403}, {367, 388}, {371, 355}};
   const float turns[5] = {0, 25, -25, 0, 0};
@@ -359,7 +359,7 @@ TEST_F(Mouse_18_View, TheEatersComeOneAfterAnotherAndTwoOfThemTurn) {
 TEST_F(UpLight_Lamp_10_View, TheLampSwingsOnEitherRoadToTheEnd) {
   for (int tag = 1; tag <= 2; ++tag) {
     start("UpLight_Lamp_10_View");
-    until(toolTimeOf("UpLight_Lamp_10_View") + 0.5);
+    until(scenetest::toolTimeOf("UpLight_Lamp_10_View") + 0.5);
     eng::Node* lamp = drv.findByPicture("UpLight_Lamp_Lamp_1.png");
     ASSERT_NE(lamp, nullptr);
     const double tap = tapTool(tag);
@@ -376,7 +376,7 @@ TEST_F(TreeRoot_24_View, TheBatLeavesTheRootsSwinging) {
   std::vector<eng::Node*> roots = pictures("TR_24_Root.png");
   ASSERT_EQ(roots.size(), 5u);
   const float hung[5] = {738, 743, 751, 751, 753};
-  until(toolTimeOf("TreeRoot_24_View") + 0.5);
+  until(scenetest::toolTimeOf("TreeRoot_24_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 5.2);
   for (size_t k = 0; k < roots.size(); ++k) {
@@ -396,7 +396,7 @@ TEST_F(TNTDynamic_6_View, TheDarknessCoversEverythingButTheTools) {
   EXPECT_LT(drawIndex(heroSkeleton()), d);
   EXPECT_LT(drawIndex(bubble), d);
   EXPECT_LT(drawIndex(drv.findByPicture("TNTDynamic_dynamite.png")), d);
-  until(toolTimeOf("TNTDynamic_6_View") + 0.1);
+  until(scenetest::toolTimeOf("TNTDynamic_6_View") + 0.1);
   EXPECT_GT(drawIndex(tool(1)), drawIndex(dark));
   EXPECT_GT(drawIndex(tool(2)), drawIndex(dark));
 }
@@ -495,7 +495,7 @@ TEST_P(TunnelEmitters, EmitFromTheirStepToTheirStop) {
   start(r.cls);
   double origin = 0;
   if (r.tag) {
-    until(toolTimeOf(r.cls) + 0.5);
+    until(scenetest::toolTimeOf(r.cls) + 0.5);
     if (r.on < 0) {
       eng::ParticleSystem* e = emitter(r.file);
       ASSERT_NE(e, nullptr);
@@ -542,7 +542,7 @@ struct TunnelFadeVerdicts : TunnelSpecial, ::testing::WithParamInterface<FadeVer
 TEST_P(TunnelFadeVerdicts, TheVerdictComesInsideTheFade) {
   const FadeVerdict& r = GetParam();
   start(r.cls);
-  until(toolTimeOf(r.cls) + 0.5);
+  until(scenetest::toolTimeOf(r.cls) + 0.5);
   const double tap = tapTool(1);
   until(tap + r.princeGo + 0.1);
   auto [screen, at] = nextScreen();

@@ -85,7 +85,7 @@ TEST_F(Earthquake_22_View, TheStonesDrawFromThePlatformSourceInTurn) {
     expectAt(stone[k], 100.0f * k, 772);
     EXPECT_FLOAT_EQ(stone[k]->scaleX(), scale[k]);
   }
-  until(toolTimeOf("Earthquake_22_View") + 0.5);
+  until(scenetest::toolTimeOf("Earthquake_22_View") + 0.5);
   const double tap = tapTool(1);
   for (int k = 1; k <= 7; ++k) EXPECT_NEAR(stone[k]->position().x, at[k], 1e-3) << "stone " << k;
   EXPECT_FLOAT_EQ(stone[1]->scaleX(), 3);

@@ -33,7 +33,7 @@ TEST_F(Gost_8_View, TheGhostLoopSoundsFromTheFadeInUntilTheCheer) {
   until(0.2);
   EXPECT_TRUE(eng::Director::get().isTransitioning());
   EXPECT_TRUE(playingFile("snd_ghost.mp3"));
-  until(toolTimeOf("Gost_8_View") + 0.3);
+  until(scenetest::toolTimeOf("Gost_8_View") + 0.3);
   const double tap = tapTool(1);
   until(tap + 4.7);
   EXPECT_TRUE(playingFile("snd_ghost.mp3"));
@@ -53,7 +53,7 @@ TEST_F(Gost_8_View, TheBackKeyBeforeATapSilencesTheGhost) {
 
 TEST_F(Drop_oil_7_View, TheWalkLoopStartsAfterTheStopAllOfTheSameFrame) {
   start("Drop_oil_7_View");
-  until(toolTimeOf("Drop_oil_7_View") + 0.4);
+  until(scenetest::toolTimeOf("Drop_oil_7_View") + 0.4);
   const double tap = tapTool(2);
   until(tap + 2.4);
   // In the frame at T = 2.2: the stop-all of the pool's step, then the walk loop.
@@ -84,7 +84,7 @@ TEST_F(WaterDrop_9_View, TheLeakDripsEverySecondUntilThePipeIsMended) {
   auto* splash = static_cast<eng::ParticleSystem*>(found[0]);
   until(0.9);
   EXPECT_FALSE(splash->isActive());
-  until(toolTimeOf("WaterDrop_9_View") + 0.4);
+  until(scenetest::toolTimeOf("WaterDrop_9_View") + 0.4);
   EXPECT_TRUE(splash->isActive());
   std::vector<double> drops = playsOf("snd_drop.mp3");
   ASSERT_EQ(drops.size(), 8u);
@@ -97,7 +97,7 @@ TEST_F(WaterDrop_9_View, TheLeakDripsEverySecondUntilThePipeIsMended) {
 
 TEST_F(WaterDrop_9_View, OnTheWrongRoadTheLeakGoesOnToTheEnd) {
   start("WaterDrop_9_View");
-  until(toolTimeOf("WaterDrop_9_View") + 0.5);
+  until(scenetest::toolTimeOf("WaterDrop_9_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 4.95);
   EXPECT_EQ(playsSince("snd_drop.mp3", tap).size(), 5u);
@@ -105,7 +105,7 @@ TEST_F(WaterDrop_9_View, OnTheWrongRoadTheLeakGoesOnToTheEnd) {
 
 TEST_F(Spider_14_View, TheStopOfAllComesBeforeTheCheer) {
   start("Spider_14_View");
-  until(toolTimeOf("Spider_14_View") + 0.5);
+  until(scenetest::toolTimeOf("Spider_14_View") + 0.5);
   const double tap = tapTool(1);
   until(tap + 4.1);
   EXPECT_TRUE(playingFile("Ch_Yay.mp3"));
@@ -128,7 +128,7 @@ TEST_F(Jungle_Animals_15_View, TheFoxScreamIsStoppedByItsIdAndTheRoarByTheBackKe
     ASSERT_EQ(fox.size(), 1u);
     expectAt(fox[0], 700, 350);
   }
-  until(toolTimeOf("Jungle_Animals_15_View") + 0.5);
+  until(scenetest::toolTimeOf("Jungle_Animals_15_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 4.0);
   EXPECT_TRUE(playingFile("Wolf_Roar.mp3"));
@@ -140,7 +140,7 @@ TEST_F(Jungle_Animals_15_View, TheFoxScreamIsStoppedByItsIdAndTheRoarByTheBackKe
 
 TEST_F(Jungle_Animals_15_View, TheFoxJumpsFromWhereItStands) {
   start("Jungle_Animals_15_View");
-  until(toolTimeOf("Jungle_Animals_15_View") + 0.5);
+  until(scenetest::toolTimeOf("Jungle_Animals_15_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 4.8);
   expectAt(skeletons("Fox").at(0), 200, 350);
@@ -150,7 +150,7 @@ TEST_F(Jungle_Animals_15_View, TheFoxJumpsFromWhereItStands) {
 // The path table stops short of the end; the last cry comes with it.
 TEST_F(Jungle_Animals_15_View, TheLastCryComesWithTheVerdictAndTheEnd) {
   start("Jungle_Animals_15_View");
-  until(toolTimeOf("Jungle_Animals_15_View") + 0.5);
+  until(scenetest::toolTimeOf("Jungle_Animals_15_View") + 0.5);
   const double tap = tapTool(2);
   until(tap + 5.2);
   std::vector<double> stuck = playsSince("Ch_Stuck_2.mp3", tap);
@@ -164,7 +164,7 @@ TEST_F(Worm_Monster_23_View, TheWormGrowlsFromSetUpUntilTheVerdict) {
   std::vector<double> growl = playsOf("Monster_Animal_Sfx.mp3");
   ASSERT_EQ(growl.size(), 1u);
   EXPECT_NEAR(growl[0], 0, kFrameSlack);
-  until(toolTimeOf("Worm_Monster_23_View") + 0.5);
+  until(scenetest::toolTimeOf("Worm_Monster_23_View") + 0.5);
   EXPECT_TRUE(playingFile("Monster_Animal_Sfx.mp3"));
   const double tap = tapTool(2);
   until(tap + 4.25);
@@ -217,7 +217,7 @@ TEST_P(TunnelStops, APlayStoppedByItsIdIsHeardUpToItsStop) {
   eng::Audio::get().setOneShotLength(30);
   double origin = 0;
   if (r.tag) {
-    until(toolTimeOf(r.cls) + 0.5);
+    until(scenetest::toolTimeOf(r.cls) + 0.5);
     origin = tapTool(r.tag);
   }
   until(origin + r.stopped - 0.1);

@@ -37,9 +37,6 @@ struct TunnelSpecial : scenetest::SceneFixture {
 
 using scenetest::expectAt;
 
-// The scene time a class's tools come: its frame row's `buttons`, from this
-// world's rows (the lookup over every world is linked with the scene suites).
-inline double toolTimeOf(const std::string& cls) { return scenetest::frameRowOf(kFrameRows, cls).buttons; }
 
 // One name per class, so that `ctest -R <Class>` finds its specials.
 using Snake_1_View = TunnelSpecial;

@@ -174,7 +174,7 @@ TEST_F(Snake_1_View, TheHeroIsScaredAndSadWhereOthersHmm) {
   ASSERT_EQ(sad.size(), 1u);
   EXPECT_NEAR(scared[0], 2.3, scenetest::kFrameSlack);
   EXPECT_NEAR(sad[0], 2.3, scenetest::kFrameSlack);
-  until(toolTimeOf("Snake_1_View"));
+  until(scenetest::toolTimeOf("Snake_1_View"));
   EXPECT_TRUE(playsOf("Ch_hmm.mp3").empty());
 }
 

@@ -1,4 +1,4 @@
-// The lookups over every world's rows that the shared suites need.
+// The lookups over every world's rows, for the shared suites and every world's own tests.
 #include <stdexcept>
 #include <string>
 
