@@ -186,6 +186,7 @@ struct OpeningBuild {
   OpeningBuild& overs(std::vector<Over> v) { return r.shows.overs = std::move(v), *this; }
   OpeningBuild& loops(std::vector<FrameLoop> v) { return r.shows.loops = std::move(v), *this; }
   OpeningBuild& bubbles(std::vector<Bubble> v) { return r.shows.bubbles = std::move(v), *this; }
+  OpeningBuild& held(std::vector<Held> v) { return r.shows.held = std::move(v), *this; }
   OpeningBuild& waves(std::vector<Waves> v) { return r.shows.waves = std::move(v), *this; }
   operator OpeningRow() const { return r; }
 };
@@ -433,13 +434,15 @@ struct SceneFixture : ::testing::Test {
   std::vector<Probe> showProbes(const Shows& s, double origin, double tolerance) {
     std::vector<Probe> out;
     for (const Spot& spot : s.spots) {
-      out.push_back({origin + spot.at, [this, spot, tolerance] { expectSpot(spot, tolerance); }});
+      // A spot in scene times is looked at from the row's origin on.
+      const double from = spot.sceneTimes ? 0 : origin, at = from + spot.at;
+      out.push_back({at, [this, spot, tolerance] { expectSpot(spot, tolerance); }});
       if (!spot.gone) continue;
       // Gone: it was there at some frame before, with that name.
       auto seen = std::make_shared<bool>(false);
-      for (double t = 0; t < spot.at - 0.5 / 60; t += 1.0 / 60)
-        out.push_back({origin + t, [this, spot, seen] { *seen = *seen || find(spot.what, spot.index); }});
-      out.push_back({origin + spot.at, [spot, seen] {
+      for (double t = origin; t < at - 0.5 / 60; t += 1.0 / 60)
+        out.push_back({t, [this, spot, seen] { *seen = *seen || find(spot.what, spot.index); }});
+      out.push_back({at, [spot, seen] {
                        EXPECT_TRUE(*seen) << spot.what << " #" << spot.index << " was never there to go by " << spot.at;
                      }});
     }

@@ -54,7 +54,10 @@ struct PathSuite : SceneFixture, ::testing::WithParamInterface<PathRow> {
     };
 
     std::vector<Probe> probes = showProbes(r.shows, tap, kPathTolerance);
-    for (const Spot& s : r.shows.spots) EXPECT_LT(s.at, r.end + 0.5) << "a spot after the scene has gone";
+    for (const Spot& s : r.shows.spots) {
+      EXPECT_LT(s.sceneTimes ? s.at - tap : s.at, r.end + 0.5) << "a spot after the scene has gone";
+      EXPECT_GE(s.sceneTimes ? s.at - tap : 0.0, 0) << "a spot before the tap";
+    }
     for (const Bubble& b : r.shows.bubbles) EXPECT_LT(b.to, r.end + 0.5) << "a bubble after the scene has gone";
     if (r.verdict > 0.1)
       probes.push_back({tap + r.verdict - 0.05, [&] {

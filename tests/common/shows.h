@@ -39,6 +39,9 @@ struct Spot {
   float rotation = kAny;
   int opacity = -1;
   int tint[3] = {-1, -1, -1};
+  // On a path: `at` is a scene time, for a move begun before the tap (where
+  // it stands at a time from the tap hangs on the tap's frame).
+  bool sceneTimes = false;
 
   // The same spot turned, faded or tinted: Spot{...}.turned(45).
   Spot turned(float degrees) const {
@@ -54,6 +57,12 @@ struct Spot {
   Spot tinted(int r, int g, int b) const {
     Spot s = *this;
     s.tint[0] = r, s.tint[1] = g, s.tint[2] = b;
+    return s;
+  }
+  // The same spot at a scene time: Spot{...}.inSceneTime().
+  Spot inSceneTime() const {
+    Spot s = *this;
+    s.sceneTimes = true;
     return s;
   }
 };

@@ -195,6 +195,10 @@ const ProbeCase kTurns[] = {
     {"HalfWayThroughItsTurn", spots({Spot{0.75, "ShowsLog.png", 600, 200}.turned(20)}), "turn"},
     {"AnotherOpacity", spots({kLog.faded(255)}), "opacity"},
     {"AnotherTint", spots({kLog.tinted(255, 255, 255)}), "tint"},
+    // On a path tapped at 0.4 s, the log before its turn, in scene times.
+    {"BeforeItsTurnInSceneTime", spots({Spot{0.45, "ShowsLog.png", 600, 200}.turned(0).inSceneTime()}), nullptr,
+     0.4},
+    {"BeforeItsTurnTakenAsFromTheTap", spots({Spot{0.45, "ShowsLog.png", 600, 200}.turned(0)}), "turn", 0.4},
 };
 
 struct SpotTurnProbe : ProbeSuite {};
