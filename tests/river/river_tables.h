@@ -37,7 +37,10 @@ inline const PathRow kPaths[] = {
                 {5.7, "River_1_1_UseTool_2.png", 1250, 471, 1, 1}})
         .poses({{0.0, "hero", "Jump", false}})
         .overs({{2.0, "hero", "River_1_1_UseTool_2.png"}})
-        .loops({{0.3, "River_1_1_Fan_*", 0.5, nullptr}, {0.3, "River_1_1_FanAnimation_*", 0.5, nullptr}}),
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 14.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 14.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 14.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Up_*", 14.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Sinks", "River_1_1")
         .tool(1)
         .sounds({{"snd_WaterPut.mp3", {2.0}}})
@@ -45,17 +48,24 @@ inline const PathRow kPaths[] = {
         .ends(4.0, kLost)
         .spots({{3.9, "hero", 0, 480, 0.55f, 0.45f}, {3.9, "River_1_1_UseTool_2.png", 450, 471, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_1_1", false}})
-        .overs({{2.1, "River_1_1_BG_4.png", "hero"}, {2.1, "River_1_1_BG_6.png", "hero"}}),
+        .overs({{2.1, "River_1_1_BG_4.png", "hero"}, {2.1, "River_1_1_BG_6.png", "hero"}})
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 12.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Up_*", 12.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Screwdriver", "River_1_2")
         .tool(1)
         .sounds({{"snd_screwdriver.mp3", {0.2}}})
         .verdict(4.4, kRight)
         .ends(8.4, kDone)
         .spots({{6.5, "River_1_1_UseTool_2.png", 1500, 469, 1, 1},
-                {0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1},
+                Spot{0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1}.turned(40),
                 {2.5, "River_1_2_UseTool_1_*", 235, 612, 0, 0, false},
                 {2.5, "River_1_1_FanAnimation_*", -40, 128, 1, 1}})
-        .loops({{2.4, "River_1_1_Fan_1.png", 6.0, nullptr, 0, 2, 0.1, kForEver}, {0.3, "River_1_2_UseTool_1_*", 0.5, nullptr}})
+        // Tapped at 10.1: the screwdriver, the fan air, the tree and the shimmer turn from 0 on.
+        .loops({{2.4, "River_1_1_Fan_1.png", 6.0, nullptr, 0, 2, 0.1, kForEver},
+                FrameLoop{0, "River_1_2_UseTool_1_*", 12.3, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 18.4, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_2_Tree_*", 18.4, nullptr, 0, 4, 0.2, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 18.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_screwdriver.mp3", 0.2, 2.2}}),
     path("FanStaysStopped", "River_1_2")
         .tool(2)
@@ -64,7 +74,9 @@ inline const PathRow kPaths[] = {
         .ends(4.0, kLost)
         .spots({{3.9, "River_1_1_UseTool_2.png", 316, 469, 1, 1},
                 {3.9, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
-        .poses({{0.0, "hero", "River_View_1_2", false}}),
+        .poses({{0.0, "hero", "River_View_1_2", false}})
+        .loops({FrameLoop{0, "River_1_1_FanAnimation_*", 14.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_2_Tree_*", 14.0, nullptr, 0, 4, 0.2, kForEver}.inSceneTime()}),
     path("Battery", "River_2_1")
         .tool(2)
         .sounds({{"snd_BatterySpark.mp3", {2.0}}, {"snd_WaterPut.mp3", {}}})
@@ -72,14 +84,19 @@ inline const PathRow kPaths[] = {
         .ends(7.8333, "River_2_2 crossfade 0.500")
         .spots({{4.8, "hero", 218, 476, 0.55f, 0.45f}, {7.85, "hero", 1050, 476, 0.55f, 0.45f}})
         .poses({{0.0, "hero", "Piranha_Look2_Battery", false}})
-        .loops({{0.1, "River_1_1_Fan_*", 5.0, nullptr}}),
+        // Tapped at 7.5: the fan, its air and the shimmer turn from 0 on.
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 15.2, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 15.2, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 15.2, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Net", "River_2_1")
         .tool(1)
         .sounds({{"snd_WaterPut.mp3", {0.0}}})
         .verdict(4.0, kWrong)
         .ends(5.0, kLost)
         .spots({{4.9, "hero", 218, 476, 0.55f, 0.45f}})
-        .poses({{0.0, "hero", "Piranha_Look2_Net", false}}),
+        .poses({{0.0, "hero", "Piranha_Look2_Net", false}})
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 12.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 12.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Rain", "River_2_2")
         .tool(2)
         .sounds({{"snd_rain.mp3", {0.5}}})
@@ -96,8 +113,11 @@ inline const PathRow kPaths[] = {
                 {4.6, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
         .poses({{5.1, "hero", "Happy_EB", true}})
         .loops({{2.0, "River_2_2_Stone_1.png", 2.7, "River_2_2_Stone_6.png", 0, 6, 0.1, 1},
-                {0.6, "River_2_2_Rain_*", 1.0, nullptr},
-                {5.1, "River_1_1_Fan_*", 6.0, nullptr}}),
+                // Tapped at 11.1: the rain, the fan, its air and the shimmer turn from 0 on.
+                FrameLoop{0, "River_2_2_Rain_*", 21.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 21.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 21.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Sun", "River_2_2")
         .tool(1)
         .sounds({{"snd_Sun_Particle.mp3", {0.0}}})
@@ -105,14 +125,17 @@ inline const PathRow kPaths[] = {
         .ends(5.0, kLost)
         .spots({{0.1, "River_2_2_BG_1_1.png", 384, 512, 1, 1}, {0.6, "River_2_2_Steam_*", 384, 512, 1, 1}})
         .poses({{0.5, "hero", "Tap3Sad", false}})
-        .loops({{0.6, "River_2_2_Steam_*", 1.0, nullptr}}),
+        .loops({FrameLoop{0, "River_2_2_Steam_*", 16.0, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 16.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime()}),
     path("Hammer", "River_2_2")
         .tool(3)
         .sounds({{"snd_HammerTap.mp3", {4, 5, 6, 7, 8}}})
         .verdict(10.0, kWrong)
         .ends(12.0, kLost)
         .spots({{11.9, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
-        .poses({{0.0, "hero", "River_View_2_2", false}}),
+        .poses({{0.0, "hero", "River_View_2_2", false}})
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 23.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_2_Rain_*", 23.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()}),
     path("Parachute", "River_3_1")
         .tool(3)
         .sounds({{"Parachute_Close_Sfx.mp3", {0.0}},
@@ -939,10 +962,15 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_1_2_FanBlast_1.png", 95, 200, 1, 1, false},
                 {0, "River_1_2_FanShort_1.png", 55, 140, 1, 1, false},
                 {0, "River_1_2_Tree_1.png", 376, 915, 1, 1},
-                {0, "River_1_2_UseTool_1_1.png", 235, 612, 0, 0, false},
+                Spot{0, "River_1_2_UseTool_1_1.png", 235, 612, 0, 0, false}.turned(40),
+                // It rocks to 5 degrees and back, twice over, and rests at 0.
+                Spot{2.2, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(5),
+                Spot{2.4, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
+                Spot{3.4, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(5),
+                Spot{3.6, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
                 {0, "River_1_1_Fan_1.png", 110, 128, 1, 1},
                 {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1}})
-        .atTools({{0, "River_1_1_UseTool_2.png", 316, 469, 1, 1},
+        .atTools({Spot{0, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
                   {0, "River_1_2_FanShort_15.png", 55, 140, 1, 1},
                   {0, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
         .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
