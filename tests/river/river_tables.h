@@ -143,14 +143,19 @@ inline const PathRow kPaths[] = {
                  {"Ch_Jump_In_Water_Sfx.mp3", {6.15}}})
         .verdict(7.15, kRight)
         .ends(10.0, "River_3_2 crossfade 0.500")
+        // The fan and the raft tip to 45 degrees and turn on by a full turn, to 405.
         .spots({{6.1, "River_31_Fan_1.png", 445, 400, 1, 1},
                 {6.1, "River_31_Wood.png", 400, 360, 1, 1},
-                {7.2, "River_31_Fan_1.png", 445, -100, 1, 1},
-                {7.2, "River_31_Wood.png", 445, -500, 1, 1},
+                Spot{6.15, "River_31_Fan_1.png", 445, 400, 1, 1}.turned(45),
+                Spot{6.15, "River_31_Wood.png", 400, 360, 1, 1}.turned(45),
+                Spot{7.2, "River_31_Fan_1.png", 445, -100, 1, 1}.turned(405),
+                Spot{7.2, "River_31_Wood.png", 445, -500, 1, 1}.turned(405),
                 {8.1, "hero", 1000, 1000, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "River_View_3_1_Perashoot", false},
                 {0.1, "hero", "River_View_3_2_Perashoot", true}})
-        .overs({{0.1, "hero", "River_31_Stone_2.png"}}),
+        .overs({{0.1, "hero", "River_31_Stone_2.png"}})
+        // Tapped at 12.1; the front strip's sprite turns from the set-up on.
+        .loops({FrameLoop{0, "River_31_Wave_*", 22.0, nullptr, 1, 0, 0.2, kForEver, {2, 1}}.inSceneTime()}),
     // The test hero has no rope animation: the tip-over starts at the tap.
     path("Rope", "River_3_1")
         .tool(1)
@@ -163,12 +168,16 @@ inline const PathRow kPaths[] = {
         .spots({{2.1, "River_31_Fan_1.png", 445, 400, 1, 1},
                 {2.1, "River_31_Wood.png", 400, 360, 1, 1},
                 {2.1, "hero", 445, 340, 0.55f, 0.45f},
-                {3.2, "River_31_Fan_1.png", 445, -100, 1, 1},
-                {3.2, "River_31_Wood.png", 445, -500, 1, 1},
-                {3.2, "hero", 445, -500, 0.55f, 0.45f},
-                {3.6, "River_31_Water_Stone_2.png", 559, 570, 1, 1}})
+                Spot{2.15, "River_31_Fan_1.png", 445, 400, 1, 1}.turned(45),
+                Spot{2.15, "River_31_Wood.png", 400, 360, 1, 1}.turned(45),
+                Spot{2.15, "hero", 445, 340, 0.55f, 0.45f}.turned(45),
+                Spot{3.2, "River_31_Fan_1.png", 445, -100, 1, 1}.turned(405),
+                Spot{3.2, "River_31_Wood.png", 445, -500, 1, 1}.turned(405),
+                Spot{3.2, "hero", 445, -500, 0.55f, 0.45f}.turned(405),
+                Spot{3.6, "River_31_Water_Stone_2.png", 559, 570, 1, 1}.turned(405)})
         .poses({{0.1, "hero", "River_View_3_1 _Rope", false}})
-        .overs({{0.1, "River_31_Stone_2.png", "hero"}}),
+        .overs({{0.1, "River_31_Stone_2.png", "hero"}})
+        .loops({FrameLoop{0, "River_31_Wave_*", 16.2, nullptr, 1, 0, 0.2, kForEver, {2, 1}}.inSceneTime()}),
     path("CeilingFan", "River_3_1")
         .tool(2)
         .sounds(
@@ -179,13 +188,17 @@ inline const PathRow kPaths[] = {
                 {3.1, "River_31_Fan_*", 445, 400, 1, 1},
                 {3.1, "River_31_Wood.png", 400, 360, 1, 1},
                 {3.1, "hero", 445, 340, 0.55f, 0.45f},
-                {4.2, "River_31_Wood.png", 445, -500, 1, 1},
-                {4.2, "hero", 445, -500, 0.55f, 0.45f},
+                Spot{3.15, "River_31_Fan_*", 445, 400, 1, 1}.turned(45),
+                Spot{3.15, "River_31_Wood.png", 400, 360, 1, 1}.turned(45),
+                Spot{3.15, "hero", 445, 340, 0.55f, 0.45f}.turned(45),
+                Spot{4.2, "River_31_Wood.png", 445, -500, 1, 1}.turned(405),
+                Spot{4.2, "hero", 445, -500, 0.55f, 0.45f}.turned(405),
                 {5.2, "River_3_1_Fan_Air_10.png", 0, 110, scenetest::kAny, scenetest::kAny, false, 0, true},
-                {4.2, "River_31_Fan_*", 445, -100, 1, 1}})
+                Spot{4.2, "River_31_Fan_*", 445, -100, 1, 1}.turned(405)})
         .overs({{1.1, "River_31_Stone_2.png", "hero"}})
         .loops({{0, "River_31_Fan_1.png", 3.0, nullptr, 0, 2, 0.2, kForEver},
-                {0, "River_3_1_Fan_Air_1.png", 5.0, nullptr, 0, 10, 0.05, 10}}),
+                {0, "River_3_1_Fan_Air_1.png", 5.0, nullptr, 0, 10, 0.05, 10},
+                FrameLoop{0, "River_31_Wave_*", 17.2, nullptr, 1, 0, 0.2, kForEver, {2, 1}}.inSceneTime()}),
     path("Eagle", "River_3_2")
         .tool(3)
         .sounds({{"ButterFly_Sfx.mp3", {0.0}},
@@ -214,6 +227,8 @@ inline const PathRow kPaths[] = {
         .spots({{5.05, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.0, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.9, "hero", 300, 300, 0.55f, 0.45f},
+                // Half a second into its fall by 700 in 2 s, rocked to 2 degrees.
+                Spot{8.5, "hero", 300, 125, 0.55f, 0.45f}.turned(2),
                 {9.05, "River_View_3_2_Eagle", -200, 700, 1, 1},
                 {0.1, "River_View_3_2_Birds", 1000, 200, 1, 1}})
         .poses({{0.1, "hero", "River_View_3_2_Stick", false},
@@ -229,6 +244,8 @@ inline const PathRow kPaths[] = {
         .spots({{5.05, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.0, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.9, "hero", 300, 300, 0.55f, 0.45f},
+                // Half a second into its fall by 700 in 2 s, rocked to 2 degrees.
+                Spot{8.5, "hero", 300, 125, 0.55f, 0.45f}.turned(2),
                 {9.05, "River_View_3_2_Eagle", -200, 700, 1, 1},
                 {8.9, "River_View_3_2_Birds", 1000, 200, 1, 1}})
         .poses({{0.1, "hero", "River_View_3_2_Eat", false},
@@ -1172,7 +1189,7 @@ inline const OpeningRow kOpenings[] = {
                 "River_41_Bg_Stone.png", "Princess", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_41_Icon_1.png", "River_41_Icon_2.png", "River_41_Icon_3.png", "RV_3_2_Icon_3.png"})
         .spots({{0, "hero", 300, 1000, 0.55f, 0.45f},
-                {0, "River_43_Bg_Water.png", 384, 300, 1, 1},
+                Spot{0, "River_43_Bg_Water.png", 384, 300, 1, 1}.faded(160),
                 {0, "River_43_Bg_Water_Up.png", 384, 300, 1, 1},
                 {0, "River_41_Bg_Water.png", 384, 512, 1, 1, true, 0},
                 {0, "River_41_Bg_Water.png", 384, 512, 1, 1, true, 1},
