@@ -23,6 +23,9 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 constexpr double kSlack = scenetest::kFrameSlack;
+// A path's times count from the frame that handles its tap, one after the
+// tap's own time: a motion begun before the tap is looked at a frame sooner.
+constexpr double kTapFrame = 1.0 / 60;
 
 // Typed from the scenes' tool timelines; times from the tap.
 inline const PathRow kPaths[] = {
@@ -318,7 +321,10 @@ inline const PathRow kPaths[] = {
                 {12.4, "hero", "Paddle_Water1", false},
                 {12.4, "hero", "Paddle_Water2", true}})
         .overs({{3.7, "hero", "River_4_2_BG_5.png"}, {8.4, "hero", "River_4_2_Boat.png"}})
-        .loops({{5.1, "River_4_2_Blast_1.png", 7.6, "River_4_2_Blast_11.png", 0, 11, 0.2, 1}})
+        .loops({{5.1, "River_4_2_Blast_1.png", 7.6, "River_4_2_Blast_11.png", 0, 11, 0.2, 1},
+                // Tapped at 13.1; the shimmers turn from 0 on.
+                FrameLoop{0, "River_4_2_WaterWave_*", 28.3, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_4_2_WaterWaveFront_*", 28.3, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 8.9, 15.3, 15.3}})
         .slots({{10.4, "hero", "Wood3", 1}}),
     path("Axe", "River_4_2")
@@ -334,6 +340,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Bamboo_Axe_Break", false},
                 {0.1, "hero", "Bamboo_Axe_Break_Loop", true}})
         .overs({{5.9, "River_4_2_BG_5.png", "hero"}})
+        .loops({FrameLoop{0, "River_4_2_WaterWave_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_4_2_WaterWaveFront_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .slots({{5.9, "hero", "Wood3", 0}}),
     path("ArrowMeal", "River_4_3")
         .tool(2)
@@ -373,7 +381,10 @@ inline const PathRow kPaths[] = {
         .ends(16.1, kLost)
         .spots({{3.0, "hero", 215, 320, 0.55f, 0.45f},
                 {10.1, "hero", 1045, 480, 0.55f, 0.45f},
-                {11.3, "hero", 1345, 430, 0.55f, 0.45f}})
+                {11.3, "hero", 1345, 430, 0.55f, 0.45f},
+                // Turned by 20 degrees as it jumps, and back by 20 from 11.2.
+                Spot{11.2, "hero", 1345, 430, 0.55f, 0.45f}.turned(20),
+                Spot{11.5, "hero", 1345, 430, 0.55f, 0.45f}.turned(0)})
         .poses({{0.1, "hero", "River_View_5_1_Arrow", false, 0, 10},
                 {0.1, "hero", "River_View_5_1_Arrow_Hide", false},
                 {0.1, "hero", "River_View_5_1_Arrow_Idal", false},
@@ -396,7 +407,12 @@ inline const PathRow kPaths[] = {
                 {2.1, "hero", "Paddle_Water2", true},
                 {0.1, "hero", "Current_Slingshot2", false},
                 {0.1, "hero", "Idle", true}})
-        .loops({{1.2, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png", 0, 3, 0.1, 1}})
+        .loops({{1.2, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png", 0, 3, 0.1, 1},
+                // Tapped at 6.8; the sparks and the lamp turn from 0 on, seen or not.
+                FrameLoop{0, "River_5_2_WireWave_Light_*", 16.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_WireDrop_Light_*", 16.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_Pole_Light_*", 16.7, nullptr, 0, 5, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 16.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 2.0, 10.0, 10.0}}),
     path("Magnet", "River_5_2")
         .tool(1)
@@ -408,13 +424,20 @@ inline const PathRow kPaths[] = {
                 {2.9, "River_5_2_WireWave_Light_*", 610, 395, 1, 1},
                 {2.9, "River_5_2_WireDrop_Light_*", 600, 626, 1, 1},
                 {2.9, "River_5_2_Pole_Light_*", 534, 914, 1, 1}})
-        .poses({{0.1, "hero", "Current_Magnet1", false}, {0.1, "hero", "Current_Magnet2_Loop", true}}),
+        .poses({{0.1, "hero", "Current_Magnet1", false}, {0.1, "hero", "Current_Magnet2_Loop", true}})
+        .loops({FrameLoop{0, "River_5_2_WireWave_Light_*", 9.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_WireDrop_Light_*", 9.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_Pole_Light_*", 9.7, nullptr, 0, 5, 0.3, kForEver}.inSceneTime()}),
     path("Fire", "River_5_3")
         .tool(2)
         .sounds({{"snd_Fire.mp3", {1.0}}, {"Common_Rafting.mp3", {11.0}}})
         .verdict(13.0, kRight)
         .ends(14.0, kDone)
-        .spots({{7.1, "River_5_3_Plant.png", 581, 180, 0.5f, 0.5f, false},
+        // Tapped at 12.1, counted a frame later: the plant's sway, a second long since
+        // 6.0, is at 5 degrees on each half second and at -5 on each whole one.
+        .spots({Spot{0.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
+                Spot{0.9 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5),
+                {7.1, "River_5_3_Plant.png", 581, 180, 0.5f, 0.5f, false},
                 {11.1, "River_5_3_BG_5.png", 384, 512, 1, 1, false},
                 {11.1, "River_5_3_BG_4.png", 384, 512, 1, 1},
                 {14.05, "hero", 1050, 404, 0.5f, 0.4f},
@@ -427,7 +450,9 @@ inline const PathRow kPaths[] = {
         .overs({{1.1, "River_5_3_Fire_*", "River_5_3_Plant.png"},
                 {1.1, "River_5_3_BG_5.png", "hero"},
                 {11.1, "River_5_3_BG_4.png", "hero"}})
-        .loops({{1.1, "River_5_3_Fire_*", 1.5, nullptr}})
+        .loops({FrameLoop{0, "River_5_3_Fire_*", 26.0, nullptr, 0, 9, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_3_WaterWave_Front_*", 26.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 26.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 11.0, 14.0, 14.0}})
         .slots({{5.9, "hero", "River_View_4/Wood", 0}, {6.1, "hero", "River_View_4/Wood", 1}}),
     path("Scissors", "River_5_3")
@@ -435,8 +460,14 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Scissors.mp3", {0.0}}, {"snd_WaterPut.mp3", {2.5}}})
         .verdict(5.5, kWrong)
         .ends(5.5, kLost)
-        .spots({{3.6, "River_5_3_Plant.png", 581, 380, 1, 1}, {5.4, "hero", 223, 404, 0.5f, 0.4f}})
+        .spots({{3.6, "River_5_3_Plant.png", 581, 380, 1, 1},
+                Spot{0.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
+                Spot{4.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(5),
+                Spot{4.9 - kTapFrame, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(-5),
+                {5.4, "hero", 223, 404, 0.5f, 0.4f}})
         .poses({{0.0, "hero", "River_View_5_3_Bot_weal_Scissors", false}})
+        .loops({FrameLoop{0, "River_5_3_Fire_*", 17.5, nullptr, 0, 9, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_3_WaterWave_Front_*", 17.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_Scissors.mp3", 0, 2.5}})
         .slots({{5.4, "hero", "River_View_4/Wood", 0}}),
     path("Umbrella", "River_6_1")
@@ -449,6 +480,10 @@ inline const PathRow kPaths[] = {
                 {6.9, "hero", 220, 404, 0.5f, 0.4f},
                 {10.05, "hero", 1050, 404, 0.5f, 0.4f},
                 {5.1, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
+        // Tapped at 7.5; the rain, the thunder and the shimmer turn from 0 on, seen or not.
+        .loops({FrameLoop{0, "River_2_2_Rain_*", 17.4, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_6_1_Thunder_*", 17.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 17.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .poses({{0.1, "hero", "River6_1_Umbrella_1", false},
                 {0.1, "hero", "River6_1_Umbrella_2_Loop", false, 0, 2},
                 {0.1, "hero", "River6_1_Umbrella_3", false},
@@ -473,7 +508,8 @@ inline const PathRow kPaths[] = {
         .loops({{2.0, "River_6_1_Tambu_1.png", 3.6, "River_6_1_Tambu_5.png", 0, 5, 0.3, 1},
                 {2.0, "River_6_1_FireUp_1.png", 3.2, "River_6_1_FireUp_11.png", 0, 11, 0.1, 1},
                 {3.0, "River_6_1_FireDown_1.png", 5.3, "River_6_1_FireDown_7.png", 0, 7, 0.1, 3},
-                {1.05, "River_6_1_Thunder_*", 1.2, nullptr}})
+                FrameLoop{0, "River_6_1_Thunder_*", 12.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_2_Rain_*", 12.4, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"snd_rain.mp3", 0, 5.0}}),
     path("Eagle", "River_6_3")
         .tool(2)
@@ -1252,7 +1288,7 @@ inline const OpeningRow kOpenings[] = {
                 "River_43_Icon_2.png"})
         .spots({{0, "hero", -200, 412, 0.55f, 0.45f},
                 {0, "River_43_Bg_Water_Up.png", 384, 502, 1, 1, true, 0},
-                {0, "River_43_Bg_Water.png", 384, 350, 1, 1, true, 1},
+                Spot{0, "River_43_Bg_Water.png", 384, 350, 1, 1, true, 1}.faded(100),
                 {0, "River_43_Bg_Water_Up.png", 384, 350, 1, 1, true, 1},
                 {0, "River_43_Bg_Water.png", 384, 512, 1, 1, true, 0},
                 {0, "River_43_Bg_Up.png", 384, 512, 1, 1},
@@ -1345,7 +1381,11 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_5_3_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "River_5_3_Icon_2.png", 467, 183, 0, 0, false},
                 {3.05, "hero", 223, 404, 0.5f, 0.4f},
-                {6.05, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
+                {6.05, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f},
+                // It sways to 5 degrees and to -5, half a second each, from 6 on.
+                Spot{6.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
+                Spot{7.0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5),
+                Spot{11.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5)})
         .atTools({{0, "hero", 223, 404, 0.5f, 0.4f}, {0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
     opening("River_6_1")
