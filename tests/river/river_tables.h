@@ -531,7 +531,8 @@ inline const PathRow kPaths[] = {
         .ends(3, kLost)
         .spots({{0.02, "Rat", 85, 300, 1, 1},
                 {0.1, "RV_63_Snake", 68, 304, 0.7f, 0.7f},
-                {1.3, "Rat", 85, 350, -1, 1}})
+                // Flipped, and turned to 130 degrees about z as it tumbles.
+                Spot{1.3, "Rat", 85, 350, -1, 1}.turned(130)})
         .poses({{0.1, "hero", "Smile", false},
                 {1.3, "hero", "Scared1_2_Sweat", false},
                 {1.3, "hero", "Scared2_2_Sweat", true},
@@ -566,6 +567,9 @@ inline const PathRow kPaths[] = {
                 {0.6, "River_2_2_Rain_*", 384, 512, 1, 1},
                 {4.6, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
         .poses({{5.1, "hero", "River_View_5_1_Arrow", true}})
+        // Tapped at 12.1; the rain and the shimmer turn from 0 on, seen or not.
+        .loops({FrameLoop{0, "River_2_2_Rain_*", 20.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 20.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 5.0, 8.0, 8.0}})
         .slots({{1.9, "hero", "River_View_6/E_1_1", 1},
                 {2.1, "hero", "River_View_6/E_1_1", 0},
@@ -581,7 +585,8 @@ inline const PathRow kPaths[] = {
                 {0.3, "River_6_4_SpreyParticle_*", -46, 165, 1, 1}})
         .poses({{2.2, "hero", "River_View_6_4_Spray", false}})
         .overs({{0.3, "River_6_4_UseTool_1.png", "River_6_4_SpreyParticle_*"}})
-        .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver}})
+        .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver},
+                FrameLoop{0, "River_2_2_Rain_*", 15.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"snd_spray.mp3", 0.2, 3.0}})
         .slots({{2.9, "hero", "River_View_6/E_1_1", 1}, {2.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Soap", "River_6_4")
@@ -591,6 +596,8 @@ inline const PathRow kPaths[] = {
         .ends(7, kLost)
         .spots({{6.9, "hero", 386, 405, 0.5f, 0.4f}, {6.9, "River_6_4_UseTool_1.png", 582, 634, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_6_4_Shop", false}})
+        .loops({FrameLoop{0, "River_2_2_Rain_*", 19.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .slots({{6.9, "hero", "River_View_6/E_1_1", 1}, {6.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Rockets", "River_7_3")
         .tool(2)
@@ -606,20 +613,29 @@ inline const PathRow kPaths[] = {
         .overs({{0.1, "hero", "River_7_3_Rocket_1.png"},
                 {0.1, "River_7_3_Rocket_2.png", "hero"},
                 {0.1, "hero", "River_7_3_RocketAir_*"}})
-        .loops({{0.1, "River_7_3_RocketAir_*", 0.5, nullptr}}),
+        // Tapped at 10.1; the flame, the waves and the storm turn from their set-up on.
+        .loops({FrameLoop{0, "River_7_3_RocketAir_*", 21.0, nullptr, 0, 2, 0.2, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_7_3_WaterWave_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_7_3_WaterWaveFront_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Back_*", 21.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Front_*", 21.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Fan", "River_7_3")
         .tool(1)
         .sounds({{"Panel_Entry.mp3", {3}}})
         .verdict(5, kWrong)
         .ends(6, kLost)
         .spots({{1.6, "hero", 350, 404, 0.55f, 0.45f},
-                {5.65, "hero", 643, 195, 0.55f, 0.45f},
+                // Turned to 60 degrees from 3 s to 5 s.
+                Spot{5.65, "hero", 643, 195, 0.55f, 0.45f}.turned(60),
                 {0.1, "River_7_3_Rocket_1.png", -286, 189, 0, 0, false},
                 {0.1, "River_1_1_Fan_*", -286, 108, 1.55f, 1.55f},
                 {1.6, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
         .poses({{0.1, "hero", "Scared1_2_Sweat", false}, {0.1, "hero", "Scared2_2_Sweat", true}})
         .loops({{1.5, "River_1_2_FanShort_1.png", 2.3, "River_1_2_FanShort_15.png", 0, 15, 0.05, 1},
-                {2.0, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png", 0, 11, 0.05, 1}}),
+                {2.0, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png", 0, 11, 0.05, 1},
+                // The fan's air is not stopped with the fan: it turns on from the set-up.
+                FrameLoop{0, "River_1_1_FanAnimation_*", 16.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Back_*", 16.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Thunder", "River_7_3")
         .tool(3)
         .sounds({{"snd_Thunder_Sound.mp3", {0}}})
@@ -627,7 +643,8 @@ inline const PathRow kPaths[] = {
         .ends(3, kLost)
         .spots({{2.9, "hero", 198, 404, 0.55f, 0.45f}, {0.1, "River_7_3_Thunder_*", 246, 973, 2, 2}})
         .poses({{0.1, "hero", "Whirlpool_Current_Loop", true}})
-        .loops({{0.1, "River_7_3_Thunder_*", 0.5, nullptr}}),
+        .loops({FrameLoop{0, "River_7_3_Thunder_*", 13.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Front_*", 13.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Crow", "River_8_1")
         .tool(1)
         .sounds({{"snd_CrowSound.mp3", {0, 5.2}}, {"Common_Rafting.mp3", {7.4}}})
