@@ -665,6 +665,9 @@ inline const PathRow kPaths[] = {
                 {5.3, "json_River_View_8_Crow", "Flay_2", true},
                 {5.2, "hero", "River_View_8_1_Hippo_In_Water", false},
                 {7.5, "hero", "River_View_5_1_Arrow", true}})
+        // Tapped at 8.8; the waves turn from 0 on, the front ones hidden with the ride.
+        .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 24.1, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_8_1_WaterWave_Front_*", 24.1, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_CrowSound.mp3", 0, 2.2}, {"Common_Rafting.mp3", 7.4, 15.4, 15.4}}),
     path("Rope", "River_8_1")
         .tool(2)
@@ -672,14 +675,18 @@ inline const PathRow kPaths[] = {
         .verdict(10, kWrong)
         .ends(11, kLost)
         .spots({{10.9, "hero", 77, 407, 0.5f, 0.4f}, {10.9, "json_River_View_8_Crow", 83, 1200, 1, 1}})
-        .poses({{0.0, "hero", "River_View_8_1_Rope", false}}),
+        .poses({{0.0, "hero", "River_View_8_1_Rope", false}})
+        .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 19.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_8_1_WaterWave_Front_*", 19.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Wood", "River_8_1")
         .tool(3)
         .sounds({{"snd_PanelEntry.mp3", {0, 0}}, {"snd_WaterPut.mp3", {2}}})
         .verdict(5, kWrong)
         .ends(7, kLost)
         .spots({{6.9, "hero", 77, 407, 0.5f, 0.4f}})
-        .poses({{0.0, "hero", "River_View_8_1_Hippo_Wood", false}}),
+        .poses({{0.0, "hero", "River_View_8_1_Hippo_Wood", false}})
+        .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 15.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_8_1_WaterWave_Front_*", 15.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Clock", "River_8_2")
         .tool(1)
         .sounds({{"Watch_Sfx.mp3", {0.5}}, {"Bridge_Repair.mp3", {0.5}}, {"Common_Rafting.mp3", {3}}})
@@ -720,9 +727,14 @@ inline const PathRow kPaths[] = {
                 {0.6, "River_83_Wood_Cut_2.png", 628, 513, 1, 1},
                 {0.1, "River_83_Cut_Wood_Particle.plist", 555, 490},
                 {2.7, "hero", 290, 333, 0.55f, 0.45f},
-                {3.8, "River_83_Wood_Cut_2.png", 628, 413, 1, 1},
-                {3.8, "River_83_Wood_Cut_1.png", 407, 677, 1, 1},
-                {6.8, "River_83_Wood_Cut_1.png", -493, 677, 1, 1},
+                // Piece 1 turns by 5 degrees a chop and piece 2 by -5, four chops; then by 100 and -30.
+                Spot{1.2, "River_83_Wood_Cut_1.png", 407, 427, 1, 1}.turned(5),
+                Spot{1.2, "River_83_Wood_Cut_2.png", 628, 513, 1, 1}.turned(-5),
+                Spot{3.2, "River_83_Wood_Cut_1.png", 407, 427, 1, 1}.turned(20),
+                Spot{3.2, "River_83_Wood_Cut_2.png", 628, 513, 1, 1}.turned(-20),
+                Spot{3.8, "River_83_Wood_Cut_2.png", 628, 413, 1, 1}.turned(-50),
+                Spot{3.8, "River_83_Wood_Cut_1.png", 407, 677, 1, 1}.turned(120),
+                Spot{6.8, "River_83_Wood_Cut_1.png", -493, 677, 1, 1}.turned(120),
                 {7.66, "hero", 340, 453, 0.55f, 0.45f},
                 {14.7, "hero", 1840, 453, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "01_Idle_To_Axe", false},
@@ -834,6 +846,9 @@ inline const PathRow kPaths[] = {
                 {3.09, "hero", 343, 507, 0.5f, 0.5f},
                 {6.15, "hero", 1050, 507, 0.5f, 0.5f}})
         .poses({{2.1, "hero", "Paddle_Water2", true}})
+        // Tapped at 11.1; the shimmers turn from 0 on.
+        .loops({FrameLoop{0, "River_9_3_WaterWave_*", 17.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_9_3_WaterWaveFront_*", 17.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 2.0, 6.0, 6.0}}),
     path("Dumbbell", "River_9_3")
         .tool(2)
@@ -848,7 +863,9 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Dumbbell2_2", false, 0, 2},
                 {0.1, "hero", "Dumbbell_Walk1", false},
                 {0.1, "hero", "Dumbbell_Try_To_Break", false},
-                {0.1, "hero", "Dumbbell_Try_To_Break_Idle", true}}),
+                {0.1, "hero", "Dumbbell_Try_To_Break_Idle", true}})
+        .loops({FrameLoop{0, "River_9_3_WaterWave_*", 22.9, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_9_3_WaterWaveFront_*", 22.9, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Coin", "River_10_1")
         .tool(1)
         .sounds({{"Coin_Sfx.mp3", {0}}, {"Metal_Door_Sfx.mp3", {5}}, {"Common_Rafting.mp3", {5}}})
@@ -1632,9 +1649,14 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_83_Up_Down.png", 384, 512, 1, 1},
                 {0, "River_83_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "River_83_Icon_2.png", 504, 183, 0, 0, false},
-                {4.35, "River_83_Wood.png", 495, 172, 1, 1},
+                // The tree shakes by 2 degrees and back, seven times, then lies across at 0.
+                Spot{1.2, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(2),
+                Spot{1.4, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(0),
+                Spot{3.6, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(2),
+                Spot{3.8, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(0),
+                Spot{4.35, "River_83_Wood.png", 495, 172, 1, 1}.turned(0),
                 {5.05, "hero", 290, 345, 0.55f, 0.45f}})
-        .atTools({{0, "River_83_Wood.png", 495, 172, 1, 1}, {0, "hero", 290, 345, 0.55f, 0.45f}})
+        .atTools({Spot{0, "River_83_Wood.png", 495, 172, 1, 1}.turned(0), {0, "hero", 290, 345, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Tree_Fall.mp3", {1.0}}}),
     opening("River_8_4")
         .bubbles({{4.5, 7.8, nullptr, "Wow...Yummy  \n \t \t \t Honey."}})
@@ -1661,7 +1683,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_84_Tree.png", 384, 512, 1, 1},
                 {0, "River_84_Tree_Side.png", 384, 512, 1, 1},
                 {0, "River_84_Leaf_Particle.plist", 273, 978, 1, 1},
-                {0, "River_84_Water.png", 384, 310, 1, 1, true, 2},
+                Spot{0, "River_84_Water.png", 384, 310, 1, 1, true, 2}.faded(150).turned(-5),
                 {0, "River_84_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "River_84_Icon_2.png", 504, 183, 0, 0, false},
                 {3.05, "hero", 250, 419, 0.55f, 0.45f}})
