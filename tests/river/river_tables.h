@@ -943,7 +943,9 @@ inline const PathRow kPaths[] = {
                 {3.6, "River_10_3_UseTool_2.png", 431, 384, 1, 1, false},
                 {2.1, "River_10_3_Splase_9.png", 425, 410, 0.65f, 0.65f}})
         .poses({{3.6, "hero", "Stone_Tube1", false}, {3.6, "hero", "Stone_Tube2", true}})
-        .loops({{1.0, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}})
+        // Tapped at 12.1; the water turns from 0 on.
+        .loops({{1.0, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1},
+                FrameLoop{0, "River_2_1_WaterWave_*", 20.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 4.9, 8.5, 8.5}}),
     path("Paddle", "River_10_3")
         .tool(1)
@@ -955,7 +957,8 @@ inline const PathRow kPaths[] = {
                 {4.4, "hero", 253, 443, 0.5f, 0.5f},
                 {4.4, "River_10_3_UseTool_2.png", 431, 1500, 0, 0, false}})
         .poses({{0.1, "hero", "Stone_Hit_Paddle1", false}, {0.1, "hero", "Stone_Hit_Paddle2", true}})
-        .loops({{1.1, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}}),
+        .loops({{1.1, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1},
+                FrameLoop{0, "River_2_1_WaterWave_*", 16.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Magic", "River_10_4")
         .tool(2)
         .sounds({{"Common_Rafting.mp3", {}}})
@@ -965,16 +968,26 @@ inline const PathRow kPaths[] = {
                 {0.1, "River_10_4_MagicDoor_*", 546, 555, 1, 1},
                 {0.1, "River_10_4_MagicDoorFront_*", 546, 555, 1, 1}})
         .overs({{0.1, "hero", "River_10_4_MagicDoor_*"}, {0.1, "River_10_4_MagicDoorFront_*", "hero"}})
-        .loops({{0.1, "River_10_4_MagicDoor_*", 0.5, nullptr}}),
+        // Tapped at 7.0; the door's loops and the water turn since the set-up.
+        .loops({FrameLoop{0, "River_10_4_MagicDoor_*", 11.9, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_10_4_MagicDoorFront_*", 11.9, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 11.9, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("ChainBall", "River_10_4")
         .tool(1)
         .sounds({{"Car_Accedent.mp3", {3}}, {"snd_WaterPut.mp3", {3.8}}})
         .verdict(4, kWrong)
         .ends(5.5, kLost)
+        // The chain swings to 18 degrees, 0 and -18, and back to 0; the ball turns from -20 to -30.
         .spots({{0.1, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1},
+                Spot{1.0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1}.turned(18),
+                Spot{2.0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1}.turned(0),
+                Spot{3.0, "River_10_4_ChainBall_*", 94, 1700, 1, 1}.turned(-18),
                 {3.1, "River_10_4_ChainBall_2.png", 94, 1700, 1, 1},
+                Spot{4.05, "River_10_4_ChainBall_2.png", 94, 1700, 1, 1}.turned(0),
+                Spot{3.0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1}.turned(-20),
                 {3.1, "River_10_4_ChainBall_4.png", 484, 778, 1, 1},
-                {3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false},
+                Spot{3.2, "River_10_4_ChainBall_4.png", 484, 778, 1, 1}.turned(-30),
+                Spot{3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false}.turned(-30),
                 {4.05, "River_10_4_Splase_*", 481, 263, 0.8f, 0.8f},
                 {5.4, "hero", 94, 410, 0.55f, 0.45f}})
         .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1}}),
@@ -1785,9 +1798,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_10_1_Gate_Close.png", 484, 600, 1, 1},
                 {0, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1},
                 {0, "River_84_Water.png", 384, 500, 1, 1, true, 0},
-                {0, "River_84_Water.png", 384, 500, 1, 1, true, 1},
+                Spot{0, "River_84_Water.png", 384, 500, 1, 1, true, 1}.faded(230),
                 {0, "River_43_Bg_Water_Up.png", 384, 250, 1, 1},
-                {0, "River_84_Water.png", 384, 270, 1, 1, true, 2},
+                Spot{0, "River_84_Water.png", 384, 270, 1, 1, true, 2}.faded(150),
                 {0, "River_10_1_Up_Bg.png", 384, 512, 1, 1},
                 {0, "River_10_1_Cave_Back.png", 384, 512, 1, 1},
                 {0, "River_10_1_Cave_Front.png", 384, 512, 1, 1},
@@ -1826,7 +1839,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_84_Water.png", 384, 530, 1, 1, true, 1},
                 {0, "River_43_Bg_Water_Up.png", 384, 250, 1, 1},
                 {0, "River_10_2_Cave_Back.png", 384, 512, 1, 1},
-                {0, "River_84_Water.png", 384, 200, 1, 1, true, 2},
+                Spot{0, "River_84_Water.png", 384, 200, 1, 1, true, 2}.faded(150),
                 {0, "River_10_2_Stone.png", 497, 449, 1, 1, true, 1},
                 {0, "River_10_2_Stone.png", 650, 395, 1, 1, true, 2},
                 {0, "River_10_2_Stone.png", 737, 309, 1, 1, true, 4},
@@ -1874,7 +1887,7 @@ inline const OpeningRow kOpenings[] = {
                 "River_10_4_Splase_3.png", "River_10_4_Icon_1.png", "River_10_4_Icon_2.png"})
         .spots({{0, "hero", -300, 410, 0.55f, 0.45f},
                 {0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1, false, 0, false, {0, 1}},
-                {0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1, false},
+                Spot{0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1, false}.turned(-20),
                 {0, "River_10_4_Splase_3.png", 481, 263, 0.8f, 0.8f, false},
                 {0, "River_10_4_MagicDoor_1.png", 546, 555, 0, 0, false},
                 {0, "River_10_4_MagicDoorFront_1.png", 546, 555, 0, 0, false},
