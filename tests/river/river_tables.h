@@ -1029,7 +1029,9 @@ inline const OpeningRow kOpenings[] = {
                 {1.95, "River_1_1_Cloud_1.png", -500, 955, 1, 1},
                 {2.95, "River_1_1_Cloud_2.png", -1500, 955, 1, 1}})
         .atTools({{0, "hero", 0, 480, 0.55f, 0.45f}})
-        .sounds({{"Ch_sad.mp3", {2.0}}}),
+        .sounds({{"Ch_sad.mp3", {2.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_1_2")
         .bubbles({{4, 9.5, nullptr, "\t \t  Oh no! \nFan is Closed."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1073,7 +1075,9 @@ inline const OpeningRow kOpenings[] = {
         .atTools({Spot{0, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
                   {0, "River_1_2_FanShort_15.png", 55, 140, 1, 1},
                   {0, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
-        .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
+        .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_2_1")
         .bubbles({{4, 6.3, nullptr, "\t  Ahh! Scary \n \t \t \t Fishes."}})
         .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1106,7 +1110,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_1_1_Fan_1.png", -340, 158, 1.55f, 1.55f},
                 {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1}})
         .atTools({{0, "River_1_1_UseTool_2.png", 302, 471, 1, 1, false}, {0, "hero", 218, 476, 0.55f, 0.45f}})
-        .sounds({{"Ch_Scare.mp3", {3.0}}}),
+        .sounds({{"Ch_Scare.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_2_2")
         .bubbles({{5, 10.5, nullptr, "Oh no! It's \n Blocked Path."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1160,7 +1166,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false},
                 {0, "River_2_2_Steam_1.png", 384, 512, 0, 0, false}})
         .atTools({{0, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
-        .sounds({{"Ch_Scare.mp3", {4.0}}}),
+        .sounds({{"Ch_Scare.mp3", {4.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_3_1")
         .bubbles({{6, 11.5, nullptr, "\n I'm stuck! \n What can I \n \t \t \t \t do?"}})
         .loops({{0, "River_31_Wave_2.png", 4.0, nullptr, 0, 0, 0.2, kForEver, {2, 1}}})
@@ -1327,7 +1335,9 @@ inline const OpeningRow kOpenings[] = {
                 {2.05, "hero", 124, 280, 0.55f, 0.45f},
                 {5.5, "hero", 277, 527, 0.55f, 0.45f}})
         .atTools({{0, "hero", 277, 527, 0.55f, 0.45f}})
-        .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}}),
+        .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_4_3")
         .bubbles({{6, 11.5, nullptr, "Feeling \n Hungry!"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Up.png", "River_43_Bg_Water_Up.png", "Princess",
@@ -1405,7 +1415,9 @@ inline const OpeningRow kOpenings[] = {
                 {3.45, "River_5_2_WireWave_Light_*", 610, 395, 1, 1},
                 {3.45, "River_5_2_WireDrop_Light_*", 600, 626, 1, 1}})
         .atTools({{0, "hero", 284, 391, 0.5f, 0.4f}, {0, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_5_3")
         .bubbles({{6, 11.5, nullptr, "\nOh my god,\n It's Evil \n \t\t Plants."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1434,7 +1446,9 @@ inline const OpeningRow kOpenings[] = {
                 Spot{7.0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5),
                 Spot{11.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5)})
         .atTools({{0, "hero", 223, 404, 0.5f, 0.4f}, {0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_6_1")
         .bubbles({{4, 7.3, nullptr, "\t \t \t Oh no! \n It's Raining"}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1463,7 +1477,9 @@ inline const OpeningRow kOpenings[] = {
                 {3.55, "River_2_2_RainDark.png", 384, 512, 1, 1},
                 {3.55, "River_2_2_Rain_*", 384, 512, 1, 1}})
         .atTools({{0, "River_2_2_RainDark.png", 384, 512, 1, 1}, {0, "hero", 220, 404, 0.5f, 0.4f}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_6_3")
         .bubbles({{4, 7.3, nullptr, "\t \t Ah! Scary \n \t \t Snake.."}})
         .order({"River_84_Up_Bg.png",
@@ -1531,7 +1547,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_6_4_Icon_3.png", 553, 186, 0, 0, false},
                 {5.05, "hero", 386, 405, 0.5f, 0.4f}})
         .atTools({{0, "hero", 386, 405, 0.5f, 0.4f}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     // Its own scale 1, unseen on the fan at scale 0.
     opening("River_7_3")
         .bubbles({{4, 9.5, nullptr, " \n How can I \n \t Ride it?"}})
@@ -1589,7 +1607,9 @@ inline const OpeningRow kOpenings[] = {
                 {1.85, "River_7_3_Storm_6.png", 628, 420, 1, 1},
                 {2.85, "hero", 198, 404, 0.55f, 0.45f}})
         .atTools({{0, "River_7_3_Storm_6.png", 628, 420, 1, 1}, {0, "hero", 198, 404, 0.55f, 0.45f}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_8_1")
         .bubbles({{6, 8.3, nullptr, "\t \t Oh God! \n \t \t \t Giant \n Hippopotamus!", nullptr, 2.2f}})
         .loops({{0, "River_8_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1614,7 +1634,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_8_1_Icon_3.png", 553, 186, 0, 0, false},
                 {3.05, "hero", 77, 407, 0.5f, 0.4f}})
         .atTools({{0, "hero", 77, 407, 0.5f, 0.4f}, {0, "json_River_View_8_Crow", 83, 1200, 1, 1}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_8_2")
         .bubbles({{6, 11.5, nullptr, "\t How to \n \t cross this \n \t \tbridge?"}})
         .loops({{0.5, "River_82_Bridge_Single_Rope_1.png", 2.0, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
@@ -1785,7 +1807,9 @@ inline const OpeningRow kOpenings[] = {
                   {0, "River_9_3_Stone_4.png", 712, 170, 1, 1},
                   {0, "River_9_3_Stone_5.png", 638, 1195, 1, 1, false},
                   {0, "River_9_3_Splase_9.png", 706, 361, 1, 1}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_10_1")
         .bubbles({{6.6, 12.1, nullptr, "\t How to \n \t \t Unlock \n this Door?"}})
         .order({"River_10_1_Up_Bg.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1875,7 +1899,9 @@ inline const OpeningRow kOpenings[] = {
                 {2.1, "hero", 78, 387, 0.5f, 0.5f},
                 {4.1, "hero", 253, 443, 0.5f, 0.5f}})
         .atTools({{0, "hero", 253, 443, 0.5f, 0.5f}})
-        .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}}),
+        .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_10_4")
         .bubbles({{3.5, 6.8, nullptr, "\t \t How to \n \t cross this?"}})
         .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1900,7 +1926,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_10_4_Icon_2.png", 467, 183, 0, 0, false},
                 {3.05, "hero", 94, 410, 0.55f, 0.45f}})
         .atTools({{0, "hero", 94, 410, 0.55f, 0.45f}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
 };
 
 }  // namespace rivertest
