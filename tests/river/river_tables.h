@@ -264,7 +264,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Yahoo_Sfx.mp3", {4.0}}})
         .verdict(3.0, kRight)
         .ends(9.0, "River_4_2 crossfade 0.500")
-        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f}})
+        // The verdict tints the tapped button, and only that one.
+        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f},
+                Spot{3.2, "River_41_Icon_2.png", 378, 183, 1, 1}.tinted(100, 100, 100),
+                Spot{3.2, "River_41_Icon_3.png", 567, 183, 1, 1}.tinted(255, 255, 255)})
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Stick_Fish", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 3.0}}),
     path("StickFish3", "River_4_1")
@@ -275,7 +278,9 @@ inline const PathRow kPaths[] = {
                  {"Ch_Yahoo_Sfx.mp3", {4.0}}})
         .verdict(3.0, kRight)
         .ends(9.0, "River_4_2 crossfade 0.500")
-        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f}})
+        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f},
+                Spot{3.2, "River_41_Icon_3.png", 567, 183, 1, 1}.tinted(100, 100, 100),
+                Spot{3.2, "River_41_Icon_2.png", 378, 183, 1, 1}.tinted(255, 255, 255)})
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Stick_Fish", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 3.0}}),
     path("Arrow", "River_4_1")
@@ -284,7 +289,8 @@ inline const PathRow kPaths[] = {
             {{"Spear_Tool_Sfx.mp3", {0.7}}, {"Ch_Upset_Boy_Sfx.mp3", {5.7}}, {"Crocodile_Attck.mp3", {5.7}}})
         .verdict(6.7, kWrong)
         .ends(7.7, kLost)
-        .spots({{7.6, "hero", 300, 400, 0.55f, 0.45f}})
+        .spots({{7.6, "hero", 300, 400, 0.55f, 0.45f},
+                Spot{6.9, "River_41_Icon_1.png", 189, 183, 1, 1}.tinted(100, 100, 100)})
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Arrow", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 6.7}}),
     path("BambooCutter", "River_4_2")
