@@ -473,7 +473,8 @@ inline const PathRow kPaths[] = {
                 {5.4, "hero", 223, 404, 0.5f, 0.4f}})
         .poses({{0.0, "hero", "River_View_5_3_Bot_weal_Scissors", false}})
         .loops({FrameLoop{0, "River_5_3_Fire_*", 17.5, nullptr, 0, 9, 0.1, kForEver}.inSceneTime(),
-                FrameLoop{0, "River_5_3_WaterWave_Front_*", 17.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
+                FrameLoop{0, "River_5_3_WaterWave_Front_*", 17.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 17.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_Scissors.mp3", 0, 2.5}})
         .slots({{5.4, "hero", "River_View_4/Wood", 0}}),
     path("Umbrella", "River_6_1")
@@ -592,7 +593,8 @@ inline const PathRow kPaths[] = {
         .poses({{2.2, "hero", "River_View_6_4_Spray", false}})
         .overs({{0.3, "River_6_4_UseTool_1.png", "River_6_4_SpreyParticle_*"}})
         .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver},
-                FrameLoop{0, "River_2_2_Rain_*", 15.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
+                FrameLoop{0, "River_2_2_Rain_*", 15.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 15.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_spray.mp3", 0.2, 3.0}})
         .slots({{2.9, "hero", "River_View_6/E_1_1", 1}, {2.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Soap", "River_6_4")
@@ -621,6 +623,7 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "River_7_3_RocketAir_*"}})
         // Tapped at 10.1; the flame, the waves and the storm turn from their set-up on.
         .loops({FrameLoop{0, "River_7_3_RocketAir_*", 21.0, nullptr, 0, 2, 0.2, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 21.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_7_3_WaterWave_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_7_3_WaterWaveFront_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
                 FrameLoop{1.8, "River_7_3_Storm_Back_*", 21.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
@@ -650,6 +653,8 @@ inline const PathRow kPaths[] = {
         .spots({{2.9, "hero", 198, 404, 0.55f, 0.45f}, {0.1, "River_7_3_Thunder_*", 246, 973, 2, 2}})
         .poses({{0.1, "hero", "Whirlpool_Current_Loop", true}})
         .loops({FrameLoop{0, "River_7_3_Thunder_*", 13.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 13.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_7_3_RocketAir_*", 13.0, nullptr, 0, 2, 0.2, kForEver}.inSceneTime(),
                 FrameLoop{1.8, "River_7_3_Storm_Front_*", 13.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Crow", "River_8_1")
         .tool(1)
@@ -996,7 +1001,10 @@ inline const PathRow kPaths[] = {
                 Spot{3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false}.turned(-30),
                 {4.05, "River_10_4_Splase_*", 481, 263, 0.8f, 0.8f},
                 {5.4, "hero", 94, 410, 0.55f, 0.45f}})
-        .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1}}),
+        // Tapped at 7.0; the unseen door and the water turn since the set-up.
+        .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1},
+                FrameLoop{0, "River_10_4_MagicDoor_*", 12.4, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 12.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
 };
 
 using scenetest::OpeningRow;
