@@ -36,17 +36,17 @@ TEST_F(River_4_2, ThePanelDrawsUnderThePicturesUntilTheToolsCome) {
   ASSERT_NE(front, nullptr);
   ASSERT_NE(raft, nullptr);
   EXPECT_LT(drawnAt(panel), drawnAt(backdrop));
-  until(12.55);
+  until(rivertest::toolTime("River_4_2") - 0.05);
   EXPECT_LT(drawnAt(panel), drawnAt(backdrop));
   // With the tools it comes over the pictures of z-order 0, under the raft.
-  until(12.65);
+  until(rivertest::toolTime("River_4_2") + 0.05);
   EXPECT_GT(drawnAt(panel), drawnAt(front));
   EXPECT_LT(drawnAt(panel), drawnAt(raft));
 }
 
 TEST_F(River_9_2, TheVerdictComesBeforeTheNextPanelIsBuilt) {
   start("River_9_2");
-  until(10);
+  until(rivertest::toolTime("River_9_2") + 0.4);
   const double tap = tapTool(2);
   until(tap + 10.1);
   ASSERT_EQ(nextScreen().first, "River_9_3 crossfade 0.500");

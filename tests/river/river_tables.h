@@ -23,6 +23,9 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 constexpr double kSlack = scenetest::kFrameSlack;
+// A path's times count from the frame that handles its tap, one after the
+// tap's own time: a motion begun before the tap is looked at a frame sooner.
+constexpr double kTapFrame = 1.0 / 60;
 
 // Typed from the scenes' tool timelines; times from the tap.
 inline const PathRow kPaths[] = {
@@ -37,7 +40,10 @@ inline const PathRow kPaths[] = {
                 {5.7, "River_1_1_UseTool_2.png", 1250, 471, 1, 1}})
         .poses({{0.0, "hero", "Jump", false}})
         .overs({{2.0, "hero", "River_1_1_UseTool_2.png"}})
-        .loops({{0.3, "River_1_1_Fan_*", 0.5, nullptr}, {0.3, "River_1_1_FanAnimation_*", 0.5, nullptr}}),
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 14.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 14.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 14.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Up_*", 14.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Sinks", "River_1_1")
         .tool(1)
         .sounds({{"snd_WaterPut.mp3", {2.0}}})
@@ -45,17 +51,24 @@ inline const PathRow kPaths[] = {
         .ends(4.0, kLost)
         .spots({{3.9, "hero", 0, 480, 0.55f, 0.45f}, {3.9, "River_1_1_UseTool_2.png", 450, 471, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_1_1", false}})
-        .overs({{2.1, "River_1_1_BG_4.png", "hero"}, {2.1, "River_1_1_BG_6.png", "hero"}}),
+        .overs({{2.1, "River_1_1_BG_4.png", "hero"}, {2.1, "River_1_1_BG_6.png", "hero"}})
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 12.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Up_*", 12.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Screwdriver", "River_1_2")
         .tool(1)
         .sounds({{"snd_screwdriver.mp3", {0.2}}})
         .verdict(4.4, kRight)
         .ends(8.4, kDone)
         .spots({{6.5, "River_1_1_UseTool_2.png", 1500, 469, 1, 1},
-                {0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1},
+                Spot{0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1}.turned(40),
                 {2.5, "River_1_2_UseTool_1_*", 235, 612, 0, 0, false},
                 {2.5, "River_1_1_FanAnimation_*", -40, 128, 1, 1}})
-        .loops({{2.4, "River_1_1_Fan_1.png", 6.0, nullptr, 0, 2, 0.1, kForEver}, {0.3, "River_1_2_UseTool_1_*", 0.5, nullptr}})
+        // Tapped at 10.1: the screwdriver, the fan air, the tree and the shimmer turn from 0 on.
+        .loops({{2.4, "River_1_1_Fan_1.png", 6.0, nullptr, 0, 2, 0.1, kForEver},
+                FrameLoop{0, "River_1_2_UseTool_1_*", 12.3, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 18.4, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_2_Tree_*", 18.4, nullptr, 0, 4, 0.2, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 18.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_screwdriver.mp3", 0.2, 2.2}}),
     path("FanStaysStopped", "River_1_2")
         .tool(2)
@@ -64,7 +77,9 @@ inline const PathRow kPaths[] = {
         .ends(4.0, kLost)
         .spots({{3.9, "River_1_1_UseTool_2.png", 316, 469, 1, 1},
                 {3.9, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
-        .poses({{0.0, "hero", "River_View_1_2", false}}),
+        .poses({{0.0, "hero", "River_View_1_2", false}})
+        .loops({FrameLoop{0, "River_1_1_FanAnimation_*", 14.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_2_Tree_*", 14.0, nullptr, 0, 4, 0.2, kForEver}.inSceneTime()}),
     path("Battery", "River_2_1")
         .tool(2)
         .sounds({{"snd_BatterySpark.mp3", {2.0}}, {"snd_WaterPut.mp3", {}}})
@@ -72,14 +87,19 @@ inline const PathRow kPaths[] = {
         .ends(7.8333, "River_2_2 crossfade 0.500")
         .spots({{4.8, "hero", 218, 476, 0.55f, 0.45f}, {7.85, "hero", 1050, 476, 0.55f, 0.45f}})
         .poses({{0.0, "hero", "Piranha_Look2_Battery", false}})
-        .loops({{0.1, "River_1_1_Fan_*", 5.0, nullptr}}),
+        // Tapped at 7.5: the fan, its air and the shimmer turn from 0 on.
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 15.2, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 15.2, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 15.2, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Net", "River_2_1")
         .tool(1)
         .sounds({{"snd_WaterPut.mp3", {0.0}}})
         .verdict(4.0, kWrong)
         .ends(5.0, kLost)
         .spots({{4.9, "hero", 218, 476, 0.55f, 0.45f}})
-        .poses({{0.0, "hero", "Piranha_Look2_Net", false}}),
+        .poses({{0.0, "hero", "Piranha_Look2_Net", false}})
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 12.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 12.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Rain", "River_2_2")
         .tool(2)
         .sounds({{"snd_rain.mp3", {0.5}}})
@@ -96,8 +116,11 @@ inline const PathRow kPaths[] = {
                 {4.6, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
         .poses({{5.1, "hero", "Happy_EB", true}})
         .loops({{2.0, "River_2_2_Stone_1.png", 2.7, "River_2_2_Stone_6.png", 0, 6, 0.1, 1},
-                {0.6, "River_2_2_Rain_*", 1.0, nullptr},
-                {5.1, "River_1_1_Fan_*", 6.0, nullptr}}),
+                // Tapped at 11.1: the rain, the fan, its air and the shimmer turn from 0 on.
+                FrameLoop{0, "River_2_2_Rain_*", 21.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 21.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_FanAnimation_*", 21.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Sun", "River_2_2")
         .tool(1)
         .sounds({{"snd_Sun_Particle.mp3", {0.0}}})
@@ -105,14 +128,17 @@ inline const PathRow kPaths[] = {
         .ends(5.0, kLost)
         .spots({{0.1, "River_2_2_BG_1_1.png", 384, 512, 1, 1}, {0.6, "River_2_2_Steam_*", 384, 512, 1, 1}})
         .poses({{0.5, "hero", "Tap3Sad", false}})
-        .loops({{0.6, "River_2_2_Steam_*", 1.0, nullptr}}),
+        .loops({FrameLoop{0, "River_2_2_Steam_*", 16.0, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 16.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime()}),
     path("Hammer", "River_2_2")
         .tool(3)
         .sounds({{"snd_HammerTap.mp3", {4, 5, 6, 7, 8}}})
         .verdict(10.0, kWrong)
         .ends(12.0, kLost)
         .spots({{11.9, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
-        .poses({{0.0, "hero", "River_View_2_2", false}}),
+        .poses({{0.0, "hero", "River_View_2_2", false}})
+        .loops({FrameLoop{0, "River_1_1_Fan_*", 23.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_2_Rain_*", 23.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()}),
     path("Parachute", "River_3_1")
         .tool(3)
         .sounds({{"Parachute_Close_Sfx.mp3", {0.0}},
@@ -120,14 +146,19 @@ inline const PathRow kPaths[] = {
                  {"Ch_Jump_In_Water_Sfx.mp3", {6.15}}})
         .verdict(7.15, kRight)
         .ends(10.0, "River_3_2 crossfade 0.500")
+        // The fan and the raft tip to 45 degrees and turn on by a full turn, to 405.
         .spots({{6.1, "River_31_Fan_1.png", 445, 400, 1, 1},
                 {6.1, "River_31_Wood.png", 400, 360, 1, 1},
-                {7.2, "River_31_Fan_1.png", 445, -100, 1, 1},
-                {7.2, "River_31_Wood.png", 445, -500, 1, 1},
+                Spot{6.15, "River_31_Fan_1.png", 445, 400, 1, 1}.turned(45),
+                Spot{6.15, "River_31_Wood.png", 400, 360, 1, 1}.turned(45),
+                Spot{7.2, "River_31_Fan_1.png", 445, -100, 1, 1}.turned(405),
+                Spot{7.2, "River_31_Wood.png", 445, -500, 1, 1}.turned(405),
                 {8.1, "hero", 1000, 1000, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "River_View_3_1_Perashoot", false},
                 {0.1, "hero", "River_View_3_2_Perashoot", true}})
-        .overs({{0.1, "hero", "River_31_Stone_2.png"}}),
+        .overs({{0.1, "hero", "River_31_Stone_2.png"}})
+        // Tapped at 12.1; the front strip's sprite turns from the set-up on.
+        .loops({FrameLoop{0, "River_31_Wave_*", 22.0, nullptr, 1, 0, 0.2, kForEver, {2, 1}}.inSceneTime()}),
     // The test hero has no rope animation: the tip-over starts at the tap.
     path("Rope", "River_3_1")
         .tool(1)
@@ -140,12 +171,16 @@ inline const PathRow kPaths[] = {
         .spots({{2.1, "River_31_Fan_1.png", 445, 400, 1, 1},
                 {2.1, "River_31_Wood.png", 400, 360, 1, 1},
                 {2.1, "hero", 445, 340, 0.55f, 0.45f},
-                {3.2, "River_31_Fan_1.png", 445, -100, 1, 1},
-                {3.2, "River_31_Wood.png", 445, -500, 1, 1},
-                {3.2, "hero", 445, -500, 0.55f, 0.45f},
-                {3.6, "River_31_Water_Stone_2.png", 559, 570, 1, 1}})
+                Spot{2.15, "River_31_Fan_1.png", 445, 400, 1, 1}.turned(45),
+                Spot{2.15, "River_31_Wood.png", 400, 360, 1, 1}.turned(45),
+                Spot{2.15, "hero", 445, 340, 0.55f, 0.45f}.turned(45),
+                Spot{3.2, "River_31_Fan_1.png", 445, -100, 1, 1}.turned(405),
+                Spot{3.2, "River_31_Wood.png", 445, -500, 1, 1}.turned(405),
+                Spot{3.2, "hero", 445, -500, 0.55f, 0.45f}.turned(405),
+                Spot{3.6, "River_31_Water_Stone_2.png", 559, 570, 1, 1}.turned(405)})
         .poses({{0.1, "hero", "River_View_3_1 _Rope", false}})
-        .overs({{0.1, "River_31_Stone_2.png", "hero"}}),
+        .overs({{0.1, "River_31_Stone_2.png", "hero"}})
+        .loops({FrameLoop{0, "River_31_Wave_*", 16.2, nullptr, 1, 0, 0.2, kForEver, {2, 1}}.inSceneTime()}),
     path("CeilingFan", "River_3_1")
         .tool(2)
         .sounds(
@@ -156,13 +191,17 @@ inline const PathRow kPaths[] = {
                 {3.1, "River_31_Fan_*", 445, 400, 1, 1},
                 {3.1, "River_31_Wood.png", 400, 360, 1, 1},
                 {3.1, "hero", 445, 340, 0.55f, 0.45f},
-                {4.2, "River_31_Wood.png", 445, -500, 1, 1},
-                {4.2, "hero", 445, -500, 0.55f, 0.45f},
+                Spot{3.15, "River_31_Fan_*", 445, 400, 1, 1}.turned(45),
+                Spot{3.15, "River_31_Wood.png", 400, 360, 1, 1}.turned(45),
+                Spot{3.15, "hero", 445, 340, 0.55f, 0.45f}.turned(45),
+                Spot{4.2, "River_31_Wood.png", 445, -500, 1, 1}.turned(405),
+                Spot{4.2, "hero", 445, -500, 0.55f, 0.45f}.turned(405),
                 {5.2, "River_3_1_Fan_Air_10.png", 0, 110, scenetest::kAny, scenetest::kAny, false, 0, true},
-                {4.2, "River_31_Fan_*", 445, -100, 1, 1}})
+                Spot{4.2, "River_31_Fan_*", 445, -100, 1, 1}.turned(405)})
         .overs({{1.1, "River_31_Stone_2.png", "hero"}})
         .loops({{0, "River_31_Fan_1.png", 3.0, nullptr, 0, 2, 0.2, kForEver},
-                {0, "River_3_1_Fan_Air_1.png", 5.0, nullptr, 0, 10, 0.05, 10}}),
+                {0, "River_3_1_Fan_Air_1.png", 5.0, nullptr, 0, 10, 0.05, 10},
+                FrameLoop{0, "River_31_Wave_*", 17.2, nullptr, 1, 0, 0.2, kForEver, {2, 1}}.inSceneTime()}),
     path("Eagle", "River_3_2")
         .tool(3)
         .sounds({{"ButterFly_Sfx.mp3", {0.0}},
@@ -191,6 +230,8 @@ inline const PathRow kPaths[] = {
         .spots({{5.05, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.0, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.9, "hero", 300, 300, 0.55f, 0.45f},
+                // Half a second into its fall by 700 in 2 s, rocked to 2 degrees.
+                Spot{8.5, "hero", 300, 125, 0.55f, 0.45f}.turned(2),
                 {9.05, "River_View_3_2_Eagle", -200, 700, 1, 1},
                 {0.1, "River_View_3_2_Birds", 1000, 200, 1, 1}})
         .poses({{0.1, "hero", "River_View_3_2_Stick", false},
@@ -206,6 +247,8 @@ inline const PathRow kPaths[] = {
         .spots({{5.05, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.0, "River_View_3_2_Eagle", 480, 800, 1, 1},
                 {7.9, "hero", 300, 300, 0.55f, 0.45f},
+                // Half a second into its fall by 700 in 2 s, rocked to 2 degrees.
+                Spot{8.5, "hero", 300, 125, 0.55f, 0.45f}.turned(2),
                 {9.05, "River_View_3_2_Eagle", -200, 700, 1, 1},
                 {8.9, "River_View_3_2_Birds", 1000, 200, 1, 1}})
         .poses({{0.1, "hero", "River_View_3_2_Eat", false},
@@ -221,7 +264,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Yahoo_Sfx.mp3", {4.0}}})
         .verdict(3.0, kRight)
         .ends(9.0, "River_4_2 crossfade 0.500")
-        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f}})
+        // The verdict tints the tapped button, and only that one.
+        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f},
+                Spot{3.2, "River_41_Icon_2.png", 378, 183, 1, 1}.tinted(100, 100, 100),
+                Spot{3.2, "River_41_Icon_3.png", 567, 183, 1, 1}.tinted(255, 255, 255)})
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Stick_Fish", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 3.0}}),
     path("StickFish3", "River_4_1")
@@ -232,7 +278,9 @@ inline const PathRow kPaths[] = {
                  {"Ch_Yahoo_Sfx.mp3", {4.0}}})
         .verdict(3.0, kRight)
         .ends(9.0, "River_4_2 crossfade 0.500")
-        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f}})
+        .spots({{8.9, "hero", 300, 400, 0.55f, 0.45f},
+                Spot{3.2, "River_41_Icon_3.png", 567, 183, 1, 1}.tinted(100, 100, 100),
+                Spot{3.2, "River_41_Icon_2.png", 378, 183, 1, 1}.tinted(255, 255, 255)})
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Stick_Fish", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 3.0}}),
     path("Arrow", "River_4_1")
@@ -241,7 +289,8 @@ inline const PathRow kPaths[] = {
             {{"Spear_Tool_Sfx.mp3", {0.7}}, {"Ch_Upset_Boy_Sfx.mp3", {5.7}}, {"Crocodile_Attck.mp3", {5.7}}})
         .verdict(6.7, kWrong)
         .ends(7.7, kLost)
-        .spots({{7.6, "hero", 300, 400, 0.55f, 0.45f}})
+        .spots({{7.6, "hero", 300, 400, 0.55f, 0.45f},
+                Spot{6.9, "River_41_Icon_1.png", 189, 183, 1, 1}.tinted(100, 100, 100)})
         .poses({{0.1, "hero", "River_View_4_1_Crocodial_Arrow", false}})
         .held({{"Crocodile_Sfx.mp3", 0, 6.7}}),
     path("BambooCutter", "River_4_2")
@@ -278,7 +327,10 @@ inline const PathRow kPaths[] = {
                 {12.4, "hero", "Paddle_Water1", false},
                 {12.4, "hero", "Paddle_Water2", true}})
         .overs({{3.7, "hero", "River_4_2_BG_5.png"}, {8.4, "hero", "River_4_2_Boat.png"}})
-        .loops({{5.1, "River_4_2_Blast_1.png", 7.6, "River_4_2_Blast_11.png", 0, 11, 0.2, 1}})
+        .loops({{5.1, "River_4_2_Blast_1.png", 7.6, "River_4_2_Blast_11.png", 0, 11, 0.2, 1},
+                // Tapped at 13.1; the shimmers turn from 0 on.
+                FrameLoop{0, "River_4_2_WaterWave_*", 28.3, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_4_2_WaterWaveFront_*", 28.3, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 8.9, 15.3, 15.3}})
         .slots({{10.4, "hero", "Wood3", 1}}),
     path("Axe", "River_4_2")
@@ -294,6 +346,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Bamboo_Axe_Break", false},
                 {0.1, "hero", "Bamboo_Axe_Break_Loop", true}})
         .overs({{5.9, "River_4_2_BG_5.png", "hero"}})
+        .loops({FrameLoop{0, "River_4_2_WaterWave_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_4_2_WaterWaveFront_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .slots({{5.9, "hero", "Wood3", 0}}),
     path("ArrowMeal", "River_4_3")
         .tool(2)
@@ -333,7 +387,10 @@ inline const PathRow kPaths[] = {
         .ends(16.1, kLost)
         .spots({{3.0, "hero", 215, 320, 0.55f, 0.45f},
                 {10.1, "hero", 1045, 480, 0.55f, 0.45f},
-                {11.3, "hero", 1345, 430, 0.55f, 0.45f}})
+                {11.3, "hero", 1345, 430, 0.55f, 0.45f},
+                // Turned by 20 degrees as it jumps, and back by 20 from 11.2.
+                Spot{11.2, "hero", 1345, 430, 0.55f, 0.45f}.turned(20),
+                Spot{11.5, "hero", 1345, 430, 0.55f, 0.45f}.turned(0)})
         .poses({{0.1, "hero", "River_View_5_1_Arrow", false, 0, 10},
                 {0.1, "hero", "River_View_5_1_Arrow_Hide", false},
                 {0.1, "hero", "River_View_5_1_Arrow_Idal", false},
@@ -356,7 +413,12 @@ inline const PathRow kPaths[] = {
                 {2.1, "hero", "Paddle_Water2", true},
                 {0.1, "hero", "Current_Slingshot2", false},
                 {0.1, "hero", "Idle", true}})
-        .loops({{1.2, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png", 0, 3, 0.1, 1}})
+        .loops({{1.2, "River_5_2_Pole_WireDrop_1.png", 1.6, "River_5_2_Pole_WireDrop_3.png", 0, 3, 0.1, 1},
+                // Tapped at 6.8; the sparks and the lamp turn from 0 on, seen or not.
+                FrameLoop{0, "River_5_2_WireWave_Light_*", 16.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_WireDrop_Light_*", 16.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_Pole_Light_*", 16.7, nullptr, 0, 5, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 16.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 2.0, 10.0, 10.0}}),
     path("Magnet", "River_5_2")
         .tool(1)
@@ -368,13 +430,20 @@ inline const PathRow kPaths[] = {
                 {2.9, "River_5_2_WireWave_Light_*", 610, 395, 1, 1},
                 {2.9, "River_5_2_WireDrop_Light_*", 600, 626, 1, 1},
                 {2.9, "River_5_2_Pole_Light_*", 534, 914, 1, 1}})
-        .poses({{0.1, "hero", "Current_Magnet1", false}, {0.1, "hero", "Current_Magnet2_Loop", true}}),
+        .poses({{0.1, "hero", "Current_Magnet1", false}, {0.1, "hero", "Current_Magnet2_Loop", true}})
+        .loops({FrameLoop{0, "River_5_2_WireWave_Light_*", 9.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_WireDrop_Light_*", 9.7, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_2_Pole_Light_*", 9.7, nullptr, 0, 5, 0.3, kForEver}.inSceneTime()}),
     path("Fire", "River_5_3")
         .tool(2)
         .sounds({{"snd_Fire.mp3", {1.0}}, {"Common_Rafting.mp3", {11.0}}})
         .verdict(13.0, kRight)
         .ends(14.0, kDone)
-        .spots({{7.1, "River_5_3_Plant.png", 581, 180, 0.5f, 0.5f, false},
+        // Tapped at 12.1, counted a frame later: the plant's sway, a second long since
+        // 6.0, is at 5 degrees on each half second and at -5 on each whole one.
+        .spots({Spot{0.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
+                Spot{0.9 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5),
+                {7.1, "River_5_3_Plant.png", 581, 180, 0.5f, 0.5f, false},
                 {11.1, "River_5_3_BG_5.png", 384, 512, 1, 1, false},
                 {11.1, "River_5_3_BG_4.png", 384, 512, 1, 1},
                 {14.05, "hero", 1050, 404, 0.5f, 0.4f},
@@ -387,7 +456,9 @@ inline const PathRow kPaths[] = {
         .overs({{1.1, "River_5_3_Fire_*", "River_5_3_Plant.png"},
                 {1.1, "River_5_3_BG_5.png", "hero"},
                 {11.1, "River_5_3_BG_4.png", "hero"}})
-        .loops({{1.1, "River_5_3_Fire_*", 1.5, nullptr}})
+        .loops({FrameLoop{0, "River_5_3_Fire_*", 26.0, nullptr, 0, 9, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_3_WaterWave_Front_*", 26.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 26.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 11.0, 14.0, 14.0}})
         .slots({{5.9, "hero", "River_View_4/Wood", 0}, {6.1, "hero", "River_View_4/Wood", 1}}),
     path("Scissors", "River_5_3")
@@ -395,8 +466,15 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Scissors.mp3", {0.0}}, {"snd_WaterPut.mp3", {2.5}}})
         .verdict(5.5, kWrong)
         .ends(5.5, kLost)
-        .spots({{3.6, "River_5_3_Plant.png", 581, 380, 1, 1}, {5.4, "hero", 223, 404, 0.5f, 0.4f}})
+        .spots({{3.6, "River_5_3_Plant.png", 581, 380, 1, 1},
+                Spot{0.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
+                Spot{4.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(5),
+                Spot{4.9 - kTapFrame, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(-5),
+                {5.4, "hero", 223, 404, 0.5f, 0.4f}})
         .poses({{0.0, "hero", "River_View_5_3_Bot_weal_Scissors", false}})
+        .loops({FrameLoop{0, "River_5_3_Fire_*", 17.5, nullptr, 0, 9, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_5_3_WaterWave_Front_*", 17.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 17.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_Scissors.mp3", 0, 2.5}})
         .slots({{5.4, "hero", "River_View_4/Wood", 0}}),
     path("Umbrella", "River_6_1")
@@ -409,6 +487,10 @@ inline const PathRow kPaths[] = {
                 {6.9, "hero", 220, 404, 0.5f, 0.4f},
                 {10.05, "hero", 1050, 404, 0.5f, 0.4f},
                 {5.1, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
+        // Tapped at 7.5; the rain, the thunder and the shimmer turn from 0 on, seen or not.
+        .loops({FrameLoop{0, "River_2_2_Rain_*", 17.4, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_6_1_Thunder_*", 17.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 17.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .poses({{0.1, "hero", "River6_1_Umbrella_1", false},
                 {0.1, "hero", "River6_1_Umbrella_2_Loop", false, 0, 2},
                 {0.1, "hero", "River6_1_Umbrella_3", false},
@@ -433,7 +515,8 @@ inline const PathRow kPaths[] = {
         .loops({{2.0, "River_6_1_Tambu_1.png", 3.6, "River_6_1_Tambu_5.png", 0, 5, 0.3, 1},
                 {2.0, "River_6_1_FireUp_1.png", 3.2, "River_6_1_FireUp_11.png", 0, 11, 0.1, 1},
                 {3.0, "River_6_1_FireDown_1.png", 5.3, "River_6_1_FireDown_7.png", 0, 7, 0.1, 3},
-                {1.05, "River_6_1_Thunder_*", 1.2, nullptr}})
+                FrameLoop{0, "River_6_1_Thunder_*", 12.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_2_Rain_*", 12.4, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
         .held({{"snd_rain.mp3", 0, 5.0}}),
     path("Eagle", "River_6_3")
         .tool(2)
@@ -455,7 +538,8 @@ inline const PathRow kPaths[] = {
         .ends(3, kLost)
         .spots({{0.02, "Rat", 85, 300, 1, 1},
                 {0.1, "RV_63_Snake", 68, 304, 0.7f, 0.7f},
-                {1.3, "Rat", 85, 350, -1, 1}})
+                // Flipped, and turned to 130 degrees about z as it tumbles.
+                Spot{1.3, "Rat", 85, 350, -1, 1}.turned(130)})
         .poses({{0.1, "hero", "Smile", false},
                 {1.3, "hero", "Scared1_2_Sweat", false},
                 {1.3, "hero", "Scared2_2_Sweat", true},
@@ -490,6 +574,9 @@ inline const PathRow kPaths[] = {
                 {0.6, "River_2_2_Rain_*", 384, 512, 1, 1},
                 {4.6, "River_2_2_Rain_*", 384, 512, 0, 0, false}})
         .poses({{5.1, "hero", "River_View_5_1_Arrow", true}})
+        // Tapped at 12.1; the rain and the shimmer turn from 0 on, seen or not.
+        .loops({FrameLoop{0, "River_2_2_Rain_*", 20.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 20.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 5.0, 8.0, 8.0}})
         .slots({{1.9, "hero", "River_View_6/E_1_1", 1},
                 {2.1, "hero", "River_View_6/E_1_1", 0},
@@ -505,7 +592,9 @@ inline const PathRow kPaths[] = {
                 {0.3, "River_6_4_SpreyParticle_*", -46, 165, 1, 1}})
         .poses({{2.2, "hero", "River_View_6_4_Spray", false}})
         .overs({{0.3, "River_6_4_UseTool_1.png", "River_6_4_SpreyParticle_*"}})
-        .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver}})
+        .loops({{0.2, "River_6_4_SpreyParticle_1.png", 2.9, nullptr, 0, 3, 0.1, kForEver},
+                FrameLoop{0, "River_2_2_Rain_*", 15.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 15.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_spray.mp3", 0.2, 3.0}})
         .slots({{2.9, "hero", "River_View_6/E_1_1", 1}, {2.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Soap", "River_6_4")
@@ -515,6 +604,8 @@ inline const PathRow kPaths[] = {
         .ends(7, kLost)
         .spots({{6.9, "hero", 386, 405, 0.5f, 0.4f}, {6.9, "River_6_4_UseTool_1.png", 582, 634, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_6_4_Shop", false}})
+        .loops({FrameLoop{0, "River_2_2_Rain_*", 19.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_WaterWave_Back_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .slots({{6.9, "hero", "River_View_6/E_1_1", 1}, {6.9, "hero", "River_View_6/E_1_4", 1}}),
     path("Rockets", "River_7_3")
         .tool(2)
@@ -530,20 +621,30 @@ inline const PathRow kPaths[] = {
         .overs({{0.1, "hero", "River_7_3_Rocket_1.png"},
                 {0.1, "River_7_3_Rocket_2.png", "hero"},
                 {0.1, "hero", "River_7_3_RocketAir_*"}})
-        .loops({{0.1, "River_7_3_RocketAir_*", 0.5, nullptr}}),
+        // Tapped at 10.1; the flame, the waves and the storm turn from their set-up on.
+        .loops({FrameLoop{0, "River_7_3_RocketAir_*", 21.0, nullptr, 0, 2, 0.2, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 21.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_7_3_WaterWave_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_7_3_WaterWaveFront_*", 21.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Back_*", 21.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Front_*", 21.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Fan", "River_7_3")
         .tool(1)
         .sounds({{"Panel_Entry.mp3", {3}}})
         .verdict(5, kWrong)
         .ends(6, kLost)
         .spots({{1.6, "hero", 350, 404, 0.55f, 0.45f},
-                {5.65, "hero", 643, 195, 0.55f, 0.45f},
+                // Turned to 60 degrees from 3 s to 5 s.
+                Spot{5.65, "hero", 643, 195, 0.55f, 0.45f}.turned(60),
                 {0.1, "River_7_3_Rocket_1.png", -286, 189, 0, 0, false},
                 {0.1, "River_1_1_Fan_*", -286, 108, 1.55f, 1.55f},
                 {1.6, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
         .poses({{0.1, "hero", "Scared1_2_Sweat", false}, {0.1, "hero", "Scared2_2_Sweat", true}})
         .loops({{1.5, "River_1_2_FanShort_1.png", 2.3, "River_1_2_FanShort_15.png", 0, 15, 0.05, 1},
-                {2.0, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png", 0, 11, 0.05, 1}}),
+                {2.0, "River_1_2_FanBlast_1.png", 2.6, "River_1_2_FanBlast_11.png", 0, 11, 0.05, 1},
+                // The fan's air is not stopped with the fan: it turns on from the set-up.
+                FrameLoop{0, "River_1_1_FanAnimation_*", 16.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Back_*", 16.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Thunder", "River_7_3")
         .tool(3)
         .sounds({{"snd_Thunder_Sound.mp3", {0}}})
@@ -551,7 +652,10 @@ inline const PathRow kPaths[] = {
         .ends(3, kLost)
         .spots({{2.9, "hero", 198, 404, 0.55f, 0.45f}, {0.1, "River_7_3_Thunder_*", 246, 973, 2, 2}})
         .poses({{0.1, "hero", "Whirlpool_Current_Loop", true}})
-        .loops({{0.1, "River_7_3_Thunder_*", 0.5, nullptr}}),
+        .loops({FrameLoop{0, "River_7_3_Thunder_*", 13.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_1_1_Fan_*", 13.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_7_3_RocketAir_*", 13.0, nullptr, 0, 2, 0.2, kForEver}.inSceneTime(),
+                FrameLoop{1.8, "River_7_3_Storm_Front_*", 13.0, nullptr, 0, 2, 0.3, kForEver}.inSceneTime()}),
     path("Crow", "River_8_1")
         .tool(1)
         .sounds({{"snd_CrowSound.mp3", {0, 5.2}}, {"Common_Rafting.mp3", {7.4}}})
@@ -572,6 +676,9 @@ inline const PathRow kPaths[] = {
                 {5.3, "json_River_View_8_Crow", "Flay_2", true},
                 {5.2, "hero", "River_View_8_1_Hippo_In_Water", false},
                 {7.5, "hero", "River_View_5_1_Arrow", true}})
+        // Tapped at 8.8; the waves turn from 0 on, the front ones hidden with the ride.
+        .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 24.1, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_8_1_WaterWave_Front_*", 24.1, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"snd_CrowSound.mp3", 0, 2.2}, {"Common_Rafting.mp3", 7.4, 15.4, 15.4}}),
     path("Rope", "River_8_1")
         .tool(2)
@@ -579,14 +686,18 @@ inline const PathRow kPaths[] = {
         .verdict(10, kWrong)
         .ends(11, kLost)
         .spots({{10.9, "hero", 77, 407, 0.5f, 0.4f}, {10.9, "json_River_View_8_Crow", 83, 1200, 1, 1}})
-        .poses({{0.0, "hero", "River_View_8_1_Rope", false}}),
+        .poses({{0.0, "hero", "River_View_8_1_Rope", false}})
+        .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 19.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_8_1_WaterWave_Front_*", 19.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Wood", "River_8_1")
         .tool(3)
         .sounds({{"snd_PanelEntry.mp3", {0, 0}}, {"snd_WaterPut.mp3", {2}}})
         .verdict(5, kWrong)
         .ends(7, kLost)
         .spots({{6.9, "hero", 77, 407, 0.5f, 0.4f}})
-        .poses({{0.0, "hero", "River_View_8_1_Hippo_Wood", false}}),
+        .poses({{0.0, "hero", "River_View_8_1_Hippo_Wood", false}})
+        .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 15.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_8_1_WaterWave_Front_*", 15.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Clock", "River_8_2")
         .tool(1)
         .sounds({{"Watch_Sfx.mp3", {0.5}}, {"Bridge_Repair.mp3", {0.5}}, {"Common_Rafting.mp3", {3}}})
@@ -627,9 +738,14 @@ inline const PathRow kPaths[] = {
                 {0.6, "River_83_Wood_Cut_2.png", 628, 513, 1, 1},
                 {0.1, "River_83_Cut_Wood_Particle.plist", 555, 490},
                 {2.7, "hero", 290, 333, 0.55f, 0.45f},
-                {3.8, "River_83_Wood_Cut_2.png", 628, 413, 1, 1},
-                {3.8, "River_83_Wood_Cut_1.png", 407, 677, 1, 1},
-                {6.8, "River_83_Wood_Cut_1.png", -493, 677, 1, 1},
+                // Piece 1 turns by 5 degrees a chop and piece 2 by -5, four chops; then by 100 and -30.
+                Spot{1.2, "River_83_Wood_Cut_1.png", 407, 427, 1, 1}.turned(5),
+                Spot{1.2, "River_83_Wood_Cut_2.png", 628, 513, 1, 1}.turned(-5),
+                Spot{3.2, "River_83_Wood_Cut_1.png", 407, 427, 1, 1}.turned(20),
+                Spot{3.2, "River_83_Wood_Cut_2.png", 628, 513, 1, 1}.turned(-20),
+                Spot{3.8, "River_83_Wood_Cut_2.png", 628, 413, 1, 1}.turned(-50),
+                Spot{3.8, "River_83_Wood_Cut_1.png", 407, 677, 1, 1}.turned(120),
+                Spot{6.8, "River_83_Wood_Cut_1.png", -493, 677, 1, 1}.turned(120),
                 {7.66, "hero", 340, 453, 0.55f, 0.45f},
                 {14.7, "hero", 1840, 453, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "01_Idle_To_Axe", false},
@@ -741,6 +857,9 @@ inline const PathRow kPaths[] = {
                 {3.09, "hero", 343, 507, 0.5f, 0.5f},
                 {6.15, "hero", 1050, 507, 0.5f, 0.5f}})
         .poses({{2.1, "hero", "Paddle_Water2", true}})
+        // Tapped at 11.1; the shimmers turn from 0 on.
+        .loops({FrameLoop{0, "River_9_3_WaterWave_*", 17.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_9_3_WaterWaveFront_*", 17.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 2.0, 6.0, 6.0}}),
     path("Dumbbell", "River_9_3")
         .tool(2)
@@ -755,7 +874,9 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Dumbbell2_2", false, 0, 2},
                 {0.1, "hero", "Dumbbell_Walk1", false},
                 {0.1, "hero", "Dumbbell_Try_To_Break", false},
-                {0.1, "hero", "Dumbbell_Try_To_Break_Idle", true}}),
+                {0.1, "hero", "Dumbbell_Try_To_Break_Idle", true}})
+        .loops({FrameLoop{0, "River_9_3_WaterWave_*", 22.9, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_9_3_WaterWaveFront_*", 22.9, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Coin", "River_10_1")
         .tool(1)
         .sounds({{"Coin_Sfx.mp3", {0}}, {"Metal_Door_Sfx.mp3", {5}}, {"Common_Rafting.mp3", {5}}})
@@ -833,7 +954,9 @@ inline const PathRow kPaths[] = {
                 {3.6, "River_10_3_UseTool_2.png", 431, 384, 1, 1, false},
                 {2.1, "River_10_3_Splase_9.png", 425, 410, 0.65f, 0.65f}})
         .poses({{3.6, "hero", "Stone_Tube1", false}, {3.6, "hero", "Stone_Tube2", true}})
-        .loops({{1.0, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}})
+        // Tapped at 12.1; the water turns from 0 on.
+        .loops({{1.0, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1},
+                FrameLoop{0, "River_2_1_WaterWave_*", 20.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
         .held({{"Common_Rafting.mp3", 4.9, 8.5, 8.5}}),
     path("Paddle", "River_10_3")
         .tool(1)
@@ -845,7 +968,8 @@ inline const PathRow kPaths[] = {
                 {4.4, "hero", 253, 443, 0.5f, 0.5f},
                 {4.4, "River_10_3_UseTool_2.png", 431, 1500, 0, 0, false}})
         .poses({{0.1, "hero", "Stone_Hit_Paddle1", false}, {0.1, "hero", "Stone_Hit_Paddle2", true}})
-        .loops({{1.1, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1}}),
+        .loops({{1.1, "River_10_3_Splase_1.png", 2.1, "River_10_3_Splase_9.png", 0, 9, 0.1, 1},
+                FrameLoop{0, "River_2_1_WaterWave_*", 16.5, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("Magic", "River_10_4")
         .tool(2)
         .sounds({{"Common_Rafting.mp3", {}}})
@@ -855,19 +979,32 @@ inline const PathRow kPaths[] = {
                 {0.1, "River_10_4_MagicDoor_*", 546, 555, 1, 1},
                 {0.1, "River_10_4_MagicDoorFront_*", 546, 555, 1, 1}})
         .overs({{0.1, "hero", "River_10_4_MagicDoor_*"}, {0.1, "River_10_4_MagicDoorFront_*", "hero"}})
-        .loops({{0.1, "River_10_4_MagicDoor_*", 0.5, nullptr}}),
+        // Tapped at 7.0; the door's loops and the water turn since the set-up.
+        .loops({FrameLoop{0, "River_10_4_MagicDoor_*", 11.9, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_10_4_MagicDoorFront_*", 11.9, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 11.9, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
     path("ChainBall", "River_10_4")
         .tool(1)
         .sounds({{"Car_Accedent.mp3", {3}}, {"snd_WaterPut.mp3", {3.8}}})
         .verdict(4, kWrong)
         .ends(5.5, kLost)
+        // The chain swings to 18 degrees, 0 and -18, and back to 0; the ball turns from -20 to -30.
         .spots({{0.1, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1},
+                Spot{1.0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1}.turned(18),
+                Spot{2.0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1}.turned(0),
+                Spot{3.0, "River_10_4_ChainBall_*", 94, 1700, 1, 1}.turned(-18),
                 {3.1, "River_10_4_ChainBall_2.png", 94, 1700, 1, 1},
+                Spot{4.05, "River_10_4_ChainBall_2.png", 94, 1700, 1, 1}.turned(0),
+                Spot{3.0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1}.turned(-20),
                 {3.1, "River_10_4_ChainBall_4.png", 484, 778, 1, 1},
-                {3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false},
+                Spot{3.2, "River_10_4_ChainBall_4.png", 484, 778, 1, 1}.turned(-30),
+                Spot{3.9, "River_10_4_ChainBall_4.png", 475, 255, 1, 1, false}.turned(-30),
                 {4.05, "River_10_4_Splase_*", 481, 263, 0.8f, 0.8f},
                 {5.4, "hero", 94, 410, 0.55f, 0.45f}})
-        .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1}}),
+        // Tapped at 7.0; the unseen door and the water turn since the set-up.
+        .loops({{4.0, "River_10_4_Splase_1.png", 4.9, "River_10_4_Splase_8.png", 0, 8, 0.1, 1},
+                FrameLoop{0, "River_10_4_MagicDoor_*", 12.4, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
+                FrameLoop{0, "River_2_1_WaterWave_*", 12.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
 };
 
 using scenetest::OpeningRow;
@@ -906,7 +1043,9 @@ inline const OpeningRow kOpenings[] = {
                 {1.95, "River_1_1_Cloud_1.png", -500, 955, 1, 1},
                 {2.95, "River_1_1_Cloud_2.png", -1500, 955, 1, 1}})
         .atTools({{0, "hero", 0, 480, 0.55f, 0.45f}})
-        .sounds({{"Ch_sad.mp3", {2.0}}}),
+        .sounds({{"Ch_sad.mp3", {2.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_1_2")
         .bubbles({{4, 9.5, nullptr, "\t \t  Oh no! \nFan is Closed."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -939,13 +1078,20 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_1_2_FanBlast_1.png", 95, 200, 1, 1, false},
                 {0, "River_1_2_FanShort_1.png", 55, 140, 1, 1, false},
                 {0, "River_1_2_Tree_1.png", 376, 915, 1, 1},
-                {0, "River_1_2_UseTool_1_1.png", 235, 612, 0, 0, false},
+                Spot{0, "River_1_2_UseTool_1_1.png", 235, 612, 0, 0, false}.turned(40),
+                // It rocks to 5 degrees and back, twice over, and rests at 0.
+                Spot{2.2, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(5),
+                Spot{2.4, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
+                Spot{3.4, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(5),
+                Spot{3.6, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
                 {0, "River_1_1_Fan_1.png", 110, 128, 1, 1},
                 {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1}})
-        .atTools({{0, "River_1_1_UseTool_2.png", 316, 469, 1, 1},
+        .atTools({Spot{0, "River_1_1_UseTool_2.png", 316, 469, 1, 1}.turned(0),
                   {0, "River_1_2_FanShort_15.png", 55, 140, 1, 1},
                   {0, "River_1_2_FanBlast_11.png", 95, 200, 1, 1}})
-        .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}}),
+        .sounds({{"Ch_Scare.mp3", {2.0}}, {"snd_cablejoint.mp3", {3.8}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_2_1")
         .bubbles({{4, 6.3, nullptr, "\t  Ahh! Scary \n \t \t \t Fishes."}})
         .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -978,7 +1124,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_1_1_Fan_1.png", -340, 158, 1.55f, 1.55f},
                 {0, "River_1_1_FanAnimation_8.png", -40, 128, 1, 1}})
         .atTools({{0, "River_1_1_UseTool_2.png", 302, 471, 1, 1, false}, {0, "hero", 218, 476, 0.55f, 0.45f}})
-        .sounds({{"Ch_Scare.mp3", {3.0}}}),
+        .sounds({{"Ch_Scare.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_2_2")
         .bubbles({{5, 10.5, nullptr, "Oh no! It's \n Blocked Path."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1032,7 +1180,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_2_2_Rain_1.png", 384, 512, 0, 0, false},
                 {0, "River_2_2_Steam_1.png", 384, 512, 0, 0, false}})
         .atTools({{0, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
-        .sounds({{"Ch_Scare.mp3", {4.0}}}),
+        .sounds({{"Ch_Scare.mp3", {4.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_3_1")
         .bubbles({{6, 11.5, nullptr, "\n I'm stuck! \n What can I \n \t \t \t \t do?"}})
         .loops({{0, "River_31_Wave_2.png", 4.0, nullptr, 0, 0, 0.2, kForEver, {2, 1}}})
@@ -1144,7 +1294,7 @@ inline const OpeningRow kOpenings[] = {
                 "River_41_Bg_Stone.png", "Princess", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
                 "River_41_Icon_1.png", "River_41_Icon_2.png", "River_41_Icon_3.png", "RV_3_2_Icon_3.png"})
         .spots({{0, "hero", 300, 1000, 0.55f, 0.45f},
-                {0, "River_43_Bg_Water.png", 384, 300, 1, 1},
+                Spot{0, "River_43_Bg_Water.png", 384, 300, 1, 1}.faded(160),
                 {0, "River_43_Bg_Water_Up.png", 384, 300, 1, 1},
                 {0, "River_41_Bg_Water.png", 384, 512, 1, 1, true, 0},
                 {0, "River_41_Bg_Water.png", 384, 512, 1, 1, true, 1},
@@ -1199,7 +1349,9 @@ inline const OpeningRow kOpenings[] = {
                 {2.05, "hero", 124, 280, 0.55f, 0.45f},
                 {5.5, "hero", 277, 527, 0.55f, 0.45f}})
         .atTools({{0, "hero", 277, 527, 0.55f, 0.45f}})
-        .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}}),
+        .sounds({{"Ch_Upset_Boy_Sfx.mp3", {7.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_4_3")
         .bubbles({{6, 11.5, nullptr, "Feeling \n Hungry!"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Up.png", "River_43_Bg_Water_Up.png", "Princess",
@@ -1207,7 +1359,7 @@ inline const OpeningRow kOpenings[] = {
                 "River_43_Icon_2.png"})
         .spots({{0, "hero", -200, 412, 0.55f, 0.45f},
                 {0, "River_43_Bg_Water_Up.png", 384, 502, 1, 1, true, 0},
-                {0, "River_43_Bg_Water.png", 384, 350, 1, 1, true, 1},
+                Spot{0, "River_43_Bg_Water.png", 384, 350, 1, 1, true, 1}.faded(100),
                 {0, "River_43_Bg_Water_Up.png", 384, 350, 1, 1, true, 1},
                 {0, "River_43_Bg_Water.png", 384, 512, 1, 1, true, 0},
                 {0, "River_43_Bg_Up.png", 384, 512, 1, 1},
@@ -1277,7 +1429,9 @@ inline const OpeningRow kOpenings[] = {
                 {3.45, "River_5_2_WireWave_Light_*", 610, 395, 1, 1},
                 {3.45, "River_5_2_WireDrop_Light_*", 600, 626, 1, 1}})
         .atTools({{0, "hero", 284, 391, 0.5f, 0.4f}, {0, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_5_3")
         .bubbles({{6, 11.5, nullptr, "\nOh my god,\n It's Evil \n \t\t Plants."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1300,9 +1454,15 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_5_3_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "River_5_3_Icon_2.png", 467, 183, 0, 0, false},
                 {3.05, "hero", 223, 404, 0.5f, 0.4f},
-                {6.05, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
+                {6.05, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f},
+                // It sways to 5 degrees and to -5, half a second each, from 6 on.
+                Spot{6.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
+                Spot{7.0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5),
+                Spot{11.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5)})
         .atTools({{0, "hero", 223, 404, 0.5f, 0.4f}, {0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_6_1")
         .bubbles({{4, 7.3, nullptr, "\t \t \t Oh no! \n It's Raining"}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1331,7 +1491,9 @@ inline const OpeningRow kOpenings[] = {
                 {3.55, "River_2_2_RainDark.png", 384, 512, 1, 1},
                 {3.55, "River_2_2_Rain_*", 384, 512, 1, 1}})
         .atTools({{0, "River_2_2_RainDark.png", 384, 512, 1, 1}, {0, "hero", 220, 404, 0.5f, 0.4f}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"snd_rain.mp3", {3.5}}, {"Ch_Scare.mp3", {3.5}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_6_3")
         .bubbles({{4, 7.3, nullptr, "\t \t Ah! Scary \n \t \t Snake.."}})
         .order({"River_84_Up_Bg.png",
@@ -1399,7 +1561,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_6_4_Icon_3.png", 553, 186, 0, 0, false},
                 {5.05, "hero", 386, 405, 0.5f, 0.4f}})
         .atTools({{0, "hero", 386, 405, 0.5f, 0.4f}})
-        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}}),
+        .sounds({{"Common_Rafting.mp3", {0.0}}, {"Ch_hmm.mp3", {5.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     // Its own scale 1, unseen on the fan at scale 0.
     opening("River_7_3")
         .bubbles({{4, 9.5, nullptr, " \n How can I \n \t Ride it?"}})
@@ -1457,7 +1621,9 @@ inline const OpeningRow kOpenings[] = {
                 {1.85, "River_7_3_Storm_6.png", 628, 420, 1, 1},
                 {2.85, "hero", 198, 404, 0.55f, 0.45f}})
         .atTools({{0, "River_7_3_Storm_6.png", 628, 420, 1, 1}, {0, "hero", 198, 404, 0.55f, 0.45f}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_8_1")
         .bubbles({{6, 8.3, nullptr, "\t \t Oh God! \n \t \t \t Giant \n Hippopotamus!", nullptr, 2.2f}})
         .loops({{0, "River_8_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1482,7 +1648,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_8_1_Icon_3.png", 553, 186, 0, 0, false},
                 {3.05, "hero", 77, 407, 0.5f, 0.4f}})
         .atTools({{0, "hero", 77, 407, 0.5f, 0.4f}, {0, "json_River_View_8_Crow", 83, 1200, 1, 1}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"snd_hippo.mp3", {3.0}}, {"Ch_Scare.mp3", {5.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_8_2")
         .bubbles({{6, 11.5, nullptr, "\t How to \n \t cross this \n \t \tbridge?"}})
         .loops({{0.5, "River_82_Bridge_Single_Rope_1.png", 2.0, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
@@ -1530,9 +1698,14 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_83_Up_Down.png", 384, 512, 1, 1},
                 {0, "River_83_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "River_83_Icon_2.png", 504, 183, 0, 0, false},
-                {4.35, "River_83_Wood.png", 495, 172, 1, 1},
+                // The tree shakes by 2 degrees and back, seven times, then lies across at 0.
+                Spot{1.2, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(2),
+                Spot{1.4, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(0),
+                Spot{3.6, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(2),
+                Spot{3.8, "River_83_Wood_1.png", 524, 97, 1, 1}.turned(0),
+                Spot{4.35, "River_83_Wood.png", 495, 172, 1, 1}.turned(0),
                 {5.05, "hero", 290, 345, 0.55f, 0.45f}})
-        .atTools({{0, "River_83_Wood.png", 495, 172, 1, 1}, {0, "hero", 290, 345, 0.55f, 0.45f}})
+        .atTools({Spot{0, "River_83_Wood.png", 495, 172, 1, 1}.turned(0), {0, "hero", 290, 345, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Tree_Fall.mp3", {1.0}}}),
     opening("River_8_4")
         .bubbles({{4.5, 7.8, nullptr, "Wow...Yummy  \n \t \t \t Honey."}})
@@ -1559,7 +1732,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_84_Tree.png", 384, 512, 1, 1},
                 {0, "River_84_Tree_Side.png", 384, 512, 1, 1},
                 {0, "River_84_Leaf_Particle.plist", 273, 978, 1, 1},
-                {0, "River_84_Water.png", 384, 310, 1, 1, true, 2},
+                Spot{0, "River_84_Water.png", 384, 310, 1, 1, true, 2}.faded(150).turned(-5),
                 {0, "River_84_Icon_1.png", 264, 183, 0, 0, false},
                 {0, "River_84_Icon_2.png", 504, 183, 0, 0, false},
                 {3.05, "hero", 250, 419, 0.55f, 0.45f}})
@@ -1648,7 +1821,9 @@ inline const OpeningRow kOpenings[] = {
                   {0, "River_9_3_Stone_4.png", 712, 170, 1, 1},
                   {0, "River_9_3_Stone_5.png", 638, 1195, 1, 1, false},
                   {0, "River_9_3_Splase_9.png", 706, 361, 1, 1}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.2}}, {"snd_WaterPut.mp3", {3.5}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_10_1")
         .bubbles({{6.6, 12.1, nullptr, "\t How to \n \t \t Unlock \n this Door?"}})
         .order({"River_10_1_Up_Bg.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1661,9 +1836,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_10_1_Gate_Close.png", 484, 600, 1, 1},
                 {0, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1},
                 {0, "River_84_Water.png", 384, 500, 1, 1, true, 0},
-                {0, "River_84_Water.png", 384, 500, 1, 1, true, 1},
+                Spot{0, "River_84_Water.png", 384, 500, 1, 1, true, 1}.faded(230),
                 {0, "River_43_Bg_Water_Up.png", 384, 250, 1, 1},
-                {0, "River_84_Water.png", 384, 270, 1, 1, true, 2},
+                Spot{0, "River_84_Water.png", 384, 270, 1, 1, true, 2}.faded(150),
                 {0, "River_10_1_Up_Bg.png", 384, 512, 1, 1},
                 {0, "River_10_1_Cave_Back.png", 384, 512, 1, 1},
                 {0, "River_10_1_Cave_Front.png", 384, 512, 1, 1},
@@ -1702,7 +1877,7 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_84_Water.png", 384, 530, 1, 1, true, 1},
                 {0, "River_43_Bg_Water_Up.png", 384, 250, 1, 1},
                 {0, "River_10_2_Cave_Back.png", 384, 512, 1, 1},
-                {0, "River_84_Water.png", 384, 200, 1, 1, true, 2},
+                Spot{0, "River_84_Water.png", 384, 200, 1, 1, true, 2}.faded(150),
                 {0, "River_10_2_Stone.png", 497, 449, 1, 1, true, 1},
                 {0, "River_10_2_Stone.png", 650, 395, 1, 1, true, 2},
                 {0, "River_10_2_Stone.png", 737, 309, 1, 1, true, 4},
@@ -1738,7 +1913,9 @@ inline const OpeningRow kOpenings[] = {
                 {2.1, "hero", 78, 387, 0.5f, 0.5f},
                 {4.1, "hero", 253, 443, 0.5f, 0.5f}})
         .atTools({{0, "hero", 253, 443, 0.5f, 0.5f}})
-        .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}}),
+        .sounds({{"Ch_Jump.mp3", {1.5, 3.5}}, {"Ch_Jump_On_Stone.mp3", {1.5, 3.5}}, {"Ch_hmm.mp3", {6.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_10_4")
         .bubbles({{3.5, 6.8, nullptr, "\t \t How to \n \t cross this?"}})
         .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1750,7 +1927,7 @@ inline const OpeningRow kOpenings[] = {
                 "River_10_4_Splase_3.png", "River_10_4_Icon_1.png", "River_10_4_Icon_2.png"})
         .spots({{0, "hero", -300, 410, 0.55f, 0.45f},
                 {0, "River_10_4_ChainBall_1.png", 94, 1700, 1, 1, false, 0, false, {0, 1}},
-                {0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1, false},
+                Spot{0, "River_10_4_ChainBall_4.png", 484, 778, 1, 1, false}.turned(-20),
                 {0, "River_10_4_Splase_3.png", 481, 263, 0.8f, 0.8f, false},
                 {0, "River_10_4_MagicDoor_1.png", 546, 555, 0, 0, false},
                 {0, "River_10_4_MagicDoorFront_1.png", 546, 555, 0, 0, false},
@@ -1763,7 +1940,9 @@ inline const OpeningRow kOpenings[] = {
                 {0, "River_10_4_Icon_2.png", 467, 183, 0, 0, false},
                 {3.05, "hero", 94, 410, 0.55f, 0.45f}})
         .atTools({{0, "hero", 94, 410, 0.55f, 0.45f}})
-        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}}),
+        .sounds({{"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}})
+        // The entry sound, with the tools.
+        .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
 };
 
 }  // namespace rivertest
