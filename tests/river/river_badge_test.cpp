@@ -16,7 +16,7 @@ TEST_F(River_4_1, TheBadgeIsNeverSeenAndATapWhereItWasUsesTheThirdTool) {
   drv.advanceFrames(1);
   EXPECT_FLOAT_EQ(badge->position().x, 100000000);
   EXPECT_FLOAT_EQ(badge->position().y, 100000000);
-  until(rivertest::toolTime("River_4_1") + 0.3);
+  until(scenetest::toolTimeOf("River_4_1") + 0.3);
   // Where the badge was made: over the third tool.
   drv.tap(567, 512 + (183 - 512) * 0.8f);
   drv.advanceFrames(1);

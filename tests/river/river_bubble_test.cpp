@@ -34,7 +34,7 @@ TEST_F(River_5_2, TheShortCircuitBubbleHangsOnTheHeroAndGoesAwayWhenTheToolsCome
   EXPECT_EQ(bubbles[0]->parent(), find("hero"));
   EXPECT_EQ(bubbles[0]->position(), eng::Vec2(75, 890));
   EXPECT_FLOAT_EQ(bubbles[0]->scaleX(), 2.5f);
-  until(rivertest::toolTime("River_5_2") + 0.05);
+  until(scenetest::toolTimeOf("River_5_2") + 0.05);
   EXPECT_TRUE(bubblesOn(*this).empty()) << "the bubble outlives 6.3 s";
 }
 
@@ -45,7 +45,7 @@ TEST_F(River_8_1, TheCryBubbleHangsOnTheHeroAndMovesWithIt) {
   ASSERT_EQ(bubbles.size(), 1u);
   EXPECT_EQ(bubbles[0]->position(), eng::Vec2(140, 920));
   EXPECT_FLOAT_EQ(bubbles[0]->scaleX(), 2.2f);
-  until(rivertest::toolTime("River_8_1") + 0.05);
+  until(scenetest::toolTimeOf("River_8_1") + 0.05);
   EXPECT_TRUE(bubblesOn(*this).empty()) << "the bubble outlives 8.3 s";
 }
 

@@ -19,7 +19,7 @@ using River_9_1 = RiverSpecial;
 
 TEST_F(River_6_3, TheRatFlipsAndTumblesAboutThreeAxes) {
   start("River_6_3");
-  until(rivertest::toolTime("River_6_3") + 0.5);
+  until(scenetest::toolTimeOf("River_6_3") + 0.5);
   const double tap = tapTool(1);
   std::vector<eng::SkeletonNode*> rats = skeletons("Rat");
   ASSERT_EQ(rats.size(), 1u);
@@ -38,7 +38,7 @@ TEST_F(River_6_3, TheRatFlipsAndTumblesAboutThreeAxes) {
 
 TEST_F(River_8_4, TheBeeLoopStopsAtTheRightVerdictOnly) {
   start("River_8_4");
-  until(rivertest::toolTime("River_8_4") + 0.5);
+  until(scenetest::toolTimeOf("River_8_4") + 0.5);
   double tap = tapTool(2);
   until(tap + 6.9);
   EXPECT_TRUE(playingFile("Fly_Bee.mp3"));
@@ -46,7 +46,7 @@ TEST_F(River_8_4, TheBeeLoopStopsAtTheRightVerdictOnly) {
   EXPECT_FALSE(playingFile("Fly_Bee.mp3"));
 
   start("River_8_4");
-  until(rivertest::toolTime("River_8_4") + 0.5);
+  until(scenetest::toolTimeOf("River_8_4") + 0.5);
   tap = tapTool(1);
   until(tap + 6.2);
   EXPECT_NE(mark("CM_Wrong.png"), nullptr);
@@ -55,7 +55,7 @@ TEST_F(River_8_4, TheBeeLoopStopsAtTheRightVerdictOnly) {
 
 TEST_F(River_9_1, TheSpidersWalkStopsOnTheToolsReleaseBeforeTheTapSound) {
   start("River_9_1");
-  until(rivertest::toolTime("River_9_1") + 0.6);
+  until(scenetest::toolTimeOf("River_9_1") + 0.6);
   EXPECT_TRUE(playingFile("Spider_Walk.mp3"));
   const eng::Vec2 p = drv.screenCentre(tool(2));
   drv.touchBegan(p.x, p.y);

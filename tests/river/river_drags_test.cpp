@@ -25,7 +25,7 @@ TEST_F(River_5_3, ADragMovesTheHiddenFireThatTheRightToolShowsThere) {
   const eng::Vec2 dragged = fire->position();
   EXPECT_EQ(dragged, scene()->convertToNodeSpace(eng::Vec2(150, 650)));
   EXPECT_FLOAT_EQ(fire->scaleX(), 0);
-  until(rivertest::toolTime("River_5_3") + 0.3);
+  until(scenetest::toolTimeOf("River_5_3") + 0.3);
   const double tap = tapTool(2);
   until(tap + 1.1);
   EXPECT_FLOAT_EQ(fire->scaleX(), 1);

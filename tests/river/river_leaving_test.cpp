@@ -15,7 +15,7 @@ struct RiverLeaving : scenetest::SceneFixture {};
 // change falls due inside that fade and makes none.
 TEST_F(RiverLeaving, AChangeOfScreenDueDuringThePanelsFadeMakesNoSecond) {
   start("River_4_3");
-  until(rivertest::toolTime("River_4_3") + 0.4);
+  until(scenetest::toolTimeOf("River_4_3") + 0.4);
   const double tap = tapTool(2);
   until(tap + 7.9);
   drv.backKey();
@@ -30,7 +30,7 @@ TEST_F(RiverLeaving, AChangeOfScreenDueDuringThePanelsFadeMakesNoSecond) {
 // loop starts during the fade and still ends with the scene.
 TEST_F(RiverLeaving, ALoopStartedDuringTheFadeEndsWithTheScene) {
   start("River_4_3");
-  until(rivertest::toolTime("River_4_3") + 0.4);
+  until(scenetest::toolTimeOf("River_4_3") + 0.4);
   const double tap = tapTool(2);
   until(tap + 5.0);
   drv.backKey();
@@ -44,7 +44,7 @@ TEST_F(RiverLeaving, ALoopStartedDuringTheFadeEndsWithTheScene) {
 // An input-lock scene's success fade takes no back key.
 TEST_F(RiverLeaving, TheBackKeyDuringTheSuccessFadeDoesNothing) {
   start("River_2_1");
-  until(rivertest::toolTime("River_2_1") + 0.5);
+  until(scenetest::toolTimeOf("River_2_1") + 0.5);
   const double tap = tapTool(2);
   until(tap + 7.9);
   drv.backKey();

@@ -36,17 +36,17 @@ TEST_F(River_4_2, ThePanelDrawsUnderThePicturesUntilTheToolsCome) {
   ASSERT_NE(front, nullptr);
   ASSERT_NE(raft, nullptr);
   EXPECT_LT(drawnAt(panel), drawnAt(backdrop));
-  until(rivertest::toolTime("River_4_2") - 0.05);
+  until(scenetest::toolTimeOf("River_4_2") - 0.05);
   EXPECT_LT(drawnAt(panel), drawnAt(backdrop));
   // With the tools it comes over the pictures of z-order 0, under the raft.
-  until(rivertest::toolTime("River_4_2") + 0.05);
+  until(scenetest::toolTimeOf("River_4_2") + 0.05);
   EXPECT_GT(drawnAt(panel), drawnAt(front));
   EXPECT_LT(drawnAt(panel), drawnAt(raft));
 }
 
 TEST_F(River_9_2, TheVerdictComesBeforeTheNextPanelIsBuilt) {
   start("River_9_2");
-  until(rivertest::toolTime("River_9_2") + 0.4);
+  until(scenetest::toolTimeOf("River_9_2") + 0.4);
   const double tap = tapTool(2);
   until(tap + 10.1);
   ASSERT_EQ(nextScreen().first, "River_9_3 crossfade 0.500");
@@ -56,7 +56,7 @@ TEST_F(River_9_2, TheVerdictComesBeforeTheNextPanelIsBuilt) {
 }
 
 TEST_F(River_4_3, AResumeIntoTheLastSceneKeepsTheEarlierBarsAndFillsItsOwn) {
-  const double buttons = scenetest::frameRowOf(rivertest::kFrameRows, "River_4_3").buttons;
+  const double buttons = scenetest::toolTimeOf("River_4_3");
   failAndResumeForCoins("River_4_3", buttons + 0.5, 1, 8.0);
   until(0.5);
   EXPECT_EQ(bars(), (std::vector<float>{100, 100, 0}));

@@ -139,7 +139,7 @@ TEST_P(RiverOpeningPoses, SetsItsCharactersAnimationsByTheirTimes) {
   ASSERT_FALSE(r.poses.empty());
   std::vector<Probe> probes;
   for (const Pose& p : r.poses) {
-    EXPECT_LE(p.at, rivertest::toolTime(r.cls)) << p.anim << " is no part of the opening";
+    EXPECT_LE(p.at, scenetest::toolTimeOf(r.cls)) << p.anim << " is no part of the opening";
     probes.push_back({p.at + 1.0 / 60, [this, p] { expectPose(p, p.at); }});
   }
   runProbes(std::move(probes));

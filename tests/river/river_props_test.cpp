@@ -19,7 +19,7 @@ TEST_F(River_8_2, TheBridgeRunsBackWholeOnTheClockAndSnapsAgainOtherwise) {
   ASSERT_NE(bridge, nullptr);
   until(3.6);
   EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_Single_Rope_7.png");
-  until(rivertest::toolTime("River_8_2") + 0.4);
+  until(scenetest::toolTimeOf("River_8_2") + 0.4);
   double tap = tapTool(1);
   until(tap + 0.5 + 0.15 * 4 + 0.05);
   EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_5.png");
@@ -29,7 +29,7 @@ TEST_F(River_8_2, TheBridgeRunsBackWholeOnTheClockAndSnapsAgainOtherwise) {
   start("River_8_2");
   bridge = drv.findByPicture("River_82_Bridge_1.png");
   ASSERT_NE(bridge, nullptr);
-  until(rivertest::toolTime("River_8_2") + 0.4);
+  until(scenetest::toolTimeOf("River_8_2") + 0.4);
   tap = tapTool(2);
   until(tap + 1.1);
   EXPECT_EQ(bridge->pictureName(), "River_82_Bridge_Single_Rope_1.png");
@@ -46,7 +46,7 @@ TEST_F(River_8_3, TheSawdustEmitsForSixAndAHalfSecondsFromTheSawsFirstCut) {
   ASSERT_EQ(dust.size(), 1u);
   auto* sawdust = static_cast<eng::ParticleSystem*>(dust[0]);
   EXPECT_FALSE(sawdust->isActive());
-  until(rivertest::toolTime("River_8_3") + 0.6);
+  until(scenetest::toolTimeOf("River_8_3") + 0.6);
   const double tap = tapTool(2);
   until(tap + 1.2);
   EXPECT_FALSE(sawdust->isActive());
@@ -67,7 +67,7 @@ TEST_F(River_5_1, TheDustRisesFromTheGarbageOnlyWhenTheHeroLandsInIt) {
   });
   ASSERT_EQ(found.size(), 2u);
   for (eng::Node* n : found) EXPECT_FALSE(static_cast<eng::ParticleSystem*>(n)->isActive());
-  until(rivertest::toolTime("River_5_1") + 0.4);
+  until(scenetest::toolTimeOf("River_5_1") + 0.4);
   const double tap = tapTool(1);
   until(tap + 10.4);
   for (eng::Node* n : found) EXPECT_FALSE(static_cast<eng::ParticleSystem*>(n)->isActive());

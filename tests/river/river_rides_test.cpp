@@ -36,7 +36,7 @@ TEST_F(River_1_2, TheHeroRidesTheFanBoatAndTheFanAirDropsWhenTheFanStops) {
 TEST_F(River_2_2, TheHeroRidesTheRaftAndTheRainStopsEveryEffectBeforeTheRideOff) {
   start("River_2_2");
   ASSERT_EQ(hero()->parent()->pictureName(), "River_1_1_UseTool_2.png");
-  until(rivertest::toolTime("River_2_2") + 0.3);
+  until(scenetest::toolTimeOf("River_2_2") + 0.3);
   const double tap = tapTool(2);
   until(tap + 2.1);
   EXPECT_NE(picture("River_2_2_BG_4_1.png"), nullptr);
@@ -63,7 +63,7 @@ TEST_F(River_5_1, TheHeroRidesInsideTheScrollingBackdropAndTheToolsStayPut) {
   EXPECT_EQ(backdrop->parent(), scene());
   EXPECT_EQ(backdrop->position(), eng::Vec2(0, 60));
   EXPECT_EQ(tool(1)->parent(), scene());
-  until(rivertest::toolTime("River_5_1") + 0.4);
+  until(scenetest::toolTimeOf("River_5_1") + 0.4);
   const eng::Vec2 button = tool(2)->position();
   const double tap = tapTool(2);
   EXPECT_EQ(hero()->localZOrder(), 1);
@@ -77,7 +77,7 @@ TEST_F(River_5_1, TheBackdropScrollsAndSinksOnTheGarbageWayToo) {
   start("River_5_1");
   eng::Node* backdrop = hero()->parent();
   ASSERT_NE(backdrop, scene());
-  until(rivertest::toolTime("River_5_1") + 0.4);
+  until(scenetest::toolTimeOf("River_5_1") + 0.4);
   const double tap = tapTool(1);
   until(tap + 5.0);
   EXPECT_NEAR(backdrop->position().x, -375, 3);
@@ -99,7 +99,7 @@ TEST_F(River_1_2, TheFanStaysStoppedOnTheWrongTool) {
     seen.insert(fan->pictureName());
   }
   EXPECT_GT(seen.size(), 1u);
-  until(rivertest::toolTime("River_1_2") + 0.5);
+  until(scenetest::toolTimeOf("River_1_2") + 0.5);
   const double tap = tapTool(2);
   seen.clear();
   while (now() < tap + 3.9) {

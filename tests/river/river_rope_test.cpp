@@ -43,7 +43,7 @@ TEST_F(River_3_1, TheRopeWaitsForItsAnimationBeforeTheTipOver) {
   drv.advanceFrames(1);
   sceneStart = eng::Director::get().time();
   vtr::Charactr1["Princess"] = kept;
-  until(rivertest::toolTime("River_3_1") + 0.5);
+  until(scenetest::toolTimeOf("River_3_1") + 0.5);
   const double tap = tapTool(1);
   until(tap + 9.0);
   auto splash = playsSince("Ch_Jump_In_Water_Sfx.mp3", tap);
@@ -56,7 +56,7 @@ TEST_F(River_3_1, TheRopeWaitsForItsAnimationBeforeTheTipOver) {
 
 TEST_F(River_3_1, AMissingRopeAnimationLogsOnceAndThePathStillEnds) {
   start("River_3_1");
-  until(rivertest::toolTime("River_3_1") + 0.5);
+  until(scenetest::toolTimeOf("River_3_1") + 0.5);
   tapTool(1);
   drv.advance(6.0);
   int lines = 0;

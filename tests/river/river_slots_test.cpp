@@ -48,7 +48,7 @@ struct RiverCarried : rivertest::RiverSpecial, ::testing::WithParamInterface<Car
 TEST_P(RiverCarried, TheHeroCarriesItsSlotsWhenTheToolsCome) {
   const CarriedSlots& r = GetParam();
   start(r.cls);
-  const double buttons = scenetest::frameRowOf(rivertest::kFrameRows, r.cls).buttons;
+  const double buttons = scenetest::toolTimeOf(r.cls);
   until(buttons);
   ASSERT_FALSE(r.slots.empty());
   for (auto& [slot, alpha] : r.slots) expectSlot({buttons, "hero", slot, alpha});

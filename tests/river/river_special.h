@@ -13,9 +13,6 @@
 
 namespace rivertest {
 
-// The scene time a river class's tools come: its frame row's `buttons`.
-inline double toolTime(const std::string& cls) { return scenetest::frameRowOf(kFrameRows, cls).buttons; }
-
 struct RiverSpecial : scenetest::SceneFixture {
   // The first node showing `p` in the running scene.
   eng::Node* picture(const std::string& p) const { return drv.findByPicture(p); }

@@ -120,7 +120,7 @@ TEST_P(RiverStorySecond, RunsOnItsLevelsChainStateFromTheStoryList) {
   EXPECT_EQ(scene()->className(), c.cls);
   EXPECT_EQ(vtr::_CurrentStoryLevel, c.level);
   EXPECT_EQ(bars(), (std::vector<float>{100, 0, 0, 0}));
-  until(scenetest::frameRowOf(rivertest::kFrameRows, c.cls).buttons + 0.5);
+  until(scenetest::toolTimeOf(c.cls) + 0.5);
   const double tap = tapTool(c.right);
   until(tap + 16.5);
   auto changes = screens();

@@ -23,9 +23,6 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 constexpr double kSlack = scenetest::kFrameSlack;
-// A path's times count from the frame that handles its tap, one after the
-// tap's own time: a motion begun before the tap is looked at a frame sooner.
-constexpr double kTapFrame = 1.0 / 60;
 
 // Typed from the scenes' tool timelines; times from the tap.
 inline const PathRow kPaths[] = {
@@ -439,10 +436,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Fire.mp3", {1.0}}, {"Common_Rafting.mp3", {11.0}}})
         .verdict(13.0, kRight)
         .ends(14.0, kDone)
-        // Tapped at 12.1, counted a frame later: the plant's sway, a second long since
-        // 6.0, is at 5 degrees on each half second and at -5 on each whole one.
-        .spots({Spot{0.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
-                Spot{0.9 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5),
+        // The plant's sway, a second long since 6.0, is at 5 degrees on each
+        // half second and at -5 on each whole one (scene times; tapped at 12.1).
+        .spots({Spot{12.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5).inSceneTime(),
+                Spot{13.0, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(-5).inSceneTime(),
                 {7.1, "River_5_3_Plant.png", 581, 180, 0.5f, 0.5f, false},
                 {11.1, "River_5_3_BG_5.png", 384, 512, 1, 1, false},
                 {11.1, "River_5_3_BG_4.png", 384, 512, 1, 1},
@@ -467,9 +464,9 @@ inline const PathRow kPaths[] = {
         .verdict(5.5, kWrong)
         .ends(5.5, kLost)
         .spots({{3.6, "River_5_3_Plant.png", 581, 380, 1, 1},
-                Spot{0.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5),
-                Spot{4.4 - kTapFrame, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(5),
-                Spot{4.9 - kTapFrame, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(-5),
+                Spot{12.5, "River_5_3_Plant.png", 581, 380, 0.5f, 0.5f}.turned(5).inSceneTime(),
+                Spot{16.5, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(5).inSceneTime(),
+                Spot{17.0, "River_5_3_Plant.png", 581, 380, 1, 1}.turned(-5).inSceneTime(),
                 {5.4, "hero", 223, 404, 0.5f, 0.4f}})
         .poses({{0.0, "hero", "River_View_5_3_Bot_weal_Scissors", false}})
         .loops({FrameLoop{0, "River_5_3_Fire_*", 17.5, nullptr, 0, 9, 0.1, kForEver}.inSceneTime(),

@@ -65,7 +65,7 @@ TEST_P(RiverTurns, TurnsAsItsTimelineSays) {
   start(r.cls);
   double origin = 0;
   if (r.tag) {
-    until(scenetest::frameRowOf(rivertest::kFrameRows, r.cls).buttons + 0.5);
+    until(scenetest::toolTimeOf(r.cls) + 0.5);
     origin = useTool(r.tag);
   }
   ASSERT_FALSE(r.at.empty());
