@@ -45,7 +45,16 @@ inline const PathRow kPaths[] = {
                 {1.8, "Snake_Bowl_Front.png", 492, 434, 1, 1},
                 {1.8, "Snake_Bowl_Top.png", 492, 434, 1, 1},
                 {5.2, "hero", 750, 330, 0.55f, 0.45f},
-                {1.35, "Snake_Bowl_Top.png", 492, 374, 1, 1}})
+                {1.35, "Snake_Bowl_Top.png", 492, 374, 1, 1},
+                // The tap (5.8) stops the big snake's sway where it is, 0.8 of the way back to full height.
+                Spot{6.3, "Snake_Big_Face.png", 470, 331, 1, 0.98f}.inSceneTime(),
+                // Out of sight on the right, the small snakes sway on: narrow at odd seconds, full at even.
+                Spot{7.0, "Snake_Smallsnake.png", 1171, 369, 0.9f, 1, true, 0}.inSceneTime(),
+                Spot{7.0, "Snake_Smallsnake.png", 1436, 393, 0.9f, 1, true, 1}.inSceneTime(),
+                Spot{7.0, "Snake_Smallsnake.png", 1509, 323, 0.9f, 1, true, 2}.inSceneTime(),
+                Spot{12.0, "Snake_Smallsnake.png", 1171, 369, 1, 1, true, 0}.inSceneTime(),
+                Spot{12.0, "Snake_Smallsnake.png", 1436, 393, 1, 1, true, 1}.inSceneTime(),
+                Spot{12.0, "Snake_Smallsnake.png", 1509, 323, 1, 1, true, 2}.inSceneTime()})
         .poses(
             {{3.5, "hero", "Walk_2", true}, {5.2, "hero", "Walk_3", false}, {5.2, "hero", "Idle_EB", true}})
         .overs({{0.1, "Snake_Bowl_Front.png", "Snake_Big_Face.png"},
@@ -65,7 +74,18 @@ inline const PathRow kPaths[] = {
                 {2.1, "Snake_Smallsnake.png", 636, 393, kAny, kAny, true, 1, false, {0.5f, 0}},
                 {2.1, "Snake_Smallsnake.png", 709, 323, kAny, kAny, true, 2, false, {0.5f, 0}},
                 {3.0, "hero", 83, 330, 0.55f, 0.45f},
-                {3.0, "Snake_Big_snake.png", 470, 331, kAny, kAny, true, 0, false, {0.5f, 0}}})
+                {3.0, "Snake_Big_snake.png", 470, 331, kAny, kAny, true, 0, false, {0.5f, 0}},
+                // Both kinds of snake sway from the scene's start: the big one low at odd seconds,
+                // the small ones, back in the pit, narrow at odd seconds; full at even.
+                Spot{7.0, "Snake_Big_snake.png", 470, 331, 1, 0.9f}.inSceneTime(),
+                Spot{8.0, "Snake_Big_snake.png", 470, 331, 1, 1}.inSceneTime(),
+                Spot{9.0, "Snake_Big_snake.png", 470, 331, 1, 0.9f}.inSceneTime(),
+                Spot{8.0, "Snake_Smallsnake.png", 371, 369, 1, 1, true, 0}.inSceneTime(),
+                Spot{8.0, "Snake_Smallsnake.png", 636, 393, 1, 1, true, 1}.inSceneTime(),
+                Spot{8.0, "Snake_Smallsnake.png", 709, 323, 1, 1, true, 2}.inSceneTime(),
+                Spot{9.0, "Snake_Smallsnake.png", 371, 369, 0.9f, 1, true, 0}.inSceneTime(),
+                Spot{9.0, "Snake_Smallsnake.png", 636, 393, 0.9f, 1, true, 1}.inSceneTime(),
+                Spot{9.0, "Snake_Smallsnake.png", 709, 323, 0.9f, 1, true, 2}.inSceneTime()})
         .poses({{0.0, "hero", "Bin", false}, {2.7, "hero", "Tap7Cry", false}}),
     // Level 32: the mud pool.
     path("Boots", "Kichad_2_View")
@@ -108,34 +128,49 @@ inline const PathRow kPaths[] = {
                 {0.8, "PuzzleDoor_UseTool_1.png", 612, 553, 1, 1, false},
                 {6.1, "PuzzleDoor_Door.png", 642, 1126, 1, 1},
                 {6.1, "PuzzleDoor_DimonShap.png", 46, 239, 1, 1},
-                {7.2, "hero", 983, 350, 0.55f, 0.45f}})
+                {7.2, "hero", 983, 350, 0.55f, 0.45f},
+                // The magnet drifts on unseen, at scale 0 (scene times, as on the wrong road).
+                Spot{10.0, "PuzzleDoor_UseTool_2.png", 626, 432, 0, 0, false}.inSceneTime(),
+                Spot{11.0, "PuzzleDoor_UseTool_2.png", 634, 590, 0, 0, false}.inSceneTime(),
+                Spot{12.0, "PuzzleDoor_UseTool_2.png", 576, 514, 0, 0, false}.inSceneTime(),
+                Spot{16.0, "PuzzleDoor_UseTool_2.png", 626, 432, 0, 0, false}.inSceneTime()})
         .poses(
             {{2.1, "hero", "Happy_EB", false}, {2.1, "hero", "Walk_1", false}, {2.1, "hero", "Walk_2", true}})
         .overs({{6.1, "PuzzleDoor_3_ViewBGUp.png", "PuzzleDoor_Door.png"},
                 {6.1, "hero", "PuzzleDoor_3_ViewBGUp.png"}}),
-    // The drift comes back to (626, 432) every 3 s: at scene time 10, 1.58 s
-    // after the tap (a frame after 8.4).
+    // The magnet has drifted since the scene's start, through (626, 432),
+    // (634, 590) and (576, 514) at scene times 1, 2 and 3 and every 3 s
+    // after; tapped at 8.4 it grows in and drifts on.
     path("Magnet", "PuzzleDoor_3_View")
         .tool(2)
         .sounds({{"Ch_sad.mp3", {0}}, {"snd_Magnatic.mp3", {0.2}}, {"ch_Cry.mp3", {2.2}}})
         .verdict(2.2, kWrong)
         .ends(4.2, kLost)
-        .spots({{1.58, "PuzzleDoor_UseTool_2.png", 626, 432, 1, 1},
+        .spots({Spot{9.0, "PuzzleDoor_UseTool_2.png", 576, 514, 1, 1}.inSceneTime(),
+                Spot{10.0, "PuzzleDoor_UseTool_2.png", 626, 432, 1, 1}.inSceneTime(),
+                Spot{11.0, "PuzzleDoor_UseTool_2.png", 634, 590, 1, 1}.inSceneTime(),
+                Spot{12.0, "PuzzleDoor_UseTool_2.png", 576, 514, 1, 1}.inSceneTime(),
                 {3.0, "PuzzleDoor_Door.png", 642, 526, 1, 1},
                 {3.0, "PuzzleDoor_Dimon.png", 46, 239, 1, 1, false}})
         .poses({{2.2, "hero", "Tap7Cry", false}})
         .overs({{0.3, "hero", "PuzzleDoor_UseTool_2.png"}})
         .held({{"snd_Magnatic.mp3", 0.3, 4.2}}),
-    // The fan has turned since the scene's start, unseen at scale 0: its
-    // pictures are judged in scene times on either road. (The gas's pulse,
-    // begun with the scene too, is looked at in the opening: its opacity at
-    // a time from the tap hangs on the tap's frame.)
+    // The fan has turned since the scene's start, unseen at scale 0, and the
+    // gas has pulsed (180 at odd seconds, 255 at even): both are judged in
+    // scene times on either road.
     path("Towel", "GasSmoke_4_View")
         .tool(2)
         .sounds({{"Ch_Walk.mp3", {2.0}}})
         .verdict(2.0, kRight)
         .ends(6.0, kDone)
-        .spots({{1.9, "hero", 83, 350, 0.55f, 0.45f}, {5.2, "hero", 750, 350, 0.55f, 0.45f}})
+        .spots({{1.9, "hero", 83, 350, 0.55f, 0.45f},
+                {5.2, "hero", 750, 350, 0.55f, 0.45f},
+                Spot{9.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180).inSceneTime(),
+                Spot{10.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(255).inSceneTime(),
+                Spot{11.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180).inSceneTime(),
+                Spot{12.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(255).inSceneTime(),
+                Spot{13.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180).inSceneTime(),
+                Spot{14.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(255).inSceneTime()})
         .poses(
             {{2.2, "hero", "Walk_2", true}, {5.2, "hero", "Walk_3", false}, {5.2, "hero", "Idle_EB", true}})
         .loops({FrameLoop{0, "GasSmoke_Fan_*", 14.3, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
@@ -148,7 +183,10 @@ inline const PathRow kPaths[] = {
         .ends(3.2, kLost)
         .spots({{1.0, "GasSmoke_Fan_*", 252, 339, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {3.0, "hero", 83, 350, 0.55f, 0.45f},
-                Spot{3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false, 0, false, {0.5f, 0}}.turned(0)})
+                Spot{3.25, "GasSmoke_Fan_*", 252, 339, kAny, kAny, false, 0, false, {0.5f, 0}}.turned(0),
+                Spot{9.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180).inSceneTime(),
+                Spot{10.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(255).inSceneTime(),
+                Spot{11.0, "GasSmoke_gus.png", 491, 544, 1, 1}.faded(180).inSceneTime()})
         .poses({{2.0, "hero", "Tap1Sad", false}})
         .loops({FrameLoop{0, "GasSmoke_Fan_*", 11.5, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()}),
     // Level 34: the bat in the dark cave, then the dynamite in the dark.
@@ -270,7 +308,11 @@ inline const PathRow kPaths[] = {
         .ends(6, "UpLight_Lamp_10_View crossfade 0.500")
         .spots({{0.1, "WaterDrop_water_pipe2.png", 442, 717, 1, 1},
                 {2.1, "WaterDrop_water.png", 433, 361, 0, 0, false},
-                {5.1, "hero", 750, 350, 0.55f, 0.45f}})
+                {5.1, "hero", 750, 350, 0.55f, 0.45f},
+                // A drop falls from (442, 717) to (433, 381) in each second from the scene's
+                // start; the tap at 8.6 stops this one 0.6 of the way down, hidden.
+                Spot{9.0, "WaterDrop_Drope.png", 436.6f, 515.4f, 1, 1, false}.inSceneTime(),
+                Spot{14.0, "WaterDrop_Drope.png", 436.6f, 515.4f, 1, 1, false}.inSceneTime()})
         .poses(
             {{2.1, "hero", "Walk_2", true}, {5.1, "hero", "Walk_3", false}, {5.1, "hero", "Idle_EB", true}})
         .held({{"Ch_Walk.mp3", 2.1, 6.0}}),
@@ -285,10 +327,17 @@ inline const PathRow kPaths[] = {
                 {1.0, "WaterDrop_water.png", 433, 361},
                 {4.5, "WaterDrop_water_pipe1.png", 442, 717, 1, 1},
                 Spot{4.5, "WaterDrop_mob_use.png", 533, 556, 1, 1, true, 0, false, {0.5f, 1}}.turned(10),
-                {4.5, "hero", 83, 350, 0.55f, 0.45f}})
+                {4.5, "hero", 83, 350, 0.55f, 0.45f},
+                // The drops fall on: each second a new one at the pipe, half way down at the half.
+                Spot{9.0, "WaterDrop_Drope.png", 442, 717, 1, 1}.inSceneTime(),
+                Spot{10.5, "WaterDrop_Drope.png", 437.5f, 549, 1, 1}.inSceneTime(),
+                Spot{11.0, "WaterDrop_Drope.png", 442, 717, 1, 1}.inSceneTime(),
+                Spot{12.5, "WaterDrop_Drope.png", 437.5f, 549, 1, 1}.inSceneTime(),
+                Spot{13.0, "WaterDrop_Drope.png", 442, 717, 1, 1}.inSceneTime()})
         .poses({{4.0, "hero", "Tap3Sad", false}}),
-    // The lamp has swung since the scene's start: its turn at a time from
-    // the tap hangs on the tap's frame, so the opening looks at it.
+    // The lamp has swung since the scene's start (10 degrees at 1 s, 0 at 2,
+    // -10 at 3, 0 at 4, round after round) and swings on either road to the
+    // end: its turns are in scene times.
     path("Light", "UpLight_Lamp_10_View")
         .tool(1)
         .sounds({{"snd_TourchOn.mp3", {0}}, {"Ch_Walk.mp3", {1}}, {"Ch_Yay.mp3", {2}}})
@@ -297,7 +346,11 @@ inline const PathRow kPaths[] = {
         .spots({{0.1, "UpLight_Lamp_Lamp_2.png", 388, 786, 1, 1},
                 {0.1, kDark, 384, 512, 1, 1, false},
                 {0.9, "hero", 153, 350, 0.55f, 0.45f},
-                {4.1, "hero", 750, 350, 0.55f, 0.45f}})
+                {4.1, "hero", 750, 350, 0.55f, 0.45f},
+                Spot{10.0, "UpLight_Lamp_Lamp_2.png", 388, 786, 1, 1}.turned(0).inSceneTime(),
+                Spot{11.0, "UpLight_Lamp_Lamp_2.png", 388, 786, 1, 1}.turned(-10).inSceneTime(),
+                Spot{12.0, "UpLight_Lamp_Lamp_2.png", 388, 786, 1, 1}.turned(0).inSceneTime(),
+                Spot{13.0, "UpLight_Lamp_Lamp_2.png", 388, 786, 1, 1}.turned(10).inSceneTime()})
         .poses(
             {{1.1, "hero", "Walk_2", true}, {4.1, "hero", "Walk_3", false}, {4.1, "hero", "Idle_EB", true}})
         .held({{"Ch_Walk.mp3", 1.1, 4.0}}),
@@ -308,7 +361,11 @@ inline const PathRow kPaths[] = {
         .ends(4, kLost)
         .spots({{3.5, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1, true, 0, false, {0.5f, 1}},
                 {3.5, kDark, 384, 512, 1, 1, true},
-                {3.5, "hero", 153, 350, 0.55f, 0.45f}})
+                {3.5, "hero", 153, 350, 0.55f, 0.45f},
+                Spot{10.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(0).inSceneTime(),
+                Spot{11.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(-10).inSceneTime(),
+                Spot{12.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(0).inSceneTime(),
+                Spot{13.0, "UpLight_Lamp_Lamp_1.png", 388, 786, 1, 1}.turned(10).inSceneTime()})
         .poses({{0.0, "hero", "Rod", false}})
         .overs({{3.5, "CM_Black_Screen.png", "hero"}}),
     // Level 37: the wooden door, the lava, the big stone.
@@ -536,7 +593,19 @@ inline const PathRow kPaths[] = {
         .spots({{7.1, "Cat_1", 900, 350, 0.55f, 0.55f},
                 {9.4, "hero", 120, 350, 0.55f, 0.45f},
                 {10.1, "Mouse", 1211, 387, 1, 1, true, 0},
-                {13.55, "hero", 920, 350, 0.55f, 0.45f}})
+                {13.55, "hero", 920, 350, 0.55f, 0.45f},
+                // The two runners go their rounds from the scene's start (mouse 6 in 10 s,
+                // mouse 7 in 13.5 s), in scene times.
+                Spot{15.0, "Mouse", 560, -50, 0.75f, 0.75f, true, 6}.turned(-60).inSceneTime(),
+                Spot{20.0, "Mouse", 645, 246, -0.75f, 0.75f, true, 6}.turned(-60).inSceneTime(),
+                Spot{11.0, "Mouse", 170, 120, 0.75f, 0.75f, true, 7}.turned(-180).inSceneTime(),
+                Spot{13.0, "Mouse", 70, 246, 0.75f, 0.75f, true, 7}.turned(-110).inSceneTime(),
+                Spot{13.5, "Mouse", 70, 246, 0.75f, 0.75f, true, 7}.turned(60).inSceneTime(),
+                Spot{15.5, "Mouse", 170, 94, 0.75f, 0.75f, true, 7}.turned(60).inSceneTime(),
+                Spot{17.5, "Mouse", 350, 94, 0.75f, 0.75f, true, 7}.turned(0).inSceneTime(),
+                Spot{19.5, "Mouse", 350, 210, 0.75f, 0.75f, true, 7}.turned(-90).inSceneTime(),
+                Spot{20.5, "Mouse", 315, 210, 0.75f, 0.75f, true, 7}.turned(-270).inSceneTime(),
+                Spot{22.5, "Mouse", 320, 94, 0.75f, 0.75f, true, 7}.turned(-270).inSceneTime()})
         .poses({{0.1, "Cat_1", "Walk_2", true},
                 {0.1, "Mouse", "Tap", false, 0},
                 {0.1, "Mouse", "Walk", true, 0},
@@ -547,6 +616,7 @@ inline const PathRow kPaths[] = {
         .held({{"Ch_Walk.mp3", 9.6, 13.5}}),
     // After the tap the eaters are drawn over the main mouse and it over
     // mouse 3, so the mice come in this order: 6, 7, 3, the main one, 1, 2, 4, 5.
+    // The runners 6 and 7 go their rounds on, in scene times.
     path("Cheese", "Mouse_18_View")
         .tool(2)
         .sounds({{"Mouse_sFX.mp3", {0}}, {"Ch_sad.mp3", {2.7}}})
@@ -559,7 +629,13 @@ inline const PathRow kPaths[] = {
                 Spot{4.1, "Mouse", 447, 339, -1, 1, true, 5}.turned(25),
                 Spot{5.1, "Mouse", 440, 403, -1, 1, true, 2}.turned(-25),
                 {6.1, "Mouse", 367, 388, 1, 1, true, 6},
-                {7.1, "Mouse", 371, 355, 1, 1, true, 7}})
+                {7.1, "Mouse", 371, 355, 1, 1, true, 7},
+                Spot{15.0, "Mouse", 560, -50, 0.75f, 0.75f, true, 0}.turned(-60).inSceneTime(),
+                Spot{11.0, "Mouse", 170, 120, 0.75f, 0.75f, true, 1}.turned(-180).inSceneTime(),
+                Spot{13.0, "Mouse", 70, 246, 0.75f, 0.75f, true, 1}.turned(-110).inSceneTime(),
+                Spot{13.5, "Mouse", 70, 246, 0.75f, 0.75f, true, 1}.turned(60).inSceneTime(),
+                Spot{15.5, "Mouse", 170, 94, 0.75f, 0.75f, true, 1}.turned(60).inSceneTime(),
+                Spot{17.5, "Mouse", 350, 94, 0.75f, 0.75f, true, 1}.turned(0).inSceneTime()})
         .poses({{0.1, "Mouse", "Setting_Eating", true, 3},
                 {1.1, "Mouse", "Eating", true, 4},
                 {2.1, "Mouse", "Eating", true, 5},
@@ -795,6 +871,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_hmm.mp3", {}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.3, 5.6, nullptr, "\t \t Ahh!! \n \t Please \n \t Save Me."}}),
     opening("Kichad_2_View")
         .order({"Kichad_2_ViewBG.png", "Kichad_2_Kichad.png", "Kichad_Water.png", "Kichad_UseTool_1.png",
@@ -814,6 +891,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0}})
         .bubbles({{2.5, 8.0, nullptr, "\t Choose the \n \t right object \n \t to cross \n \t the path."}}),
     opening("PuzzleDoor_3_View")
         .order({"PuzzleDoor_3_ViewBG.png", "PuzzleDoor_Door.png", "PuzzleDoor_DimonShap.png",
@@ -836,6 +914,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.3, 7.8, nullptr, "\t Smart \n \t Move to \n \t Open door."}}),
     opening("GasSmoke_4_View")
         .order({"GasSmoke_4_ViewBG.png", "GasSmoke_gus.png", "Princess", "GasSmoke_UseTool_1.png",
@@ -857,6 +936,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.3, 7.8, nullptr, "\t Warning!\n \t There is \n poison smoke"}})
         .loops({{0, "GasSmoke_Fan_*", 7.9, nullptr, 0, 3, 0.1, kForEver}}),
     opening("Bat_5_View")
@@ -874,6 +954,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.3, 7.8, nullptr, "\t Help me \n \t brighten \n \t it up."}}),
     opening("TNTDynamic_6_View")
         .order({"TNTDynamic_6_ViewBG.png", "TNTDynamic_dynamite.png", "TNTDynamic_Bomb_Ani_1.png",
@@ -894,6 +975,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.3, 7.8, nullptr, "\t Again! \n \t Dark Place, \n \t Be Careful."}}),
     opening("Drop_oil_7_View")
         .order({"Drop_oil_7_ViewBG.png", "DropOil_Drum1.png", "DropOil_Drum2.png", "DropOil_DrumOil.png",
@@ -916,6 +998,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.3, 7.8, nullptr, "\t Be careful \n \t otherwise \n \t you lose it"}}),
     opening("Gost_8_View")
         .order({"Gost_8_ViewBG.png", "Gost_cage_Back.png", "json_Ghost", "Gost_cage_up.png", "Princess",
@@ -936,6 +1019,7 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.5, 8.0, nullptr, "\t Let's \n \t catch \n \t the ghost."}}),
     opening("WaterDrop_9_View")
         .order({"WaterDrop_9_ViewBG.png", "WaterDrop_water.png", "WaterDrop_Drope.png",
@@ -959,6 +1043,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles({{2.5, 8.0, nullptr, "\t Save \n the Water."}}),
     opening("UpLight_Lamp_10_View")
         .order({"Kichad_2_ViewBG.png", "UpLight_Lamp_Lamp_1.png", "CM_BG_Top.png", "Princess", kDark,
@@ -982,6 +1067,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.3)
+        .held({{"Ch_Walk.mp3", 0.5, 3.3}})
         .bubbles({{3.5, 9.0, nullptr, "\t \t Let's \n \t Bright \n \t this place."}}),
     opening("WoodDoor_11_View")
         .order({"Kichad_2_ViewBG.png", "WoodDoor_DoorAni_1.png", "Princess", "WoodDoor_DoorAni_0.png",
@@ -993,14 +1079,16 @@ inline const OpeningRow kOpenings[] = {
                 {0, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, false},
                 {0, "hero", -150, 350, 0.55f, 0.45f},
                 {4.7, "Common_Thinking_Popup.png", 200, 870, 2, 2, true, 0, false, {0, 0.5f}},
-                {9.2, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, false},
-                {9.4, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, true},
                 {9.6, "WoodDoor_Icon_1.png", 301, 185, 1, 1},
                 {9.6, "WoodDoor_Icon_2.png", 467, 183, 1, 1}})
-        .atTools({{0, "hero", 400, 350, 0.55f, 0.45f}})
+        // The door overlay shows as the tools come.
+        .atTools({{0, "hero", 400, 350, 0.55f, 0.45f},
+                  {-0.05, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, false},
+                  {0, "WoodDoor_DoorAni_0.png", 641, 529, 1, 1, true}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.7}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.7)
+        .held({{"Ch_Walk.mp3", 0.5, 3.7}})
         .bubbles({{3.7, 9.2, nullptr, "\t The door \n \t is locked \n \t Let's \n \t destroy it."}}),
     opening("Lawa_12_View")
         .order({"Lawa_12_ViewBG.png", "Lawa_lava.png", "Lawa_UseTool_1.png", "Lawa_UseTool_2.png",
@@ -1020,6 +1108,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.3)
+        .held({{"Ch_Walk.mp3", 0.5, 3.3}})
         .bubbles({{3.3, 8.8, nullptr, "\t Choose Right \n \t item to \n \t cross the path"}}),
     opening("Bigstone_13_View")
         .order({"Bigstone_13_ViewBG.png", "Snake_BG.png", "Bigstone_13_Stone.png", "Bigstone_13sand.png",
@@ -1045,6 +1134,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 2.3)
+        .held({{"Ch_Walk.mp3", 0.5, 2.3}})
         .bubbles(
             {{2.3, 7.8, nullptr, "\t \t   Ahh !! \n \t My path is \n \t blocked,help \n \t me pass it."}}),
     opening("Spider_14_View")
@@ -1068,6 +1158,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.3}}})
         .soundsAtTools({{"Button_Scale.mp3", {0}}})
         .walk(0.5, 3.3)
+        .held({{"Ch_Walk.mp3", 0.5, 3.3}})
         .bubbles({{3.3, 8.8, nullptr, "\t  Help me \n \t get rid of \n \t this terrible \n \t spider."}}),
     opening("Jungle_Animals_15_View")
         .order({"JA_15_Bg.png", "Princess", "Fox", "JA_15_Icon_1.png", "JA_15_Icon_2.png"})
