@@ -864,28 +864,6 @@ struct SceneFixture : ::testing::Test {
     ADD_FAILURE() << p.who << " shows" << (shown.empty() ? " nothing" : shown) << " at " << p.at << ", not "
                   << p.anim << (p.loop ? " loop" : " once");
   }
-  // Some set or queue of `anim` on the character since `origin`, up to now,
-  // whatever shows now.
-  void expectSetSince(const Pose& p, double origin) const {
-    eng::Node* n = find(p.who, p.index);
-    ASSERT_NE(n, nullptr) << p.who;
-    auto* s = dynamic_cast<eng::SkeletonNode*>(n);
-    ASSERT_NE(s, nullptr) << p.who << " is no character";
-    const std::string who = s->recordName() + " ";
-    const std::string want = std::string(p.anim) + (p.loop ? " loop" : " once");
-    bool found = false;
-    for (auto& e : drv.record().events()) {
-      if (e.kind != eng::RecKind::Skeleton || e.time < sceneStart + origin - 1e-9) continue;
-      std::string_view d = e.detail;
-      if (d.substr(0, who.size()) != who) continue;
-      d.remove_prefix(who.size());
-      if (d.substr(0, 4) != "set " && d.substr(0, 4) != "add ") continue;
-      d.remove_prefix(4);
-      d.remove_prefix(std::min(d.size(), d.find(' ') + 1));  // the track
-      if (d.substr(0, want.size()) == want && (d.size() == want.size() || d[want.size()] == ' ')) found = true;
-    }
-    EXPECT_TRUE(found) << p.who << " was not set to " << want << " by " << p.at;
-  }
   void expectOver(const Over& o) const {
     eng::Node* over = find(o.over, o.overIndex);
     eng::Node* under = find(o.under, o.underIndex);
