@@ -39,6 +39,7 @@ inline std::vector<FrameLoop> fires72(double at) {
           fromSetUp("Palace_7_2_Door_Fire_*", 1, 21, at), fromSetUp("Palace_7_2_Door_Fire_*", 2, 21, at),
           fromSetUp("Palace_7_2_Shipai_Fire_*", 0, 21, at)};
 }
+// Two lists of a row's shows as one.
 template <class Row>
 std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -46,15 +47,15 @@ std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
 }
 // S1_Palace_3_2's three plants sway from set-up on, shown or not: squashed
 // to (1, 0.9) half a second past each whole second, back at (1, 1) on it.
-// Their rests after the tap (6.0), from 6.5 up to `to`, in scene times;
-// picture 1 shows up to the tool's change at 8.0, picture `after` from then
-// (the rest at the change itself is left out: either picture may show).
-inline std::vector<Spot> sway32(double to, int after) {
+// Their rests from `from` up to `to`, in scene times (a path's tap is at
+// 6.0); picture 1 shows up to a tool's change at 8.0, picture `after` from
+// then (the rest at the change itself is left out: either picture may show).
+inline std::vector<Spot> sway32(double from, double to, int after = 1) {
   const Spot plants[] = {{0, "S1_Palace_3_2_Plant_1.png", 545, 305},
                          {0, "S1_Palace_3_2_Plant_2.png", 545, 306},
                          {0, "S1_Palace_3_2_Plant_3.png", 558, 292}};
   std::vector<Spot> out;
-  for (double at = 6.5; at < to + 0.01; at += 0.5) {
+  for (double at = from; at < to + 0.01; at += 0.5) {
     if (at == 8.0) continue;
     const bool squashed = at - static_cast<int>(at) > 0.25;
     for (int i = 0; i < 3; ++i) {
@@ -217,7 +218,7 @@ inline const PathRow kPaths[] = {
                 {5.9, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
                 {4.0, "hero", 120, 285, 0.55f, 0.45f},
                 {6.0, "hero", 540, 285, 0.55f, 0.45f}} +
-               sway32(11.5, 2))
+               sway32(6.5, 11.5, 2))
         .poses({{4.0, "hero", "Walk_1", false}, {4.0, "hero", "Walk_2", true}})
         .overs({{1.0, "S1_Palace_3_2_UseTool_1.png", "hero"}})
         .held({{"snd_Shower.mp3", 0.2, 2.2, 3.9}, {"Ch_Walk.mp3", 4, 6}}),
@@ -237,7 +238,7 @@ inline const PathRow kPaths[] = {
                 {1.9, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
                 {2.05, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {2.9, "hero", 120, 285, 0.55f, 0.45f}} +
-               sway32(8.5, 3))
+               sway32(6.5, 8.5, 3))
         .poses({{2.0, "hero", "Tap8Cry", false}})
         .overs({{1.0, "S1_Palace_3_2_UseTool_2.png", "hero"}})
         .held({{"snd_spray.mp3", 0.2, 2.2}}),
@@ -987,13 +988,13 @@ inline const OpeningRow kOpenings[] = {
         .walk(0.5, 2.5)
         .held({{"Ch_Walk.mp3", 0.5, 2.5, 8.1}})
         .bubbles({{2.5, 8.0, nullptr}}),
-    // The plants sway from set-up on, so their scale is not looked at.
+    // The plants sway from set-up on: their scale is looked at at the rests.
     opening("S1_Palace_3_2")
         .order({"S1_Palace_3_2_BG.png", "S1_Palace_3_2_Plant_1.png", "S1_Palace_3_2_Plant_2.png",
                 "S1_Palace_3_2_Plant_3.png", "Princess", "S1_Palace_3_2_UseTool_1.png", "WaterBucket.plist",
                 "S1_Palace_3_2_UseTool_2.png", "sprayParticles.plist", "S1_Palace_3_2_Icon_1.png",
                 "S1_Palace_3_2_Icon_2.png"})
-        .spots({{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
+        .spots(std::vector<Spot>{{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
                 {0, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false, 0, false, {0.5f, 0}},
                 {0, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false, 0, false, {0.5f, 0}},
@@ -1007,7 +1008,8 @@ inline const OpeningRow kOpenings[] = {
                 {0, "S1_Palace_3_2_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "S1_Palace_3_2_Icon_2.png", 467, 183, 0, 0, false},
                 {5.7, "S1_Palace_3_2_Icon_1.png", 301, 185, 1, 1},
-                {5.7, "S1_Palace_3_2_Icon_2.png", 467, 183, 1, 1}})
+                {5.7, "S1_Palace_3_2_Icon_2.png", 467, 183, 1, 1}} +
+               sway32(0.5, 5.5))
         .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
                   {0, "hero", 120, 285, 0.55f, 0.45f},
                   {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
