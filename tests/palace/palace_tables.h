@@ -39,9 +39,34 @@ inline std::vector<FrameLoop> fires72(double at) {
           fromSetUp("Palace_7_2_Door_Fire_*", 1, 21, at), fromSetUp("Palace_7_2_Door_Fire_*", 2, 21, at),
           fromSetUp("Palace_7_2_Shipai_Fire_*", 0, 21, at)};
 }
-inline std::vector<FrameLoop> operator+(std::vector<FrameLoop> a, const std::vector<FrameLoop>& b) {
+// Two lists of a row's shows as one.
+template <class Row>
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+// S1_Palace_3_2's three plants sway from set-up on, shown or not: squashed
+// to (1, 0.9) half a second past each whole second, back at (1, 1) on it.
+// Their rests from `from` up to `to`, in scene times (a path's tap is at
+// 6.0); picture 1 shows up to a tool's change at 8.0, picture `after` from
+// then (the rest at the change itself is left out: either picture may show).
+inline std::vector<Spot> sway32(double from, double to, int after = 1) {
+  const Spot plants[] = {{0, "S1_Palace_3_2_Plant_1.png", 545, 305},
+                         {0, "S1_Palace_3_2_Plant_2.png", 545, 306},
+                         {0, "S1_Palace_3_2_Plant_3.png", 558, 292}};
+  std::vector<Spot> out;
+  for (double at = from; at < to + 0.01; at += 0.5) {
+    if (at == 8.0) continue;
+    const bool squashed = at - static_cast<int>(at) > 0.25;
+    for (int i = 0; i < 3; ++i) {
+      Spot s = plants[i];
+      s.at = at, s.sx = 1, s.sy = squashed ? 0.9f : 1;
+      s.shown = i + 1 == (at < 8.0 ? 1 : after);
+      s.anchor = {0.5f, 0};
+      out.push_back(s.inSceneTime());
+    }
+  }
+  return out;
 }
 // Palace_9_2's two sparks.
 inline std::vector<FrameLoop> sparks92(double at) {
@@ -172,14 +197,15 @@ inline const PathRow kPaths[] = {
         .overs(
             {{1.0, "hero", "S1_P3_Puling_Use_4.png"}, {1.0, "hero", "S1_P3_Puling_Use_Effect_On_Floor.png"}})
         .loops({{0, "S1_P3_Puling_Use_1.png", 2.6, "S1_P3_Puling_Use_4.png", 0, 4, 0.1, 1}}),
-    // The plants sway from set-up on, so their scale is not looked at.
+    // The plants sway from set-up on: their scale is looked at only at the
+    // rests of the sway, in scene times.
     // The walk to (750, 285) in 3 s is cut by the change of screen 2 s in.
     path("Shower", "S1_Palace_3_2")
         .tool(1)
         .sounds({{"snd_Shower.mp3", {0.2}}, {"Ch_Walk.mp3", {4}}})
         .verdict(2, kRight)
         .ends(6, kDone)
-        .spots({{0.2, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1},
+        .spots(std::vector<Spot>{{0.2, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1},
                 {0.2, "WaterBucket.plist", 171, 54, -1, 1},
                 {2.1, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1},
                 {2.25, "S1_Palace_3_2_UseTool_1.png", 379, 506, 1, 1, false},
@@ -191,7 +217,8 @@ inline const PathRow kPaths[] = {
                 {5.9, "S1_Palace_3_2_Plant_2.png", 545, 306},
                 {5.9, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
                 {4.0, "hero", 120, 285, 0.55f, 0.45f},
-                {6.0, "hero", 540, 285, 0.55f, 0.45f}})
+                {6.0, "hero", 540, 285, 0.55f, 0.45f}} +
+               sway32(6.5, 11.5, 2))
         .poses({{4.0, "hero", "Walk_1", false}, {4.0, "hero", "Walk_2", true}})
         .overs({{1.0, "S1_Palace_3_2_UseTool_1.png", "hero"}})
         .held({{"snd_Shower.mp3", 0.2, 2.2, 3.9}, {"Ch_Walk.mp3", 4, 6}}),
@@ -200,7 +227,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_spray.mp3", {0.2}}, {"Ch_Scare.mp3", {2}}})
         .verdict(2, kWrong)
         .ends(3, kLost)
-        .spots({{0.2, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1},
+        .spots(std::vector<Spot>{{0.2, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1},
                 {0.2, "sprayParticles.plist", 80, 116, -1, 1},
                 {2.1, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1},
                 {2.25, "S1_Palace_3_2_UseTool_2.png", 382, 439, 1, 1, false},
@@ -210,7 +237,8 @@ inline const PathRow kPaths[] = {
                 {2.05, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false},
                 {1.9, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false},
                 {2.05, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, true, 0, false, {0.5f, 0}},
-                {2.9, "hero", 120, 285, 0.55f, 0.45f}})
+                {2.9, "hero", 120, 285, 0.55f, 0.45f}} +
+               sway32(6.5, 8.5, 3))
         .poses({{2.0, "hero", "Tap8Cry", false}})
         .overs({{1.0, "S1_Palace_3_2_UseTool_2.png", "hero"}})
         .held({{"snd_spray.mp3", 0.2, 2.2}}),
@@ -934,6 +962,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "S1_P2_DoorAni_1.png", 661, 535, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {4.0}}})
         .walk(0.5, 4.0)
+        .held({{"Ch_Walk.mp3", 0.5, 4.0, 9.6}})
         .bubbles({{4.0, 9.5, nullptr}}),
     opening("S1_Palace_3")
         .order({"S1_P3_BG.png", "S1_P3_Wall_Mashal_Fire_1.png", "S1_P3_Puling_Use_Effect_On_Floor.png",
@@ -957,14 +986,15 @@ inline const OpeningRow kOpenings[] = {
                   {0, "S1_P3_IronStick.png", 598, 372, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5)
+        .held({{"Ch_Walk.mp3", 0.5, 2.5, 8.1}})
         .bubbles({{2.5, 8.0, nullptr}}),
-    // The plants sway from set-up on, so their scale is not looked at.
+    // The plants sway from set-up on: their scale is looked at at the rests.
     opening("S1_Palace_3_2")
         .order({"S1_Palace_3_2_BG.png", "S1_Palace_3_2_Plant_1.png", "S1_Palace_3_2_Plant_2.png",
                 "S1_Palace_3_2_Plant_3.png", "Princess", "S1_Palace_3_2_UseTool_1.png", "WaterBucket.plist",
                 "S1_Palace_3_2_UseTool_2.png", "sprayParticles.plist", "S1_Palace_3_2_Icon_1.png",
                 "S1_Palace_3_2_Icon_2.png"})
-        .spots({{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
+        .spots(std::vector<Spot>{{0, "S1_Palace_3_2_BG.png", 384, 512, 1, 1},
                 {0, "S1_Palace_3_2_Plant_1.png", 545, 305, kAny, kAny, true, 0, false, {0.5f, 0}},
                 {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false, 0, false, {0.5f, 0}},
                 {0, "S1_Palace_3_2_Plant_3.png", 558, 292, kAny, kAny, false, 0, false, {0.5f, 0}},
@@ -978,13 +1008,15 @@ inline const OpeningRow kOpenings[] = {
                 {0, "S1_Palace_3_2_Icon_1.png", 301, 185, 0, 0, false},
                 {0, "S1_Palace_3_2_Icon_2.png", 467, 183, 0, 0, false},
                 {5.7, "S1_Palace_3_2_Icon_1.png", 301, 185, 1, 1},
-                {5.7, "S1_Palace_3_2_Icon_2.png", 467, 183, 1, 1}})
+                {5.7, "S1_Palace_3_2_Icon_2.png", 467, 183, 1, 1}} +
+               sway32(0.5, 5.5))
         .atTools({{0, "Common_Thinking_Popup.png", 200, 870, kAny, kAny, false, 0, true},
                   {0, "hero", 120, 285, 0.55f, 0.45f},
                   {0, "S1_Palace_3_2_Plant_1.png", 545, 305},
                   {0, "S1_Palace_3_2_Plant_2.png", 545, 306, kAny, kAny, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_Scare.mp3", {2.5}}})
         .walk(0.5, 2.5)
+        .held({{"Ch_Walk.mp3", 0.5, 2.5, 5.5}})
         .bubbles({{2.5, 4.8, nullptr}}),
     opening("Palace_4_1")
         .order({"Palace_4_1_BG.png", "Palace_4_1_Pit.png", "Palace_4_1_Pit_Cement.png",
@@ -1008,6 +1040,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 110, 285, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5)
+        .held({{"Ch_Walk.mp3", 0.5, 2.5, 8.1}})
         .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_4_2")
         .order({"Palace_4_2_BG.png", "Palace_4_2_Sepoy_1.png", "Princess", "Palace_4_2_Icon_1.png",
@@ -1026,6 +1059,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_4_2_Sepoy_1.png", 487, 552, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5)
+        .held({{"Ch_Walk.mp3", 0.5, 2.5, 8.1}})
         .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_5_1")
         .order({"Palace_5_1_BG.png", "prince_Phase_5", "Princess", "Palace_5_1_Icon_1.png",
@@ -1044,6 +1078,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "prince_Phase_5", 173, 235, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5)
+        .held({{"Ch_Walk.mp3", 0.5, 2.5, 8.1}})
         .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_5_2")
         .order({"Palace_5_2_BG.png", "Palace_5_2_Door_1.png", "Palace_5_2_UseTool_2_1.png",
@@ -1066,6 +1101,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 269, 314, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.2}}})
         .walk(0.5, 3.2)
+        .held({{"Ch_Walk.mp3", 0.5, 3.2, 8.8}})
         .bubbles({{3.2, 8.7, nullptr}}),
     opening("Palace_6_1")
         .order({"Palace_6_1_Icon_BG.png", "Princess", "json_Shipai", "Palace_6_1_UseTool_2.png",
@@ -1085,6 +1121,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Shipai", 541, 293, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {3.5}}})
         .walk(0.5, 3.5)
+        .held({{"Ch_Walk.mp3", 0.5, 3.5, 9.1}})
         .bubbles({{3.5, 9.0, nullptr}}),
     opening("Palace_6_2")
         .order({"Palace_6_2_Icon_BG.png", "Princess", "CM_Black_Screen.png", "Palace_6_2_Icon_1.png",
@@ -1103,6 +1140,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "CM_Black_Screen.png", 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.5}}})
         .walk(0.5, 2.5)
+        .held({{"Ch_Walk.mp3", 0.5, 2.5, 8.1}})
         .bubbles({{2.5, 8.0, nullptr}}),
     opening("Palace_7_1")
         .order({"Palace_7_1_BG_1.png", "Palace_7_1_Hole_6.png", "Princess", "Palace_7_1_BG_Up.png",
@@ -1123,6 +1161,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_7_1_Hole_6.png", 384, 301, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_7_2")
         .order({"Palace_7_2_BG.png", "Palace_7_2_BGDoor.png", "Palace_7_2_Door_Fire_1.png",
@@ -1154,6 +1193,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_7_2_BGDoor.png", 384, 636, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}})
         .loops(fires72(7.6)),
     opening("Palace_7_3")
@@ -1175,6 +1215,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_7_3_KIng_1.png", 379, 573, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_8_1")
         .order({"Palace_8_1_BG.png", "Palace_8_1_Wall.png", "Palace_8_1_Crack_1.png",
@@ -1210,6 +1251,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_8_1_Wall.png", 472, 562, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_8_2")
         .order({"Palace_8_2_BG.png", "json_Palace_8_2", "Princess", "Palace_8_2_Icon_1.png",
@@ -1228,6 +1270,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Palace_8_2", 0, -100, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_8_3")
         .order({"Palace_8_3_BG.png", "Princess", "Palace_8_3_Chees.png", "Palace_8_3_Chees.png",
@@ -1260,6 +1303,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Cat", 0, -130, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_9_1")
         .order({"Palace_9_1_BG.png", "Palace_9_1_Fire_Stick_1.png", "Princess", "Palace_9_1_Black.png",
@@ -1279,6 +1323,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_9_1_Black.png", 384, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_9_2")
         .order({"Palace_9_2_BG.png", "Palace_9_2_Sparck_Ani_1.png", "Palace_9_2_Sparck_Ani_1.png", "Princess",
@@ -1298,6 +1343,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 0, 310, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}})
         .loops(sparks92(7.6)),
     opening("Palace_9_3")
@@ -1326,6 +1372,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Sampoo", 0, -150, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"snd_Shower.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}, {"snd_Shower.mp3", 0.5, 7.6, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}})
         .loops(fountain93(7.6)),
     opening("Palace_10_1")
@@ -1354,6 +1401,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_10_1_Icon_Light.png", 136, 389, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_10_2")
         .order({"Palace_10_2_BG.png", "Princess", "json_Dragen", "Palace_10_2_Icon_1.png",
@@ -1373,6 +1421,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_Dragen", 538, 308, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_10_3")
         .order({"Palace_10_3_BG.png", "Palace_10_3_UseTool_2.png", "Princess", "Common_Thinking_Popup.png",
@@ -1393,6 +1442,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "hero", 17, 291, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
     opening("Palace_10_4")
         .order({"Palace_10_4_BG.png", "Palace_10_4_HolePart.png", "Palace_10_4_Rope_Front.png",
@@ -1419,6 +1469,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Palace_10_4_Trollly_Front.png", 384, 700, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {0.5}}, {"Ch_hmm.mp3", {2.0}}})
         .walk(0.5, 2.0)
+        .held({{"Ch_Walk.mp3", 0.5, 2.0, 7.6}})
         .bubbles({{2.0, 7.5, nullptr}}),
 };
 
