@@ -745,7 +745,12 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Fire_Fuel2", true},
                 {4.1, "hero", "Fire_Fuel3_Scared1", false},
                 {4.1, "hero", "Fire_Fuel3_Scared2", true}})
-        .loops({{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3}, {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9}})
+        // the three flames of the opening flicker on to the fade (scene times: the tap at 8.2, the fade at 17.4)
+        .loops({{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3},
+                {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9},
+                FrameLoop{0, "MV_Fire_Anim_*", 16.7, nullptr, 0}.inSceneTime(),
+                FrameLoop{0, "MV_Fire_Anim_*", 16.7, nullptr, 1}.inSceneTime(),
+                FrameLoop{0, "MV_Fire_Anim_*", 16.7, nullptr, 2}.inSceneTime()})
         .held({{"Fire_On_wood.mp3", 0, 9.2}})
         .bubbles({{5.2, 6.5, "Emoji_7.png"}}),
     path("CatTrampoline", "MarketView_21_Cat")
