@@ -24,6 +24,24 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 
+// A rest of the sleeping dog's tool pulses, in scene time: `up` at 0.2 s + 0.4 s k,
+// down at 0.4 s k (both pulse from set-up on, hidden or not).
+struct PulseRest {
+  double at;
+  bool up;
+};
+// `spots` with both tools at each rest: up, the loudspeaker at (1, 1.1) and the
+// gramophone at 1.02; down, both at 1. Only the path's own tool is seen.
+inline std::vector<Spot> withDogToolRests(std::vector<Spot> spots, const std::vector<PulseRest>& rests,
+                                          bool speakerSeen) {
+  for (const PulseRest& r : rests) {
+    spots.push_back(Spot{r.at, "MV_22_Speaker.png", 331.2f, 463.32f, 1, r.up ? 1.1f : 1, speakerSeen}.inSceneTime());
+    const float g = r.up ? 1.02f : 1;
+    spots.push_back(Spot{r.at, "MV_22_Gramophone.png", 286.8f, 503.89f, g, g, !speakerSeen}.inSceneTime());
+  }
+  return spots;
+}
+
 // Typed from the scenes' paths; times from the tap. What a path shows
 // (spots, poses, draw order, frame loops, held loops) comes last in a row.
 inline const PathRow kPaths[] = {
@@ -803,9 +821,7 @@ inline const PathRow kPaths[] = {
                 {6.2, "Bee21", "Fly_Around_Prince", true}})
         .overs({{6.2, "Bee21", "hero"}})
         .held({{"Ch_Walk.mp3", 0.05, 4.5, 14.5}, {"Cat_SFX.mp3", 0, 0.5, 14.5}}),
-    // Both tools pulse from set-up on, hidden or not: the speaker up to (1, 1.1)
-    // and the gramophone to 1.02 at 0.2 s + 0.4 s k, back to 1 at 0.4 s k (scene
-    // times; the tap at 12.1, the fade at 17.1 on this path and 21.1 on the next).
+    // The tools' pulses in scene times: the tap at 12.1, the fade at 17.1 here and 21.1 on the next path.
     path("DogGramophone", "MarketView_22_Sleeping_Dog")
         .tool(2)
         .sounds({{"snd_Gramaphone.mp3", {0.0}},
@@ -815,21 +831,12 @@ inline const PathRow kPaths[] = {
                  {"snd_speaker.mp3", {}}})
         .verdict(4.0, kRight)
         .ends(5.0, "MarketView_23_FireCraker crossfade 0.500")
-        .spots({{0.1, "MV_22_Gramophone.png", 286.8f, 503.89f},
-                {1.9, "hero", 123, 360, 0.55f, 0.45f},
-                {4.05, "hero", 1000, 360, 0.55f, 0.45f},
-                {4.05, "MV_22_Speaker.png", 331.2f, 463.32f, kAny, kAny, false},
-                {4.9, "Dog", 532, 427, 1, 1},
-                Spot{12.2, "MV_22_Gramophone.png", 286.8f, 503.89f, 1.02f, 1.02f}.inSceneTime(),
-                Spot{12.4, "MV_22_Gramophone.png", 286.8f, 503.89f, 1, 1}.inSceneTime(),
-                Spot{14.6, "MV_22_Gramophone.png", 286.8f, 503.89f, 1.02f, 1.02f}.inSceneTime(),
-                Spot{16.8, "MV_22_Gramophone.png", 286.8f, 503.89f, 1, 1}.inSceneTime(),
-                Spot{17.0, "MV_22_Gramophone.png", 286.8f, 503.89f, 1.02f, 1.02f}.inSceneTime(),
-                Spot{12.2, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1.1f, false}.inSceneTime(),
-                Spot{12.4, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1, false}.inSceneTime(),
-                Spot{14.6, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1.1f, false}.inSceneTime(),
-                Spot{16.8, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1, false}.inSceneTime(),
-                Spot{17.0, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1.1f, false}.inSceneTime()})
+        .spots(withDogToolRests({{0.1, "MV_22_Gramophone.png", 286.8f, 503.89f},
+                                 {1.9, "hero", 123, 360, 0.55f, 0.45f},
+                                 {4.05, "hero", 1000, 360, 0.55f, 0.45f},
+                                 {4.05, "MV_22_Speaker.png", 331.2f, 463.32f, kAny, kAny, false},
+                                 {4.9, "Dog", 532, 427, 1, 1}},
+                                {{12.2, true}, {12.4, false}, {14.6, true}, {16.8, false}, {17.0, true}}, false))
         .poses({{2.1, "hero", "Run", true}})
         // the snoring from set-up to the end step
         .held({{"Ch_Walk.mp3", 2, 5}, {"snd_dog_sleep.mp3", 0, 5}}),
@@ -841,20 +848,11 @@ inline const PathRow kPaths[] = {
                  {"snd_Gramaphone.mp3", {}}})
         .verdict(8.0, kWrong)
         .ends(9.0, kLost)
-        .spots({{0.1, "MV_22_Speaker.png", 331.2f, 463.32f},
-                {8, "MV_22_Gramophone.png", 286.8f, 503.89f, kAny, kAny, false},
-                {8.9, "hero", 123, 360, 0.55f, 0.45f},
-                {8.9, "Dog", 532, 427, 1, 1},
-                Spot{12.2, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1.1f}.inSceneTime(),
-                Spot{12.4, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1}.inSceneTime(),
-                Spot{16.6, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1.1f}.inSceneTime(),
-                Spot{20.8, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1}.inSceneTime(),
-                Spot{21.0, "MV_22_Speaker.png", 331.2f, 463.32f, 1, 1.1f}.inSceneTime(),
-                Spot{12.2, "MV_22_Gramophone.png", 286.8f, 503.89f, 1.02f, 1.02f, false}.inSceneTime(),
-                Spot{12.4, "MV_22_Gramophone.png", 286.8f, 503.89f, 1, 1, false}.inSceneTime(),
-                Spot{16.6, "MV_22_Gramophone.png", 286.8f, 503.89f, 1.02f, 1.02f, false}.inSceneTime(),
-                Spot{20.8, "MV_22_Gramophone.png", 286.8f, 503.89f, 1, 1, false}.inSceneTime(),
-                Spot{21.0, "MV_22_Gramophone.png", 286.8f, 503.89f, 1.02f, 1.02f, false}.inSceneTime()})
+        .spots(withDogToolRests({{0.1, "MV_22_Speaker.png", 331.2f, 463.32f},
+                                 {8, "MV_22_Gramophone.png", 286.8f, 503.89f, kAny, kAny, false},
+                                 {8.9, "hero", 123, 360, 0.55f, 0.45f},
+                                 {8.9, "Dog", 532, 427, 1, 1}},
+                                {{12.2, true}, {12.4, false}, {16.6, true}, {20.8, false}, {21.0, true}}, true))
         .poses({{0.1, "hero", "Idle", false},
                 {0.1, "hero", "Scared1_1", false},
                 {0.1, "hero", "Scared1_2", true},
