@@ -24,6 +24,24 @@ using scenetest::kRight;
 using scenetest::kWrong;
 using scenetest::kDone;
 
+// A rest of the sleeping dog's tool pulses, in scene time: `up` at 0.2 s + 0.4 s k,
+// down at 0.4 s k (both pulse from set-up on, hidden or not).
+struct PulseRest {
+  double at;
+  bool up;
+};
+// `spots` with both tools at each rest: up, the loudspeaker at (1, 1.1) and the
+// gramophone at 1.02; down, both at 1. Only the path's own tool is seen.
+inline std::vector<Spot> withDogToolRests(std::vector<Spot> spots, const std::vector<PulseRest>& rests,
+                                          bool speakerSeen) {
+  for (const PulseRest& r : rests) {
+    spots.push_back(Spot{r.at, "MV_22_Speaker.png", 331.2f, 463.32f, 1, r.up ? 1.1f : 1, speakerSeen}.inSceneTime());
+    const float g = r.up ? 1.02f : 1;
+    spots.push_back(Spot{r.at, "MV_22_Gramophone.png", 286.8f, 503.89f, g, g, !speakerSeen}.inSceneTime());
+  }
+  return spots;
+}
+
 // Typed from the scenes' paths; times from the tap. What a path shows
 // (spots, poses, draw order, frame loops, held loops) comes last in a row.
 inline const PathRow kPaths[] = {
@@ -361,7 +379,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "hero", "Rain_Umbrella1", false}, {1.1, "hero", "Rain_Umbrella2_Walk2", true}})
         // the thunder turns from scene time 0; the tap at 5.5, the fade at 12.5
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 12.4, nullptr, 0, 2, 0.15, kForEver}.inSceneTime()})
-        .held({{"Ch_Walk.mp3", 1, 7}})
+        // the rain sounds from set-up to the end step
+        .held({{"Ch_Walk.mp3", 1, 7}, {"snd_rain_1.mp3", 0, 7}})
         .bubbles({{1.1, 2.4, "Emoji_12.png"}}),
     path("RainWalkOn", "MarketView_11_Rain")
         .tool(1)
@@ -391,7 +410,7 @@ inline const PathRow kPaths[] = {
                 {3.1, "hero", "Rain_Scared_After_Fire_Tree2_Loop", true}})
         // the thunder turns from scene time 0; the tap at 5.5, the fade at 14.5
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 14.4, nullptr, 0, 2, 0.15, kForEver}.inSceneTime()})
-        .held({{"Ch_Walk.mp3", 0.05, 3, 9}}),
+        .held({{"Ch_Walk.mp3", 0.05, 3, 9}, {"snd_rain_1.mp3", 0, 9}}),
     path("HomelessBanana", "MarketView_12_Homeless")
         .tool(1)
         .sounds({{"Ch_Walk.mp3", {0, 6.0}},
@@ -719,7 +738,8 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Fire_Rain2", false},
                 {7.0, "hero", "Walk2_1", false},
                 {7.1, "hero", "Walk2_2", true}})
-        .held({{"snd_rain_1.mp3", 0.05, 6, 11}, {"Ch_Walk.mp3", 6, 11}}),
+        // the fire crackles from set-up until the rain puts it out
+        .held({{"snd_rain_1.mp3", 0.05, 6, 11}, {"Ch_Walk.mp3", 6, 11}, {"Fire_On_wood.mp3", 0, 6, 11}}),
     path("FireFuel", "MarketView_20_Fire")
         .tool(1)
         .sounds({{"snd_WaterPut.mp3", {0.4, 1.24, 2.08, 2.92}},
@@ -743,7 +763,13 @@ inline const PathRow kPaths[] = {
                 {0.1, "hero", "Fire_Fuel2", true},
                 {4.1, "hero", "Fire_Fuel3_Scared1", false},
                 {4.1, "hero", "Fire_Fuel3_Scared2", true}})
-        .loops({{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3}, {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9}})
+        // the three flames of the opening flicker on to the fade (scene times: the tap at 8.2, the fade at 17.4)
+        .loops({{2.1, "MV_Fire_Anim_*", 8.0, nullptr, 3},
+                {5.1, "MV_Fire_Anim_*", 8.0, nullptr, 9},
+                FrameLoop{0, "MV_Fire_Anim_*", 16.7, nullptr, 0}.inSceneTime(),
+                FrameLoop{0, "MV_Fire_Anim_*", 16.7, nullptr, 1}.inSceneTime(),
+                FrameLoop{0, "MV_Fire_Anim_*", 16.7, nullptr, 2}.inSceneTime()})
+        .held({{"Fire_On_wood.mp3", 0, 9.2}})
         .bubbles({{5.2, 6.5, "Emoji_7.png"}}),
     path("CatTrampoline", "MarketView_21_Cat")
         .tool(2)
@@ -764,7 +790,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.1, "Cat", "Look_Down3_Jump", false},
                 {1.7, "hero", "Walk2_1", false},
                 {1.8, "hero", "Walk2_2", true}})
-        .held({{"Ch_Walk.mp3", 0.7, 9.2}})
+        // the cat's cry stops 1.0 s after the tools, half a second after the tap
+        .held({{"Ch_Walk.mp3", 0.7, 9.2}, {"Cat_SFX.mp3", 0, 0.5, 9.2}})
         .bubbles({{1.7, 3.0, "Emoji_3.png"}}),
     path("CatBat", "MarketView_21_Cat")
         .tool(1)
@@ -793,9 +820,8 @@ inline const PathRow kPaths[] = {
                 {6.2, "Bee21", "Bee_Out", false},
                 {6.2, "Bee21", "Fly_Around_Prince", true}})
         .overs({{6.2, "Bee21", "hero"}})
-        .held({{"Ch_Walk.mp3", 0.05, 4.5, 14.5}}),
-    // pulsing: no one scale to see
-    // pulsing
+        .held({{"Ch_Walk.mp3", 0.05, 4.5, 14.5}, {"Cat_SFX.mp3", 0, 0.5, 14.5}}),
+    // The tools' pulses in scene times: the tap at 12.1, the fade at 17.1 here and 21.1 on the next path.
     path("DogGramophone", "MarketView_22_Sleeping_Dog")
         .tool(2)
         .sounds({{"snd_Gramaphone.mp3", {0.0}},
@@ -805,15 +831,15 @@ inline const PathRow kPaths[] = {
                  {"snd_speaker.mp3", {}}})
         .verdict(4.0, kRight)
         .ends(5.0, "MarketView_23_FireCraker crossfade 0.500")
-        .spots({{0.1, "MV_22_Gramophone.png", 286.8f, 503.89f},
-                {1.9, "hero", 123, 360, 0.55f, 0.45f},
-                {4.05, "hero", 1000, 360, 0.55f, 0.45f},
-                {4.05, "MV_22_Speaker.png", 331.2f, 463.32f, kAny, kAny, false},
-                {4.9, "Dog", 532, 427, 1, 1}})
+        .spots(withDogToolRests({{0.1, "MV_22_Gramophone.png", 286.8f, 503.89f},
+                                 {1.9, "hero", 123, 360, 0.55f, 0.45f},
+                                 {4.05, "hero", 1000, 360, 0.55f, 0.45f},
+                                 {4.05, "MV_22_Speaker.png", 331.2f, 463.32f, kAny, kAny, false},
+                                 {4.9, "Dog", 532, 427, 1, 1}},
+                                {{12.2, true}, {12.4, false}, {14.6, true}, {16.8, false}, {17.0, true}}, false))
         .poses({{2.1, "hero", "Run", true}})
-        .held({{"Ch_Walk.mp3", 2, 5}}),
-    // pulsing: no one scale to see
-    // pulsing
+        // the snoring from set-up to the end step
+        .held({{"Ch_Walk.mp3", 2, 5}, {"snd_dog_sleep.mp3", 0, 5}}),
     path("DogLoudspeaker", "MarketView_22_Sleeping_Dog")
         .tool(1)
         .sounds({{"snd_speaker.mp3", {0.0}},
@@ -822,16 +848,18 @@ inline const PathRow kPaths[] = {
                  {"snd_Gramaphone.mp3", {}}})
         .verdict(8.0, kWrong)
         .ends(9.0, kLost)
-        .spots({{0.1, "MV_22_Speaker.png", 331.2f, 463.32f},
-                {8, "MV_22_Gramophone.png", 286.8f, 503.89f, kAny, kAny, false},
-                {8.9, "hero", 123, 360, 0.55f, 0.45f},
-                {8.9, "Dog", 532, 427, 1, 1}})
+        .spots(withDogToolRests({{0.1, "MV_22_Speaker.png", 331.2f, 463.32f},
+                                 {8, "MV_22_Gramophone.png", 286.8f, 503.89f, kAny, kAny, false},
+                                 {8.9, "hero", 123, 360, 0.55f, 0.45f},
+                                 {8.9, "Dog", 532, 427, 1, 1}},
+                                {{12.2, true}, {12.4, false}, {16.6, true}, {20.8, false}, {21.0, true}}, true))
         .poses({{0.1, "hero", "Idle", false},
                 {0.1, "hero", "Scared1_1", false},
                 {0.1, "hero", "Scared1_2", true},
                 {2.1, "Dog", "Wake_Up", false},
                 {2.1, "Dog", "Bark", true}})
-        .held({{"Ch_Scare.mp3", 2.8, 9}})
+        // the snoring stops as the dog wakes
+        .held({{"Ch_Scare.mp3", 2.8, 9}, {"snd_dog_sleep.mp3", 0, 2, 9}})
         .bubbles({{3.0, 4.3, nullptr, "\nOhhh No "}}),
     path("FireCrakerWoodenBox", "MarketView_23_FireCraker")
         .tool(2)
@@ -951,6 +979,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 126, 350, 0.55f, 0.45f}, {0, "Bull", 575, 352, 0.45f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 8.0, nullptr, "Ah! Scary  \n  \t  bull !"}}),
     opening("MarketView_2_Han")
         .order({"MV_bg_2.png", "New_Prince_R", "MV_Thumb_2_1.png", "MV_Thumb_2_2.png", "MV_2_Food_Bowl.png",
@@ -970,6 +999,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 126, 350, 0.55f, 0.45f}, {0, "Hen", 596.4f, 385, -1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.3, 6.6, "Emoji_7.png"}, {7.0, 10.3, "Emoji_13.png"}}),
     opening("MarketView_3_Pig")
         .order({"MV_bg_3.png", "New_Prince_R", "MV_Thumb_3_1.png", "MV_Thumb_3_2.png", "Pig"})
@@ -983,6 +1013,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 183, 360, 0.55f, 0.45f}, {0, "Pig", 576, 393, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 8.0, nullptr, "Ah! Scary  \n  \t  Pig ! "}}),
     opening("MarketView_4_drunkman")
         .order({"MV_bg_4.png", "MV_Thumb_4_1.png", "MV_Thumb_4_2.png", "Drunk_Man", "New_Prince_R"})
@@ -996,6 +1027,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 127, 359, 0.55f, 0.45f}, {0, "Drunk_Man", 515, 384, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Huh_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.0, 5.5, nullptr, " That is \n  the thief!"},
                   {5.5, 6.8, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_5_castle_window")
@@ -1022,6 +1054,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Apple.png", 501.6f, 500.28f, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 8.0, nullptr, "Help!!!!"}}),
     opening("MarketView_6_soldier_security")
         .order({"MV_bg_6.png", "New_Prince_R", "MV_Thumb_6_1.png", "MV_Thumb_6_2.png", "Soldier", "Drum"})
@@ -1038,6 +1071,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Drum", 109.2f, 357.86f, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.5, 1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {2.8}}})
         .walkLoops({{1.45, 0}, {1.55, 2}, {2.75, 2}, {2.85, 1}, {3.95, 1}, {4.1, 0}})
+        // the hero's walk sound to 2.8, the soldier's to 4.0
+        .held({{"Ch_Walk.mp3", 1.5, 4.0}})
         .bubbles({{3.0, 4.3, nullptr, "Help!!!!"}, {4.5, 5.8, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_7_theif")
         .order({"MV_bg_7.png", "MV_Hall_7.png", "Thief", "MV_bg_up_7.png", "New_Prince_R",
@@ -1058,6 +1093,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Hall_7.png", 601, 380, 1, 2.15f, false}})
         .sounds({{"Ch_Walk.mp3", {1.5, 3.1}}, {"Ch_Scare.mp3", {4.5}}})
         .walkLoops({{1.45, 0}, {1.55, 1}, {3.05, 1}, {3.15, 2}, {4.45, 2}, {4.55, 1}, {4.65, 0}})
+        // the hero's walk sound to 4.5, the thief's from 3.1 to 4.6
+        .held({{"Ch_Walk.mp3", 1.5, 4.6}})
         .bubbles({{4.7, 6.0, nullptr, " \t That is the \n Kidnapper!"},
                   {6.2, 7.5, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_8_Goat")
@@ -1079,6 +1116,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Grass.png", 344, 411, 0, 0, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 10.2, nullptr, " \t Its looks \n so hungry!"}}),
     opening("MarketView_9_GrandMother")
         .order({"MV_bg_9.png", "MV_Thumb_9_1.png", "MV_Thumb_9_2.png", "Grandmother", "New_Prince_R"})
@@ -1093,6 +1131,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Grandmother", 351, 350, 1, 1}, {0, "hero", 129, 355, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"snd_fall.mp3", {7.0, 7.26}}, {"Ch_sad.mp3", {15.5}}})
         .walk(1.5, 7.5)
+        .held({{"Ch_Walk.mp3", 1.5, 7.5}})
         .bubbles({{3.0, 4.3, nullptr, " I feeling  \n \t \t low!", nullptr, 0.9f},
                   {4.5, 5.8, nullptr, " Somebody \n help me.", nullptr, 0.9f},
                   {8.0, 13.5, nullptr, "oh grandma  \n \t \t seems  \n dehydrated."},
@@ -1110,6 +1149,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Worker", 675, 430, 1, 1}, {0, "hero", 200, 355, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{5.0, 10.5, nullptr, "I want to  \n \t buy an apple."}}),
     opening("MarketView_11_Rain")
         .order({"MV_bg_11.png", "MV_Thumb_11_1.png", "MV_Thumb_11_2.png", "MV_Tree_Part_1.png",
@@ -1154,6 +1194,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 132, 360, 0.55f, 0.45f}, {0, "Homeless", 600, 423, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 10.2, nullptr, " \t Its looks \n so hungry!"}}),
     opening("MarketView_13_Tornedo")
         .order({"MV_bg_13.png", "MV_Thumb_13_1.png", "MV_Apple.png", "MV_Thumb_13_2.png", "MV_Apple.png",
@@ -1181,6 +1222,7 @@ inline const OpeningRow kOpenings[] = {
         .sounds(
             {{"Ch_Walk.mp3", {1.5}}, {"snd_wind.mp3", {4.2}}, {"Ch_Scare.mp3", {4.5}}, {"Ch_sad.mp3", {7.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .loops({{4.2, "MV_13_Tornado_*", 6.2, nullptr, 0, 2, 0.1, 10}})
         .bubbles({{7.0, 12.5, nullptr, "?"}}),
     opening("MarketView_14_Donkey")
@@ -1197,7 +1239,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.3, "MV_Thumb_14_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 100, 340, 0.55f, 0.45f}, {0, "Donkey", 407, 375, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_sad.mp3", {4.5}}})
-        .walk(1.5, 4.5),
+        .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}}),
     opening("MarketView_15_Chirag")
         .order({"MV_bg_15.png", "MV_15_Chirag.png", "New_Prince_R", "MV_Thumb_15_1.png", "MV_Thumb_15_2.png"})
         .spots({{0, "MV_bg_15.png", 384, 512, 1, 1},
@@ -1211,6 +1254,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 140, 380, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_AHHAN.mp3", {4.8}}})
         .walk(1.5, 4.8)
+        .held({{"Ch_Walk.mp3", 1.5, 4.8}})
         .bubbles({{5.0, 10.5, nullptr, " I want this \n \t Magic lamp"}}),
     opening("MarketView_16_Food_Shop")
         .order({"MV_bg_16.png", "MV_16_Shop.png", "MV_Thumb_16_1.png", "MV_16_Burger.png",
@@ -1231,6 +1275,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 133, 356, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.6}}})
         .walk(1.5, 4.6)
+        .held({{"Ch_Walk.mp3", 1.5, 4.6}})
         .bubbles({{5.0, 8.3, nullptr, " I am so \n \t hungry"}}),
     opening("MarketView_17_Rabbit")
         .order({"MV_bg_17.png", "MV_Carrot_Box.png", "New_Prince_R", "MV_Thumb_17_1.png", "MV_Thumb_17_2.png",
@@ -1252,6 +1297,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Rabbit", 351.23f, 350.03f, -0.5f, 0.5f, false, 2}})
         .sounds({{"snd_donkey_walk.mp3", {1.0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.7}}})
         .walk(1.5, 4.7)
+        .held({{"Ch_Walk.mp3", 1.5, 4.7}})
         .bubbles({{5.0, 6.3, "Emoji_15.png", nullptr, "Emoji_12.png"}}),
     opening("MarketView_18_Sculptor")
         .order({"MV_bg_18.png", "New_Prince_R", "MV_Thumb_18_1.png", "MV_Thumb_18_2.png", "MV_Stone_1.png",
@@ -1277,6 +1323,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Stone_3.png", 357.6f, 666.14f, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.8}}})
         .walk(1.5, 4.8)
+        .held({{"Ch_Walk.mp3", 1.5, 4.8}})
         .bubbles({{5.0, 10.5, nullptr, "?"}}),
     opening("MarketView_19_Garbage")
         .order({"MV_bg_19.png", "MV_Thumb_19_1.png", "MV_Thumb_19_2.png", "Garbage", "New_Prince_R",
@@ -1298,6 +1345,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 280, 380, 0.55f, 0.45f}, {0, "Garbage", 352.8f, 390.31f, 0.5f, 0.5f}})
         .sounds({{"Ch_Walk.mp3", {0.12}}, {"Ch_Upset_Boy_Sfx.mp3", {4.7}}})
         .walk(0.12, 4.7)
+        .held({{"Ch_Walk.mp3", 0.12, 4.7}})
         .bubbles({{4.5, 10.0, nullptr, "so messy  \n \t I have to \n \t \t clean"}}),
     opening("MarketView_20_Fire")
         .order({"MV_bg_20.png",       "MV_Thumb_20_1.png",    "MV_Apple.png",       "MV_Thumb_20_2.png",
@@ -1339,6 +1387,7 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_Fire_Anim_*", 639.6f, 342.65f, 1, 1, false, 9}})
         .sounds({{"Fire_On_wood.mp3", {0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.6}}})
         .walk(1.5, 4.6)
+        .held({{"Ch_Walk.mp3", 1.5, 4.6}})
         .loops({{0, "MV_Fire_Anim_*", 7.0, nullptr, 0},
                 {0, "MV_Fire_Anim_*", 7.0, nullptr, 1},
                 {0, "MV_Fire_Anim_*", 7.0, nullptr, 2}})
@@ -1365,6 +1414,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MV_jump_trampoline.png", 358.8f, 380, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Cat_SFX.mp3", {1.5}}, {"Ch_Upset_Boy_Sfx.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        // the cat cries from 1.5 s to 1.0 s after the tools
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}, {"Cat_SFX.mp3", 1.5, 12.6}})
         .bubbles({{4.7, 10.2, nullptr, "  Oh!! \n the cat stuck \n \t \t on the tree"},
                   {10.3, 11.6, nullptr, " \t I have to \n  \t \t help."}}),
     opening("MarketView_22_Sleeping_Dog")
@@ -1383,6 +1434,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 123, 360, 0.55f, 0.45f}, {0, "Dog", 532, 427, 1, 1}})
         .sounds({{"snd_dog_sleep.mp3", {0}}, {"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 10.2, nullptr, "  \t \t \t shhhh,\nDangerous Dog \n \t \t is sleeping"},
                   {10.3, 11.6, nullptr, " I have to \n sneak out!"}}),
     opening("MarketView_23_FireCraker")
@@ -1401,6 +1453,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 83, 324, 0.55f, 0.45f}, {0, "Box", 195.63f, 320.24f, 0.63f, 0.48f, false}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_Scare.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 7.0, nullptr, "Oh No!\nThere's fire"}}),
     opening("MarketView_24_Witch")
         .order({"MV_bg_24.png", "MV_Thumb_24_1.png", "MV_Thumb_24_2.png", "MV_24_Pot.png",
@@ -1417,6 +1470,7 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "Witch", 660, 388, 1, 1}, {0, "hero", 83, 350, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.5}}, {"Ch_hmm.mp3", {4.5}}})
         .walk(1.5, 4.5)
+        .held({{"Ch_Walk.mp3", 1.5, 4.5}})
         .bubbles({{4.7, 10.2, nullptr, "?"}}),
 };
 
