@@ -9,11 +9,11 @@ namespace roadtest {
 
 using scenetest::FrameLoop;
 using scenetest::kForEver;
-using scenetest::OpeningRow;
 using scenetest::opening;
+using scenetest::OpeningRow;
 using scenetest::Over;
-using scenetest::PathRow;
 using scenetest::path;
+using scenetest::PathRow;
 using scenetest::Pose;
 using scenetest::Sound;
 using scenetest::Spot;
@@ -30,6 +30,16 @@ using scenetest::kLost;
 using scenetest::kRight;
 using scenetest::kWrong;
 constexpr const char* kDone = "Level_Complete_View crossfade 1.000";
+
+// The sky's two clouds of families D and F, in scene times: cloud 1 waits at
+// (-500, 955) 2 s and crosses to 1500 in 15 s, over and over; cloud 2 waits
+// at (-1500, 955) (`Road_10_3`'s at -150) 3 s and crosses to 2500 in 20 s.
+inline Spot cloud1(double at, float x) {
+  return Spot{at, "Road_9_1_Cloud_1.png", x, 955, 1, 1}.inSceneTime();
+}
+inline Spot cloud2(double at, float x) {
+  return Spot{at, "Road_9_1_Cloud_2.png", x, 955, 1, 1}.inSceneTime();
+}
 
 // Typed from the scenes' tool timelines; times from the tap that uses the
 // tool (a gated tool's second tap). `Road_5_3`'s tools come 3.3 s after the
@@ -527,7 +537,9 @@ inline const PathRow kPaths[] = {
                  {"Ch_Yay.mp3", {2.0}}})
         .verdict(2.0, kRight)
         .ends(4.0, "Road_6_3 crossfade 1.000")
-        .spots({{0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7},
+        .spots({cloud1(14.0, 1100),
+                cloud2(14.0, 700),
+                {0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7},
                 {2.0, "hero", 525, 247, 0.55f, 0.45f},
                 {4.0, "hero", 950, 247, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road6_2_Umbrella_1", false},
@@ -540,8 +552,12 @@ inline const PathRow kPaths[] = {
         .sounds({{"Stone_Fall.mp3", {0}}, {"Ch_Huh_Sfx.mp3", {2.23}}})
         .verdict(4.1, kWrong)
         .ends(6.1, kLost)
-        .spots(
-            {{0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7}, {2.25, "hero", 300, 247, 0.55f, 0.45f}})
+        .spots({cloud1(14.0, 1100),
+                cloud2(14.0, 700),
+                cloud1(18.0, -500),
+                cloud2(18.0, 1500),
+                {0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7},
+                {2.25, "hero", 300, 247, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road6_2_Shield_1", false},
                 {0.3, "hero", "Road6_2_Shield_2", true},
                 {0.3, "json_6_2Stone", "Stone_Down_Shield_Idle", true, 7},
@@ -551,7 +567,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_spray.mp3", {0.2}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.6}}})
         .verdict(3.4, kWrong)
         .ends(5.4, kLost)
-        .spots({{0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
+        .spots({cloud1(18.0, -500),
+                cloud2(20.0, 1900),
+                {0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
                 Spot{1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1}.faded(255),
                 Spot{3.25, "Road_6_3_Smoke_4_*", -100, 572, 1, 1}.faded(255),
                 {3.65, "Road_6_3_Smoke_1_*", 526, 362, 1, 1, false},
@@ -572,7 +590,9 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {}}})
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
-        .spots({{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
+        .spots({cloud1(18.0, -500),
+                cloud2(20.0, 1900),
+                {0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
                 Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
                 {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
                 {4.9, "hero", 355, 247, 0.55f, 0.45f}})
@@ -589,7 +609,11 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {7.0}}})
         .verdict(3.83, kRight)
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
-        .spots({{0.1, "json_Matchbox", 239, 364, 1, 1},
+        .spots({cloud1(18.0, -500),
+                cloud1(26.0, 433.33f),
+                cloud2(20.0, 1900),
+                cloud2(24.5, -1500),
+                {0.1, "json_Matchbox", 239, 364, 1, 1},
                 {4.1, "json_Matchbox", 239, 364, 1, 1, false},
                 Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
                 {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
@@ -850,8 +874,10 @@ inline const PathRow kPaths[] = {
                 {1.2, "hero", "Road8_4_Banana1_Idle", false},
                 {5.7, "Elephant", "Walk", true}})
         .overs({{0.5, "hero", "Elephant"}, {4.5, "Elephant", "hero"}})
-        // Its fire's frames run on from the set-up as it fades; tapped at 10.7 s, the scene changes at 22.7 s.
-        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
+        // Its fire's frames run on from the set-up as it fades; tapped at 10.7 s, the scene changes at 22.7
+        // s.
+        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}
+                    .inSceneTime()})
         .held({{"Water_Bottle_Water.mp3", 0, 4.3}, {"Fire_SFX.mp3", 0, 5.5}, {"Ch_Walk.mp3", 5.5, 12.0}}),
     path("Tube", "Road_View_8_4")
         .tool(3)
@@ -869,7 +895,8 @@ inline const PathRow kPaths[] = {
                 {4.2, "Elephant", "Walk", true},
                 {0.3, "hero", "Road8_4_Water2", false},
                 {0.3, "hero", "Walk1", false}})
-        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
+        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}
+                    .inSceneTime()})
         .held({{"Tube_Water.mp3", 0, 4.0}, {"Fire_SFX.mp3", 0, 4.0}, {"Ch_Walk.mp3", 4.0, 12.0}}),
     path("Fan", "Road_View_8_4")
         .tool(2)
@@ -892,7 +919,8 @@ inline const PathRow kPaths[] = {
                 {6.2, "hero", "Road8_4_Elephant_Hit1", false},
                 {6.2, "hero", "Road8_4_Elephant_Hit2_Idle", true}})
         .overs({{5.4, "hero", "Ele_Sit"}, {5.6, "Elephant", "hero"}})
-        .loops({FrameLoop{0, "Fire_Frame_*", 21.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
+        .loops({FrameLoop{0, "Fire_Frame_*", 21.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}
+                    .inSceneTime()})
         .held({{"Fire_SFX.mp3", 0, 11.0}}),
     path("Ant", "Road_9_1")
         .tool(2)
@@ -903,7 +931,13 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {10.4}}})
         .verdict(10.4, kRight)
         .ends(17.4, "Road_9_2 crossfade 0.500")
-        .spots({{14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
+        .spots({cloud1(16.0, 1366.67f),
+                cloud1(18.0, -500),
+                cloud1(26.0, 433.33f),
+                cloud2(20.0, 1900),
+                cloud2(24.5, -1500),
+                cloud2(30.0, -700),
+                {14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
                 {14.0, "Elephant", 634.3f, 350, -1, 1},
                 {17.4, "hero", 1108, 240, 0.55f, 0.45f},
                 {17.4, "Elephant", 1120, 350, -1, 1}})
@@ -924,7 +958,14 @@ inline const PathRow kPaths[] = {
                  {"Ch_sad.mp3", {7.0}}})
         .verdict(7.0, kWrong)
         .ends(17.0, kLost)
-        .spots({{2.05, "Cannon", 90, 230, 1, 1}, {7.0, "hero", 108, 240, 0.55f, 0.45f}})
+        .spots({cloud1(16.0, 1366.67f),
+                cloud1(18.0, -500),
+                cloud1(26.0, 433.33f),
+                cloud2(20.0, 1900),
+                cloud2(24.5, -1500),
+                cloud2(30.0, -700),
+                {2.05, "Cannon", 90, 230, 1, 1},
+                {7.0, "hero", 108, 240, 0.55f, 0.45f}})
         .poses({{2.2, "Cannon", "Move_Stop", false},
                 {2.2, "Cannon", "Idle", false},
                 {2.2, "Cannon", "Fire", false},
@@ -939,7 +980,14 @@ inline const PathRow kPaths[] = {
         .sounds({{"Gun_Sfx.mp3", {0}}, {"Ch_Walk.mp3", {1.666}}, {"Ch_Yay.mp3", {3.666}}})
         .verdict(8.666, kRight)
         .ends(15.666, "Road_9_3 crossfade 0.500")
-        .spots({{8.7, "hero", 1200, 260, 0.55f, 0.45f}, {8.7, "Elephant", 1200, 350, -1, 1}})
+        .spots({cloud1(11.0, 700),
+                cloud1(18.0, -500),
+                cloud1(23.0, 33.33f),
+                cloud2(11.0, 100),
+                cloud2(20.0, 1900),
+                cloud2(24.5, -1500),
+                {8.7, "hero", 1200, 260, 0.55f, 0.45f},
+                {8.7, "Elephant", 1200, 350, -1, 1}})
         .poses({{0.3, "hero", "Road9_2_Shield_Idle", true},
                 {0.3, "Elephant", "Idle_Shield", true},
                 {0.3, "Knight", "Gun_Fire_Shield2", false, 0},
@@ -960,7 +1008,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"Gun_Sfx.mp3", {0}}, {"Ch_Stuck_2.mp3", {1.0}}})
         .verdict(4.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{0.9, "Ele_Sit", 200, 350, -1, 1, false},
+        .spots({cloud1(12.0, 833.33f),
+                cloud2(12.0, 300),
+                {0.9, "Ele_Sit", 200, 350, -1, 1, false},
                 {1.1, "Ele_Sit", 200, 350, -1, 1, true},
                 {1.1, "Elephant", 200, 350, -1, 1, false},
                 {3.9, "hero", 200, 260, 0.55f, 0.45f}})
@@ -980,7 +1030,12 @@ inline const PathRow kPaths[] = {
                  {"Ch_AHHAN.mp3", {3.0}}})
         .verdict(7.0, kRight)
         .ends(9.0, "Road_9_4 crossfade 0.500")
-        .spots({{0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
+        .spots({cloud1(15.0, 1233.33f),
+                cloud1(18.0, -500),
+                cloud1(21.0, -233.33f),
+                cloud2(15.0, 900),
+                cloud2(20.0, 1900),
+                {0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
                 {3.05, "Elephant", -30, 350, -1, 1},
                 {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
                 {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
@@ -997,7 +1052,12 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Ouch_Boy_Sfx.mp3", {3.5}}, {"Ch_Jump_In_Water_Sfx.mp3", {4.0}}})
         .verdict(6.0, kWrong)
         .ends(9.0, kLost)
-        .spots({{0.1, "hero", 512, 310, 0.55f, 0.45f}})
+        .spots({cloud1(15.0, 1233.33f),
+                cloud1(18.0, -500),
+                cloud1(21.0, -233.33f),
+                cloud2(15.0, 900),
+                cloud2(20.0, 1900),
+                {0.1, "hero", 512, 310, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road9_3_Wood_Idle", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall_Idle", true}})
@@ -1007,7 +1067,12 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}})
         .verdict(6.0, kRight)
         .ends(6.0, kDone)
-        .spots({{3.0, "hero", 608, 260, 0.55f, 0.45f}, {6.0, "hero", 1108, 260, 0.55f, 0.45f}})
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(15.0, 1233.33f),
+                cloud2(12.0, 300),
+                cloud2(15.0, 900),
+                {3.0, "hero", 608, 260, 0.55f, 0.45f},
+                {6.0, "hero", 1108, 260, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road9_4_Walk1_Hat", false}, {0.3, "hero", "Road9_4_Walk2_Hat", true}})
         // The lightning and the rain run on from the set-up; tapped at 9.7 s, the scene changes at 15.7 s.
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 15.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
@@ -1018,7 +1083,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"snd_Thunder_Sound.mp3", {4.8}}, {"Ch_Scare.mp3", {4.8}}})
         .verdict(4.0, kWrong)
         .ends(7.0, kLost)
-        .spots({{0.1, "Metal_Cloth", 117, 240, 1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(15.0, 1233.33f),
+                cloud2(12.0, 300),
+                cloud2(15.0, 900),
+                {0.1, "Metal_Cloth", 117, 240, 1, 1},
                 {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
                 Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
                 {5.05, "Metal_Cloth", 558, 240, 1, 1}})
@@ -1031,7 +1100,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_eatting.mp3", {3.0}}, {"Ch_Yay.mp3", {6.0}}, {"Ch_Walk.mp3", {6.0}}})
         .verdict(6.0, kRight)
         .ends(11.0, "Road_10_2 crossfade 0.500")
-        .spots({{0.75, "River_10_1_Heap.png", 450, 284, 1, 1, true, 0, false, {0.5f, 0}},
+        .spots({cloud1(8.0, 300),
+                cloud1(16.0, 1366.67f),
+                cloud2(8.0, -500),
+                cloud2(16.0, 1100),
+                {0.75, "River_10_1_Heap.png", 450, 284, 1, 1, true, 0, false, {0.5f, 0}},
                 {2.35, "PigD", 350, 270, 1, 1, true, 0},
                 {3.05, "PigD", 550, 270, -1, 1, true, 1},
                 {8.5, "hero", 800, 285, 0.55f, 0.45f},
@@ -1055,7 +1128,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Upset_Boy_Sfx.mp3", {1.3}}})
         .verdict(3.0, kWrong)
         .ends(5.0, kLost)
-        .spots({{3.0, "PigD", 503, 383, 1, 1, true, 0},
+        .spots({cloud1(8.0, 300),
+                cloud1(11.0, 700),
+                cloud2(8.0, -500),
+                cloud2(11.0, 100),
+                {3.0, "PigD", 503, 383, 1, 1, true, 0},
                 {3.0, "PigD", 720, 388, -1, 1, true, 1},
                 {3.0, "River_10_1_Heap.png", 450, 284, 1, 0, false},
                 {3.0, "hero", 300, 285, 0.55f, 0.45f}})
@@ -1069,7 +1146,11 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {6.0}}})
         .verdict(6.0, kRight)
         .ends(11.0, "Road_10_4 crossfade 0.500")
-        .spots({{0.8, "Road_10_3_BG_1.png", 768, 512, 1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(18.0, -500),
+                cloud2(12.0, 1042.5f),
+                cloud2(20.0, 2102.5f),
+                {0.8, "Road_10_3_BG_1.png", 768, 512, 1, 1},
                 {0.8, "Road_10_3_BG_2.png", 768, 512, 1, 1},
                 {0.8, "Road_10_3_BG_4.png", 365, 521, 1, 1},
                 {0.8, "Road_10_3_BG_3.png", 768, 512, 1, 1, false},
@@ -1091,7 +1172,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Puzzle Put.mp3", {0}}, {"Small_Blast.mp3", {0.3}}, {"Ch_Stuck_2.mp3", {0.8}}})
         .verdict(3.8, kWrong)
         .ends(5.8, kLost)
-        .spots({{0.1, "Blast", 368, 193, 1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(15.0, 1233.33f),
+                cloud2(12.0, 1042.5f),
+                cloud2(15.0, 1440),
+                {0.1, "Blast", 368, 193, 1, 1},
                 {0.4, "Road_10_3_BG_3.png", 768, 512, 1, 1},
                 {3.8, "hero", 100, 270, 0.55f, 0.45f}})
         .poses({{0.3, "Blast", "Blast", false},
@@ -1106,7 +1191,11 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {5.5}}})
         .verdict(5.5, kRight)
         .ends(10.5, kDone)
-        .spots({{4.1, "MagicWizard", 620, 250, -1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(18.0, -500),
+                cloud2(12.0, 300),
+                cloud2(18.0, 1500),
+                {4.1, "MagicWizard", 620, 250, -1, 1},
                 {8.0, "hero", 688, 270, 0.55f, 0.45f},
                 {9.05, "MagicWizard", 1600, 250, -1, 1},
                 {10.5, "hero", 1188, 270, 0.55f, 0.45f}})
@@ -1127,7 +1216,11 @@ inline const PathRow kPaths[] = {
                  {"Cat_SFX.mp3", {4.53}}})
         .verdict(7.53, kWrong)
         .ends(9.53, kLost)
-        .spots({{3.6, "MagicCat", 188, 270, 1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(18.0, -500),
+                cloud2(12.0, 300),
+                cloud2(18.0, 1500),
+                {3.6, "MagicCat", 188, 270, 1, 1},
                 {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
                 {7.5, "MagicWizard", 600, 250, 1, 1}})
         .poses({{0.3, "hero", "Road10_3_Magicwand1", false},
