@@ -454,7 +454,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {3.9333}}})
         .verdict(2.0, kRight)
         .ends(5.0, "Road_6_1 crossfade 1.000")
-        .spots({{1.9, "Json_Dog", 596, 249, 1, 1},
+        .spots({Spot{12.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{14.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                {1.9, "Json_Dog", 596, 249, 1, 1},
                 {3.8, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
                 {4.0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
                 {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
@@ -472,7 +475,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {2.333}}})
         .verdict(2.0, kRight)
         .ends(5.0, "Road_6_1 crossfade 1.000")
-        .spots({{1.9, "Json_Dog", 596, 249, 1, 1},
+        .spots({Spot{12.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{14.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                {1.9, "Json_Dog", 596, 249, 1, 1},
                 {2.25, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
                 {2.4, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
                 {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
@@ -490,7 +496,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Bomb_Blast.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{0.45, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
+        .spots({Spot{12.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{14.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{15.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                {0.45, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
                 {0.6, "Road_5_3_Bomb_Blast_Ani_*", 113, 452, 1, 1},
                 {2.0, "hero", 112, 262, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road5_3_Bomb1", false}, {0.3, "hero", "Road5_3_Bomb2", true}})
@@ -567,7 +576,15 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_spray.mp3", {0.2}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.6}}})
         .verdict(3.4, kWrong)
         .ends(5.4, kLost)
-        .spots({cloud1(18.0, -500),
+        .spots({Spot{18.0, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f}.faded(255).inSceneTime(),
+                Spot{18.4, "Road_6_3_Smoke_2.png", 701, 389, 1, 1}.faded(255).inSceneTime(),
+                Spot{18.8, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f}.faded(255).inSceneTime(),
+                Spot{19.2, "Road_6_3_Smoke_2.png", 701, 389, 1, 1}.faded(255).inSceneTime(),
+                Spot{18.0, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f}.faded(255).inSceneTime(),
+                Spot{18.4, "Road_6_3_Smoke_3.png", 529, 423, 1, 1}.faded(255).inSceneTime(),
+                Spot{18.8, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f}.faded(255).inSceneTime(),
+                Spot{19.2, "Road_6_3_Smoke_3.png", 529, 423, 1, 1}.faded(255).inSceneTime(),
+                cloud1(18.0, -500),
                 cloud2(20.0, 1900),
                 {0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
                 Spot{1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1}.faded(255),
@@ -590,7 +607,11 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {}}})
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
-        .spots({cloud1(18.0, -500),
+        .spots({Spot{18.0, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f, false}.inSceneTime(),
+                Spot{20.0, "Road_6_3_Smoke_2.png", 701, 389, 1, 1, false}.inSceneTime(),
+                Spot{18.0, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f, false}.inSceneTime(),
+                Spot{20.0, "Road_6_3_Smoke_3.png", 529, 423, 1, 1, false}.inSceneTime(),
+                cloud1(18.0, -500),
                 cloud2(20.0, 1900),
                 {0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
                 Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
@@ -609,7 +630,11 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {7.0}}})
         .verdict(3.83, kRight)
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
-        .spots({cloud1(18.0, -500),
+        .spots({Spot{18.0, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f, false}.inSceneTime(),
+                Spot{24.0, "Road_6_3_Smoke_2.png", 701, 389, 1, 1, false}.inSceneTime(),
+                Spot{18.0, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f, false}.inSceneTime(),
+                Spot{24.0, "Road_6_3_Smoke_3.png", 529, 423, 1, 1, false}.inSceneTime(),
+                cloud1(18.0, -500),
                 cloud1(26.0, 433.33f),
                 cloud2(20.0, 1900),
                 cloud2(24.5, -1500),
@@ -808,7 +833,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {8.9333}}})
         .verdict(6.0, kRight)
         .ends(16.9333, "Road_View_8_4 crossfade 0.500")
-        .spots({{10.15, "P1", 1490, 297, -1, 1},
+        .spots({Spot{18.0, "RV_8_3_Popup_Big.png", 150, 585, 1, 1, false}.inSceneTime(),
+                Spot{18.45, "RV_8_3_Popup_Big.png", 150, 585, 1.12f, 1.12f, false}.inSceneTime(),
+                Spot{27.0, "RV_8_3_Popup_Big.png", 150, 585, 1, 1, false}.inSceneTime(),
+                {10.15, "P1", 1490, 297, -1, 1},
                 {10.25, "P2", 1590, 307, -1, 1},
                 {10.35, "P3", 1690, 244, -1, 1},
                 {12.9333f, "hero", 650, 300, 0.55f, 0.45f},
@@ -830,7 +858,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Scare.mp3", {5.0}}})
         .verdict(3.0, kWrong)
         .ends(6.0, kLost)
-        .spots({{4.35, "P1", 240, 297, 1, 1},
+        .spots({Spot{19.8, "RV_8_3_Popup_Big.png", 150, 585, 1, 1}.inSceneTime(),
+                Spot{20.25, "RV_8_3_Popup_Big.png", 150, 585, 1.12f, 1.12f}.inSceneTime(),
+                Spot{20.7, "RV_8_3_Popup_Big.png", 150, 585, 1, 1}.inSceneTime(),
+                {4.35, "P1", 240, 297, 1, 1},
                 {4.45, "P2", 240, 307, 1, 1},
                 {4.55, "P3", 240, 244, 1, 1},
                 {4.7, "RV_8_3_Popup_Big.png", 150, 585},
