@@ -1301,7 +1301,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 70, 300, 0.55f, 0.45f}, {0, "Road_View_1_Tool_Anim", 430, 221, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {3.5}}})
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}})
-        .walk(1.0, 3.3),
+        .walk(1.0, 3.3)
+        .held({{"Ch_Walk.mp3", 1.0, 3.3, 9.1}}),
     opening("Road_View_2_1")
         .bubbles({{3.5, 5.8, nullptr, "\t Be a \n Smart Guy."}})
         .order({"RV_2_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1324,7 +1325,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.75, "RV_2_1_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 260, 0.55f, 0.45f}})
         .sounds({{"Cow_Sfx.mp3", {1.0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {3.55}}})
-        .walk(1.0, 3.3),
+        .walk(1.0, 3.3)
+        .held({{"Ch_Walk.mp3", 1.0, 3.3, 6.5}}),
     opening("Road_View_2_2")
         .bubbles({{6.1, 11.6, nullptr, "\t \t choose \n \t Wisely to \n \t Cross Path"}})
         .order({"RV_2_1_Sky.png",
@@ -1371,7 +1373,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Crow2", 481, 1012},
                   {0, "RV_2_2_Stone.png", 404, 71, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}})
-        .walk(1.0, 6.0),
+        .walk(1.0, 6.0)
+        .held({{"Ch_Walk.mp3", 1.0, 6.0, 11.7}}),
     opening("Road_View_3_1")
         .bubbles({{4.7, 7.0, nullptr, "\t \t \t Ahh!! \n \t Messed up,\n \t What should \n \t \t I do?"}})
         .order({"RV_1_Sky.png",           "River_32_Sky_Particle.plist", "River_31_Cloud.png",
@@ -1411,7 +1414,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.95, "RV_3_1_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 260, 0.55f, 0.45f}, {0, "RV_3_1_Dustbin_Front.png", 1139, 700, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {4.8}}})
-        .walk(1.0, 4.3),
+        .walk(1.0, 4.3)
+        .held({{"Ch_Walk.mp3", 1.0, 4.3, 7.7}}),
     opening("Road_View_3_2")
         .bubbles({{9.8, 12.1, nullptr, "\t \t Oh no! \n \t Please \n \t Save me."}})
         .order({"RV_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1444,7 +1448,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Bird_Fly.mp3", {3.0}},
                  {"Eagle_Sfx.mp3", {3.0, 3.0, 8.77}},
                  {"Ch_Ouch_Boy_Sfx.mp3", {9.57}}})
-        .walk(1.0, 8.3),
+        .walk(1.0, 8.3)
+        .held({{"Ch_Walk.mp3", 1.0, 8.3, 12.8}}),
     opening("Road_View_3_3")
         .bubbles({{7.3, 9.6, nullptr, "\t \t Escape Me \n \t from this \n \t Cage."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1479,7 +1484,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.55, "Road_3_3_Icon_3.png", 553, 186, 1, 1}})
         .atTools({{0, "Road_3_3_Cage_Smoke.png", 287, 313, 1, 1, false}, {0, "hero", 280, 247, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Cage_Enter.mp3", {6.6}}, {"Ch_Scare.mp3", {7.2}}})
-        .walk(1.0, 6.2),
+        .walk(1.0, 6.2)
+        .held({{"Ch_Walk.mp3", 1.0, 6.2, 10.3}}),
     opening("Road_View_4_1")
         .bubbles({{3.9, 6.2, nullptr, "\t \t I have \n \t to kill \n \t this enemy."}})
         .order({"Road_4_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1500,7 +1506,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.15, "Road_4_1_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 220, 247, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Tool_Exit.mp3", {4.0}}})
-        .walk(1.0, 4.3),
+        .walk(1.0, 4.3)
+        .held({{"Ch_Walk.mp3", 1.0, 4.3, 6.9}}),
     opening("Road_4_3")
         .bubbles({{6.3, 11.8, nullptr, "\t \t Help me \n \t to get those \n \t Coconut."}})
         .order({"Road_4_3_Sky.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1522,7 +1529,8 @@ inline const OpeningRow kOpenings[] = {
                 {12.15, "Road_4_3_Icon_3.png", 553, 186, 1, 1}})
         .atTools({{0, "Road_4_3Tree", 1364, 336, 1, 1}, {0, "Road_4_3_Tree.png", 1276, 735, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.3}}})
-        .walk(1.0, 6.3),
+        .walk(1.0, 6.3)
+        .held({{"Ch_Walk.mp3", 1.0, 6.3, 11.9}}),
     opening("Road_5_1")
         .bubbles({{4.2, 6.5, nullptr, "\t \t Choose \n \t Smart, \n \t Save Life."}})
         .order({"Road_5_1_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1544,7 +1552,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.45, "Road_5_1_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 150, 247, 0.55f, 0.45f}, {0, "Road_5_1_Fox", 586, 259, 1, 1, false, 0}})
         .sounds({{"snd_fox_comesound.mp3", {0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {5.2}}})
-        .walk(1.0, 5.2),
+        .walk(1.0, 5.2)
+        .held({{"Ch_Walk.mp3", 1.0, 5.2, 7.2}}),
     opening("Road_5_2")
         .bubbles({{6.3, 8.6, nullptr, "\t \t Let's \n \t Bright \n \t this place."}})
         .order({"Road_5_2_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1569,7 +1578,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Road_5_2_wind_2.png", 1300, 340, 1, 1},
                   {0, "Json_Stone", 1344, 291, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {6.3}}})
-        .walk(1.0, 6.3),
+        .walk(1.0, 6.3)
+        .held({{"Ch_Walk.mp3", 1.0, 6.3, 9.3}}),
     // The fire's frames begin as the fire wood's name does: it is the third of that name.
     opening("Road_5_3")
         // The magic puff plays its four pictures at the stick's touch and again at the fire wood's.
@@ -1637,7 +1647,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Scare.mp3", {7.85}},
                  {"snd_Dog.mp3", {7.95}},
                  {"Fire_SFX.mp3", {7.95}}})
-        .walk(1.0, 6.3),
+        .walk(1.0, 6.3)
+        .held({{"Ch_Walk.mp3", 1.0, 6.3, kCampTools}}),
     opening("Road_6_1")
         .bubbles({{3.3, 5.6, nullptr, "\t Take Shelter \n \t to Survive."}})
         .order({"Road_6_1_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1662,7 +1673,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.55, "Road_6_1_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 276, 262, 0.55f, 0.45f}, {0, "json_Tent", 334, 248, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"snd_wind.mp3", {3.0}}, {"Ch_Scare.mp3", {3.3}}})
-        .walk(1.0, 3.3),
+        .walk(1.0, 3.3)
+        .held({{"Ch_Walk.mp3", 1.0, 3.3, 6.3}}),
     opening("Road_6_2")
         .bubbles({{6.1, 11.6, nullptr, "\t \t Alert! \n \t Be Careful \n \t to cross."}})
         .order({"Road_6_2_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_6_1_sun.png",
@@ -1695,7 +1707,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 6},
                   {0, "json_6_2Stone", 450, 229, 0.5f, 0.5f, false, 7}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.1}}, {"Stone_Fall.mp3", {7.0}}})
-        .walk(1.0, 6.1),
+        .walk(1.0, 6.1)
+        .held({{"Ch_Walk.mp3", 1.0, 6.1, 11.7}}),
     // The buttons grow from 15.9 s, a second after their entry sound.
     opening("Road_6_3")
         .bubbles({{9.3, 14.8, nullptr, "\t \t How to \n \t get rid \n \t of these \n \t \t ants?"}})
@@ -1786,7 +1799,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0, 6.0}}, {"Ch_hmm.mp3", {9.0}}})
         // Its entry sound, then each button waits a second before it grows.
         .soundsAtTools({{"Button_Scale.mp3", {-1.0}}})
-        .walkLoops({{0.95, 0}, {1.05, 1}, {3.95, 1}, {4.05, 0}, {5.95, 0}, {6.05, 1}, {8.95, 1}, {9.05, 0}}),
+        .walkLoops({{0.95, 0}, {1.05, 1}, {3.95, 1}, {4.05, 0}, {5.95, 0}, {6.05, 1}, {8.95, 1}, {9.05, 0}})
+        .held({{"Ch_Walk.mp3", 1.0, 4.0, 6.0}, {"Ch_Walk.mp3", 6.0, 9.0, 15.9}}),
     opening("Road_View_7_1")
         .loops({{2.2, "Smoke_Anim_*", 4.6, nullptr, 0, 24, 0.1, 1}})
         .bubbles({{4.5, 6.8, nullptr, "\t \t oh no! \n \t I'm Stuck,\n \t Please Get \n \t me out."}})
@@ -1834,7 +1848,8 @@ inline const OpeningRow kOpenings[] = {
                 {14.85, "RV_7_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 100, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
-        .walk(1.3, 8.4),
+        .walk(1.3, 8.4)
+        .held({{"Ch_Walk.mp3", 1.3, 8.4, 14.6}}),
     opening("Road_View_7_3")
         .bubbles({{10.2, 15.7, nullptr, "\t Need Help, \n \t Choose \n \t Smartly."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1863,7 +1878,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Crow2", 1244, 840, 1, 1},
                   {0, "Cannon", -260, 265, 1, 1}})
         .sounds({{"Fly_BroomStick_2.mp3", {0.5}}, {"Ch_Walk.mp3", {5.0}}, {"Ch_hmm.mp3", {10.2}}})
-        .walk(5.0, 10.0),
+        .walk(5.0, 10.0)
+        .held({{"Ch_Walk.mp3", 5.0, 10.0, 15.8}}),
     opening("Road_View_8_1")
         .bubbles({{5.5, 11.0, nullptr, "\t help me \n \t cross this \n \t path."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1887,7 +1903,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools(
             {{0, "hero", 180, 300, 0.55f, 0.45f}, {0, "Fan", -630, 218, 1, 1}, {0, "Glass", 437, 218, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {5.2}}})
-        .walk(1.3, 5.2),
+        .walk(1.3, 5.2)
+        .held({{"Ch_Walk.mp3", 1.3, 5.2, 11.1}}),
     opening("Road_View_8_2")
         .bubbles({{8.8, 14.3, nullptr, "\t help me \n \t cross this \n \t path."}})
         .order({"River_32_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1908,7 +1925,8 @@ inline const OpeningRow kOpenings[] = {
                 {14.65, "RV_8_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "Sand", 1300, 372, 1, 1}, {0, "hero", 170, 300, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.6}}})
-        .walk(1.3, 8.6),
+        .walk(1.3, 8.6)
+        .held({{"Ch_Walk.mp3", 1.3, 8.6, 14.4}}),
     opening("Road_View_8_3")
         .bubbles({{8.8, 14.3, nullptr, "\t Get rid \n \t of these \n \t girls."}})
         .order({"River_32_Sky.png",
@@ -1958,7 +1976,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "RV_8_3_Bg_Up.png", 4, 512, 1, 1},
                   {0, "hero", 150, 300, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.5}}})
-        .walk(1.3, 8.5),
+        .walk(1.3, 8.5)
+        .held({{"Ch_Walk.mp3", 1.3, 8.5, 14.4}}),
     opening("Road_View_8_4")
         .loops({{0, "Fire_Frame_*", 6.0, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}})
         .bubbles({{7.2, 9.5, nullptr, "\t Need Help, \n \t Choose \n \t Smartly."}})
@@ -1990,7 +2009,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Fan", -550, 218, 1, 1},
                   {0, "Fire_Ash.png", 1100, 520, 1, 1, false}})
         .sounds({{"Fire_SFX.mp3", {0}}, {"Ch_Walk.mp3", {1.3}}, {"Ch_Scare.mp3", {7.2}}})
-        .walk(1.3, 7.2),
+        .walk(1.3, 7.2)
+        .held({{"Ch_Walk.mp3", 1.3, 7.2, 10.2}}),
     opening("Road_9_1")
         .bubbles({{9.2, 14.7, nullptr, "\t help me \n \t to Break \n \t the wall."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_1_BG.png", "Wall",
@@ -2021,7 +2041,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Wall", 1300, 330, 1, 1},
                   {0, "Cannon", -260, 230, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
-        .walk(1.3, 9.0),
+        .walk(1.3, 9.0)
+        .held({{"Ch_Walk.mp3", 1.3, 9.0, 14.8}}),
     opening("Road_9_2")
         .bubbles({{6.2, 8.5, nullptr, " Choose \n \t Smartly or You \n \t will Die."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_2_BG.png",
@@ -2049,7 +2070,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.45, "Road_9_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 200, 260, 0.55f, 0.45f}, {0, "Elephant", 200, 350, -1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Upset_Boy_Sfx.mp3", {6.0}}})
-        .walk(1.3, 6.0),
+        .walk(1.3, 6.0)
+        .held({{"Ch_Walk.mp3", 1.3, 6.0, 9.2}}),
     opening("Road_9_3")
         .bubbles({{10.0, 12.3, nullptr, "\t  Oh no! \n \t Help me to \n \t Get out \n \t from this"}})
         // The water in the hole waves for ever: 3 s runs, 7 x 7, 3 waves of 5, both ways.
@@ -2084,7 +2106,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Fear_Sfx.mp3", {6.0}},
                  {"Ch_Jump_In_Water_Sfx.mp3", {7.7}},
                  {"Ch_Ouch_Boy_Sfx.mp3", {7.7}}})
-        .walk(1.3, 6.0),
+        .walk(1.3, 6.0)
+        .held({{"Ch_Walk.mp3", 1.3, 6.0, 13.0}}),
     opening("Road_9_4")
         .loops({{0, "River_6_1_Thunder_*", 6.0, nullptr, 0, 2, 0.15, kForEver},
                 {0, "River_2_2_Rain_*", 6.0, nullptr, 0, 3, 0.1, kForEver}})
@@ -2112,7 +2135,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Metal_Cloth", 108, 240, 1, 1, false},
                   {0, "River_6_1_Thunder_*", 500, 500, -1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"snd_rain.mp3", {1.5}}, {"Ch_Scare.mp3", {6.0}}})
-        .walk(1.3, 6.0),
+        .walk(1.3, 6.0)
+        .held({{"Ch_Walk.mp3", 1.3, 6.0, 9.2}}),
     opening("Road_10_1")
         .bubbles({{3.2, 5.5, nullptr, "\t Take a \n \t Smart step \n \t to Cross."}})
         .order({"Road_10_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_1_BG.png",
@@ -2138,7 +2162,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "PigD", 503, 383, 1, 1, true, 0},
                   {0, "PigD", 720, 388, -1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Stuck_1.mp3", {3.5}}})
-        .walk(1.3, 3.3),
+        .walk(1.3, 3.3)
+        .held({{"Ch_Walk.mp3", 1.3, 3.3, 6.2}}),
     opening("Road_10_2")
         .bubbles({{6.3, 11.8, nullptr, " Get a \n \t ride from  \n \t This People."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_2_BG.png",
@@ -2159,7 +2184,8 @@ inline const OpeningRow kOpenings[] = {
                 {12.15, "Road_10_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 108, 260, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {6.3}}})
-        .walk(1.3, 6.3),
+        .walk(1.3, 6.3)
+        .held({{"Ch_Walk.mp3", 1.3, 6.3, 11.9}}),
     opening("Road_10_3")
         .bubbles({{3.5, 9.0, nullptr, "\t Choose \n \t  wisely for \n \t cross path."}})
         .order({"Road_10_3_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_3_BG.png",
@@ -2181,7 +2207,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.35, "Road_10_3_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 100, 270, 0.55f, 0.45f}, {0, "Road_10_3_BG.png", 768, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
-        .walk(1.3, 3.2),
+        .walk(1.3, 3.2)
+        .held({{"Ch_Walk.mp3", 1.3, 3.2, 9.1}}),
     opening("Road_10_4")
         .bubbles({{3.5, 9.0, nullptr, "\t Be a \n \t Smart and \n \t Careful"}})
         .order({"Road_10_4_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_4_BG.png",
@@ -2204,7 +2231,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MagicCat", 188, 270, 1, 1, false},
                   {0, "MagicWizard", 600, 250, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
-        .walk(1.3, 3.2),
+        .walk(1.3, 3.2)
+        .held({{"Ch_Walk.mp3", 1.3, 3.2, 9.1}}),
 };
 
 }  // namespace roadtest
