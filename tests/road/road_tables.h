@@ -41,6 +41,46 @@ inline Spot cloud2(double at, float x) {
   return Spot{at, "Road_9_1_Cloud_2.png", x, 955, 1, 1}.inSceneTime();
 }
 
+// The ants' smokes 2 and 3 pulse from the set-up on, in scene times: to 0.9
+// (smoke 3: 1.1) in 0.4 s and back to 1 in 0.4 s; they are seen only while
+// the spray's smoke is out.
+constexpr bool kSeen = true;
+inline Spot antSmoke2(double at, float scale, bool seen = false) {
+  Spot s{at, "Road_6_3_Smoke_2.png", 701, 389, scale, scale, seen};
+  return (seen ? s.faded(255) : s).inSceneTime();
+}
+inline Spot antSmoke3(double at, float scale, bool seen = false) {
+  Spot s{at, "Road_6_3_Smoke_3.png", 529, 423, scale, scale, seen};
+  return (seen ? s.faded(255) : s).inSceneTime();
+}
+
+// A path's own spots with the sky's that every path of its scene shares.
+inline std::vector<Spot> withSky(const std::vector<Spot>& sky, std::vector<Spot> own) {
+  own.insert(own.begin(), sky.begin(), sky.end());
+  return own;
+}
+
+// What pulses and crosses on the right paths of `Road_6_3`, the ants' smokes unseen.
+inline const std::vector<Spot> kAntsSky = {antSmoke2(18.0, 0.9f), antSmoke2(20.0, 1), antSmoke3(18.0, 1.1f),
+                                           antSmoke3(20.0, 1),    cloud1(18.0, -500), cloud2(20.0, 1900)};
+
+// The clouds on both paths of `Road_9_1`.
+inline const std::vector<Spot> kWallSky = {cloud1(16.0, 1366.67f), cloud1(18.0, -500),  cloud1(26.0, 433.33f),
+                                           cloud2(20.0, 1900),     cloud2(24.5, -1500), cloud2(30.0, -700)};
+
+// The clouds on both paths of `Road_9_3`.
+inline const std::vector<Spot> kWaterHoleSky = {cloud1(15.0, 1233.33f), cloud1(18.0, -500),
+                                                cloud1(21.0, -233.33f), cloud2(15.0, 900),
+                                                cloud2(20.0, 1900)};
+
+// The clouds on both paths of `Road_9_4`.
+inline const std::vector<Spot> kRainSky = {cloud1(12.0, 833.33f), cloud1(15.0, 1233.33f), cloud2(12.0, 300),
+                                           cloud2(15.0, 900)};
+
+// The clouds on both paths of `Road_10_4`.
+inline const std::vector<Spot> kWizardSky = {cloud1(12.0, 833.33f), cloud1(18.0, -500), cloud2(12.0, 300),
+                                             cloud2(18.0, 1500)};
+
 // Typed from the scenes' tool timelines; times from the tap that uses the
 // tool (a gated tool's second tap). `Road_5_3`'s tools come 3.3 s after the
 // fire wood is touched, touched as soon as it counts.
@@ -576,14 +616,14 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_spray.mp3", {0.2}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.6}}})
         .verdict(3.4, kWrong)
         .ends(5.4, kLost)
-        .spots({Spot{18.0, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f}.faded(255).inSceneTime(),
-                Spot{18.4, "Road_6_3_Smoke_2.png", 701, 389, 1, 1}.faded(255).inSceneTime(),
-                Spot{18.8, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f}.faded(255).inSceneTime(),
-                Spot{19.2, "Road_6_3_Smoke_2.png", 701, 389, 1, 1}.faded(255).inSceneTime(),
-                Spot{18.0, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f}.faded(255).inSceneTime(),
-                Spot{18.4, "Road_6_3_Smoke_3.png", 529, 423, 1, 1}.faded(255).inSceneTime(),
-                Spot{18.8, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f}.faded(255).inSceneTime(),
-                Spot{19.2, "Road_6_3_Smoke_3.png", 529, 423, 1, 1}.faded(255).inSceneTime(),
+        .spots({antSmoke2(18.0, 0.9f, kSeen),
+                antSmoke2(18.4, 1, kSeen),
+                antSmoke2(18.8, 0.9f, kSeen),
+                antSmoke2(19.2, 1, kSeen),
+                antSmoke3(18.0, 1.1f, kSeen),
+                antSmoke3(18.4, 1, kSeen),
+                antSmoke3(18.8, 1.1f, kSeen),
+                antSmoke3(19.2, 1, kSeen),
                 cloud1(18.0, -500),
                 cloud2(20.0, 1900),
                 {0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
@@ -607,16 +647,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {}}})
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
-        .spots({Spot{18.0, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f, false}.inSceneTime(),
-                Spot{20.0, "Road_6_3_Smoke_2.png", 701, 389, 1, 1, false}.inSceneTime(),
-                Spot{18.0, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f, false}.inSceneTime(),
-                Spot{20.0, "Road_6_3_Smoke_3.png", 529, 423, 1, 1, false}.inSceneTime(),
-                cloud1(18.0, -500),
-                cloud2(20.0, 1900),
-                {0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
-                Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
-                {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
-                {4.9, "hero", 355, 247, 0.55f, 0.45f}})
+        .spots(withSky(kAntsSky, {{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
+                                  Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
+                                  {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
+                                  {4.9, "hero", 355, 247, 0.55f, 0.45f}}))
         .poses(
             {{2.7, "hero", "Happy", false}, {4.9, "hero", "Walk2_1", false}, {4.9, "hero", "Walk2_2", true}})
         .overs({{1.8, "Road_6_3_FireBlack.png", "json_Ant", 0, 12}})
@@ -630,19 +664,15 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {7.0}}})
         .verdict(3.83, kRight)
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
-        .spots({Spot{18.0, "Road_6_3_Smoke_2.png", 701, 389, 0.9f, 0.9f, false}.inSceneTime(),
-                Spot{24.0, "Road_6_3_Smoke_2.png", 701, 389, 1, 1, false}.inSceneTime(),
-                Spot{18.0, "Road_6_3_Smoke_3.png", 529, 423, 1.1f, 1.1f, false}.inSceneTime(),
-                Spot{24.0, "Road_6_3_Smoke_3.png", 529, 423, 1, 1, false}.inSceneTime(),
-                cloud1(18.0, -500),
-                cloud1(26.0, 433.33f),
-                cloud2(20.0, 1900),
-                cloud2(24.5, -1500),
-                {0.1, "json_Matchbox", 239, 364, 1, 1},
-                {4.1, "json_Matchbox", 239, 364, 1, 1, false},
-                Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
-                {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
-                {10.05, "hero", 1100, 247, 0.55f, 0.45f}})
+        .spots(withSky(kAntsSky, {antSmoke2(24.0, 1),
+                                  antSmoke3(24.0, 1),
+                                  cloud1(26.0, 433.33f),
+                                  cloud2(24.5, -1500),
+                                  {0.1, "json_Matchbox", 239, 364, 1, 1},
+                                  {4.1, "json_Matchbox", 239, 364, 1, 1, false},
+                                  Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
+                                  {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
+                                  {10.05, "hero", 1100, 247, 0.55f, 0.45f}}))
         .poses({{0.3, "json_Matchbox", "Fire", false},
                 {0.3, "json_Matchbox", "Fire_End_Idle", true},
                 {5.1, "hero", "Happy", false},
@@ -962,16 +992,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {10.4}}})
         .verdict(10.4, kRight)
         .ends(17.4, "Road_9_2 crossfade 0.500")
-        .spots({cloud1(16.0, 1366.67f),
-                cloud1(18.0, -500),
-                cloud1(26.0, 433.33f),
-                cloud2(20.0, 1900),
-                cloud2(24.5, -1500),
-                cloud2(30.0, -700),
-                {14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
-                {14.0, "Elephant", 634.3f, 350, -1, 1},
-                {17.4, "hero", 1108, 240, 0.55f, 0.45f},
-                {17.4, "Elephant", 1120, 350, -1, 1}})
+        .spots(withSky(kWallSky, {{14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
+                                  {14.0, "Elephant", 634.3f, 350, -1, 1},
+                                  {17.4, "hero", 1108, 240, 0.55f, 0.45f},
+                                  {17.4, "Elephant", 1120, 350, -1, 1}}))
         .poses({{0.3, "Elephant", "Ant", false},
                 {0.3, "Elephant", "Idle", true},
                 {10.6, "hero", "Walk1", false},
@@ -989,14 +1013,7 @@ inline const PathRow kPaths[] = {
                  {"Ch_sad.mp3", {7.0}}})
         .verdict(7.0, kWrong)
         .ends(17.0, kLost)
-        .spots({cloud1(16.0, 1366.67f),
-                cloud1(18.0, -500),
-                cloud1(26.0, 433.33f),
-                cloud2(20.0, 1900),
-                cloud2(24.5, -1500),
-                cloud2(30.0, -700),
-                {2.05, "Cannon", 90, 230, 1, 1},
-                {7.0, "hero", 108, 240, 0.55f, 0.45f}})
+        .spots(withSky(kWallSky, {{2.05, "Cannon", 90, 230, 1, 1}, {7.0, "hero", 108, 240, 0.55f, 0.45f}}))
         .poses({{2.2, "Cannon", "Move_Stop", false},
                 {2.2, "Cannon", "Idle", false},
                 {2.2, "Cannon", "Fire", false},
@@ -1061,18 +1078,13 @@ inline const PathRow kPaths[] = {
                  {"Ch_AHHAN.mp3", {3.0}}})
         .verdict(7.0, kRight)
         .ends(9.0, "Road_9_4 crossfade 0.500")
-        .spots({cloud1(15.0, 1233.33f),
-                cloud1(18.0, -500),
-                cloud1(21.0, -233.33f),
-                cloud2(15.0, 900),
-                cloud2(20.0, 1900),
-                {0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
-                {3.05, "Elephant", -30, 350, -1, 1},
-                {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
-                {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
-                {3.05, "Road_9_3_BGUp.png", 343, 130, 1, 1},
-                {3.05, "Road_9_3_water_in_hole.png", 338, 238, 1, 1},
-                {3.05, "hero", 100, 300, 0.55f, 0.45f}})
+        .spots(withSky(kWaterHoleSky, {{0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
+                                       {3.05, "Elephant", -30, 350, -1, 1},
+                                       {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
+                                       {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
+                                       {3.05, "Road_9_3_BGUp.png", 343, 130, 1, 1},
+                                       {3.05, "Road_9_3_water_in_hole.png", 338, 238, 1, 1},
+                                       {3.05, "hero", 100, 300, 0.55f, 0.45f}}))
         .poses({{1.7, "Elephant", "Jump_In_Water1", false},
                 {1.7, "Elephant", "Jump_In_Water2", true},
                 {1.7, "hero", "Road9_3_Fall3_Out", false}})
@@ -1083,12 +1095,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Ouch_Boy_Sfx.mp3", {3.5}}, {"Ch_Jump_In_Water_Sfx.mp3", {4.0}}})
         .verdict(6.0, kWrong)
         .ends(9.0, kLost)
-        .spots({cloud1(15.0, 1233.33f),
-                cloud1(18.0, -500),
-                cloud1(21.0, -233.33f),
-                cloud2(15.0, 900),
-                cloud2(20.0, 1900),
-                {0.1, "hero", 512, 310, 0.55f, 0.45f}})
+        .spots(withSky(kWaterHoleSky, {{0.1, "hero", 512, 310, 0.55f, 0.45f}}))
         .poses({{0.3, "hero", "Road9_3_Wood_Idle", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall_Idle", true}})
@@ -1098,12 +1105,8 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}})
         .verdict(6.0, kRight)
         .ends(6.0, kDone)
-        .spots({cloud1(12.0, 833.33f),
-                cloud1(15.0, 1233.33f),
-                cloud2(12.0, 300),
-                cloud2(15.0, 900),
-                {3.0, "hero", 608, 260, 0.55f, 0.45f},
-                {6.0, "hero", 1108, 260, 0.55f, 0.45f}})
+        .spots(withSky(kRainSky,
+                       {{3.0, "hero", 608, 260, 0.55f, 0.45f}, {6.0, "hero", 1108, 260, 0.55f, 0.45f}}))
         .poses({{0.3, "hero", "Road9_4_Walk1_Hat", false}, {0.3, "hero", "Road9_4_Walk2_Hat", true}})
         // The lightning and the rain run on from the set-up; tapped at 9.7 s, the scene changes at 15.7 s.
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 15.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
@@ -1114,14 +1117,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"snd_Thunder_Sound.mp3", {4.8}}, {"Ch_Scare.mp3", {4.8}}})
         .verdict(4.0, kWrong)
         .ends(7.0, kLost)
-        .spots({cloud1(12.0, 833.33f),
-                cloud1(15.0, 1233.33f),
-                cloud2(12.0, 300),
-                cloud2(15.0, 900),
-                {0.1, "Metal_Cloth", 117, 240, 1, 1},
-                {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
-                Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
-                {5.05, "Metal_Cloth", 558, 240, 1, 1}})
+        .spots(withSky(kRainSky, {{0.1, "Metal_Cloth", 117, 240, 1, 1},
+                                  {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
+                                  Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
+                                  {5.05, "Metal_Cloth", 558, 240, 1, 1}}))
         .poses({{5.2, "Metal_Cloth", "Current", true}})
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 16.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_2_2_Rain_*", 16.7, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
@@ -1222,14 +1221,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {5.5}}})
         .verdict(5.5, kRight)
         .ends(10.5, kDone)
-        .spots({cloud1(12.0, 833.33f),
-                cloud1(18.0, -500),
-                cloud2(12.0, 300),
-                cloud2(18.0, 1500),
-                {4.1, "MagicWizard", 620, 250, -1, 1},
-                {8.0, "hero", 688, 270, 0.55f, 0.45f},
-                {9.05, "MagicWizard", 1600, 250, -1, 1},
-                {10.5, "hero", 1188, 270, 0.55f, 0.45f}})
+        .spots(withSky(kWizardSky, {{4.1, "MagicWizard", 620, 250, -1, 1},
+                                    {8.0, "hero", 688, 270, 0.55f, 0.45f},
+                                    {9.05, "MagicWizard", 1600, 250, -1, 1},
+                                    {10.5, "hero", 1188, 270, 0.55f, 0.45f}}))
         .poses({{0.3, "hero", "Road10_4_Hypnotize1", false},
                 {0.3, "hero", "Smile", false},
                 {0.3, "MagicWizard", "Hypnotize2", false},
@@ -1247,13 +1242,9 @@ inline const PathRow kPaths[] = {
                  {"Cat_SFX.mp3", {4.53}}})
         .verdict(7.53, kWrong)
         .ends(9.53, kLost)
-        .spots({cloud1(12.0, 833.33f),
-                cloud1(18.0, -500),
-                cloud2(12.0, 300),
-                cloud2(18.0, 1500),
-                {3.6, "MagicCat", 188, 270, 1, 1},
-                {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
-                {7.5, "MagicWizard", 600, 250, 1, 1}})
+        .spots(withSky(kWizardSky, {{3.6, "MagicCat", 188, 270, 1, 1},
+                                    {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
+                                    {7.5, "MagicWizard", 600, 250, 1, 1}}))
         .poses({{0.3, "hero", "Road10_3_Magicwand1", false},
                 {0.3, "hero", "Road10_3_Magicwand2", false},
                 {0.3, "MagicWizard", "Wand2_Use", false},
