@@ -73,6 +73,11 @@ inline const std::vector<Spot> kWaterHoleSky = {cloud1(15.0, 1233.33f), cloud1(1
                                                 cloud1(21.0, -233.33f), cloud2(15.0, 900),
                                                 cloud2(20.0, 1900)};
 
+// The water in the hole ripples on both paths, while it is moved too.
+inline const std::vector<scenetest::Waves> kHoleWaves = {
+    {1.0, "Road_9_3_water_in_hole.png", 3.0, 7, 7, 3, 5, true, true},
+    {5.0, "Road_9_3_water_in_hole.png", 3.0, 7, 7, 3, 5, true, true}};
+
 // The clouds on both paths of `Road_9_4`.
 inline const std::vector<Spot> kRainSky = {cloud1(12.0, 833.33f), cloud1(15.0, 1233.33f), cloud2(12.0, 300),
                                            cloud2(15.0, 900)};
@@ -1089,7 +1094,8 @@ inline const PathRow kPaths[] = {
                 {1.7, "Elephant", "Jump_In_Water2", true},
                 {1.7, "hero", "Road9_3_Fall3_Out", false}})
         .overs({{0.1, "Road_9_3_BGUp.png", "hero"}})
-        .loops({{0, "Palace_8_1_Bomb_Blast_1.png", 1.0, "Palace_8_1_Bomb_Blast_9.png", 0, 9, 0.1, 1}}),
+        .loops({{0, "Palace_8_1_Bomb_Blast_1.png", 1.0, "Palace_8_1_Bomb_Blast_9.png", 0, 9, 0.1, 1}})
+        .waves(kHoleWaves),
     path("Plank", "Road_9_3")
         .tool(2)
         .sounds({{"Ch_Ouch_Boy_Sfx.mp3", {3.5}}, {"Ch_Jump_In_Water_Sfx.mp3", {4.0}}})
@@ -1099,7 +1105,8 @@ inline const PathRow kPaths[] = {
         .poses({{0.3, "hero", "Road9_3_Wood_Idle", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall_Idle", true}})
-        .overs({{0.1, "Road_9_3_BGUp.png", "hero"}}),
+        .overs({{0.1, "Road_9_3_BGUp.png", "hero"}})
+        .waves(kHoleWaves),
     path("Hat", "Road_9_4")
         .tool(2)
         .sounds({{"Ch_Walk.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}})
