@@ -9,11 +9,11 @@ namespace roadtest {
 
 using scenetest::FrameLoop;
 using scenetest::kForEver;
-using scenetest::OpeningRow;
 using scenetest::opening;
+using scenetest::OpeningRow;
 using scenetest::Over;
-using scenetest::PathRow;
 using scenetest::path;
+using scenetest::PathRow;
 using scenetest::Pose;
 using scenetest::Sound;
 using scenetest::Spot;
@@ -30,6 +30,61 @@ using scenetest::kLost;
 using scenetest::kRight;
 using scenetest::kWrong;
 constexpr const char* kDone = "Level_Complete_View crossfade 1.000";
+
+// The sky's two clouds of families D and F, in scene times: cloud 1 waits at
+// (-500, 955) 2 s and crosses to 1500 in 15 s, over and over; cloud 2 waits
+// at (-1500, 955) (`Road_10_3`'s at -150) 3 s and crosses to 2500 in 20 s.
+inline Spot cloud1(double at, float x) {
+  return Spot{at, "Road_9_1_Cloud_1.png", x, 955, 1, 1}.inSceneTime();
+}
+inline Spot cloud2(double at, float x) {
+  return Spot{at, "Road_9_1_Cloud_2.png", x, 955, 1, 1}.inSceneTime();
+}
+
+// The ants' smokes 2 and 3 pulse from the set-up on, in scene times: to 0.9
+// (smoke 3: 1.1) in 0.4 s and back to 1 in 0.4 s; they are seen only while
+// the spray's smoke is out.
+constexpr bool kSeen = true;
+inline Spot antSmoke2(double at, float scale, bool seen = false) {
+  Spot s{at, "Road_6_3_Smoke_2.png", 701, 389, scale, scale, seen};
+  return (seen ? s.faded(255) : s).inSceneTime();
+}
+inline Spot antSmoke3(double at, float scale, bool seen = false) {
+  Spot s{at, "Road_6_3_Smoke_3.png", 529, 423, scale, scale, seen};
+  return (seen ? s.faded(255) : s).inSceneTime();
+}
+
+// A path's own spots with the sky's that every path of its scene shares.
+inline std::vector<Spot> withSky(const std::vector<Spot>& sky, std::vector<Spot> own) {
+  own.insert(own.begin(), sky.begin(), sky.end());
+  return own;
+}
+
+// What pulses and crosses on the right paths of `Road_6_3`, the ants' smokes unseen.
+inline const std::vector<Spot> kAntsSky = {antSmoke2(18.0, 0.9f), antSmoke2(20.0, 1), antSmoke3(18.0, 1.1f),
+                                           antSmoke3(20.0, 1),    cloud1(18.0, -500), cloud2(20.0, 1900)};
+
+// The clouds on both paths of `Road_9_1`.
+inline const std::vector<Spot> kWallSky = {cloud1(16.0, 1366.67f), cloud1(18.0, -500),  cloud1(26.0, 433.33f),
+                                           cloud2(20.0, 1900),     cloud2(24.5, -1500), cloud2(30.0, -700)};
+
+// The clouds on both paths of `Road_9_3`.
+inline const std::vector<Spot> kWaterHoleSky = {cloud1(15.0, 1233.33f), cloud1(18.0, -500),
+                                                cloud1(21.0, -233.33f), cloud2(15.0, 900),
+                                                cloud2(20.0, 1900)};
+
+// The water in the hole ripples on both paths, while it is moved too.
+inline const std::vector<scenetest::Waves> kHoleWaves = {
+    {1.0, "Road_9_3_water_in_hole.png", 3.0, 7, 7, 3, 5, true, true},
+    {5.0, "Road_9_3_water_in_hole.png", 3.0, 7, 7, 3, 5, true, true}};
+
+// The clouds on both paths of `Road_9_4`.
+inline const std::vector<Spot> kRainSky = {cloud1(12.0, 833.33f), cloud1(15.0, 1233.33f), cloud2(12.0, 300),
+                                           cloud2(15.0, 900)};
+
+// The clouds on both paths of `Road_10_4`.
+inline const std::vector<Spot> kWizardSky = {cloud1(12.0, 833.33f), cloud1(18.0, -500), cloud2(12.0, 300),
+                                             cloud2(18.0, 1500)};
 
 // Typed from the scenes' tool timelines; times from the tap that uses the
 // tool (a gated tool's second tap). `Road_5_3`'s tools come 3.3 s after the
@@ -444,7 +499,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {3.9333}}})
         .verdict(2.0, kRight)
         .ends(5.0, "Road_6_1 crossfade 1.000")
-        .spots({{1.9, "Json_Dog", 596, 249, 1, 1},
+        .spots({Spot{12.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{14.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                {1.9, "Json_Dog", 596, 249, 1, 1},
                 {3.8, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
                 {4.0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
                 {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
@@ -462,7 +520,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {2.333}}})
         .verdict(2.0, kRight)
         .ends(5.0, "Road_6_1 crossfade 1.000")
-        .spots({{1.9, "Json_Dog", 596, 249, 1, 1},
+        .spots({Spot{12.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{14.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                {1.9, "Json_Dog", 596, 249, 1, 1},
                 {2.25, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
                 {2.4, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
                 {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
@@ -480,7 +541,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Bomb_Blast.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{0.45, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
+        .spots({Spot{12.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{14.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                Spot{15.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                {0.45, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
                 {0.6, "Road_5_3_Bomb_Blast_Ani_*", 113, 452, 1, 1},
                 {2.0, "hero", 112, 262, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road5_3_Bomb1", false}, {0.3, "hero", "Road5_3_Bomb2", true}})
@@ -527,7 +591,9 @@ inline const PathRow kPaths[] = {
                  {"Ch_Yay.mp3", {2.0}}})
         .verdict(2.0, kRight)
         .ends(4.0, "Road_6_3 crossfade 1.000")
-        .spots({{0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7},
+        .spots({cloud1(14.0, 1100),
+                cloud2(14.0, 700),
+                {0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7},
                 {2.0, "hero", 525, 247, 0.55f, 0.45f},
                 {4.0, "hero", 950, 247, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road6_2_Umbrella_1", false},
@@ -540,8 +606,12 @@ inline const PathRow kPaths[] = {
         .sounds({{"Stone_Fall.mp3", {0}}, {"Ch_Huh_Sfx.mp3", {2.23}}})
         .verdict(4.1, kWrong)
         .ends(6.1, kLost)
-        .spots(
-            {{0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7}, {2.25, "hero", 300, 247, 0.55f, 0.45f}})
+        .spots({cloud1(14.0, 1100),
+                cloud2(14.0, 700),
+                cloud1(18.0, -500),
+                cloud2(18.0, 1500),
+                {0.1, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 7},
+                {2.25, "hero", 300, 247, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road6_2_Shield_1", false},
                 {0.3, "hero", "Road6_2_Shield_2", true},
                 {0.3, "json_6_2Stone", "Stone_Down_Shield_Idle", true, 7},
@@ -551,7 +621,17 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_spray.mp3", {0.2}}, {"Ch_Ouch_Boy_Sfx.mp3", {3.6}}})
         .verdict(3.4, kWrong)
         .ends(5.4, kLost)
-        .spots({{0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
+        .spots({antSmoke2(18.0, 0.9f, kSeen),
+                antSmoke2(18.4, 1, kSeen),
+                antSmoke2(18.8, 0.9f, kSeen),
+                antSmoke2(19.2, 1, kSeen),
+                antSmoke3(18.0, 1.1f, kSeen),
+                antSmoke3(18.4, 1, kSeen),
+                antSmoke3(18.8, 1.1f, kSeen),
+                antSmoke3(19.2, 1, kSeen),
+                cloud1(18.0, -500),
+                cloud2(20.0, 1900),
+                {0.3, "Road_6_3_KillerSpray_1.png", 217, 407, 1, 1},
                 Spot{1.25, "Road_6_3_Smoke_1_*", 526, 362, 1, 1}.faded(255),
                 Spot{3.25, "Road_6_3_Smoke_4_*", -100, 572, 1, 1}.faded(255),
                 {3.65, "Road_6_3_Smoke_1_*", 526, 362, 1, 1, false},
@@ -572,10 +652,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {}}})
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
-        .spots({{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
-                Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
-                {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
-                {4.9, "hero", 355, 247, 0.55f, 0.45f}})
+        .spots(withSky(kAntsSky, {{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
+                                  Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
+                                  {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
+                                  {4.9, "hero", 355, 247, 0.55f, 0.45f}}))
         .poses(
             {{2.7, "hero", "Happy", false}, {4.9, "hero", "Walk2_1", false}, {4.9, "hero", "Walk2_2", true}})
         .overs({{1.8, "Road_6_3_FireBlack.png", "json_Ant", 0, 12}})
@@ -589,11 +669,15 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {7.0}}})
         .verdict(3.83, kRight)
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
-        .spots({{0.1, "json_Matchbox", 239, 364, 1, 1},
-                {4.1, "json_Matchbox", 239, 364, 1, 1, false},
-                Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
-                {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
-                {10.05, "hero", 1100, 247, 0.55f, 0.45f}})
+        .spots(withSky(kAntsSky, {antSmoke2(24.0, 1),
+                                  antSmoke3(24.0, 1),
+                                  cloud1(26.0, 433.33f),
+                                  cloud2(24.5, -1500),
+                                  {0.1, "json_Matchbox", 239, 364, 1, 1},
+                                  {4.1, "json_Matchbox", 239, 364, 1, 1, false},
+                                  Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
+                                  {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
+                                  {10.05, "hero", 1100, 247, 0.55f, 0.45f}}))
         .poses({{0.3, "json_Matchbox", "Fire", false},
                 {0.3, "json_Matchbox", "Fire_End_Idle", true},
                 {5.1, "hero", "Happy", false},
@@ -784,7 +868,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {8.9333}}})
         .verdict(6.0, kRight)
         .ends(16.9333, "Road_View_8_4 crossfade 0.500")
-        .spots({{10.15, "P1", 1490, 297, -1, 1},
+        .spots({Spot{18.0, "RV_8_3_Popup_Big.png", 150, 585, 1, 1, false}.inSceneTime(),
+                Spot{18.45, "RV_8_3_Popup_Big.png", 150, 585, 1.12f, 1.12f, false}.inSceneTime(),
+                Spot{27.0, "RV_8_3_Popup_Big.png", 150, 585, 1, 1, false}.inSceneTime(),
+                {10.15, "P1", 1490, 297, -1, 1},
                 {10.25, "P2", 1590, 307, -1, 1},
                 {10.35, "P3", 1690, 244, -1, 1},
                 {12.9333f, "hero", 650, 300, 0.55f, 0.45f},
@@ -806,7 +893,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Scare.mp3", {5.0}}})
         .verdict(3.0, kWrong)
         .ends(6.0, kLost)
-        .spots({{4.35, "P1", 240, 297, 1, 1},
+        .spots({Spot{19.8, "RV_8_3_Popup_Big.png", 150, 585, 1, 1}.inSceneTime(),
+                Spot{20.25, "RV_8_3_Popup_Big.png", 150, 585, 1.12f, 1.12f}.inSceneTime(),
+                Spot{20.7, "RV_8_3_Popup_Big.png", 150, 585, 1, 1}.inSceneTime(),
+                {4.35, "P1", 240, 297, 1, 1},
                 {4.45, "P2", 240, 307, 1, 1},
                 {4.55, "P3", 240, 244, 1, 1},
                 {4.7, "RV_8_3_Popup_Big.png", 150, 585},
@@ -850,8 +940,10 @@ inline const PathRow kPaths[] = {
                 {1.2, "hero", "Road8_4_Banana1_Idle", false},
                 {5.7, "Elephant", "Walk", true}})
         .overs({{0.5, "hero", "Elephant"}, {4.5, "Elephant", "hero"}})
-        // Its fire's frames run on from the set-up as it fades; tapped at 10.7 s, the scene changes at 22.7 s.
-        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
+        // Its fire's frames run on from the set-up as it fades; tapped at 10.7 s, the scene changes at 22.7
+        // s.
+        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}
+                    .inSceneTime()})
         .held({{"Water_Bottle_Water.mp3", 0, 4.3}, {"Fire_SFX.mp3", 0, 5.5}, {"Ch_Walk.mp3", 5.5, 12.0}}),
     path("Tube", "Road_View_8_4")
         .tool(3)
@@ -869,7 +961,8 @@ inline const PathRow kPaths[] = {
                 {4.2, "Elephant", "Walk", true},
                 {0.3, "hero", "Road8_4_Water2", false},
                 {0.3, "hero", "Walk1", false}})
-        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
+        .loops({FrameLoop{0, "Fire_Frame_*", 22.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}
+                    .inSceneTime()})
         .held({{"Tube_Water.mp3", 0, 4.0}, {"Fire_SFX.mp3", 0, 4.0}, {"Ch_Walk.mp3", 4.0, 12.0}}),
     path("Fan", "Road_View_8_4")
         .tool(2)
@@ -892,7 +985,8 @@ inline const PathRow kPaths[] = {
                 {6.2, "hero", "Road8_4_Elephant_Hit1", false},
                 {6.2, "hero", "Road8_4_Elephant_Hit2_Idle", true}})
         .overs({{5.4, "hero", "Ele_Sit"}, {5.6, "Elephant", "hero"}})
-        .loops({FrameLoop{0, "Fire_Frame_*", 21.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}.inSceneTime()})
+        .loops({FrameLoop{0, "Fire_Frame_*", 21.7, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}
+                    .inSceneTime()})
         .held({{"Fire_SFX.mp3", 0, 11.0}}),
     path("Ant", "Road_9_1")
         .tool(2)
@@ -903,10 +997,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {10.4}}})
         .verdict(10.4, kRight)
         .ends(17.4, "Road_9_2 crossfade 0.500")
-        .spots({{14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
-                {14.0, "Elephant", 634.3f, 350, -1, 1},
-                {17.4, "hero", 1108, 240, 0.55f, 0.45f},
-                {17.4, "Elephant", 1120, 350, -1, 1}})
+        .spots(withSky(kWallSky, {{14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
+                                  {14.0, "Elephant", 634.3f, 350, -1, 1},
+                                  {17.4, "hero", 1108, 240, 0.55f, 0.45f},
+                                  {17.4, "Elephant", 1120, 350, -1, 1}}))
         .poses({{0.3, "Elephant", "Ant", false},
                 {0.3, "Elephant", "Idle", true},
                 {10.6, "hero", "Walk1", false},
@@ -924,7 +1018,7 @@ inline const PathRow kPaths[] = {
                  {"Ch_sad.mp3", {7.0}}})
         .verdict(7.0, kWrong)
         .ends(17.0, kLost)
-        .spots({{2.05, "Cannon", 90, 230, 1, 1}, {7.0, "hero", 108, 240, 0.55f, 0.45f}})
+        .spots(withSky(kWallSky, {{2.05, "Cannon", 90, 230, 1, 1}, {7.0, "hero", 108, 240, 0.55f, 0.45f}}))
         .poses({{2.2, "Cannon", "Move_Stop", false},
                 {2.2, "Cannon", "Idle", false},
                 {2.2, "Cannon", "Fire", false},
@@ -939,7 +1033,14 @@ inline const PathRow kPaths[] = {
         .sounds({{"Gun_Sfx.mp3", {0}}, {"Ch_Walk.mp3", {1.666}}, {"Ch_Yay.mp3", {3.666}}})
         .verdict(8.666, kRight)
         .ends(15.666, "Road_9_3 crossfade 0.500")
-        .spots({{8.7, "hero", 1200, 260, 0.55f, 0.45f}, {8.7, "Elephant", 1200, 350, -1, 1}})
+        .spots({cloud1(11.0, 700),
+                cloud1(18.0, -500),
+                cloud1(23.0, 33.33f),
+                cloud2(11.0, 100),
+                cloud2(20.0, 1900),
+                cloud2(24.5, -1500),
+                {8.7, "hero", 1200, 260, 0.55f, 0.45f},
+                {8.7, "Elephant", 1200, 350, -1, 1}})
         .poses({{0.3, "hero", "Road9_2_Shield_Idle", true},
                 {0.3, "Elephant", "Idle_Shield", true},
                 {0.3, "Knight", "Gun_Fire_Shield2", false, 0},
@@ -960,7 +1061,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"Gun_Sfx.mp3", {0}}, {"Ch_Stuck_2.mp3", {1.0}}})
         .verdict(4.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{0.9, "Ele_Sit", 200, 350, -1, 1, false},
+        .spots({cloud1(12.0, 833.33f),
+                cloud2(12.0, 300),
+                {0.9, "Ele_Sit", 200, 350, -1, 1, false},
                 {1.1, "Ele_Sit", 200, 350, -1, 1, true},
                 {1.1, "Elephant", 200, 350, -1, 1, false},
                 {3.9, "hero", 200, 260, 0.55f, 0.45f}})
@@ -980,34 +1083,37 @@ inline const PathRow kPaths[] = {
                  {"Ch_AHHAN.mp3", {3.0}}})
         .verdict(7.0, kRight)
         .ends(9.0, "Road_9_4 crossfade 0.500")
-        .spots({{0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
-                {3.05, "Elephant", -30, 350, -1, 1},
-                {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
-                {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
-                {3.05, "Road_9_3_BGUp.png", 343, 130, 1, 1},
-                {3.05, "Road_9_3_water_in_hole.png", 338, 238, 1, 1},
-                {3.05, "hero", 100, 300, 0.55f, 0.45f}})
+        .spots(withSky(kWaterHoleSky, {{0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
+                                       {3.05, "Elephant", -30, 350, -1, 1},
+                                       {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
+                                       {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
+                                       {3.05, "Road_9_3_BGUp.png", 343, 130, 1, 1},
+                                       {3.05, "Road_9_3_water_in_hole.png", 338, 238, 1, 1},
+                                       {3.05, "hero", 100, 300, 0.55f, 0.45f}}))
         .poses({{1.7, "Elephant", "Jump_In_Water1", false},
                 {1.7, "Elephant", "Jump_In_Water2", true},
                 {1.7, "hero", "Road9_3_Fall3_Out", false}})
         .overs({{0.1, "Road_9_3_BGUp.png", "hero"}})
-        .loops({{0, "Palace_8_1_Bomb_Blast_1.png", 1.0, "Palace_8_1_Bomb_Blast_9.png", 0, 9, 0.1, 1}}),
+        .loops({{0, "Palace_8_1_Bomb_Blast_1.png", 1.0, "Palace_8_1_Bomb_Blast_9.png", 0, 9, 0.1, 1}})
+        .waves(kHoleWaves),
     path("Plank", "Road_9_3")
         .tool(2)
         .sounds({{"Ch_Ouch_Boy_Sfx.mp3", {3.5}}, {"Ch_Jump_In_Water_Sfx.mp3", {4.0}}})
         .verdict(6.0, kWrong)
         .ends(9.0, kLost)
-        .spots({{0.1, "hero", 512, 310, 0.55f, 0.45f}})
+        .spots(withSky(kWaterHoleSky, {{0.1, "hero", 512, 310, 0.55f, 0.45f}}))
         .poses({{0.3, "hero", "Road9_3_Wood_Idle", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall_Idle", true}})
-        .overs({{0.1, "Road_9_3_BGUp.png", "hero"}}),
+        .overs({{0.1, "Road_9_3_BGUp.png", "hero"}})
+        .waves(kHoleWaves),
     path("Hat", "Road_9_4")
         .tool(2)
         .sounds({{"Ch_Walk.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}})
         .verdict(6.0, kRight)
         .ends(6.0, kDone)
-        .spots({{3.0, "hero", 608, 260, 0.55f, 0.45f}, {6.0, "hero", 1108, 260, 0.55f, 0.45f}})
+        .spots(withSky(kRainSky,
+                       {{3.0, "hero", 608, 260, 0.55f, 0.45f}, {6.0, "hero", 1108, 260, 0.55f, 0.45f}}))
         .poses({{0.3, "hero", "Road9_4_Walk1_Hat", false}, {0.3, "hero", "Road9_4_Walk2_Hat", true}})
         // The lightning and the rain run on from the set-up; tapped at 9.7 s, the scene changes at 15.7 s.
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 15.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
@@ -1018,10 +1124,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"snd_Thunder_Sound.mp3", {4.8}}, {"Ch_Scare.mp3", {4.8}}})
         .verdict(4.0, kWrong)
         .ends(7.0, kLost)
-        .spots({{0.1, "Metal_Cloth", 117, 240, 1, 1},
-                {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
-                Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
-                {5.05, "Metal_Cloth", 558, 240, 1, 1}})
+        .spots(withSky(kRainSky, {{0.1, "Metal_Cloth", 117, 240, 1, 1},
+                                  {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
+                                  Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
+                                  {5.05, "Metal_Cloth", 558, 240, 1, 1}}))
         .poses({{5.2, "Metal_Cloth", "Current", true}})
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 16.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_2_2_Rain_*", 16.7, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
@@ -1031,7 +1137,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_eatting.mp3", {3.0}}, {"Ch_Yay.mp3", {6.0}}, {"Ch_Walk.mp3", {6.0}}})
         .verdict(6.0, kRight)
         .ends(11.0, "Road_10_2 crossfade 0.500")
-        .spots({{0.75, "River_10_1_Heap.png", 450, 284, 1, 1, true, 0, false, {0.5f, 0}},
+        .spots({cloud1(8.0, 300),
+                cloud1(16.0, 1366.67f),
+                cloud2(8.0, -500),
+                cloud2(16.0, 1100),
+                {0.75, "River_10_1_Heap.png", 450, 284, 1, 1, true, 0, false, {0.5f, 0}},
                 {2.35, "PigD", 350, 270, 1, 1, true, 0},
                 {3.05, "PigD", 550, 270, -1, 1, true, 1},
                 {8.5, "hero", 800, 285, 0.55f, 0.45f},
@@ -1055,7 +1165,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Upset_Boy_Sfx.mp3", {1.3}}})
         .verdict(3.0, kWrong)
         .ends(5.0, kLost)
-        .spots({{3.0, "PigD", 503, 383, 1, 1, true, 0},
+        .spots({cloud1(8.0, 300),
+                cloud1(11.0, 700),
+                cloud2(8.0, -500),
+                cloud2(11.0, 100),
+                {3.0, "PigD", 503, 383, 1, 1, true, 0},
                 {3.0, "PigD", 720, 388, -1, 1, true, 1},
                 {3.0, "River_10_1_Heap.png", 450, 284, 1, 0, false},
                 {3.0, "hero", 300, 285, 0.55f, 0.45f}})
@@ -1069,7 +1183,11 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {6.0}}})
         .verdict(6.0, kRight)
         .ends(11.0, "Road_10_4 crossfade 0.500")
-        .spots({{0.8, "Road_10_3_BG_1.png", 768, 512, 1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(18.0, -500),
+                cloud2(12.0, 1042.5f),
+                cloud2(20.0, 2102.5f),
+                {0.8, "Road_10_3_BG_1.png", 768, 512, 1, 1},
                 {0.8, "Road_10_3_BG_2.png", 768, 512, 1, 1},
                 {0.8, "Road_10_3_BG_4.png", 365, 521, 1, 1},
                 {0.8, "Road_10_3_BG_3.png", 768, 512, 1, 1, false},
@@ -1091,7 +1209,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Puzzle Put.mp3", {0}}, {"Small_Blast.mp3", {0.3}}, {"Ch_Stuck_2.mp3", {0.8}}})
         .verdict(3.8, kWrong)
         .ends(5.8, kLost)
-        .spots({{0.1, "Blast", 368, 193, 1, 1},
+        .spots({cloud1(12.0, 833.33f),
+                cloud1(15.0, 1233.33f),
+                cloud2(12.0, 1042.5f),
+                cloud2(15.0, 1440),
+                {0.1, "Blast", 368, 193, 1, 1},
                 {0.4, "Road_10_3_BG_3.png", 768, 512, 1, 1},
                 {3.8, "hero", 100, 270, 0.55f, 0.45f}})
         .poses({{0.3, "Blast", "Blast", false},
@@ -1106,10 +1228,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {5.5}}})
         .verdict(5.5, kRight)
         .ends(10.5, kDone)
-        .spots({{4.1, "MagicWizard", 620, 250, -1, 1},
-                {8.0, "hero", 688, 270, 0.55f, 0.45f},
-                {9.05, "MagicWizard", 1600, 250, -1, 1},
-                {10.5, "hero", 1188, 270, 0.55f, 0.45f}})
+        .spots(withSky(kWizardSky, {{4.1, "MagicWizard", 620, 250, -1, 1},
+                                    {8.0, "hero", 688, 270, 0.55f, 0.45f},
+                                    {9.05, "MagicWizard", 1600, 250, -1, 1},
+                                    {10.5, "hero", 1188, 270, 0.55f, 0.45f}}))
         .poses({{0.3, "hero", "Road10_4_Hypnotize1", false},
                 {0.3, "hero", "Smile", false},
                 {0.3, "MagicWizard", "Hypnotize2", false},
@@ -1127,9 +1249,9 @@ inline const PathRow kPaths[] = {
                  {"Cat_SFX.mp3", {4.53}}})
         .verdict(7.53, kWrong)
         .ends(9.53, kLost)
-        .spots({{3.6, "MagicCat", 188, 270, 1, 1},
-                {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
-                {7.5, "MagicWizard", 600, 250, 1, 1}})
+        .spots(withSky(kWizardSky, {{3.6, "MagicCat", 188, 270, 1, 1},
+                                    {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
+                                    {7.5, "MagicWizard", 600, 250, 1, 1}}))
         .poses({{0.3, "hero", "Road10_3_Magicwand1", false},
                 {0.3, "hero", "Road10_3_Magicwand2", false},
                 {0.3, "MagicWizard", "Wand2_Use", false},
@@ -1177,7 +1299,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 70, 300, 0.55f, 0.45f}, {0, "Road_View_1_Tool_Anim", 430, 221, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {3.5}}})
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}})
-        .walk(1.0, 3.3),
+        .walk(1.0, 3.3)
+        .held({{"Ch_Walk.mp3", 1.0, 3.3, 9.1}}),
     opening("Road_View_2_1")
         .bubbles({{3.5, 5.8, nullptr, "\t Be a \n Smart Guy."}})
         .order({"RV_2_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1200,7 +1323,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.75, "RV_2_1_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 260, 0.55f, 0.45f}})
         .sounds({{"Cow_Sfx.mp3", {1.0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Upset_Boy_Sfx.mp3", {3.55}}})
-        .walk(1.0, 3.3),
+        .walk(1.0, 3.3)
+        .held({{"Ch_Walk.mp3", 1.0, 3.3, 6.5}}),
     opening("Road_View_2_2")
         .bubbles({{6.1, 11.6, nullptr, "\t \t choose \n \t Wisely to \n \t Cross Path"}})
         .order({"RV_2_1_Sky.png",
@@ -1247,7 +1371,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Crow2", 481, 1012},
                   {0, "RV_2_2_Stone.png", 404, 71, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.0}}})
-        .walk(1.0, 6.0),
+        .walk(1.0, 6.0)
+        .held({{"Ch_Walk.mp3", 1.0, 6.0, 11.7}}),
     opening("Road_View_3_1")
         .bubbles({{4.7, 7.0, nullptr, "\t \t \t Ahh!! \n \t Messed up,\n \t What should \n \t \t I do?"}})
         .order({"RV_1_Sky.png",           "River_32_Sky_Particle.plist", "River_31_Cloud.png",
@@ -1287,7 +1412,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.95, "RV_3_1_Icon_2.png", 504, 183, 1, 1}})
         .atTools({{0, "hero", 100, 260, 0.55f, 0.45f}, {0, "RV_3_1_Dustbin_Front.png", 1139, 700, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {4.8}}})
-        .walk(1.0, 4.3),
+        .walk(1.0, 4.3)
+        .held({{"Ch_Walk.mp3", 1.0, 4.3, 7.7}}),
     opening("Road_View_3_2")
         .bubbles({{9.8, 12.1, nullptr, "\t \t Oh no! \n \t Please \n \t Save me."}})
         .order({"RV_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1320,7 +1446,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Bird_Fly.mp3", {3.0}},
                  {"Eagle_Sfx.mp3", {3.0, 3.0, 8.77}},
                  {"Ch_Ouch_Boy_Sfx.mp3", {9.57}}})
-        .walk(1.0, 8.3),
+        .walk(1.0, 8.3)
+        .held({{"Ch_Walk.mp3", 1.0, 8.3, 12.8}}),
     opening("Road_View_3_3")
         .bubbles({{7.3, 9.6, nullptr, "\t \t Escape Me \n \t from this \n \t Cage."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1355,7 +1482,8 @@ inline const OpeningRow kOpenings[] = {
                 {10.55, "Road_3_3_Icon_3.png", 553, 186, 1, 1}})
         .atTools({{0, "Road_3_3_Cage_Smoke.png", 287, 313, 1, 1, false}, {0, "hero", 280, 247, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Cage_Enter.mp3", {6.6}}, {"Ch_Scare.mp3", {7.2}}})
-        .walk(1.0, 6.2),
+        .walk(1.0, 6.2)
+        .held({{"Ch_Walk.mp3", 1.0, 6.2, 10.3}}),
     opening("Road_View_4_1")
         .bubbles({{3.9, 6.2, nullptr, "\t \t I have \n \t to kill \n \t this enemy."}})
         .order({"Road_4_1_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1376,7 +1504,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.15, "Road_4_1_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 220, 247, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Tool_Exit.mp3", {4.0}}})
-        .walk(1.0, 4.3),
+        .walk(1.0, 4.3)
+        .held({{"Ch_Walk.mp3", 1.0, 4.3, 6.9}}),
     opening("Road_4_3")
         .bubbles({{6.3, 11.8, nullptr, "\t \t Help me \n \t to get those \n \t Coconut."}})
         .order({"Road_4_3_Sky.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1398,7 +1527,8 @@ inline const OpeningRow kOpenings[] = {
                 {12.15, "Road_4_3_Icon_3.png", 553, 186, 1, 1}})
         .atTools({{0, "Road_4_3Tree", 1364, 336, 1, 1}, {0, "Road_4_3_Tree.png", 1276, 735, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.3}}})
-        .walk(1.0, 6.3),
+        .walk(1.0, 6.3)
+        .held({{"Ch_Walk.mp3", 1.0, 6.3, 11.9}}),
     opening("Road_5_1")
         .bubbles({{4.2, 6.5, nullptr, "\t \t Choose \n \t Smart, \n \t Save Life."}})
         .order({"Road_5_1_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1420,7 +1550,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.45, "Road_5_1_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 150, 247, 0.55f, 0.45f}, {0, "Road_5_1_Fox", 586, 259, 1, 1, false, 0}})
         .sounds({{"snd_fox_comesound.mp3", {0}}, {"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {5.2}}})
-        .walk(1.0, 5.2),
+        .walk(1.0, 5.2)
+        .held({{"Ch_Walk.mp3", 1.0, 5.2, 7.2}}),
     opening("Road_5_2")
         .bubbles({{6.3, 8.6, nullptr, "\t \t Let's \n \t Bright \n \t this place."}})
         .order({"Road_5_2_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1445,7 +1576,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Road_5_2_wind_2.png", 1300, 340, 1, 1},
                   {0, "Json_Stone", 1344, 291, 1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_Scare.mp3", {6.3}}})
-        .walk(1.0, 6.3),
+        .walk(1.0, 6.3)
+        .held({{"Ch_Walk.mp3", 1.0, 6.3, 9.3}}),
     // The fire's frames begin as the fire wood's name does: it is the third of that name.
     opening("Road_5_3")
         // The magic puff plays its four pictures at the stick's touch and again at the fire wood's.
@@ -1513,7 +1645,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Scare.mp3", {7.85}},
                  {"snd_Dog.mp3", {7.95}},
                  {"Fire_SFX.mp3", {7.95}}})
-        .walk(1.0, 6.3),
+        .walk(1.0, 6.3)
+        .held({{"Ch_Walk.mp3", 1.0, 6.3, kCampTools}}),
     opening("Road_6_1")
         .bubbles({{3.3, 5.6, nullptr, "\t Take Shelter \n \t to Survive."}})
         .order({"Road_6_1_BG.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1538,7 +1671,8 @@ inline const OpeningRow kOpenings[] = {
                 {6.55, "Road_6_1_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 276, 262, 0.55f, 0.45f}, {0, "json_Tent", 334, 248, 1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"snd_wind.mp3", {3.0}}, {"Ch_Scare.mp3", {3.3}}})
-        .walk(1.0, 3.3),
+        .walk(1.0, 3.3)
+        .held({{"Ch_Walk.mp3", 1.0, 3.3, 6.3}}),
     opening("Road_6_2")
         .bubbles({{6.1, 11.6, nullptr, "\t \t Alert! \n \t Be Careful \n \t to cross."}})
         .order({"Road_6_2_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_6_1_sun.png",
@@ -1571,7 +1705,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "json_6_2Stone", 450, 229, 0.5f, 0.5f, true, 6},
                   {0, "json_6_2Stone", 450, 229, 0.5f, 0.5f, false, 7}})
         .sounds({{"Ch_Walk.mp3", {1.0}}, {"Ch_hmm.mp3", {6.1}}, {"Stone_Fall.mp3", {7.0}}})
-        .walk(1.0, 6.1),
+        .walk(1.0, 6.1)
+        .held({{"Ch_Walk.mp3", 1.0, 6.1, 11.7}}),
     // The buttons grow from 15.9 s, a second after their entry sound.
     opening("Road_6_3")
         .bubbles({{9.3, 14.8, nullptr, "\t \t How to \n \t get rid \n \t of these \n \t \t ants?"}})
@@ -1662,7 +1797,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_Walk.mp3", {1.0, 6.0}}, {"Ch_hmm.mp3", {9.0}}})
         // Its entry sound, then each button waits a second before it grows.
         .soundsAtTools({{"Button_Scale.mp3", {-1.0}}})
-        .walkLoops({{0.95, 0}, {1.05, 1}, {3.95, 1}, {4.05, 0}, {5.95, 0}, {6.05, 1}, {8.95, 1}, {9.05, 0}}),
+        .walkLoops({{0.95, 0}, {1.05, 1}, {3.95, 1}, {4.05, 0}, {5.95, 0}, {6.05, 1}, {8.95, 1}, {9.05, 0}})
+        .held({{"Ch_Walk.mp3", 1.0, 4.0, 6.0}, {"Ch_Walk.mp3", 6.0, 9.0, 15.9}}),
     opening("Road_View_7_1")
         .loops({{2.2, "Smoke_Anim_*", 4.6, nullptr, 0, 24, 0.1, 1}})
         .bubbles({{4.5, 6.8, nullptr, "\t \t oh no! \n \t I'm Stuck,\n \t Please Get \n \t me out."}})
@@ -1710,7 +1846,8 @@ inline const OpeningRow kOpenings[] = {
                 {14.85, "RV_7_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 100, 330, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
-        .walk(1.3, 8.4),
+        .walk(1.3, 8.4)
+        .held({{"Ch_Walk.mp3", 1.3, 8.4, 14.6}}),
     opening("Road_View_7_3")
         .bubbles({{10.2, 15.7, nullptr, "\t Need Help, \n \t Choose \n \t Smartly."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1739,7 +1876,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Crow2", 1244, 840, 1, 1},
                   {0, "Cannon", -260, 265, 1, 1}})
         .sounds({{"Fly_BroomStick_2.mp3", {0.5}}, {"Ch_Walk.mp3", {5.0}}, {"Ch_hmm.mp3", {10.2}}})
-        .walk(5.0, 10.0),
+        .walk(5.0, 10.0)
+        .held({{"Ch_Walk.mp3", 5.0, 10.0, 15.8}}),
     opening("Road_View_8_1")
         .bubbles({{5.5, 11.0, nullptr, "\t help me \n \t cross this \n \t path."}})
         .order({"Road_3_3_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1763,7 +1901,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools(
             {{0, "hero", 180, 300, 0.55f, 0.45f}, {0, "Fan", -630, 218, 1, 1}, {0, "Glass", 437, 218, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {5.2}}})
-        .walk(1.3, 5.2),
+        .walk(1.3, 5.2)
+        .held({{"Ch_Walk.mp3", 1.3, 5.2, 11.1}}),
     opening("Road_View_8_2")
         .bubbles({{8.8, 14.3, nullptr, "\t help me \n \t cross this \n \t path."}})
         .order({"River_32_Sky.png", "River_32_Sky_Particle.plist", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1784,7 +1923,8 @@ inline const OpeningRow kOpenings[] = {
                 {14.65, "RV_8_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "Sand", 1300, 372, 1, 1}, {0, "hero", 170, 300, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.6}}})
-        .walk(1.3, 8.6),
+        .walk(1.3, 8.6)
+        .held({{"Ch_Walk.mp3", 1.3, 8.6, 14.4}}),
     opening("Road_View_8_3")
         .bubbles({{8.8, 14.3, nullptr, "\t Get rid \n \t of these \n \t girls."}})
         .order({"River_32_Sky.png",
@@ -1834,7 +1974,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "RV_8_3_Bg_Up.png", 4, 512, 1, 1},
                   {0, "hero", 150, 300, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {8.5}}})
-        .walk(1.3, 8.5),
+        .walk(1.3, 8.5)
+        .held({{"Ch_Walk.mp3", 1.3, 8.5, 14.4}}),
     opening("Road_View_8_4")
         .loops({{0, "Fire_Frame_*", 6.0, nullptr, 0, 0, 0.15, kForEver, {1, 2, 3, 4, 3, 2}}})
         .bubbles({{7.2, 9.5, nullptr, "\t Need Help, \n \t Choose \n \t Smartly."}})
@@ -1866,7 +2007,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Fan", -550, 218, 1, 1},
                   {0, "Fire_Ash.png", 1100, 520, 1, 1, false}})
         .sounds({{"Fire_SFX.mp3", {0}}, {"Ch_Walk.mp3", {1.3}}, {"Ch_Scare.mp3", {7.2}}})
-        .walk(1.3, 7.2),
+        .walk(1.3, 7.2)
+        .held({{"Ch_Walk.mp3", 1.3, 7.2, 10.2}}),
     opening("Road_9_1")
         .bubbles({{9.2, 14.7, nullptr, "\t help me \n \t to Break \n \t the wall."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_1_BG.png", "Wall",
@@ -1897,7 +2039,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Wall", 1300, 330, 1, 1},
                   {0, "Cannon", -260, 230, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {9.0}}})
-        .walk(1.3, 9.0),
+        .walk(1.3, 9.0)
+        .held({{"Ch_Walk.mp3", 1.3, 9.0, 14.8}}),
     opening("Road_9_2")
         .bubbles({{6.2, 8.5, nullptr, " Choose \n \t Smartly or You \n \t will Die."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_9_2_BG.png",
@@ -1925,7 +2068,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.45, "Road_9_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 200, 260, 0.55f, 0.45f}, {0, "Elephant", 200, 350, -1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Upset_Boy_Sfx.mp3", {6.0}}})
-        .walk(1.3, 6.0),
+        .walk(1.3, 6.0)
+        .held({{"Ch_Walk.mp3", 1.3, 6.0, 9.2}}),
     opening("Road_9_3")
         .bubbles({{10.0, 12.3, nullptr, "\t  Oh no! \n \t Help me to \n \t Get out \n \t from this"}})
         // The water in the hole waves for ever: 3 s runs, 7 x 7, 3 waves of 5, both ways.
@@ -1960,7 +2104,8 @@ inline const OpeningRow kOpenings[] = {
                  {"Ch_Fear_Sfx.mp3", {6.0}},
                  {"Ch_Jump_In_Water_Sfx.mp3", {7.7}},
                  {"Ch_Ouch_Boy_Sfx.mp3", {7.7}}})
-        .walk(1.3, 6.0),
+        .walk(1.3, 6.0)
+        .held({{"Ch_Walk.mp3", 1.3, 6.0, 13.0}}),
     opening("Road_9_4")
         .loops({{0, "River_6_1_Thunder_*", 6.0, nullptr, 0, 2, 0.15, kForEver},
                 {0, "River_2_2_Rain_*", 6.0, nullptr, 0, 3, 0.1, kForEver}})
@@ -1988,7 +2133,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "Metal_Cloth", 108, 240, 1, 1, false},
                   {0, "River_6_1_Thunder_*", 500, 500, -1, 1, false}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"snd_rain.mp3", {1.5}}, {"Ch_Scare.mp3", {6.0}}})
-        .walk(1.3, 6.0),
+        .walk(1.3, 6.0)
+        .held({{"Ch_Walk.mp3", 1.3, 6.0, 9.2}}),
     opening("Road_10_1")
         .bubbles({{3.2, 5.5, nullptr, "\t Take a \n \t Smart step \n \t to Cross."}})
         .order({"Road_10_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_1_BG.png",
@@ -2014,7 +2160,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "PigD", 503, 383, 1, 1, true, 0},
                   {0, "PigD", 720, 388, -1, 1, true, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_Stuck_1.mp3", {3.5}}})
-        .walk(1.3, 3.3),
+        .walk(1.3, 3.3)
+        .held({{"Ch_Walk.mp3", 1.3, 3.3, 6.2}}),
     opening("Road_10_2")
         .bubbles({{6.3, 11.8, nullptr, " Get a \n \t ride from  \n \t This People."}})
         .order({"Road_9_1_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_2_BG.png",
@@ -2035,7 +2182,8 @@ inline const OpeningRow kOpenings[] = {
                 {12.15, "Road_10_2_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 108, 260, 0.55f, 0.45f}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {6.3}}})
-        .walk(1.3, 6.3),
+        .walk(1.3, 6.3)
+        .held({{"Ch_Walk.mp3", 1.3, 6.3, 11.9}}),
     opening("Road_10_3")
         .bubbles({{3.5, 9.0, nullptr, "\t Choose \n \t  wisely for \n \t cross path."}})
         .order({"Road_10_3_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_3_BG.png",
@@ -2057,7 +2205,8 @@ inline const OpeningRow kOpenings[] = {
                 {9.35, "Road_10_3_Icon_2.png", 467, 183, 1, 1}})
         .atTools({{0, "hero", 100, 270, 0.55f, 0.45f}, {0, "Road_10_3_BG.png", 768, 512, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
-        .walk(1.3, 3.2),
+        .walk(1.3, 3.2)
+        .held({{"Ch_Walk.mp3", 1.3, 3.2, 9.1}}),
     opening("Road_10_4")
         .bubbles({{3.5, 9.0, nullptr, "\t Be a \n \t Smart and \n \t Careful"}})
         .order({"Road_10_4_Sky.png", "Road_9_1_Cloud_1.png", "Road_9_1_Cloud_2.png", "Road_10_4_BG.png",
@@ -2080,7 +2229,8 @@ inline const OpeningRow kOpenings[] = {
                   {0, "MagicCat", 188, 270, 1, 1, false},
                   {0, "MagicWizard", 600, 250, 1, 1}})
         .sounds({{"Ch_Walk.mp3", {1.3}}, {"Ch_hmm.mp3", {3.7}}})
-        .walk(1.3, 3.2),
+        .walk(1.3, 3.2)
+        .held({{"Ch_Walk.mp3", 1.3, 3.2, 9.1}}),
 };
 
 }  // namespace roadtest
