@@ -741,7 +741,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"Watch_Sfx.mp3", {0.5}}, {"Bridge_Repair.mp3", {0.5}}, {"Common_Rafting.mp3", {3}}})
         .verdict(3, kRight)
         .ends(13, "River_8_3 crossfade 0.500")
-        .spots({{0.7, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
+        // It bobs at (100, 350), down by 25 over 2 s and back, from 5 s; it leaves at 3 s after the tap.
+        .spots({Spot{13.0, "hero", 100, 350, 0.55f, 0.45f}.inSceneTime(),
+                Spot{15.0, "hero", 100, 325, 0.55f, 0.45f}.inSceneTime(),
+                {0.7, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
                 {1.4, "River_82_Blast_9.png", 500, 679, scenetest::kAny, scenetest::kAny, false, 0, true},
                 {12.9, "River_82_Bridge_2.png", 490, 679, 1, 1}})
         .poses({{0.1, "hero", "River_View_8_2_Clock", false}, {3.1, "hero", "River_View_5_1_Arrow", true}})
@@ -753,7 +756,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Bridge_Repair.mp3", {0}}, {"Bridge_Crash.mp3", {3}}})
         .verdict(7, kWrong)
         .ends(8, kLost)
-        .spots({{0.2, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
+        // It bobs from 5 s (down by 25 over 2 s and back); by 16.1 s it has moved by (100, -50) besides.
+        .spots({Spot{13.0, "hero", 100, 350, 0.55f, 0.45f}.inSceneTime(),
+                Spot{17.0, "hero", 200, 300, 0.55f, 0.45f}.inSceneTime(),
+                Spot{19.0, "hero", 200, 275, 0.55f, 0.45f}.inSceneTime(),
+                {0.2, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
                 {4.3, "River_82_Extra_Bridge.png", 490, 679, 1, 1},
                 {4.6, "River_82_Water_1.png", 540, 430},
                 {7.9, "River_82_Bridge_Single_Rope_7.png", 490, 679, 1, 1}})
@@ -813,7 +820,11 @@ inline const PathRow kPaths[] = {
                  {"Common_Rafting.mp3", {5}}})
         .verdict(7, kRight)
         .ends(10, "River_9_1 crossfade 0.500")
-        .spots({{4.9, "hero", 250, 419, 0.55f, 0.45f}})
+        // The unseen hive swings to 3 degrees and to -3, a second each way, for ever.
+        .spots({Spot{9.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(3).inSceneTime(),
+                Spot{10.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(-3).inSceneTime(),
+                Spot{17.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(3).inSceneTime(),
+                {4.9, "hero", 250, 419, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "02_Idle_To_Cigar", false}, {0.1, "hero", "02_Idle_To_Cigar_Paddle", true}})
         .held({{"Fly_Bee.mp3", 0, 7.0}, {"Common_Rafting.mp3", 5.0, 10.0, 10.0}}),
     path("Lamp", "River_8_4")
@@ -821,7 +832,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Fire_Lamp.mp3", {0}}, {"Ch_Jump_In_Water_Sfx.mp3", {5.5}}})
         .verdict(6, kWrong)
         .ends(6.3, kLost)
-        .spots({{6.2, "hero", 250, 419, 0.55f, 0.45f}})
+        // The unseen hive swings to 3 degrees and to -3, a second each way, for ever.
+        .spots({Spot{9.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(3).inSceneTime(),
+                Spot{10.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(-3).inSceneTime(),
+                Spot{14.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(-3).inSceneTime(),
+                {6.2, "hero", 250, 419, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "02_Idle_To_Fire", false}, {0.1, "hero", "02_Idle_To_Fire_Idle", true}})
         .held({{"Fly_Bee.mp3", 0, 6.3}}),
     path("Vacuum", "River_9_1")
@@ -829,7 +844,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Vaccume_Sfx.mp3", {0}}, {"Common_Rafting.mp3", {5}}})
         .verdict(0, kRight)
         .ends(10, "River_9_2 crossfade 0.500")
-        .spots({{2.5, "River_91_Spider_Net_6.png", 334, 661, 0, 0, false},
+        // It bobs at (125, 370), up by 10 over 1 s and back, from 3 s; it leaves at 5 s after the tap.
+        .spots({Spot{10.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{11.0, "hero", 125, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{14.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                {2.5, "River_91_Spider_Net_6.png", 334, 661, 0, 0, false},
                 {4.1, "Spider", -20, 200, 0.5f, 0.5f}})
         .poses({{0.1, "Spider", "Vaccume", false},
                 {0.1, "hero", "Spider_Machine", false},
@@ -842,7 +861,12 @@ inline const PathRow kPaths[] = {
         .sounds({{"ButterFly_Sfx.mp3", {0}}, {"Spider_sfx.mp3", {5, 8}}, {"Ch_Huh_Sfx.mp3", {9.65}}})
         .verdict(5, kWrong)
         .ends(14, kLost)
-        .spots({{5.05, "River_91_Butterfly_4.png", 726, 748, 1, 1},
+        // It bobs at (125, 370), up by 10 over 1 s and back, from 3 s, to the end.
+        .spots({Spot{10.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{11.0, "hero", 125, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{22.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{23.0, "hero", 125, 370, 0.55f, 0.45f}.inSceneTime(),
+                {5.05, "River_91_Butterfly_4.png", 726, 748, 1, 1},
                 {7.1, "River_91_Butterfly_4.png", 726, 748, 1, 1, false},
                 {9.85, "Spider", 160, 400, 0.5f, 0.5f}})
         .poses({{5.1, "hero", "Spider_Attack", false},
@@ -875,7 +899,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Net_Trash_Sfx.mp3", {0.3}}, {"Ch_Huh_Sfx.mp3", {3.2}}})
         .verdict(4.2, kWrong)
         .ends(5.2, kLost)
-        .spots({{5.1, "River_92_Wood_1.png", 350, 50, 2.22f, 2.22f, false}})
+        // It bobs at (180, 370), up by 10 over 1 s and back, from 3 s, to the end.
+        .spots({Spot{11.0, "hero", 180, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{12.0, "hero", 180, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{15.0, "hero", 180, 370, 0.55f, 0.45f}.inSceneTime(),
+                {5.1, "River_92_Wood_1.png", 350, 50, 2.22f, 2.22f, false}})
         .poses({{0.1, "hero", "Waste_Use_Net1", false}, {0.1, "hero", "Waste_Use_Net_Idle", true}})
         .overs({{0.1, "hero", "River_92_Trash_1.png"}}),
     // Shown, a tenth of a second into its 2 s move down by 400.
@@ -920,7 +948,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Coin_Sfx.mp3", {0}}, {"Metal_Door_Sfx.mp3", {5}}, {"Common_Rafting.mp3", {5}}})
         .verdict(7, kRight)
         .ends(13, "River_10_2 crossfade 0.500")
-        .spots({{0.1, "River_10_1_Use_1.png", 411, 625, 0.75f, 0.75f},
+        // It bobs at (210, 370), up by 10 over 1 s and back, from 5.8 s; it leaves at 5 s after the tap.
+        .spots({Spot{12.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{13.8, "hero", 210, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{16.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                {0.1, "River_10_1_Use_1.png", 411, 625, 0.75f, 0.75f},
                 {4.95, "River_10_1_Use_1.png", 480, 625, 0.75f, 0.75f},
                 {4.9, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1},
                 {5.1, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1, false},
@@ -939,7 +971,12 @@ inline const PathRow kPaths[] = {
                  {"Ch_Upset_Boy_Sfx.mp3", {4.3}}})
         .verdict(4.3, kWrong)
         .ends(7.3, kLost)
-        .spots({{3.4, "River_10_1_Use_2.png", 407, 615, 1, 1},
+        // It bobs at (210, 370), up by 10 over 1 s and back, from 5.8 s, to the end.
+        .spots({Spot{12.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{13.8, "hero", 210, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{18.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{19.8, "hero", 210, 370, 0.55f, 0.45f}.inSceneTime(),
+                {3.4, "River_10_1_Use_2.png", 407, 615, 1, 1},
                 {6.5, "River_10_1_Use_2.png", 407, -385, 1, 1},
                 {7.2, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1}})
         .poses({{3.9, "hero", "Angry", false}, {3.9, "hero", "Sad", true}})
@@ -951,7 +988,20 @@ inline const PathRow kPaths[] = {
                  {"Ch_Jump_On_Stone.mp3", {0, 3.6933, 6.6933, 10.3866}}})
         .verdict(0, kRight)
         .ends(12, "River_10_3 crossfade 0.500")
-        .spots({{0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f}})
+        // The grass bobs down by 6 and back, a second each way; stone k, from 0.2 k s, by (2, 4) and back.
+        .spots({Spot{12.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{13.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{22.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{23.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{12.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{13.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{22.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{23.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{14.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                Spot{15.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                Spot{22.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                Spot{23.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                {0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f}})
         .poses({{0.1, "hero", "Stone_Jump1", false},
                 {0.1, "hero", "Stone_Jump3", false},
                 {0.1, "hero", "Idle", false},
@@ -967,7 +1017,23 @@ inline const PathRow kPaths[] = {
                  {"Ch_Jump_In_Water_Sfx.mp3", {2.2}}})
         .verdict(7, kWrong)
         .ends(17, kLost)
-        .spots({{0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f},
+        // The grass bobs down by 6 and back, a second each way; stone k, from 0.2 k s, by (2, 4) and back.
+        .spots({Spot{12.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{13.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{27.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{28.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{12.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{13.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{27.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{28.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{12.8, "River_10_2_Stone.png", 471, 309, 1, 1, true, 3}.inSceneTime(),
+                Spot{13.8, "River_10_2_Stone.png", 473, 313, 1, 1, false, 3}.inSceneTime(),
+                Spot{27.8, "River_10_2_Stone.png", 473, 313, 1, 1, false, 3}.inSceneTime(),
+                Spot{14.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                Spot{15.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                Spot{27.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                Spot{28.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                {0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f},
                 {1.4, "River_10_2_Stone.png", 472, 311, 1, 1, false, 3},
                 {2.3, "River_82_Water_1.png", 450, 250, 1, 1},
                 {3.6, "River_82_Water_*", 450, 250, kAny, kAny, false, 0, true}})
