@@ -31,7 +31,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_WaterPut.mp3", {}}})
         .verdict(2.0, kRight)
         .ends(6.0, kDone)
-        .spots({{0.3, "River_1_1_UseTool_2.png", 450, 471, 1, 1},
+        .spots({Spot{11.0, "River_1_1_Cloud_1.png", 700, 955}.inSceneTime(),
+                Spot{12.0, "River_1_1_Cloud_2.png", 300, 955}.inSceneTime(),
+                {0.3, "River_1_1_UseTool_2.png", 450, 471, 1, 1},
                 {1.9, "hero", 403, 465, 0.55f, 0.45f},
                 {2.6, "River_1_1_UseTool_2.png", 450, 471, 1, 1},
                 {5.7, "River_1_1_UseTool_2.png", 1250, 471, 1, 1}})
@@ -46,7 +48,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_WaterPut.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{3.9, "hero", 0, 480, 0.55f, 0.45f}, {3.9, "River_1_1_UseTool_2.png", 450, 471, 0, 0, false}})
+        .spots({Spot{11.0, "River_1_1_Cloud_1.png", 700, 955}.inSceneTime(),
+                Spot{10.0, "River_1_1_Cloud_2.png", -100, 955}.inSceneTime(),
+                {3.9, "hero", 0, 480, 0.55f, 0.45f}, {3.9, "River_1_1_UseTool_2.png", 450, 471, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_1_1", false}})
         .overs({{2.1, "River_1_1_BG_4.png", "hero"}, {2.1, "River_1_1_BG_6.png", "hero"}})
         .loops({FrameLoop{0, "River_1_1_Fan_*", 12.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
@@ -56,7 +60,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_screwdriver.mp3", {0.2}}})
         .verdict(4.4, kRight)
         .ends(8.4, kDone)
-        .spots({{6.5, "River_1_1_UseTool_2.png", 1500, 469, 1, 1},
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {6.5, "River_1_1_UseTool_2.png", 1500, 469, 1, 1},
                 Spot{0.3, "River_1_2_UseTool_1_*", 235, 612, 1, 1}.turned(40),
                 {2.5, "River_1_2_UseTool_1_*", 235, 612, 0, 0, false},
                 {2.5, "River_1_1_FanAnimation_*", -40, 128, 1, 1}})
@@ -72,7 +78,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_screwdriver.mp3", {}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots({{3.9, "River_1_1_UseTool_2.png", 316, 469, 1, 1},
+        .spots({Spot{11.0, "River_1_1_Cloud_1.png", 700, 955}.inSceneTime(),
+                Spot{12.0, "River_1_1_Cloud_2.png", 300, 955}.inSceneTime(),
+                {3.9, "River_1_1_UseTool_2.png", 316, 469, 1, 1},
                 {3.9, "River_1_1_FanAnimation_*", -40, 128, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_1_2", false}})
         .loops({FrameLoop{0, "River_1_1_FanAnimation_*", 14.0, nullptr, 0, 11, 0.1, kForEver}.inSceneTime(),
@@ -82,7 +90,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_BatterySpark.mp3", {2.0}}, {"snd_WaterPut.mp3", {}}})
         .verdict(6.8333, kRight)
         .ends(7.8333, "River_2_2 crossfade 0.500")
-        .spots({{4.8, "hero", 218, 476, 0.55f, 0.45f}, {7.85, "hero", 1050, 476, 0.55f, 0.45f}})
+        .spots({Spot{14.0, "River_1_1_Cloud_1.png", 1100, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {4.8, "hero", 218, 476, 0.55f, 0.45f}, {7.85, "hero", 1050, 476, 0.55f, 0.45f}})
         .poses({{0.0, "hero", "Piranha_Look2_Battery", false}})
         // Tapped at 7.5: the fan, its air and the shimmer turn from 0 on.
         .loops({FrameLoop{0, "River_1_1_Fan_*", 15.2, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
@@ -93,7 +103,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_WaterPut.mp3", {0.0}}})
         .verdict(4.0, kWrong)
         .ends(5.0, kLost)
-        .spots({{4.9, "hero", 218, 476, 0.55f, 0.45f}})
+        .spots({Spot{11.0, "River_1_1_Cloud_1.png", 700, 955}.inSceneTime(),
+                Spot{10.0, "River_1_1_Cloud_2.png", -100, 955}.inSceneTime(),
+                {4.9, "hero", 218, 476, 0.55f, 0.45f}})
         .poses({{0.0, "hero", "Piranha_Look2_Net", false}})
         .loops({FrameLoop{0, "River_1_1_Fan_*", 12.4, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_2_1_WaterWave_*", 12.4, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
@@ -102,7 +114,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_rain.mp3", {0.5}}})
         .verdict(6.0, kRight)
         .ends(10.0, kDone)
-        .spots({{2.0, "River_2_2_RainDark.png", 384, 512, 1, 1},
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{20.0, "River_1_1_Cloud_2.png", 1900, 955}.inSceneTime(),
+                {2.0, "River_2_2_RainDark.png", 384, 512, 1, 1},
                 {0.55, "River_2_2_RainDark.png", 384, 512, 1, 1},
                 {2.1, "River_2_2_BG_4_1.png", 384, 512, 1, 1},
                 {2.1, "River_2_2_BG_3_1.png", 384, 512, 1, 1},
@@ -123,7 +137,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Sun_Particle.mp3", {0.0}}})
         .verdict(4.0, kWrong)
         .ends(5.0, kLost)
-        .spots({{0.1, "River_2_2_BG_1_1.png", 384, 512, 1, 1}, {0.6, "River_2_2_Steam_*", 384, 512, 1, 1}})
+        .spots({Spot{14.0, "River_1_1_Cloud_1.png", 1100, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {0.1, "River_2_2_BG_1_1.png", 384, 512, 1, 1}, {0.6, "River_2_2_Steam_*", 384, 512, 1, 1}})
         .poses({{0.5, "hero", "Tap3Sad", false}})
         .loops({FrameLoop{0, "River_2_2_Steam_*", 16.0, nullptr, 0, 4, 0.1, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_1_1_Fan_*", 16.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime()}),
@@ -132,7 +148,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_HammerTap.mp3", {4, 5, 6, 7, 8}}})
         .verdict(10.0, kWrong)
         .ends(12.0, kLost)
-        .spots({{11.9, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{22.0, "River_1_1_Cloud_2.png", 2300, 955}.inSceneTime(),
+                {11.9, "River_1_1_UseTool_2.png", 300, 469, 1, 1}})
         .poses({{0.0, "hero", "River_View_2_2", false}})
         .loops({FrameLoop{0, "River_1_1_Fan_*", 23.0, nullptr, 0, 2, 0.1, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_2_2_Rain_*", 23.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()}),
@@ -298,7 +316,11 @@ inline const PathRow kPaths[] = {
                  {"Common_Rafting.mp3", {8.9}}})
         .verdict(12.3, kRight)
         .ends(15.3, "River_4_3 crossfade 0.500")
-        .spots({{0.1, "RV_4_2_Full_Bamboo.png", 443, 809, 1.15f, 1, false},
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{25.0, "River_1_1_Cloud_1.png", 300, 955}.inSceneTime(),
+                Spot{24.5, "River_1_1_Cloud_2.png", -1500, 955}.inSceneTime(),
+                Spot{28.0, "River_1_1_Cloud_2.png", -1100, 955}.inSceneTime(),
+                {0.1, "RV_4_2_Full_Bamboo.png", 443, 809, 1.15f, 1, false},
                 {0.1, "River_4_2_Bamboo_6.png", 565, 800, 1, 1},
                 {3.7, "River_4_2_BambooDrop_1.png", 593, 557, 1, 1},
                 {3.7, "River_4_2_BambooDrop_2.png", 593, 557, 1, 1},
@@ -335,7 +357,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_HammerTap.mp3", {0.6993, 1.4313, 2.1633}}, {"snd_wrong_2.mp3", {2.8953}}})
         .verdict(4.5, kWrong)
         .ends(6.0, kLost)
-        .spots({{0.1, "RV_4_2_Full_Bamboo.png", 443, 809, 1.15f, 1, false},
+        .spots({Spot{14.0, "River_1_1_Cloud_1.png", 1100, 955}.inSceneTime(),
+                Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {0.1, "RV_4_2_Full_Bamboo.png", 443, 809, 1.15f, 1, false},
                 {5.9, "River_4_2_Bamboo_6.png", 565, 800, 1, 1},
                 {5.9, "hero", 277, 527, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "Bamboo_Axe", false},
@@ -401,7 +426,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_PanelEntry.mp3", {0.0}}, {"Common_Rafting.mp3", {2.0}}})
         .verdict(4.0, kRight)
         .ends(10.0, "River_5_3 crossfade 0.500")
-        .spots({{1.6, "River_5_2_Pole_WireDrop_3.png", 600, 626, 1, 1},
+        .spots({Spot{11.0, "River_1_1_Cloud_1.png", 700, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {1.6, "River_5_2_Pole_WireDrop_3.png", 600, 626, 1, 1},
                 {7.05, "hero", 1300, 391, 0.5f, 0.4f},
                 {1.3, "River_5_2_WireWave_Light_*", 610, 395, 0, 0, false},
                 {1.3, "River_5_2_WireDrop_Light_*", 600, 626, 0, 0, false},
@@ -422,7 +449,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_BatterySpark.mp3", {0.7}}, {"Common_Rafting.mp3", {}}})
         .verdict(2.0, kWrong)
         .ends(3.0, kLost)
-        .spots({{2.9, "hero", 284, 391, 0.5f, 0.4f},
+        .spots({Spot{8.0, "River_1_1_Cloud_1.png", 300, 955}.inSceneTime(),
+                Spot{9.0, "River_1_1_Cloud_2.png", -300, 955}.inSceneTime(),
+                {2.9, "hero", 284, 391, 0.5f, 0.4f},
                 {2.9, "River_5_2_Pole_Wire_4.png", 600, 626, 1, 1},
                 {2.9, "River_5_2_WireWave_Light_*", 610, 395, 1, 1},
                 {2.9, "River_5_2_WireDrop_Light_*", 600, 626, 1, 1},
@@ -564,7 +593,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_rain.mp3", {0.5}}, {"Common_Rafting.mp3", {5}}})
         .verdict(7, kRight)
         .ends(8, kDone)
-        .spots({{2.0, "River_2_2_RainDark.png", 384, 512, 1, 1},
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{20.0, "River_1_1_Cloud_2.png", 1900, 955}.inSceneTime(),
+                {2.0, "River_2_2_RainDark.png", 384, 512, 1, 1},
                 {5.1, "River_2_2_RainDark.png", 384, 512, 1, 1, false},
                 {4.9, "hero", 386, 405, 0.5f, 0.4f},
                 {8.05, "hero", 1050, 405, 0.5f, 0.4f},
@@ -585,7 +616,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_spray.mp3", {0.2}}})
         .verdict(2, kWrong)
         .ends(3, kLost)
-        .spots({{0.3, "River_6_4_UseTool_1.png", 582, 634, 1, 1},
+        .spots({Spot{14.0, "River_1_1_Cloud_1.png", 1100, 955}.inSceneTime(),
+                Spot{13.0, "River_1_1_Cloud_2.png", 500, 955}.inSceneTime(),
+                {0.3, "River_6_4_UseTool_1.png", 582, 634, 1, 1},
                 {0.3, "River_6_4_SpreyParticle_*", -46, 165, 1, 1}})
         .poses({{2.2, "hero", "River_View_6_4_Spray", false}})
         .overs({{0.3, "River_6_4_UseTool_1.png", "River_6_4_SpreyParticle_*"}})
@@ -599,7 +632,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Soap_Rub.mp3", {0}}, {"snd_PanelEntry.mp3", {3}}})
         .verdict(5, kWrong)
         .ends(7, kLost)
-        .spots({{6.9, "hero", 386, 405, 0.5f, 0.4f}, {6.9, "River_6_4_UseTool_1.png", 582, 634, 0, 0, false}})
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {6.9, "hero", 386, 405, 0.5f, 0.4f}, {6.9, "River_6_4_UseTool_1.png", 582, 634, 0, 0, false}})
         .poses({{0.0, "hero", "River_View_6_4_Shop", false}})
         .loops({FrameLoop{0, "River_2_2_Rain_*", 19.0, nullptr, 0, 3, 0.1, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_1_1_WaterWave_Back_*", 19.0, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()})
@@ -658,7 +693,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_CrowSound.mp3", {0, 5.2}}, {"Common_Rafting.mp3", {7.4}}})
         .verdict(9.4, kRight)
         .ends(15.4, "River_8_2 crossfade 0.500")
-        .spots({{2.25, "json_River_View_8_Crow", 649, 500, 1, 1},
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{24.0, "River_1_1_Cloud_2.png", -1500, 955}.inSceneTime(),
+                {2.25, "json_River_View_8_Crow", 649, 500, 1, 1},
                 {5.15, "json_River_View_8_Crow", 649, 500, 1, 1},
                 {7.45, "json_River_View_8_Crow", 968, 890, 1, 1},
                 {7.5, "River_8_1_BG_5.png", 384, 512, 1, 1, false},
@@ -682,7 +719,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_WaterPut.mp3", {5}}})
         .verdict(10, kWrong)
         .ends(11, kLost)
-        .spots({{10.9, "hero", 77, 407, 0.5f, 0.4f}, {10.9, "json_River_View_8_Crow", 83, 1200, 1, 1}})
+        .spots({Spot{18.0, "River_1_1_Cloud_1.png", -500, 955}.inSceneTime(),
+                Spot{12.0, "River_1_1_Cloud_2.png", 300, 955}.inSceneTime(),
+                {10.9, "hero", 77, 407, 0.5f, 0.4f}, {10.9, "json_River_View_8_Crow", 83, 1200, 1, 1}})
         .poses({{0.0, "hero", "River_View_8_1_Rope", false}})
         .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 19.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_8_1_WaterWave_Front_*", 19.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
@@ -691,7 +730,9 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_PanelEntry.mp3", {0, 0}}, {"snd_WaterPut.mp3", {2}}})
         .verdict(5, kWrong)
         .ends(7, kLost)
-        .spots({{6.9, "hero", 77, 407, 0.5f, 0.4f}})
+        .spots({Spot{14.0, "River_1_1_Cloud_1.png", 1100, 955}.inSceneTime(),
+                Spot{15.0, "River_1_1_Cloud_2.png", 900, 955}.inSceneTime(),
+                {6.9, "hero", 77, 407, 0.5f, 0.4f}})
         .poses({{0.0, "hero", "River_View_8_1_Hippo_Wood", false}})
         .loops({FrameLoop{0, "River_8_1_WaterWave_Back_*", 15.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_8_1_WaterWave_Front_*", 15.7, nullptr, 0, 4, 0.3, kForEver}.inSceneTime()}),
@@ -700,7 +741,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"Watch_Sfx.mp3", {0.5}}, {"Bridge_Repair.mp3", {0.5}}, {"Common_Rafting.mp3", {3}}})
         .verdict(3, kRight)
         .ends(13, "River_8_3 crossfade 0.500")
-        .spots({{0.7, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
+        // It bobs at (100, 350), down by 25 over 2 s and back, from 5 s; it leaves at 3 s after the tap.
+        .spots({Spot{13.0, "hero", 100, 350, 0.55f, 0.45f}.inSceneTime(),
+                Spot{15.0, "hero", 100, 325, 0.55f, 0.45f}.inSceneTime(),
+                {0.7, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
                 {1.4, "River_82_Blast_9.png", 500, 679, scenetest::kAny, scenetest::kAny, false, 0, true},
                 {12.9, "River_82_Bridge_2.png", 490, 679, 1, 1}})
         .poses({{0.1, "hero", "River_View_8_2_Clock", false}, {3.1, "hero", "River_View_5_1_Arrow", true}})
@@ -712,7 +756,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Bridge_Repair.mp3", {0}}, {"Bridge_Crash.mp3", {3}}})
         .verdict(7, kWrong)
         .ends(8, kLost)
-        .spots({{0.2, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
+        // It bobs from 5 s (down by 25 over 2 s and back); by 16.1 s it has moved by (100, -50) besides.
+        .spots({Spot{13.0, "hero", 100, 350, 0.55f, 0.45f}.inSceneTime(),
+                Spot{17.0, "hero", 200, 300, 0.55f, 0.45f}.inSceneTime(),
+                Spot{19.0, "hero", 200, 275, 0.55f, 0.45f}.inSceneTime(),
+                {0.2, "River_82_Extra_Bridge.png", 490, 679, 1, 1, false},
                 {4.3, "River_82_Extra_Bridge.png", 490, 679, 1, 1},
                 {4.6, "River_82_Water_1.png", 540, 430},
                 {7.9, "River_82_Bridge_Single_Rope_7.png", 490, 679, 1, 1}})
@@ -772,7 +820,11 @@ inline const PathRow kPaths[] = {
                  {"Common_Rafting.mp3", {5}}})
         .verdict(7, kRight)
         .ends(10, "River_9_1 crossfade 0.500")
-        .spots({{4.9, "hero", 250, 419, 0.55f, 0.45f}})
+        // The unseen hive swings to 3 degrees and to -3, a second each way, for ever.
+        .spots({Spot{9.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(3).inSceneTime(),
+                Spot{10.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(-3).inSceneTime(),
+                Spot{17.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(3).inSceneTime(),
+                {4.9, "hero", 250, 419, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "02_Idle_To_Cigar", false}, {0.1, "hero", "02_Idle_To_Cigar_Paddle", true}})
         .held({{"Fly_Bee.mp3", 0, 7.0}, {"Common_Rafting.mp3", 5.0, 10.0, 10.0}}),
     path("Lamp", "River_8_4")
@@ -780,7 +832,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Fire_Lamp.mp3", {0}}, {"Ch_Jump_In_Water_Sfx.mp3", {5.5}}})
         .verdict(6, kWrong)
         .ends(6.3, kLost)
-        .spots({{6.2, "hero", 250, 419, 0.55f, 0.45f}})
+        // The unseen hive swings to 3 degrees and to -3, a second each way, for ever.
+        .spots({Spot{9.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(3).inSceneTime(),
+                Spot{10.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(-3).inSceneTime(),
+                Spot{14.0, "River_84_Bee_Hive.png", 462, 853, 0, 0, false}.turned(-3).inSceneTime(),
+                {6.2, "hero", 250, 419, 0.55f, 0.45f}})
         .poses({{0.1, "hero", "02_Idle_To_Fire", false}, {0.1, "hero", "02_Idle_To_Fire_Idle", true}})
         .held({{"Fly_Bee.mp3", 0, 6.3}}),
     path("Vacuum", "River_9_1")
@@ -788,7 +844,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Vaccume_Sfx.mp3", {0}}, {"Common_Rafting.mp3", {5}}})
         .verdict(0, kRight)
         .ends(10, "River_9_2 crossfade 0.500")
-        .spots({{2.5, "River_91_Spider_Net_6.png", 334, 661, 0, 0, false},
+        // It bobs at (125, 370), up by 10 over 1 s and back, from 3 s; it leaves at 5 s after the tap.
+        .spots({Spot{10.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{11.0, "hero", 125, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{14.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                {2.5, "River_91_Spider_Net_6.png", 334, 661, 0, 0, false},
                 {4.1, "Spider", -20, 200, 0.5f, 0.5f}})
         .poses({{0.1, "Spider", "Vaccume", false},
                 {0.1, "hero", "Spider_Machine", false},
@@ -801,7 +861,12 @@ inline const PathRow kPaths[] = {
         .sounds({{"ButterFly_Sfx.mp3", {0}}, {"Spider_sfx.mp3", {5, 8}}, {"Ch_Huh_Sfx.mp3", {9.65}}})
         .verdict(5, kWrong)
         .ends(14, kLost)
-        .spots({{5.05, "River_91_Butterfly_4.png", 726, 748, 1, 1},
+        // It bobs at (125, 370), up by 10 over 1 s and back, from 3 s, to the end.
+        .spots({Spot{10.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{11.0, "hero", 125, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{22.0, "hero", 125, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{23.0, "hero", 125, 370, 0.55f, 0.45f}.inSceneTime(),
+                {5.05, "River_91_Butterfly_4.png", 726, 748, 1, 1},
                 {7.1, "River_91_Butterfly_4.png", 726, 748, 1, 1, false},
                 {9.85, "Spider", 160, 400, 0.5f, 0.5f}})
         .poses({{5.1, "hero", "Spider_Attack", false},
@@ -834,7 +899,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Net_Trash_Sfx.mp3", {0.3}}, {"Ch_Huh_Sfx.mp3", {3.2}}})
         .verdict(4.2, kWrong)
         .ends(5.2, kLost)
-        .spots({{5.1, "River_92_Wood_1.png", 350, 50, 2.22f, 2.22f, false}})
+        // It bobs at (180, 370), up by 10 over 1 s and back, from 3 s, to the end.
+        .spots({Spot{11.0, "hero", 180, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{12.0, "hero", 180, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{15.0, "hero", 180, 370, 0.55f, 0.45f}.inSceneTime(),
+                {5.1, "River_92_Wood_1.png", 350, 50, 2.22f, 2.22f, false}})
         .poses({{0.1, "hero", "Waste_Use_Net1", false}, {0.1, "hero", "Waste_Use_Net_Idle", true}})
         .overs({{0.1, "hero", "River_92_Trash_1.png"}}),
     // Shown, a tenth of a second into its 2 s move down by 400.
@@ -879,7 +948,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"Coin_Sfx.mp3", {0}}, {"Metal_Door_Sfx.mp3", {5}}, {"Common_Rafting.mp3", {5}}})
         .verdict(7, kRight)
         .ends(13, "River_10_2 crossfade 0.500")
-        .spots({{0.1, "River_10_1_Use_1.png", 411, 625, 0.75f, 0.75f},
+        // It bobs at (210, 370), up by 10 over 1 s and back, from 5.8 s; it leaves at 5 s after the tap.
+        .spots({Spot{12.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{13.8, "hero", 210, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{16.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                {0.1, "River_10_1_Use_1.png", 411, 625, 0.75f, 0.75f},
                 {4.95, "River_10_1_Use_1.png", 480, 625, 0.75f, 0.75f},
                 {4.9, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1},
                 {5.1, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1, false},
@@ -898,7 +971,12 @@ inline const PathRow kPaths[] = {
                  {"Ch_Upset_Boy_Sfx.mp3", {4.3}}})
         .verdict(4.3, kWrong)
         .ends(7.3, kLost)
-        .spots({{3.4, "River_10_1_Use_2.png", 407, 615, 1, 1},
+        // It bobs at (210, 370), up by 10 over 1 s and back, from 5.8 s, to the end.
+        .spots({Spot{12.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{13.8, "hero", 210, 370, 0.55f, 0.45f}.inSceneTime(),
+                Spot{18.8, "hero", 210, 380, 0.55f, 0.45f}.inSceneTime(),
+                Spot{19.8, "hero", 210, 370, 0.55f, 0.45f}.inSceneTime(),
+                {3.4, "River_10_1_Use_2.png", 407, 615, 1, 1},
                 {6.5, "River_10_1_Use_2.png", 407, -385, 1, 1},
                 {7.2, "River_10_1_Gate_Close_Lock.png", 484, 600, 1, 1}})
         .poses({{3.9, "hero", "Angry", false}, {3.9, "hero", "Sad", true}})
@@ -910,7 +988,20 @@ inline const PathRow kPaths[] = {
                  {"Ch_Jump_On_Stone.mp3", {0, 3.6933, 6.6933, 10.3866}}})
         .verdict(0, kRight)
         .ends(12, "River_10_3 crossfade 0.500")
-        .spots({{0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f}})
+        // The grass bobs down by 6 and back, a second each way; stone k, from 0.2 k s, by (2, 4) and back.
+        .spots({Spot{12.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{13.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{22.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{23.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{12.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{13.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{22.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{23.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{14.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                Spot{15.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                Spot{22.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                Spot{23.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                {0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f}})
         .poses({{0.1, "hero", "Stone_Jump1", false},
                 {0.1, "hero", "Stone_Jump3", false},
                 {0.1, "hero", "Idle", false},
@@ -926,7 +1017,23 @@ inline const PathRow kPaths[] = {
                  {"Ch_Jump_In_Water_Sfx.mp3", {2.2}}})
         .verdict(7, kWrong)
         .ends(17, kLost)
-        .spots({{0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f},
+        // The grass bobs down by 6 and back, a second each way; stone k, from 0.2 k s, by (2, 4) and back.
+        .spots({Spot{14.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{15.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{27.0, "River_82_Grass.png", 355, 454, 1, 1}.inSceneTime(),
+                Spot{28.0, "River_82_Grass.png", 355, 460, 1, 1}.inSceneTime(),
+                Spot{14.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{15.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{27.2, "River_10_2_Stone.png", 770, 458, 1, 1, true, 0}.inSceneTime(),
+                Spot{28.2, "River_10_2_Stone.png", 768, 454, 1, 1, true, 0}.inSceneTime(),
+                Spot{12.8, "River_10_2_Stone.png", 471, 309, 1, 1, true, 3}.inSceneTime(),
+                Spot{13.8, "River_10_2_Stone.png", 473, 313, 1, 1, false, 3}.inSceneTime(),
+                Spot{27.8, "River_10_2_Stone.png", 473, 313, 1, 1, false, 3}.inSceneTime(),
+                Spot{16.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                Spot{17.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                Spot{27.0, "River_10_2_Stone.png", 661, 56, 1, 1, true, 9}.inSceneTime(),
+                Spot{28.0, "River_10_2_Stone.png", 659, 52, 1, 1, true, 9}.inSceneTime(),
+                {0.1, "River_10_2_Wood.png", 207, 409, 0.85f, 0.85f},
                 {1.4, "River_10_2_Stone.png", 472, 311, 1, 1, false, 3},
                 {2.3, "River_82_Water_1.png", 450, 250, 1, 1},
                 {3.6, "River_82_Water_*", 450, 250, kAny, kAny, false, 0, true}})
@@ -1010,6 +1117,9 @@ using scenetest::opening;
 // Typed from the scenes' node tables and openings; scene times.
 inline const OpeningRow kOpenings[] = {
     opening("River_1_1")
+        // Both strips wave for ever: 3 s runs, 3 x 3, 3 waves of 5, both ways.
+        .waves({{0.1, "River_1_1_BG_3.png", 3.0, 3, 3, 3, 5, true, true, 1},
+                {0.1, "River_1_1_BG_4.png", 3.0, 3, 3, 3, 5, true, true}})
         .bubbles({{2, 7.5, nullptr, "\t \t How can \n I cross the \n \t \t \t River?"}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_1_1_WaterWave_Up_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1044,6 +1154,7 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_1_2")
+        .waves({{0.1, "River_1_2_BG_3.png", 3.0, 3, 3, 3, 5, true, true, 1}})
         .bubbles({{4, 9.5, nullptr, "\t \t  Oh no! \nFan is Closed."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_1_2_Tree_*", 4.0, nullptr, 0, 4, 0.2, kForEver},
@@ -1125,6 +1236,7 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_2_2")
+        .waves({{0.1, "River_2_2_BG_5.png", 3.0, 3, 3, 3, 5, true, true}})
         .bubbles({{5, 10.5, nullptr, "Oh no! It's \n Blocked Path."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_1_1_Fan_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
@@ -1181,6 +1293,11 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_3_1")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 4.0}})
+        // The rear strip's water, and the front strip's, which turns its frames as it waves.
+        .waves({{0.1, "River_31_Wave_0.png", 7.0, 10, 10, 5, 13, true, true},
+                {0.1, "River_31_Wave_*", 7.0, 5, 5, 3, 10, true, false, 1}})
         .bubbles({{6, 11.5, nullptr, "\n I'm stuck! \n What can I \n \t \t \t \t do?"}})
         .loops({{0, "River_31_Wave_2.png", 4.0, nullptr, 0, 0, 0.2, kForEver, {2, 1}}})
         .order({"River_31_Bg_Sky.png",
@@ -1286,6 +1403,8 @@ inline const OpeningRow kOpenings[] = {
         .sounds({{"Ch_hmm.mp3", {10.0}}}),
     // Moved out of sight on the first frame, and grown there.
     opening("River_4_1")
+        .waves({{0.1, "River_41_Bg_Water.png", 7.0, 10, 10, 5, 13, true, true, 1},
+                {0.1, "River_43_Bg_Water_Up.png", 6.0, 5, 5, 4, 20, true, false}})
         .bubbles({{6, 8.3, nullptr, "\n Ah!! Scary  \n \t \tCrocodile..."}})
         .order({"River_41_Bg_Water.png", "River_41_Bg_Water.png", "River_41_Bg_Up.png",
                 "River_41_Bg_Stone.png", "Princess", "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png",
@@ -1350,6 +1469,10 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_4_3")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 0, 5.0}})
+        .waves({{0.1, "River_43_Bg_Water_Up.png", 6.0, 5, 5, 4, 20, true, false, 0},
+                {0.1, "River_43_Bg_Water_Up.png", 6.0, 5, 5, 4, 20, true, false, 1}})
         .bubbles({{6, 11.5, nullptr, "Feeling \n Hungry!"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Up.png", "River_43_Bg_Water_Up.png", "Princess",
                 "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_43_Icon_1.png",
@@ -1366,6 +1489,9 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 300, 412, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {0.0}}, {"Common_River_SFX.mp3", {1.0}}, {"Ch_hmm.mp3", {5.0}}}),
     opening("River_5_1")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 5.5}})
+        .waves({{0.1, "River_43_Bg_Water_Up.png", 6.0, 10, 10, 7, 22, true, false}})
         .bubbles({{7, 12.5, nullptr, "\n Where should \n \t \t  \t I go to \n \t \t \t  A or B?"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_51_Bg_Up.png",
                 "River_51_Garbage_Area.png", "River_5_1_Dust_Particle.plist", "River_51_Bg_Up.png",
@@ -1392,6 +1518,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 145, 250, 0.55f, 0.45f}})
         .sounds({{"Rain.mp3", {1.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.5}}}),
     opening("River_5_2")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 0, 3.0}})
         .bubbles({{4, 6.3, nullptr, "\t \t \t Ahh! It's \n  \t \t Electric \n \t short-circuited", nullptr, 2.5f}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_5_2_WireWave_Light_*", 4.0, nullptr, 0, 2, 0.3, kForEver},
@@ -1430,6 +1558,8 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_5_3")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 0, 3.0}})
         .bubbles({{6, 11.5, nullptr, "\nOh my god,\n It's Evil \n \t\t Plants."}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_5_3_Fire_*", 4.0, nullptr, 0, 9, 0.1, kForEver},
@@ -1461,6 +1591,8 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_6_1")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 0, 3.5}})
         .bubbles({{4, 7.3, nullptr, "\t \t \t Oh no! \n It's Raining"}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_6_1_Thunder_*", 4.0, nullptr, 0, 2, 0.1, kForEver},
@@ -1492,6 +1624,10 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_6_3")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 0, 3.5}})
+        .waves({{0.1, "River_84_Water.png", 10.0, 10, 10, 5, 10, true, false},
+                {0.1, "River_43_Bg_Water_Up.png", 7.0, 10, 10, 5, 15, true, true}})
         .bubbles({{4, 7.3, nullptr, "\t \t Ah! Scary \n \t \t Snake.."}})
         .order({"River_84_Up_Bg.png",
                 "River_84_Water.png",
@@ -1534,6 +1670,8 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 80, 310, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {0.0}}, {"Ch_Scare.mp3", {3.5}}}),
     opening("River_6_4")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 0, 5.0}})
         .bubbles({{6, 11.5, nullptr, "I Look Dirty \n \t \t and Messy!"}})
         .loops({{0, "River_1_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_2_2_Rain_*", 4.0, nullptr, 0, 3, 0.1, kForEver}})
@@ -1563,6 +1701,8 @@ inline const OpeningRow kOpenings[] = {
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     // Its own scale 1, unseen on the fan at scale 0.
     opening("River_7_3")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 2.8}})
         .bubbles({{4, 9.5, nullptr, " \n How can I \n \t Ride it?"}})
         .loops({{0, "River_7_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_7_3_Storm_1.png", 4.0, "River_7_3_Storm_6.png", 0, 6, 0.3, 1},
@@ -1622,6 +1762,8 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_8_1")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 3.0}})
         .bubbles({{6, 8.3, nullptr, "\t \t Oh God! \n \t \t \t Giant \n Hippopotamus!", nullptr, 2.2f}})
         .loops({{0, "River_8_1_WaterWave_Back_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_8_1_WaterWave_Front_*", 4.0, nullptr, 0, 4, 0.3, kForEver}})
@@ -1649,6 +1791,13 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_8_2")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 5.0}})
+        // The rear water, the water, the grass and the bridge (whichever frame it shows), each its own way.
+        .waves({{0.1, "River_43_Bg_Water.png", 10.0, 15, 15, 5, 20, true, false},
+                {0.1, "River_43_Bg_Water_Up.png", 10.0, 15, 15, 5, 20, true, true},
+                {0.1, "River_82_Grass.png", 10.0, 7, 7, 5, 10, true, true},
+                {0.1, "River_82_Bridge_*", 10.0, 7, 7, 5, 5, false, true}})
         .bubbles({{6, 11.5, nullptr, "\t How to \n \t cross this \n \t \tbridge?"}})
         .loops({{0.5, "River_82_Bridge_Single_Rope_1.png", 2.0, "River_82_Bridge_Single_Rope_7.png", 0, 7, 0.2, 1},
                 {1.9, "River_82_Water_1.png", 3.5, nullptr, 0, 8, 0.2, 1}})
@@ -1677,6 +1826,9 @@ inline const OpeningRow kOpenings[] = {
                  {"Common_Rafting.mp3", {1.0}},
                  {"Ch_Upset_Boy_Sfx.mp3", {5.0}}}),
     opening("River_8_3")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 5.0}})
+        .waves({{0.1, "River_43_Bg_Water_Up.png", 7.0, 10, 10, 5, 20, true, true}})
         .bubbles({{5.3, 10.8, nullptr, "\n What should \n \t \t \t I do?"}})
         .order({"River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_43_Bg_Water_Up.png",
                 "River_83_Up_Bg.png", "River_83_Up_Down.png", "River_83_Wood_1.png",
@@ -1705,6 +1857,12 @@ inline const OpeningRow kOpenings[] = {
         .atTools({Spot{0, "River_83_Wood.png", 495, 172, 1, 1}.turned(0), {0, "hero", 290, 345, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Tree_Fall.mp3", {1.0}}}),
     opening("River_8_4")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 3.2}})
+        // The back water (after its hidden copy), the middle water and the front water.
+        .waves({{0.1, "River_84_Water.png", 10.0, 10, 10, 5, 10, true, false, 1},
+                {0.1, "River_43_Bg_Water_Up.png", 7.0, 10, 10, 5, 15, true, true},
+                {0.1, "River_84_Water.png", 15.0, 10, 10, 5, 15, true, false, 2}})
         .bubbles({{4.5, 7.8, nullptr, "Wow...Yummy  \n \t \t \t Honey."}})
         .order({"River_84_Up_Bg.png",    "River_84_Water.png",
                 "River_84_Water.png",    "River_43_Bg_Water_Up.png",
@@ -1736,6 +1894,11 @@ inline const OpeningRow kOpenings[] = {
         .atTools({{0, "hero", 250, 419, 0.55f, 0.45f}})
         .sounds({{"Common_Rafting.mp3", {1.0}}, {"Fly_Bee.mp3", {1.0}}, {"Ch_AHHAN.mp3", {3.2}}}),
     opening("River_9_1")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 3.0}})
+        // The rear strip holds the water and the net.
+        .waves({{0.1, "River_91_Spider_Net_1.png", 15.0, 50, 50, 7, 10, true, false},
+                {0.1, "River_43_Bg_Water_Up.png", 6.0, 5, 5, 4, 20, true, false}})
         .bubbles({{3.3, 8.8, nullptr, "How to ride \n  with this \n \t \t spider?"}})
         .order({"River_91_Up_Bg.png", "River_43_Bg_Water.png", "River_91_Spider_Net_1.png",
                 "River_43_Bg_Water_Up.png", "New_Prince_R", "River_91_Butterfly_1.png", "River_91_Icon_1.png",
@@ -1753,6 +1916,11 @@ inline const OpeningRow kOpenings[] = {
                 {7.0, "hero", 125, 370, 0.55f, 0.45f}})
         .sounds({{"Spider_Walk.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {3.0}}}),
     opening("River_9_2")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 3.0}})
+        .waves({{0.1, "River_43_Bg_Water.png", 15.0, 50, 50, 7, 10, true, false},
+                {0.1, "River_92_Trash_2.png", 10.0, 5, 5, 4, 7, true, false},
+                {0.1, "River_92_Trash_1.png", 10.0, 5, 5, 4, 7, true, false}})
         .bubbles({{4, 9.5, nullptr, "\t How to \n clear my \n \t \t path?"}})
         .order({"River_92_Up_Bg.png", "River_92_Star_Particle.plist", "River_92_Glow_Particle.plist",
                 "River_43_Bg_Water.png", "River_43_Bg_Water_Up.png", "River_92_Trash_2.png",
@@ -1774,6 +1942,8 @@ inline const OpeningRow kOpenings[] = {
                 {7.0, "hero", 180, 370, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_sad.mp3", {3.0}}}),
     opening("River_9_3")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 3.2}})
         .bubbles({{5, 10.5, nullptr, " Oh no! \n I'm Stuck \n in Cage."}})
         .loops({{0, "River_9_3_WaterWave_1.png", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_9_3_WaterWaveFront_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
@@ -1822,6 +1992,11 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_10_1")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 5.8}})
+        // The rear strip (over the still back water) and the front one.
+        .waves({{0.1, "River_43_Bg_Water_Up.png", 15.0, 10, 10, 5, 14, true, false},
+                {0.1, "River_84_Water.png", 15.0, 10, 10, 5, 14, true, false, 2}})
         .bubbles({{6.6, 12.1, nullptr, "\t How to \n \t \t Unlock \n this Door?"}})
         .order({"River_10_1_Up_Bg.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
                 "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png", "River_31_Cloud.png",
@@ -1845,6 +2020,10 @@ inline const OpeningRow kOpenings[] = {
                 {11.8, "hero", 210, 370, 0.55f, 0.45f}})
         .sounds({{"Common_River_SFX.mp3", {0.0}}, {"Common_Rafting.mp3", {1.0}}, {"Ch_hmm.mp3", {5.8}}}),
     opening("River_10_2")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 6.0}})
+        .waves({{0.1, "River_43_Bg_Water_Up.png", 15.0, 10, 10, 5, 30, true, false},
+                {0.1, "River_84_Water.png", 15.0, 10, 10, 5, 15, true, false, 2}})
         .bubbles({{5.5, 11.0, nullptr, " Help me \n get over \n \t \t it!!!"}})
         .order({"River_10_2_Cave_bg_up.png", "River_31_Cloud.png",
                 "River_31_Cloud.png",        "River_31_Cloud.png",
@@ -1914,6 +2093,8 @@ inline const OpeningRow kOpenings[] = {
         // The entry sound, with the tools.
         .soundsAtTools({{"Button_Scale.mp3", {0.0}}}),
     opening("River_10_4")
+        // The raft's loop, silent before the tools.
+        .held({{"Common_Rafting.mp3", 1.0, 3.0}})
         .bubbles({{3.5, 6.8, nullptr, "\t \t How to \n \t cross this?"}})
         .loops({{0, "River_2_1_WaterWave_*", 4.0, nullptr, 0, 4, 0.3, kForEver},
                 {0, "River_10_4_MagicDoor_1.png", 4.0, nullptr, 0, 4, 0.1, kForEver},
