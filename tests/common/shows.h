@@ -204,4 +204,12 @@ struct Shows {
   }
 };
 
+// Two lists of a row's shows as one: what every path of a scene shares, and
+// a path's own.
+template <class Row>
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 }  // namespace scenetest

@@ -39,12 +39,6 @@ inline std::vector<FrameLoop> fires72(double at) {
           fromSetUp("Palace_7_2_Door_Fire_*", 1, 21, at), fromSetUp("Palace_7_2_Door_Fire_*", 2, 21, at),
           fromSetUp("Palace_7_2_Shipai_Fire_*", 0, 21, at)};
 }
-// Two lists of a row's shows as one.
-template <class Row>
-std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // S1_Palace_3_2's three plants sway from set-up on, shown or not: squashed
 // to (1, 0.9) half a second past each whole second, back at (1, 1) on it.
 // Their rests from `from` up to `to`, in scene times (a path's tap is at

@@ -54,12 +54,6 @@ inline Spot antSmoke3(double at, float scale, bool seen = false) {
   return (seen ? s.faded(255) : s).inSceneTime();
 }
 
-// A path's own spots with those every path of its scene shares (its sky,
-// what runs on from its opening).
-inline std::vector<Spot> withScene(const std::vector<Spot>& sky, std::vector<Spot> own) {
-  own.insert(own.begin(), sky.begin(), sky.end());
-  return own;
-}
 
 // On every path of `Road_5_3` (tapped at 11.8 s): the hint arrow bounces on,
 // shrunk at (512, 539) (each path looks once more before it ends), and the
@@ -510,13 +504,13 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {3.9333}}})
         .verdict(2.0, kRight)
         .ends(5.0, "Road_6_1 crossfade 1.000")
-        .spots(withScene(kCampArrow,
-               {Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
-                {1.9, "Json_Dog", 596, 249, 1, 1},
-                {3.8, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
-                {4.0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
-                {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
-                {5.0, "Json_Dog", 1200, 249, -1, 1}}))
+        .spots(kCampArrow +
+               std::vector<Spot>{Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                                 {1.9, "Json_Dog", 596, 249, 1, 1},
+                                 {3.8, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
+                                 {4.0, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
+                                 {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
+                                 {5.0, "Json_Dog", 1200, 249, -1, 1}})
         .poses({{0.3, "hero", "Road5_3_Roar1", false},
                 {0.3, "hero", "Road5_3_Roar2", false},
                 {0.3, "hero", "Road5_3_Roar3", false},
@@ -529,13 +523,13 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_roar_1.mp3", {0}}, {"Ch_Yay.mp3", {2.333}}})
         .verdict(2.0, kRight)
         .ends(5.0, "Road_6_1 crossfade 1.000")
-        .spots(withScene(kCampArrow,
-               {Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
-                {1.9, "Json_Dog", 596, 249, 1, 1},
-                {2.25, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
-                {2.4, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
-                {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
-                {5.0, "Json_Dog", 1200, 249, -1, 1}}))
+        .spots(kCampArrow +
+               std::vector<Spot>{Spot{16.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                                 {1.9, "Json_Dog", 596, 249, 1, 1},
+                                 {2.25, "Road_5_3_chicken_1.png", 342, 410, 1, 1},
+                                 {2.4, "Road_5_3_chicken_1.png", 342, 410, 1, 1, false},
+                                 {4.5, "Json_Dog", 1099.3f, 249, -1, 1},
+                                 {5.0, "Json_Dog", 1200, 249, -1, 1}})
         .poses({{0.3, "hero", "Road5_3_Lion1", false},
                 {0.3, "hero", "Road5_3_Lion2", false},
                 {0.3, "hero", "Road5_3_Lion3", false},
@@ -548,11 +542,11 @@ inline const PathRow kPaths[] = {
         .sounds({{"snd_Bomb_Blast.mp3", {0}}, {"Ch_Ouch_Boy_Sfx.mp3", {2.0}}})
         .verdict(2.0, kWrong)
         .ends(4.0, kLost)
-        .spots(withScene(kCampArrow,
-               {Spot{15.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
-                {0.45, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
-                {0.6, "Road_5_3_Bomb_Blast_Ani_*", 113, 452, 1, 1},
-                {2.0, "hero", 112, 262, 0.55f, 0.45f}}))
+        .spots(kCampArrow +
+               std::vector<Spot>{Spot{15.0, "Road_5_3_Arrow.png", 512, 539, 0, 0, false}.inSceneTime(),
+                                 {0.45, "Road_5_3_Bomb_Blast_Ani_4.png", 113, 452, 1, 1, false},
+                                 {0.6, "Road_5_3_Bomb_Blast_Ani_*", 113, 452, 1, 1},
+                                 {2.0, "hero", 112, 262, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road5_3_Bomb1", false}, {0.3, "hero", "Road5_3_Bomb2", true}})
         .overs({{0.54, "Road_5_3_Bomb_Blast_Ani_1.png", "Road_5_2_Dark_BG.png"}})
         .loops({{0.5, "Road_5_3_Bomb_Blast_Ani_1.png", 1.6, "Road_5_3_Bomb_Blast_Ani_9.png", 0, 9, 0.1, 1},
@@ -658,10 +652,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {}}})
         .verdict(1.5, kRight)
         .ends(5.0, "Road_View_7_1 crossfade 1.000")
-        .spots(withScene(kAntsSky, {{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
-                                  Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
-                                  {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
-                                  {4.9, "hero", 355, 247, 0.55f, 0.45f}}))
+        .spots(kAntsSky + std::vector<Spot>{{0.3, "Road_6_3_Glass_3.png", 432, 633, 1, 1},
+                                            Spot{1.75, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
+                                            {2.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
+                                            {4.9, "hero", 355, 247, 0.55f, 0.45f}})
         .poses(
             {{2.7, "hero", "Happy", false}, {4.9, "hero", "Walk2_1", false}, {4.9, "hero", "Walk2_2", true}})
         .overs({{1.8, "Road_6_3_FireBlack.png", "json_Ant", 0, 12}})
@@ -675,15 +669,15 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {7.0}}})
         .verdict(3.83, kRight)
         .ends(11.83, "Road_View_7_1 crossfade 1.000")
-        .spots(withScene(kAntsSky, {antSmoke2(24.0, 1),
-                                  antSmoke3(24.0, 1),
-                                  cloud1(26.0, 433.33f),
-                                  cloud2(24.5, -1500),
-                                  {0.1, "json_Matchbox", 239, 364, 1, 1},
-                                  {4.1, "json_Matchbox", 239, 364, 1, 1, false},
-                                  Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
-                                  {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
-                                  {10.05, "hero", 1100, 247, 0.55f, 0.45f}}))
+        .spots(kAntsSky + std::vector<Spot>{antSmoke2(24.0, 1),
+                                            antSmoke3(24.0, 1),
+                                            cloud1(26.0, 433.33f),
+                                            cloud2(24.5, -1500),
+                                            {0.1, "json_Matchbox", 239, 364, 1, 1},
+                                            {4.1, "json_Matchbox", 239, 364, 1, 1, false},
+                                            Spot{4.25, "Road_6_3_FireBlack.png", 565, 343, 1, 1}.faded(255),
+                                            {5.5, "Road_6_3_Fire_*", 581, 379, 1, 1},
+                                            {10.05, "hero", 1100, 247, 0.55f, 0.45f}})
         .poses({{0.3, "json_Matchbox", "Fire", false},
                 {0.3, "json_Matchbox", "Fire_End_Idle", true},
                 {5.1, "hero", "Happy", false},
@@ -1003,10 +997,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {10.4}}})
         .verdict(10.4, kRight)
         .ends(17.4, "Road_9_2 crossfade 0.500")
-        .spots(withScene(kWallSky, {{14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
-                                  {14.0, "Elephant", 634.3f, 350, -1, 1},
-                                  {17.4, "hero", 1108, 240, 0.55f, 0.45f},
-                                  {17.4, "Elephant", 1120, 350, -1, 1}}))
+        .spots(kWallSky + std::vector<Spot>{{14.0, "hero", 622.3f, 240, 0.55f, 0.45f},
+                                            {14.0, "Elephant", 634.3f, 350, -1, 1},
+                                            {17.4, "hero", 1108, 240, 0.55f, 0.45f},
+                                            {17.4, "Elephant", 1120, 350, -1, 1}})
         .poses({{0.3, "Elephant", "Ant", false},
                 {0.3, "Elephant", "Idle", true},
                 {10.6, "hero", "Walk1", false},
@@ -1024,7 +1018,8 @@ inline const PathRow kPaths[] = {
                  {"Ch_sad.mp3", {7.0}}})
         .verdict(7.0, kWrong)
         .ends(17.0, kLost)
-        .spots(withScene(kWallSky, {{2.05, "Cannon", 90, 230, 1, 1}, {7.0, "hero", 108, 240, 0.55f, 0.45f}}))
+        .spots(kWallSky +
+               std::vector<Spot>{{2.05, "Cannon", 90, 230, 1, 1}, {7.0, "hero", 108, 240, 0.55f, 0.45f}})
         .poses({{2.2, "Cannon", "Move_Stop", false},
                 {2.2, "Cannon", "Idle", false},
                 {2.2, "Cannon", "Fire", false},
@@ -1089,13 +1084,13 @@ inline const PathRow kPaths[] = {
                  {"Ch_AHHAN.mp3", {3.0}}})
         .verdict(7.0, kRight)
         .ends(9.0, "Road_9_4 crossfade 0.500")
-        .spots(withScene(kWaterHoleSky, {{0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
-                                       {3.05, "Elephant", -30, 350, -1, 1},
-                                       {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
-                                       {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
-                                       {3.05, "Road_9_3_BGUp.png", 343, 130, 1, 1},
-                                       {3.05, "Road_9_3_water_in_hole.png", 338, 238, 1, 1},
-                                       {3.05, "hero", 100, 300, 0.55f, 0.45f}}))
+        .spots(kWaterHoleSky + std::vector<Spot>{{0.05, "Palace_8_1_Bomb_Blast_1.png", 160, 330, 0.7f, 0.7f},
+                                                 {3.05, "Elephant", -30, 350, -1, 1},
+                                                 {3.05, "Road_9_3_BG.png", 0, 512, 1, 1},
+                                                 {3.05, "Road_9_1_Sky.png", 0, 512, 1, 1},
+                                                 {3.05, "Road_9_3_BGUp.png", 343, 130, 1, 1},
+                                                 {3.05, "Road_9_3_water_in_hole.png", 338, 238, 1, 1},
+                                                 {3.05, "hero", 100, 300, 0.55f, 0.45f}})
         .poses({{1.7, "Elephant", "Jump_In_Water1", false},
                 {1.7, "Elephant", "Jump_In_Water2", true},
                 {1.7, "hero", "Road9_3_Fall3_Out", false}})
@@ -1107,7 +1102,7 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Ouch_Boy_Sfx.mp3", {3.5}}, {"Ch_Jump_In_Water_Sfx.mp3", {4.0}}})
         .verdict(6.0, kWrong)
         .ends(9.0, kLost)
-        .spots(withScene(kWaterHoleSky, {{0.1, "hero", 512, 310, 0.55f, 0.45f}}))
+        .spots(kWaterHoleSky + std::vector<Spot>{{0.1, "hero", 512, 310, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road9_3_Wood_Idle", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall", false},
                 {0.3, "hero", "Road9_3_Wood_Walk_Fall_Idle", true}})
@@ -1118,8 +1113,8 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"Ch_Yay.mp3", {2.0}}})
         .verdict(6.0, kRight)
         .ends(6.0, kDone)
-        .spots(withScene(kRainSky,
-                       {{3.0, "hero", 608, 260, 0.55f, 0.45f}, {6.0, "hero", 1108, 260, 0.55f, 0.45f}}))
+        .spots(kRainSky + std::vector<Spot>{{3.0, "hero", 608, 260, 0.55f, 0.45f},
+                                            {6.0, "hero", 1108, 260, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road9_4_Walk1_Hat", false}, {0.3, "hero", "Road9_4_Walk2_Hat", true}})
         // The lightning and the rain run on from the set-up; tapped at 9.7 s, the scene changes at 15.7 s.
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 15.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
@@ -1130,10 +1125,10 @@ inline const PathRow kPaths[] = {
         .sounds({{"Ch_Walk.mp3", {0}}, {"snd_Thunder_Sound.mp3", {4.8}}, {"Ch_Scare.mp3", {4.8}}})
         .verdict(4.0, kWrong)
         .ends(7.0, kLost)
-        .spots(withScene(kRainSky, {{0.1, "Metal_Cloth", 117, 240, 1, 1},
-                                  {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
-                                  Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
-                                  {5.05, "Metal_Cloth", 558, 240, 1, 1}}))
+        .spots(kRainSky + std::vector<Spot>{{0.1, "Metal_Cloth", 117, 240, 1, 1},
+                                            {0.1, "hero", 108, 260, 0.55f, 0.45f, false},
+                                            Spot{4.85, "River_6_1_Thunder_*", 500, 500, -1, 1}.faded(255),
+                                            {5.05, "Metal_Cloth", 558, 240, 1, 1}})
         .poses({{5.2, "Metal_Cloth", "Current", true}})
         .loops({FrameLoop{0, "River_6_1_Thunder_*", 16.7, nullptr, 0, 2, 0.15, kForEver}.inSceneTime(),
                 FrameLoop{0, "River_2_2_Rain_*", 16.7, nullptr, 0, 3, 0.1, kForEver}.inSceneTime()})
@@ -1234,10 +1229,10 @@ inline const PathRow kPaths[] = {
                  {"Ch_Walk.mp3", {5.5}}})
         .verdict(5.5, kRight)
         .ends(10.5, kDone)
-        .spots(withScene(kWizardSky, {{4.1, "MagicWizard", 620, 250, -1, 1},
-                                    {8.0, "hero", 688, 270, 0.55f, 0.45f},
-                                    {9.05, "MagicWizard", 1600, 250, -1, 1},
-                                    {10.5, "hero", 1188, 270, 0.55f, 0.45f}}))
+        .spots(kWizardSky + std::vector<Spot>{{4.1, "MagicWizard", 620, 250, -1, 1},
+                                              {8.0, "hero", 688, 270, 0.55f, 0.45f},
+                                              {9.05, "MagicWizard", 1600, 250, -1, 1},
+                                              {10.5, "hero", 1188, 270, 0.55f, 0.45f}})
         .poses({{0.3, "hero", "Road10_4_Hypnotize1", false},
                 {0.3, "hero", "Smile", false},
                 {0.3, "MagicWizard", "Hypnotize2", false},
@@ -1255,9 +1250,9 @@ inline const PathRow kPaths[] = {
                  {"Cat_SFX.mp3", {4.53}}})
         .verdict(7.53, kWrong)
         .ends(9.53, kLost)
-        .spots(withScene(kWizardSky, {{3.6, "MagicCat", 188, 270, 1, 1},
-                                    {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
-                                    {7.5, "MagicWizard", 600, 250, 1, 1}}))
+        .spots(kWizardSky + std::vector<Spot>{{3.6, "MagicCat", 188, 270, 1, 1},
+                                              {4.6, "hero", 188, 270, 0.55f, 0.45f, false},
+                                              {7.5, "MagicWizard", 600, 250, 1, 1}})
         .poses({{0.3, "hero", "Road10_3_Magicwand1", false},
                 {0.3, "hero", "Road10_3_Magicwand2", false},
                 {0.3, "MagicWizard", "Wand2_Use", false},
